@@ -1,0 +1,70 @@
+#pragma once
+// The one seam through which the core talks to a person. The Qt IDE, the
+// command-line front end and the test fake implement it. Every text crossing
+// this interface is UTF-8 and ready for display (the core converts its
+// internal character codes and shows CHR(1) as a double quote before calling).
+#include <bitset>
+#include <optional>
+#include <string>
+
+enum TUzenetFajta { uzFigy, uzHiba, uzInf };
+
+enum class TValasz { Igen, Nem, Megse };
+
+// How a code line is marked in its editor.
+enum class TSorJeloles { Normal, Hiba, Nyomkovetes, Torespont };
+
+// A keyboard request as the keyboard dialog needs it.
+struct TBillKerdes {
+  int Fajta = 0;                  // 1 BILLBE, 2 JELBE, 3 VARAKOZAS
+  std::bitset<256> JoJelNormal;   // accepted characters (internal codes)
+  std::bitset<256> JoJelDupla;    // accepted keys recognised by their key code
+};
+
+struct TBillValasz {
+  bool Duplae = false;  // a function or cursor key was pressed
+  int Kod = 0;          // its key code, or the internal code of the character
+};
+
+class TFelulet {
+ public:
+  virtual ~TFelulet() = default;
+
+  // Message box of a kind; captions "Figyelmeztetés", "Hiba", "Információ".
+  virtual void Uzenet(TUzenetFajta fajta, const std::string& szoveg) = 0;
+  // The Igen / Nem / Mégse question.
+  virtual TValasz Kerdes(const std::string& szoveg) = 0;
+
+  // Input dialog for one value; nullopt when cancelled ("Mégse").
+  virtual std::optional<std::string> Adatbekeres(int tipSsz, const std::string& tipusLeiras) {
+    (void)tipSsz; (void)tipusLeiras;
+    return std::nullopt;
+  }
+  // Keyboard dialog; nullopt when it was closed without an accepted key.
+  virtual std::optional<TBillValasz> Billentyuzet(const TBillKerdes& kerdes) {
+    (void)kerdes;
+    return std::nullopt;
+  }
+
+  // Input/Output console.
+  virtual void KonzolHozzafuz(const std::string& szoveg) { (void)szoveg; }
+  virtual void KonzolUjSor() {}
+  virtual void KonzolTorles() {}
+
+  // Character screen: a run of cells starting at (sor, oszlop), 1-based,
+  // in colour szin (0x00BBGGRR); and clearing it.
+  virtual void KepernyoIras(int sor, int oszlop, const std::string& szoveg, unsigned szin) {
+    (void)sor; (void)oszlop; (void)szoveg; (void)szin;
+  }
+  virtual void KepernyoTorles() {}
+
+  // Notifications the IDE needs while checking and running.
+  virtual void AktualisUtasitas(int modul, int kodSor) { (void)modul; (void)kodSor; }
+  virtual void SorJeloles(int modul, int kodSor, TSorJeloles jel) { (void)modul; (void)kodSor; (void)jel; }
+  virtual void FigyeloFaFrissites() {}
+  virtual void FolyamatKezdes(const std::string& cim, int max) { (void)cim; (void)max; }
+  virtual void FolyamatLepes(int pozicio) { (void)pozicio; }
+  virtual void FolyamatVege() {}
+  // The project state changed: the IDE recomputes its command enabling.
+  virtual void MenuFrissites() {}
+};
