@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Indices of the text styles in TBeallRec::Szinek.
 enum TSzinStilus {
@@ -37,4 +38,25 @@ struct TBeallRec {
   int32_t MegfigySzelesseg = 163;
 
   bool Jelolo(TJeloloNegyzet n) const { return JeloloNegyzetek[n - 1]; }
+  bool operator==(const TBeallRec&) const = default;
 };
+
+inline constexpr int kBeallRecMeret = 112;
+inline constexpr const char* kAlapBeallitasFajl = "AlapBeallitasok.dta";
+
+// The record's byte image in a settings file (little-endian, with its padding).
+std::string BeallRecBajtokba(const TBeallRec& r);
+// Fills r from a 112-byte image.
+void BeallRecBajtokbol(std::string_view bajtok, TBeallRec& r);
+
+class TFelulet;
+
+// Reads the settings file into r in place (a record that fails the content
+// check keeps the bytes read). With a user interface given, a failure is shown;
+// reszlet, when given, receives the failure's detail. True on success.
+bool BeallitasOlvasas(const std::string& utvonal, TFelulet* mutat, TBeallRec& r,
+                      std::string* reszlet = nullptr);
+// Writes r to the settings file; the previous file is replaced only once the
+// new one is completely written.
+bool BeallitasIras(const std::string& utvonal, TFelulet* mutat, const TBeallRec& r,
+                   std::string* reszlet = nullptr);
