@@ -1,10 +1,9 @@
 #include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/Parancssor.h"
 
 int main(int argc, char** argv) {
-  (void)argv;
-  if (argc < 2) {
-    std::fprintf(stderr, "Használat: brevio-cli PROJEKT.txt\n");
-    return 2;
-  }
-  return 0;
+  return CliFo(std::vector<std::string>(argv + 1, argv + argc), stdout, stderr);
 }

@@ -1,10 +1,303 @@
 #include "projekt/ProjektFajl.h"
 
+#include <filesystem>
+
+#include "felulet/Cp1250Fajl.h"
+#include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
+#include "nyelv/Azonosito.h"
+#include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
+#include "projekt/TablazatSzoveg.h"
 
-bool Mentes(TProjekt&, const std::string&, bool) { return false; }
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kFunkcio = "Funkció";
+
+// "A(z) N. sor hibás! " + text, N the 1-based line number in the file.
+std::string SorHiba(int index, const std::string& hiba) {
+  return Fmt(B("A(z) %d. sor hibás! "), index + 1) + hiba;
+}
+
+bool VanNemUresSor(const std::vector<std::string>& sorok) {
+  for (const auto& s : sorok)
+    if (!Ures(s)) return true;
+  return false;
+}
+
+// Checks a text section line by line for a character a project file cannot
+// hold, and appends the lines.
+std::string SzakaszSorokba(const std::vector<std::string>& szoveg, std::string_view nev,
+                           std::vector<std::string>& sorok) {
+  for (size_t i = 0; i < szoveg.size(); ++i) {
+    const std::string& sor = szoveg[i];
+    // An ASCII line needs no decoding: every such character is allowed.
+    bool ascii = true;
+    for (char b : sor) ascii = ascii && static_cast<unsigned char>(b) < 0x80;
+    if (!ascii) {
+      std::u32string u = Utf8ToUnicode(sor);
+      for (size_t k = 0; k < u.size(); ++k)
+        if (!BelsoKod(u[k]))
+          return Fmt(B("Nem megengedett karakter (#%d, modul:%s, sor:%d, pozíció:%d)!"),
+                     static_cast<int>(u[k]), std::string(nev), static_cast<int>(i) + 1,
+                     static_cast<int>(k) + 1);
+    }
+    sorok.push_back(sor);
+  }
+  return {};
+}
+
+// The file name extension (after the last "."), compared ignoring case.
+bool TxtKiterjesztes(const std::string& utvonal) {
+  size_t p = utvonal.rfind('.');
+  std::string_view k = p == std::string::npos ? std::string_view() : std::string_view(utvonal).substr(p + 1);
+  return k.size() == 3 && (k[0] | 0x20) == 't' && (k[1] | 0x20) == 'x' && (k[2] | 0x20) == 't';
+}
+
+// The file name without its folder, cut before its first ".".
+std::string ProjektNev(const std::string& utvonal) {
+  size_t p = utvonal.rfind('/');
+  std::string nev = p == std::string::npos ? utvonal : utvonal.substr(p + 1);
+  return nev.substr(0, nev.find('.'));
+}
+
+// Whole-line comparison ignoring letter case, accented letters included.
+bool CimSor(std::string_view sor, std::u32string_view cim) {
+  if (sor.size() > cim.size() * 4) return false;
+  std::u32string u = Utf8ToUnicode(sor);
+  if (u.size() != cim.size()) return false;
+  auto nagy = [](char32_t c) { return c >= 'a' && c <= 'z' ? c - 32 : BetuAtalakitas(c, true); };
+  for (size_t i = 0; i < u.size(); ++i)
+    if (nagy(u[i]) != nagy(cim[i])) return false;
+  return true;
+}
+
+// Lines i .. j-1 without the blank lines at both ends.
+std::vector<std::string> Tartomany(const std::vector<std::string>& sorok, int i, int j) {
+  while (i < j && Ures(sorok[i])) ++i;
+  while (j > i && Ures(sorok[j - 1])) --j;
+  return std::vector<std::string>(sorok.begin() + i, sorok.begin() + j);
+}
+
+int KovFunkcio(const std::vector<std::string>& sorok, int i) {
+  const int n = static_cast<int>(sorok.size());
+  while (i < n && sorok[i].find(kFunkcio) == std::string::npos) ++i;
+  return i;
+}
+
+// Steps of the reading after the project was emptied; szubDb counts the
+// subroutines found. The result is the error report, empty when all was read.
+std::string Elemzes(TProjekt& p, const std::vector<std::string>& sorok, int& szubDb) {
+  const int n = static_cast<int>(sorok.size());
+  int a = KovFunkcio(sorok, 0);
+  if (a == n) return B("Hiányzó Adatszerkezeti táblázat!");
+  // Section titles count only before the first table; after it they are code.
+  int b = -1, c = -1;
+  for (int i = 0; i < a; ++i) {
+    if (b < 0 && CimSor(sorok[i], U"Konstans")) b = i;
+    if (c < 0 && CimSor(sorok[i], U"Típus")) c = i;
+  }
+  if (b >= 0 && c >= 0 && c < b) return B("Konstans, Típus, Adatszerkezeti táblázat sorrend hiba!");
+  if (b >= 0) p.KonstansSzoveg = Tartomany(sorok, b + 1, c >= 0 ? c : a);
+  if (c >= 0) p.TipusSzoveg = Tartomany(sorok, c + 1, a);
+
+  TTablazatOlvasas t = TablazatSzovegbol(sorok, p.Fo().Tablazat, a);
+  if (!t.Hiba.empty()) return SorHiba(t.Index, t.Hiba);
+  int i = std::min(t.Index + 1, n);
+  int f = KovFunkcio(sorok, i);
+  if (f < n) ++szubDb;
+  p.Fo().Kod = Tartomany(sorok, i, f);
+  i = f;
+
+  while (i < n) {
+    TFejsor h = SzubrutinFejsorKeres(sorok, i);
+    if (!h.Hiba.empty()) {
+      --szubDb;
+      return SorHiba(h.Sor >= 0 ? h.Sor : i - 1, h.Hiba);
+    }
+    if (p.Szubrutinok.Tartalmaz(h.Azon)) {
+      --szubDb;
+      return SorHiba(h.Sor, Fmt(B("Van már ilyen szubrutin (%s)!"), h.Azon));
+    }
+    p.UjSzubrutin(h.Azon);
+    t = TablazatSzovegbol(sorok, p.Modulok.back().Tablazat, i);
+    if (!t.Hiba.empty()) return SorHiba(t.Index, t.Hiba);
+    i = std::min(t.Index + 1, n);
+    while (i < n && Ures(sorok[i])) ++i;
+    f = KovFunkcio(sorok, i);
+    if (f < n) ++szubDb;
+    p.Modulok.back().Kod = Tartomany(sorok, i, f);
+    i = f;
+  }
+  return {};
+}
+
+}  // namespace
+
+// ---- writing ---------------------------------------------------------------------
+
+std::string ProjektSorokba(const TProjekt& p, std::vector<std::string>& sorok) {
+  sorok.clear();
+  std::string hiba;
+  auto szakasz = [&](const char* cim, const std::vector<std::string>& szoveg) {
+    if (!VanNemUresSor(szoveg)) return;
+    sorok.emplace_back(cim);
+    sorok.emplace_back();
+    hiba = SzakaszSorokba(szoveg, B(cim), sorok);
+    if (hiba.empty()) sorok.emplace_back();
+  };
+  szakasz("Konstans", p.KonstansSzoveg);
+  if (!hiba.empty()) return hiba;
+  szakasz("Típus", p.TipusSzoveg);
+  if (!hiba.empty()) return hiba;
+  TablazatSzovegbe(p.Modulok[0].Tablazat, sorok);
+  hiba = SzakaszSorokba(p.Modulok[0].Kod, B("Főprogram"), sorok);
+  if (!hiba.empty()) return hiba;
+  if (p.ModulDb() > 1) sorok.emplace_back();
+  for (int m = 1; m < p.ModulDb(); ++m) {
+    TablazatSzovegbe(p.Modulok[m].Tablazat, sorok);
+    hiba = SzakaszSorokba(p.Modulok[m].Kod, p.Szubrutinok.Kulcs(m - 1), sorok);
+    if (!hiba.empty()) return hiba;
+    sorok.emplace_back();
+  }
+  return {};
+}
+
+bool Mentes(TProjekt& p, const std::string& fajlnev, bool mutat) {
+  std::string nev = fajlnev.find('/') == std::string::npos ? p.AktDir + fajlnev : fajlnev;
+  std::string ok;
+  // Everything goes to a temporary file first: a failed save never costs the
+  // user the previous version of the file.
+  TBiztonsagosIras iro(nev);
+  std::vector<std::string> sorok;
+  if (!iro.Megnyitas()) {
+    ok = B("Fájl (") + Utf8ToBelso(nev) + B(") megnyitási hiba!");
+  } else if (ok = ProjektSorokba(p, sorok); ok.empty()) {
+    for (const auto& s : sorok) iro.SorIras(Utf8ToCp1250(s));
+    if (!iro.Befejezes()) ok = B("Fáj (") + Utf8ToBelso(nev) + B(") írási hiba!");
+  }
+  if (!ok.empty()) {
+    iro.Elvetes();
+    UzenetMutat(p.Felulet, uzHiba, B("A mentés sikertelen!\r") + ok);
+    return false;
+  }
+  p.VoltMod = false;
+  p.Felulet.MenuFrissites();
+  if (mutat) UzenetMutat(p.Felulet, uzInf, B("A mentés megtörtént!"));
+  return true;
+}
+
+bool MentesMaskent(TProjekt& p, const std::string& utvonal) {
+  if (!TxtKiterjesztes(utvonal)) {
+    UzenetMutat(p.Felulet, uzHiba, B("A kiterjesztés nem 'txt'!"));
+    return false;
+  }
+  size_t per = utvonal.rfind('/');
+  std::string mappa = per == std::string::npos ? p.AktDir : utvonal.substr(0, per + 1);
+  std::string teljes = per == std::string::npos ? p.AktDir + utvonal : utvonal;
+  std::error_code ec;
+  if (!fs::is_directory(mappa.empty() ? std::string(".") : mappa, ec)) {
+    std::string kiirt = mappa.size() > 1 && mappa.back() == '/' ? mappa.substr(0, mappa.size() - 1) : mappa;
+    UzenetMutat(p.Felulet, uzHiba, Fmt(B("Nemlétező mappa (%s)!"), Utf8ToBelso(kiirt)));
+    return false;
+  }
+  p.AktDir = mappa;
+  if (!Mentes(p, teljes, false)) return false;
+  p.AktProjekt = ProjektNev(teljes);
+  p.Felulet.MenuFrissites();  // the caption shows the new name
+  UzenetMutat(p.Felulet, uzInf, B("A mentés megtörtént!"));
+  return true;
+}
+
+// ---- reading ---------------------------------------------------------------------
+
+std::string ProjektFajlOlvasas(const std::string& fajlnev, std::vector<std::string>& sorok) {
+  std::vector<std::string> nyers;
+  sorok.clear();
+  if (!FajlSorokOlvasasa(fajlnev, nyers)) return B("Hibás fájl (") + Utf8ToBelso(fajlnev) + ")!";
+  sorok.reserve(nyers.size());
+  for (size_t i = 0; i < nyers.size(); ++i) {
+    std::string utf8;
+    utf8.reserve(nyers[i].size() + 8);
+    int poz = 0;
+    for (char b : nyers[i]) {
+      ++poz;
+      char32_t c = Cp1250ToUnicode(static_cast<unsigned char>(b));
+      if (!BelsoKod(c)) {
+        sorok.clear();
+        return Fmt(B("Nem megengedett karakter (#%d, sor:%d, pozíció:%d)!"), static_cast<int>(c),
+                   static_cast<int>(i) + 1, poz);
+      }
+      UnicodeHozzafuz(utf8, c);
+    }
+    sorok.push_back(std::move(utf8));
+  }
+  return {};
+}
+
+TFejsor SzubrutinFejsorKeres(const std::vector<std::string>& sorok, int kezdet) {
+  const int n = static_cast<int>(sorok.size());
+  static const std::string kNincsFejsor =
+      B("Egy (meglévő) adatszerkezeti táblázat után hiányzik a (hozzá tartozó) szubrutin fejsora!");
+  TFejsor e;
+  int i = std::max(kezdet, 0);
+  while (i < n && !Ures(sorok[i])) ++i;
+  for (++i; i < n; ++i) {
+    // Comment mode ignores the indentation unit.
+    TElokeszitettSor el = ForrasKodSorElokeszites(sorok[i], true, false, false, 1);
+    if (Ures(el.Sor)) continue;
+    e.Sor = i;
+    e.Azon = ElsoAzonosito(Utf8ToBelso(sorok[i]), 1, e.Poz);
+    if (e.Poz == 0) e.Hiba = B("A szubrutinnak hiányzik az azonosítója!");
+    else if (e.Poz != 1) e.Hiba = B("A szubrutin azonosítója nem a fejsor elején áll!");
+    else e.Hiba = el.Hiba;
+    return e;
+  }
+  e.Hiba = kNincsFejsor;
+  return e;
+}
+
+bool Megnyitas(TProjekt& p, const std::string& utvonal) {
+  if (!TxtKiterjesztes(utvonal)) {
+    UzenetMutat(p.Felulet, uzHiba, B("A kiterjesztés nem 'txt'!"));
+    return false;
+  }
+  std::error_code ec;
+  if (!fs::exists(utvonal, ec) || fs::is_directory(utvonal, ec)) {
+    UzenetMutat(p.Felulet, uzHiba, Fmt(B("Nincs ilyen fájl (%s)!"), Utf8ToBelso(utvonal)));
+    return false;
+  }
+  std::vector<std::string> sorok;
+  std::string hiba = ProjektFajlOlvasas(utvonal, sorok);
+  if (!hiba.empty()) {
+    UzenetMutat(p.Felulet, uzHiba, B("A megnyitás sikertelen!\r") + hiba);
+    return false;
+  }
+
+  fs::path mappa = fs::absolute(fs::path(utvonal), ec).parent_path();
+  p.AktDir = ec ? std::string() : mappa.string();
+  if (!p.AktDir.empty() && p.AktDir.back() != '/') p.AktDir += '/';
+  p.ProjektKezdes();
+  p.AktProjekt = NagyKezdobetus(ProjektNev(utvonal));
+  int szubDb = 0;
+  hiba = Elemzes(p, sorok, szubDb);
+  if (szubDb < 0) {
+    Ejnye(Fmt(B("A beolvasott szubrutinok száma negatív (%d)!"), szubDb));
+    szubDb = 0;
+  }
+  p.ModulokSzamaBeallit(szubDb + 1, true);
+  p.ModositasJelzes(false);
+  if (!hiba.empty()) {
+    UzenetMutat(p.Felulet, uzHiba, B("A megnyitás sikertelen!\r") + hiba);
+    return false;
+  }
+  return true;
+}
+
+// ---- the save question -----------------------------------------------------------
 
 TValasz MentesKerdes(TProjekt& p) {
   if (!p.VoltMod || !p.Beall.Jelolo(jnMentesFigyelmeztetes)) return TValasz::Nem;

@@ -1,0 +1,153 @@
+#include "felulet/Cp1250Fajl.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "felulet/Kodolas.h"
+
+namespace fs = std::filesystem;
+
+bool FajlSorokOlvasasa(const std::string& utvonal, std::vector<std::string>& sorok) {
+  sorok.clear();
+  std::error_code ec;
+  if (fs::is_directory(utvonal, ec)) return false;
+  std::ifstream f(utvonal, std::ios::binary);
+  if (!f) return false;
+  std::string tartalom((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (f.bad()) return false;
+  size_t eleje = 0;
+  while (eleje < tartalom.size()) {
+    size_t lf = tartalom.find('\n', eleje);
+    if (lf == std::string::npos) {
+      sorok.emplace_back(tartalom, eleje);
+      break;
+    }
+    size_t vege = lf;
+    if (vege > eleje && tartalom[vege - 1] == '\r') --vege;
+    sorok.emplace_back(tartalom, eleje, vege - eleje);
+    eleje = lf + 1;
+  }
+  return true;
+}
+
+char Cp1250Bajt(char32_t c) {
+  if (auto b = UnicodeToCp1250(c)) return static_cast<char>(*b);
+  if (c <= 255) return static_cast<char>(c);
+  return '?';
+}
+
+std::string Utf8ToCp1250(std::string_view utf8) {
+  std::string ki;
+  ki.reserve(utf8.size());
+  size_t i = 0;
+  // ASCII runs are copied as they are; only multi-byte sequences are decoded.
+  while (i < utf8.size()) {
+    size_t j = i;
+    while (j < utf8.size() && static_cast<unsigned char>(utf8[j]) < 0x80) ++j;
+    ki.append(utf8, i, j - i);
+    if (j == utf8.size()) break;
+    size_t k = j + 1;
+    while (k < utf8.size() && (static_cast<unsigned char>(utf8[k]) & 0xC0) == 0x80) ++k;
+    for (char32_t c : Utf8ToUnicode(utf8.substr(j, k - j))) ki.push_back(Cp1250Bajt(c));
+    i = k;
+  }
+  return ki;
+}
+
+// ---- TBiztonsagosIras ---------------------------------------------------------
+
+namespace {
+constexpr size_t kPufferMeret = 1 << 16;
+}
+
+TBiztonsagosIras::TBiztonsagosIras(std::string utvonal) : cel_(std::move(utvonal)) {}
+
+TBiztonsagosIras::~TBiztonsagosIras() { Elvetes(); }
+
+bool TBiztonsagosIras::Megnyitas() {
+  Elvetes();
+  hiba_ = false;
+  std::error_code ec;
+  fs::path cel(cel_);
+  // Saving through a symbolic link replaces the file it points to, not the link.
+  if (fs::is_symlink(cel, ec)) {
+    fs::path valodi = fs::weakly_canonical(cel, ec);
+    if (!ec) cel = valodi;
+  }
+  if (fs::is_directory(cel, ec) || cel.filename().empty()) return false;
+  cel_ = cel.string();
+  fs::path mappa = cel.parent_path();
+  std::random_device rd;
+  for (int proba = 0; proba < 16 && !f_; ++proba) {
+    char utotag[32];
+    std::snprintf(utotag, sizeof utotag, ".%08x.tmp", static_cast<unsigned>(rd()));
+    fs::path ideiglenes = mappa / ("." + cel.filename().string() + utotag);
+    // "x": never take over an existing file.
+    f_ = std::fopen(ideiglenes.c_str(), "wbx");
+    if (f_) ideiglenes_ = ideiglenes.string();
+    else if (!fs::exists(ideiglenes, ec)) break;  // not a name clash: the folder is unusable
+  }
+  if (!f_) return false;
+  puffer_.reserve(kPufferMeret);
+  return true;
+}
+
+bool TBiztonsagosIras::Kiurites() {
+  if (!f_ || hiba_) return false;
+  if (!puffer_.empty() && std::fwrite(puffer_.data(), 1, puffer_.size(), f_) != puffer_.size()) hiba_ = true;
+  puffer_.clear();
+  return !hiba_;
+}
+
+void TBiztonsagosIras::Iras(std::string_view bajtok) {
+  if (!f_ || hiba_) return;
+  puffer_ += bajtok;
+  if (puffer_.size() >= kPufferMeret) Kiurites();
+}
+
+void TBiztonsagosIras::SorIras(std::string_view bajtok) {
+  Iras(bajtok);
+  Iras("\r\n");
+}
+
+bool TBiztonsagosIras::Befejezes() {
+  if (!f_) return false;
+  bool jo = Kiurites();
+  if (std::fflush(f_) != 0 || std::ferror(f_)) jo = false;
+  if (std::fclose(f_) != 0) jo = false;
+  f_ = nullptr;
+  std::error_code ec;
+  if (jo) {
+    auto allapot = fs::status(cel_, ec);
+    if (!ec && fs::is_regular_file(allapot)) fs::permissions(ideiglenes_, allapot.permissions(), ec);
+    ec.clear();
+    fs::rename(ideiglenes_, cel_, ec);
+    if (ec) jo = false;
+  }
+  if (!jo) fs::remove(ideiglenes_, ec);
+  ideiglenes_.clear();
+  puffer_.clear();
+  return jo;
+}
+
+void TBiztonsagosIras::Elvetes() {
+  if (f_) {
+    std::fclose(f_);
+    f_ = nullptr;
+  }
+  if (!ideiglenes_.empty()) {
+    std::error_code ec;
+    fs::remove(ideiglenes_, ec);
+    ideiglenes_.clear();
+  }
+  puffer_.clear();
+}
+
+bool SorokIrasa(const std::string& utvonal, const std::vector<std::string>& sorok) {
+  TBiztonsagosIras iro(utvonal);
+  if (!iro.Megnyitas()) return false;
+  for (const auto& s : sorok) iro.SorIras(s);
+  return iro.Befejezes();
+}

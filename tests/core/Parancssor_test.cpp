@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli/Parancssor.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TArgs = std::vector<std::string>;
+
+struct ElemzesEset {
+  TArgs Args;
+  const char* Hiba;  // empty when the line is correct
+};
+
+TEST(ParancssorTest, UsageErrors) {
+  const ElemzesEset esetek[] = {
+      {{}, "Hiányzik a parancs (check vagy run)."},
+      {{"futtat", "p.txt"}, "Ismeretlen parancs (futtat)."},
+      {{"check"}, "Hiányzik a projektfájl."},
+      {{"check", "a.txt", "b.txt"}, "Felesleges argumentum (b.txt)."},
+      {{"check", "p.txt", "--verbose"}, "Ismeretlen kapcsoló (--verbose)."},
+      {{"check", "p.txt", "-x"}, "Ismeretlen kapcsoló (-x)."},
+      {{"check", "p.txt", "--settings"}, "Hiányzik a(z) --settings kapcsoló értéke."},
+      {{"check", "p.txt", "--debug-log="}, "Üres a(z) --debug-log kapcsoló értéke."},
+      {{"check", "p.txt", "--screen", "s.txt"}, "A(z) --screen kapcsoló csak a run paranccsal használható."},
+      {{"check", "p.txt", "--time-limit", "5"}, "A(z) --time-limit kapcsoló csak a run paranccsal használható."},
+      {{"run", "p.txt", "--time-limit", "soká"}, "Hibás időkorlát (soká)."},
+      {{"run", "p.txt", "--time-limit=0"}, "Hibás időkorlát (0)."},
+      {{"run", "p.txt", "--time-limit", "-1"}, "Hibás időkorlát (-1)."},
+      {{"run", "p.txt", "--settings", "a.dta", "--settings=b.dta"}, "A(z) --settings kapcsoló többször szerepel."},
+      {{"run", "p.txt", "--time-limit", "1", "--time-limit", "2"}, "A(z) --time-limit kapcsoló többször szerepel."},
+  };
+  for (const auto& e : esetek) {
+    TCliOpciok o;
+    EXPECT_EQ(ParancssorElemzes(e.Args, o), e.Hiba) << ::testing::PrintToString(e.Args);
+  }
+}
+
+TEST(ParancssorTest, TheOptionsOfRunInAnyOrder) {
+  TCliOpciok o;
+  ASSERT_EQ(ParancssorElemzes({"run", "--screen", "kep.txt", "proj.txt", "--time-limit=2.5", "--settings", "b.dta",
+                               "--debug-log", "napló.txt"},
+                              o),
+            "");
+  EXPECT_EQ(o.Parancs, TCliParancs::Run);
+  EXPECT_EQ(o.Projekt, "proj.txt");
+  EXPECT_EQ(o.Kepernyo, "kep.txt");
+  EXPECT_EQ(o.Beallitasok, "b.dta");
+  EXPECT_EQ(o.DebugLog, "napló.txt");
+  ASSERT_TRUE(o.IdoKorlat.has_value());
+  EXPECT_DOUBLE_EQ(*o.IdoKorlat, 2.5);
+
+  ASSERT_EQ(ParancssorElemzes({"check", "p.txt"}, o), "");
+  EXPECT_EQ(o.Parancs, TCliParancs::Check);
+  EXPECT_FALSE(o.IdoKorlat.has_value());
+  EXPECT_TRUE(o.Beallitasok.empty());
+}
+
+class CliFoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    Mappa = fs::temp_directory_path() / ("brevio_cli_" + std::to_string(rd()));
+    fs::create_directories(Mappa);
+    ki_ = std::tmpfile();
+    hiba_ = std::tmpfile();
+  }
+  void TearDown() override {
+    std::fclose(ki_);
+    std::fclose(hiba_);
+    fs::remove_all(Mappa);
+  }
+  static std::string Tartalom(std::FILE* f) {
+    std::fflush(f);
+    std::rewind(f);
+    std::string s;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    return s;
+  }
+  int Futtat(const TArgs& args) { return CliFo(args, ki_, hiba_); }
+  std::string Ki() { return Tartalom(ki_); }
+  std::string Hiba() { return Tartalom(hiba_); }
+  std::string Ut(const std::string& nev) const { return (Mappa / nev).string(); }
+
+  fs::path Mappa;
+  std::FILE* ki_ = nullptr;
+  std::FILE* hiba_ = nullptr;
+};
+
+// A project in code page 1250: one constant, a main program and one subroutine.
+const char kProjekt[] =
+    "Konstans\r\n\r\nN 3\r\n\r\n"
+    "Funkci\xF3  Azonos\xEDt\xF3  T\xEDpus  Jelleg\r\n___\r\n"
+    "darab    DB         Eg\xE9sz  M\r\n\r\n"
+    "Be:DB\r\nKi:DUPLA(DB)\r\n\r\n"
+    "Funkci\xF3  Azonos\xEDt\xF3  T\xEDpus  Jelleg\r\n___\r\n"
+    "be       X          Eg\xE9sz  I\r\n"
+    "ki       Y          Eg\xE9sz  O\r\n\r\n"
+    "DUPLA(X)\r\n  Y <- 2 * X\r\n  return Y\r\n";
+
+TEST_F(CliFoTest, OpensTheProjectAndSummarisesIt) {
+  std::ofstream(Ut("dupla.txt"), std::ios::binary) << kProjekt;
+  EXPECT_EQ(Futtat({"check", Ut("dupla.txt")}), 0) << Hiba();
+  EXPECT_EQ(Ki(),
+            "Projekt: Dupla\n"
+            "Konstansok: 1 sor\n"
+            "Típusok: 0 sor\n"
+            "Főprogram: 1 táblázatsor, 2 kódsor\n"
+            "DUPLA: 2 táblázatsor, 3 kódsor\n");
+  EXPECT_EQ(Hiba(), "");
+}
+
+TEST_F(CliFoTest, OpeningErrorsGoToStandardErrorWithExit2) {
+  std::ofstream(Ut("hibas.txt"), std::ios::binary) << "Funkci\xF3 Azonos\xEDt\xF3 T\xEDpus\r\n___\r\n";
+  EXPECT_EQ(Futtat({"run", Ut("hibas.txt")}), 2);
+  EXPECT_EQ(Ki(), "");
+  EXPECT_EQ(Hiba(),
+            "Hiba: A megnyitás sikertelen!\n"
+            "A(z) 1. sor hibás! Hibás az adatszerkezeti táblázat fejlécsorának 4. eleme!\n");
+}
+
+TEST_F(CliFoTest, AMissingFile) {
+  EXPECT_EQ(Futtat({"check", Ut("nincs.txt")}), 2);
+  EXPECT_EQ(Hiba(), "Hiba: Nincs ilyen fájl (" + Ut("nincs.txt") + ")!\n");
+}
+
+TEST_F(CliFoTest, UsageErrorsPrintTheUsageAndExit2) {
+  EXPECT_EQ(Futtat({"ellenoriz", "p.txt"}), 2);
+  EXPECT_EQ(Hiba(), std::string("brevio-cli: Ismeretlen parancs (ellenoriz).\n") + HasznalatSzoveg());
+  EXPECT_EQ(Ki(), "");
+}
+
+TEST_F(CliFoTest, HelpGoesToStandardOutput) {
+  EXPECT_EQ(Futtat({"--help"}), 0);
+  EXPECT_EQ(Ki(), HasznalatSzoveg());
+}
+
+TEST_F(CliFoTest, AnUnreadableSettingsFileStopsBeforeOpening) {
+  std::ofstream(Ut("dupla.txt"), std::ios::binary) << kProjekt;
+  EXPECT_EQ(Futtat({"check", Ut("dupla.txt"), "--settings", Ut("nincs.dta")}), 2);
+  EXPECT_EQ(Ki(), "");
+  EXPECT_EQ(Hiba().rfind("Hiba: ", 0), 0u) << Hiba();
+}
+
+}  // namespace

@@ -1,0 +1,418 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "FakeFelulet.h"
+#include "felulet/Kodolas.h"
+#include "projekt/Projekt.h"
+#include "projekt/ProjektFajl.h"
+#include "projekt/TablazatSzoveg.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TSorok = std::vector<std::string>;
+
+class ProjektFajlTest : public ::testing::Test, public TFakeKornyezet {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    Mappa = fs::temp_directory_path() / ("brevio_projektfajl_" + std::to_string(rd()));
+    fs::create_directories(Mappa);
+    P.AktDir = Mappa.string() + "/";
+  }
+  void TearDown() override { fs::remove_all(Mappa); }
+
+  std::string Ut(const std::string& nev) const { return (Mappa / nev).string(); }
+
+  static void Ir(const std::string& ut, const std::string& bajtok) {
+    std::ofstream(ut, std::ios::binary) << bajtok;
+  }
+  static std::string Olvas(const std::string& ut) {
+    std::ifstream f(ut, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+  // The lines joined with CR LF, each converted to code page 1250.
+  static std::string Fajl(const TSorok& sorok) {
+    std::string s;
+    for (const auto& l : sorok) {
+      for (char32_t c : Utf8ToUnicode(l)) s.push_back(static_cast<char>(*UnicodeToCp1250(c)));
+      s += "\r\n";
+    }
+    return s;
+  }
+  std::vector<std::string> MappaTartalma() const {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(Mappa)) v.push_back(e.path().filename().string());
+    return v;
+  }
+
+  fs::path Mappa;
+  TProjekt P{Felulet};
+};
+
+TTablazat::TSor Sor(const char* f, const char* a, const char* t, const char* j) { return {f, a, t, j, ""}; }
+
+void SorokatBeallit(TTablazat& t, const std::vector<TTablazat::TSor>& sorok) {
+  t.Alaphelyzet();
+  for (const auto& r : sorok) {
+    t.UresSorBiztositas();
+    t.Sorok.back() = r;
+  }
+  t.UresSorBiztositas();
+}
+
+TSorok Tabla(const std::vector<TTablazat::TSor>& sorok) {
+  TTablazat t;
+  SorokatBeallit(t, sorok);
+  TSorok v;
+  TablazatSzovegbe(t, v);
+  return v;
+}
+
+TSorok Osszefuz(std::initializer_list<TSorok> reszek) {
+  TSorok v;
+  for (const auto& r : reszek) v.insert(v.end(), r.begin(), r.end());
+  return v;
+}
+
+// ---- writing ------------------------------------------------------------------
+
+TEST_F(ProjektFajlTest, WritesTheLayoutInCodePage1250WithCrLf) {
+  SorokatBeallit(P.Fo().Tablazat, {Sor("Bemenő adat", "N", "Egész", "I")});
+  P.Fo().Kod = {"Be:N", "Ki:N*2"};
+  P.ModositasJelzes(true);
+  ASSERT_TRUE(Mentes(P, "proba.txt", true));
+  const std::string fejlec = std::string("Funkci\xF3") + std::string(25, ' ') + "Azonos\xEDt\xF3" + std::string(5, ' ') +
+                             "T\xEDpus" + std::string(27, ' ') + "Jelleg  \r\n";
+  const std::string vart = fejlec + std::string(86, '_') + "\r\n" + "Bemen\xF5 adat" + std::string(21, ' ') + "N" +
+                           std::string(13, ' ') + "Eg\xE9sz" + std::string(27, ' ') + "I" + std::string(7, ' ') +
+                           "\r\n" + std::string(86, ' ') + "\r\n\r\nBe:N\r\nKi:N*2\r\n";
+  EXPECT_EQ(Olvas(Ut("proba.txt")), vart);
+  EXPECT_FALSE(P.VoltMod);
+  EXPECT_EQ(Felulet.Utolso(), "A mentés megtörtént!");
+  EXPECT_EQ(Felulet.Uzenetek.back().Fajta, uzInf);
+}
+
+TEST_F(ProjektFajlTest, SectionsAndSubroutineBlocksInOrder) {
+  P.KonstansSzoveg = {"N 10"};
+  P.TipusSzoveg = {"", "PONT Rekord", "  X Egész"};
+  P.Fo().Kod = {"Ki:N"};
+  P.UjSzubrutin("ATLAG");
+  P.Modulok[1].Kod = {"ATLAG(X)", "  return X"};
+  TSorok sorok;
+  ASSERT_EQ(ProjektSorokba(P, sorok), "");
+  TSorok ures = Tabla({});
+  TSorok vart = Osszefuz({{"Konstans", "", "N 10", "", "Típus", "", "", "PONT Rekord", "  X Egész", ""},
+                          ures, {"Ki:N", ""}, ures, {"ATLAG(X)", "  return X", ""}});
+  EXPECT_EQ(sorok, vart);
+}
+
+TEST_F(ProjektFajlTest, BlankSectionsAreLeftOut) {
+  P.KonstansSzoveg = {"", "   "};
+  TSorok sorok;
+  ASSERT_EQ(ProjektSorokba(P, sorok), "");
+  EXPECT_EQ(sorok, Tabla({}));
+}
+
+TEST_F(ProjektFajlTest, ANameWithoutFolderIsSavedInAktDirAndTheCheckStateIsKept) {
+  P.VoltSzintEll = true;
+  P.ModositasJelzes(true);
+  P.VoltSzintEll = true;
+  ASSERT_TRUE(Mentes(P, "csendes.txt", false));
+  EXPECT_TRUE(fs::exists(Ut("csendes.txt")));
+  EXPECT_TRUE(Felulet.Uzenetek.empty());
+  EXPECT_FALSE(P.VoltMod);
+  EXPECT_TRUE(P.VoltSzintEll);
+}
+
+struct RosszKarakter {
+  const char* Nev;
+  void (*Beallit)(TProjekt&);
+  const char* Uzenet;
+};
+
+TEST_F(ProjektFajlTest, AFailedSaveKeepsThePreviousFile) {
+  const RosszKarakter esetek[] = {
+      {"main code", [](TProjekt& p) { p.Fo().Kod = {"Ki:1", "Ki:\"€\""}; },
+       "A mentés sikertelen!\rNem megengedett karakter (#8364, modul:Főprogram, sor:2, pozíció:5)!"},
+      {"constants", [](TProjekt& p) { p.KonstansSzoveg = {"", "S \"Ŵ\""}; },
+       "A mentés sikertelen!\rNem megengedett karakter (#372, modul:Konstans, sor:2, pozíció:4)!"},
+      {"types", [](TProjekt& p) { p.TipusSzoveg = {"T Egész /* → */"}; },
+       "A mentés sikertelen!\rNem megengedett karakter (#8594, modul:Típus, sor:1, pozíció:12)!"},
+      {"subroutine", [](TProjekt& p) {
+         p.UjSzubrutin("ATLAG");
+         p.UjSzubrutin("MASIK");
+         p.Modulok[2].Kod = {"MASIK()", "", "Ki:\"Ő ő Š\""};
+       },
+       "A mentés sikertelen!\rNem megengedett karakter (#352, modul:MASIK, sor:3, pozíció:9)!"},
+  };
+  const std::string regi = "a régi fájl\r\n";
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.Nev);
+    P.ProjektKezdes();
+    Felulet.Uzenetek.clear();
+    Ir(Ut("p.txt"), regi);
+    e.Beallit(P);
+    P.ModositasJelzes(true);
+    EXPECT_FALSE(Mentes(P, Ut("p.txt"), true));
+    EXPECT_EQ(Olvas(Ut("p.txt")), regi);
+    EXPECT_EQ(MappaTartalma(), std::vector<std::string>{"p.txt"});  // no temporary file left
+    ASSERT_EQ(Felulet.Uzenetek.size(), 1u);
+    EXPECT_EQ(Felulet.Uzenetek[0].Fajta, uzHiba);
+    EXPECT_EQ(Felulet.Uzenetek[0].Szoveg, e.Uzenet);
+    EXPECT_TRUE(P.VoltMod);
+  }
+}
+
+TEST_F(ProjektFajlTest, AFileThatCannotBeCreated) {
+  P.ModositasJelzes(true);
+  const std::string nincs = Ut("nincs/p.txt");
+  EXPECT_FALSE(Mentes(P, nincs, true));
+  EXPECT_EQ(Felulet.Utolso(), "A mentés sikertelen!\rFájl (" + nincs + ") megnyitási hiba!");
+  fs::create_directory(Ut("mappa.txt"));
+  EXPECT_FALSE(Mentes(P, Ut("mappa.txt"), true));
+  EXPECT_EQ(Felulet.Utolso(), "A mentés sikertelen!\rFájl (" + Ut("mappa.txt") + ") megnyitási hiba!");
+  EXPECT_TRUE(fs::is_directory(Ut("mappa.txt")));
+  EXPECT_TRUE(P.VoltMod);
+}
+
+TEST_F(ProjektFajlTest, ReplacingAFileKeepsItsPermissions) {
+  Ir(Ut("p.txt"), "regi\r\n");
+  fs::permissions(Ut("p.txt"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(Mentes(P, Ut("p.txt"), false));
+  EXPECT_NE(Olvas(Ut("p.txt")), "regi\r\n");
+  EXPECT_EQ(fs::status(Ut("p.txt")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(ProjektFajlTest, AnUnrepresentableLatinLetterIsWrittenAsItsInternalCode) {
+  // Õ (U+00D5) has no code page 1250 byte; its internal code 213 is Ő's byte.
+  P.Fo().Kod = {"Ki:\"Õ\""};
+  ASSERT_TRUE(Mentes(P, "o.txt", false));
+  EXPECT_NE(Olvas(Ut("o.txt")).find("Ki:\"\xD5\"\r\n"), std::string::npos);
+  TProjekt q(Felulet);
+  ASSERT_TRUE(Megnyitas(q, Ut("o.txt")));
+  EXPECT_EQ(q.Fo().Kod, TSorok{"Ki:\"Ő\""});
+}
+
+// ---- save as -------------------------------------------------------------------
+
+TEST_F(ProjektFajlTest, SaveAsChecksTheExtensionAndTheFolder) {
+  EXPECT_FALSE(MentesMaskent(P, Ut("p.dat")));
+  EXPECT_EQ(Felulet.Utolso(), "A kiterjesztés nem 'txt'!");
+  EXPECT_FALSE(MentesMaskent(P, Ut("ptxt")));
+  EXPECT_EQ(Felulet.Utolso(), "A kiterjesztés nem 'txt'!");
+  EXPECT_FALSE(MentesMaskent(P, Ut("nincs/p.txt")));
+  EXPECT_EQ(Felulet.Utolso(), "Nemlétező mappa (" + Ut("nincs") + ")!");
+  EXPECT_EQ(P.AktProjekt, "Projekt1");
+  EXPECT_TRUE(MappaTartalma().empty());
+}
+
+TEST_F(ProjektFajlTest, SaveAsTakesTheFoldersAndTheFilesName) {
+  fs::create_directory(Ut("masik"));
+  P.AktDir = "/";
+  P.ModositasJelzes(true);
+  ASSERT_TRUE(MentesMaskent(P, Ut("masik/uj.v2.TXT")));
+  EXPECT_TRUE(fs::exists(Ut("masik/uj.v2.TXT")));
+  EXPECT_EQ(P.AktProjekt, "uj");
+  EXPECT_EQ(P.AktDir, Ut("masik") + "/");
+  EXPECT_FALSE(P.VoltMod);
+  ASSERT_EQ(Felulet.Uzenetek.size(), 1u);
+  EXPECT_EQ(Felulet.Utolso(), "A mentés megtörtént!");
+}
+
+TEST_F(ProjektFajlTest, TheSaveQuestionSavesOnIgen) {
+  P.AktProjekt = "Kerdezett";
+  P.ModositasJelzes(true);
+  Felulet.Valaszok = {TValasz::Igen};
+  EXPECT_EQ(MentesKerdes(P), TValasz::Igen);
+  EXPECT_EQ(Felulet.Kerdesek, std::vector<std::string>{"Mentsük az aktuális projektet?"});
+  EXPECT_TRUE(fs::exists(Ut("Kerdezett.txt")));
+  EXPECT_EQ(Felulet.Utolso(), "A mentés megtörtént!");
+}
+
+// ---- reading -------------------------------------------------------------------
+
+TEST_F(ProjektFajlTest, SavedAndOpenedAgainGivesTheSameProject) {
+  P.KonstansSzoveg = {"", "N 10", "", "NEV \"Árvíztűrő\" /* ő */", "  "};
+  P.TipusSzoveg = {"PONT Rekord", "  X Egész", "  Y Egész", ""};
+  SorokatBeallit(P.Fo().Tablazat, {Sor("Darabszám", "DB", "Egész", "M"), Sor("Pont", "P", "PONT", "M")});
+  P.Fo().Kod = {"", "Be:DB", "Ki:ATLAG(DB)  ", "", "NOVEL(DB)", ""};
+  P.UjSzubrutin("ATLAG");
+  SorokatBeallit(P.Modulok[1].Tablazat, {Sor("Bemenet", "X", "Egész", "I"), Sor("Eredmény", "A", "Valós", "O")});
+  P.Modulok[1].Kod = {"ATLAG(X)", "  A <- X / 2", "  return A"};
+  P.UjSzubrutin("NOVEL");
+  SorokatBeallit(P.Modulok[2].Tablazat, {Sor("Változó", "Y", "Egész", "I,O")});
+  P.Modulok[2].Kod = {"/* növel */", "NOVEL(Y)", "  Y <- Y + 1", ""};
+  ASSERT_TRUE(Mentes(P, "kor.txt", false));
+
+  TFakeFelulet f2;
+  TProjekt q(f2);
+  q.ModositasJelzes(true);
+  ASSERT_TRUE(Megnyitas(q, Ut("kor.txt"))) << f2.Utolso();
+  EXPECT_TRUE(f2.Uzenetek.empty());
+  EXPECT_EQ(q.AktProjekt, "Kor");
+  EXPECT_EQ(q.AktDir, Mappa.string() + "/");
+  EXPECT_FALSE(q.VoltMod);
+  EXPECT_EQ(q.KonstansSzoveg, (TSorok{"N 10", "", "NEV \"Árvíztűrő\" /* ő */"}));
+  EXPECT_EQ(q.TipusSzoveg, (TSorok{"PONT Rekord", "  X Egész", "  Y Egész"}));
+  ASSERT_EQ(q.ModulDb(), 3);
+  EXPECT_EQ(q.Szubrutinok.Kulcs(0), "ATLAG");
+  EXPECT_EQ(q.Szubrutinok.Kulcs(1), "NOVEL");
+  for (int m = 0; m < 3; ++m) EXPECT_EQ(q.Modulok[m].Tablazat.Sorok, P.Modulok[m].Tablazat.Sorok) << m;
+  EXPECT_EQ(q.Fo().Kod, (TSorok{"Be:DB", "Ki:ATLAG(DB)  ", "", "NOVEL(DB)"}));
+  EXPECT_EQ(q.Modulok[1].Kod, P.Modulok[1].Kod);
+  EXPECT_EQ(q.Modulok[2].Kod, (TSorok{"/* növel */", "NOVEL(Y)", "  Y <- Y + 1"}));
+}
+
+TEST_F(ProjektFajlTest, ReadsLfLineEndsAndALastLineWithoutEnd) {
+  TSorok sorok = Osszefuz({{"Típus", "", "T Egész", ""}, Tabla({Sor("a", "A", "T", "O,I")}), {"Ki:A"}});
+  std::string s;
+  for (const auto& l : sorok) s += Utf8ToBelso(l) + "\n";  // Latin-2 letters here share their bytes
+  s.pop_back();
+  Ir(Ut("lf.txt"), s);
+  ASSERT_TRUE(Megnyitas(P, Ut("lf.txt"))) << Felulet.Utolso();
+  EXPECT_TRUE(P.KonstansSzoveg.empty());
+  EXPECT_EQ(P.TipusSzoveg, TSorok{"T Egész"});
+  EXPECT_EQ(P.Fo().Tablazat.Cella(1, toJelleg), "I,O");
+  EXPECT_EQ(P.Fo().Kod, TSorok{"Ki:A"});
+}
+
+TEST_F(ProjektFajlTest, TheNameIsCapitalised) {
+  Ir(Ut("ÁRVÍZTŰRŐ.minta.txt"), Fajl(Tabla({})));
+  ASSERT_TRUE(Megnyitas(P, Ut("ÁRVÍZTŰRŐ.minta.txt")));
+  EXPECT_EQ(P.AktProjekt, "Árvíztűrő");
+}
+
+TEST_F(ProjektFajlTest, SectionTitlesAfterTheFirstTableAreCode) {
+  Ir(Ut("p.txt"), Fajl(Osszefuz({Tabla({}), {"Konstans", "", "N 1", "Típus"}})));
+  ASSERT_TRUE(Megnyitas(P, Ut("p.txt")));
+  EXPECT_TRUE(P.KonstansSzoveg.empty());
+  EXPECT_EQ(P.Fo().Kod, (TSorok{"Konstans", "", "N 1", "Típus"}));
+}
+
+TEST_F(ProjektFajlTest, ATableRunningToTheEndLeavesNoCode) {
+  TSorok t = Tabla({Sor("a", "A", "Egész", "M")});
+  t.pop_back();  // the closing empty line
+  t.pop_back();  // the empty last row
+  Ir(Ut("p.txt"), Fajl(t));
+  ASSERT_TRUE(Megnyitas(P, Ut("p.txt")));
+  EXPECT_EQ(P.Fo().Tablazat.RowCount(), 3);
+  EXPECT_TRUE(P.Fo().Kod.empty());
+}
+
+TEST_F(ProjektFajlTest, OpeningChecksTheExtensionAndThatTheFileExists) {
+  P.Fo().Kod = {"Ki:1"};
+  EXPECT_FALSE(Megnyitas(P, Ut("p.dat")));
+  EXPECT_EQ(Felulet.Utolso(), "A kiterjesztés nem 'txt'!");
+  EXPECT_FALSE(Megnyitas(P, Ut("nincs.txt")));
+  EXPECT_EQ(Felulet.Utolso(), "Nincs ilyen fájl (" + Ut("nincs.txt") + ")!");
+  fs::create_directory(Ut("mappa.txt"));
+  EXPECT_FALSE(Megnyitas(P, Ut("mappa.txt")));
+  EXPECT_EQ(Felulet.Utolso(), "Nincs ilyen fájl (" + Ut("mappa.txt") + ")!");
+  EXPECT_EQ(P.Fo().Kod, TSorok{"Ki:1"});
+}
+
+TEST_F(ProjektFajlTest, ADisallowedCharacterLeavesTheProjectUntouched) {
+  Ir(Ut("p.txt"), "Konstans\r\nN \x80\r\n");  // 0x80 is the euro sign
+  P.Fo().Kod = {"Ki:1"};
+  P.ModositasJelzes(true);
+  EXPECT_FALSE(Megnyitas(P, Ut("p.txt")));
+  EXPECT_EQ(Felulet.Utolso(), "A megnyitás sikertelen!\rNem megengedett karakter (#8364, sor:2, pozíció:3)!");
+  EXPECT_EQ(P.Fo().Kod, TSorok{"Ki:1"});
+  EXPECT_EQ(P.AktProjekt, "Projekt1");
+  EXPECT_TRUE(P.VoltMod);
+}
+
+TEST_F(ProjektFajlTest, ProjektFajlOlvasasReportsAnUnreadableFile) {
+  TSorok sorok;
+  EXPECT_EQ(BelsoToUtf8(ProjektFajlOlvasas(Ut("nincs.txt"), sorok)), "Hibás fájl (" + Ut("nincs.txt") + ")!");
+}
+
+struct HibasFajl {
+  const char* Nev;
+  TSorok Sorok;
+  const char* Uzenet;  // after "A megnyitás sikertelen!\r"
+};
+
+TEST_F(ProjektFajlTest, ReaderErrorsWithTheirLineNumbers) {
+  const TSorok ures = Tabla({});                                           // 4 lines
+  const TSorok egy = Tabla({Sor("Bemenet", "X", "Egész", "I")});           // 5 lines
+  const TSorok harom = Tabla({Sor("a", "A", "Egész", "I"), Sor("b", "B", "Egész", "M"),
+                              Sor("c", "C", "Egész", "")});                // third row lacks Jelleg
+  const HibasFajl esetek[] = {
+      {"no table", {"Konstans", "", "N 1"}, "Hiányzó Adatszerkezeti táblázat!"},
+      {"Típus before Konstans", Osszefuz({{"Típus", "", "Konstans", ""}, ures}),
+       "Konstans, Típus, Adatszerkezeti táblázat sorrend hiba!"},
+      {"header lacks Jelleg", Osszefuz({{"Konstans", "", "N 1", ""}, {"Funkció Azonosító Típus", "___"}}),
+       "A(z) 5. sor hibás! Hibás az adatszerkezeti táblázat fejlécsorának 4. eleme!"},
+      {"main table header only", {"", "Funkció Azonosító Típus Jelleg"},
+       "A(z) 2. sor hibás! Az adatszerkezeti táblázatnak csak a fejlécsora van meg!"},
+      {"no underscores", {"Funkció Azonosító Típus Jelleg", "Ki:1"},
+       "A(z) 2. sor hibás! A sor nem alulvonás karakterrel kezdődik!"},
+      {"subroutine row without Jelleg", Osszefuz({ures, {"Ki:1", ""}, harom, {"ATLAG(A)"}}),
+       "A(z) 11. sor hibás! A(z) 3. változónak nincs meg minden adata!"},
+      {"bad Jelleg", Osszefuz({Tabla({Sor("a", "A", "Egész", "I,M,O,I")})}),
+       "A(z) 3. sor hibás! A(z) 1. változónak hibás a jelleg adata!"},
+      {"no header line", Osszefuz({ures, {"Ki:1", "", "", "/* csak megjegyzés */"}, egy, {"   ", "/* x */"}}),
+       "A(z) 8. sor hibás! Egy (meglévő) adatszerkezeti táblázat után hiányzik a (hozzá tartozó) szubrutin "
+       "fejsora!"},
+      {"table without a blank line after it", Osszefuz({ures, {"Ki:1", "Funkció Azonosító Típus Jelleg", "___",
+                                                                "x        X         Egész I"}}),
+       "A(z) 5. sor hibás! Egy (meglévő) adatszerkezeti táblázat után hiányzik a (hozzá tartozó) szubrutin "
+       "fejsora!"},
+      {"header without identifier", Osszefuz({ures, egy, {"/* a */", "atlag(x)"}}),
+       "A(z) 11. sor hibás! A szubrutinnak hiányzik az azonosítója!"},
+      {"identifier not at the start", Osszefuz({ures, egy, {"  ATLAG(X)"}}),
+       "A(z) 10. sor hibás! A szubrutin azonosítója nem a fejsor elején áll!"},
+      {"comment error in the header", Osszefuz({ures, egy, {"ATLAG(X) /* nyitva"}}),
+       "A(z) 10. sor hibás! Hiányzó megjegyzés befejezés!"},
+      {"duplicate subroutine", Osszefuz({ures, egy, {"ATLAG(X)", ""}, egy, {"ATLAG (X)", "  return X"}}),
+       "A(z) 17. sor hibás! Van már ilyen szubrutin (ATLAG)!"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.Nev);
+    Felulet.Uzenetek.clear();
+    Ir(Ut("hibas.txt"), Fajl(e.Sorok));
+    EXPECT_FALSE(Megnyitas(P, Ut("hibas.txt")));
+    ASSERT_EQ(Felulet.Uzenetek.size(), 1u);
+    EXPECT_EQ(Felulet.Uzenetek[0].Fajta, uzHiba);
+    EXPECT_EQ(Felulet.Uzenetek[0].Szoveg, std::string("A megnyitás sikertelen!\r") + e.Uzenet);
+    // What was read stays, named after the file and not modified.
+    EXPECT_EQ(P.AktProjekt, "Hibas");
+    EXPECT_FALSE(P.VoltMod);
+    EXPECT_EQ(P.ModulDb(), P.Szubrutinok.Count() + 1);
+  }
+  EXPECT_TRUE(Felulet.BelsoHibak().empty());
+}
+
+TEST_F(ProjektFajlTest, APartlyReadProjectKeepsItsModules) {
+  const TSorok egy = Tabla({Sor("Bemenet", "X", "Egész", "I")});
+  Ir(Ut("p.txt"), Fajl(Osszefuz({{"Konstans", "", "N 1", ""}, egy, {"Ki:N", ""}, egy, {"ATLAG(X)", ""},
+                                 Tabla({Sor("x", "X", "Egész", "Q")}), {"MASIK(X)"}})));
+  EXPECT_FALSE(Megnyitas(P, Ut("p.txt")));
+  EXPECT_EQ(P.KonstansSzoveg, TSorok{"N 1"});
+  EXPECT_EQ(P.Fo().Kod, TSorok{"Ki:N"});
+  ASSERT_EQ(P.ModulDb(), 3);
+  EXPECT_EQ(P.Modulok[1].Kod, TSorok{"ATLAG(X)"});
+  EXPECT_EQ(P.Szubrutinok.Kulcs(1), "MASIK");
+  EXPECT_EQ(P.Modulok[2].Tablazat.RowCount(), 2);
+}
+
+TEST_F(ProjektFajlTest, SzubrutinFejsorKeresFindsTheFirstLineWithMoreThanComments) {
+  TSorok sorok = Osszefuz({Tabla({Sor("a", "A", "Egész", "I")}), {"", "  /* leírás */  ", "SZAMOL(A) /* x */"}});
+  TFejsor h = SzubrutinFejsorKeres(sorok, 0);
+  EXPECT_EQ(h.Hiba, "");
+  EXPECT_EQ(h.Sor, 7);
+  EXPECT_EQ(h.Azon, "SZAMOL");
+  EXPECT_EQ(h.Poz, 1);
+}
+
+}  // namespace
