@@ -17,6 +17,7 @@ class TKonstans;
 class TTipus;
 class TValtozo;
 class TUtasitas;
+class TKonstKifKiertekelo;
 
 // Columns of a data structure table.
 enum TTablaOszlop { toFunkcio = 0, toAzonosito = 1, toTipus = 2, toJelleg = 3, toHiba = 4 };
@@ -94,6 +95,9 @@ class TProjekt {
   std::vector<std::string> KonstHibak;
   std::vector<std::string> TipusHibak;
   TLista<TValtozo> FValtHiv;
+  // Evaluates constant expressions (array and string sizes in type
+  // descriptions); installed by the expression analyser, null until then.
+  TKonstKifKiertekelo* KonstKifKiert = nullptr;
 
   // ---- state --------------------------------------------------------------
   std::string AktProjekt = "Projekt1";  // UTF-8
