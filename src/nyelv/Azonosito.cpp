@@ -1,9 +1,157 @@
 #include "nyelv/Azonosito.h"
-bool AzonositoEll(std::string_view, bool, std::string& hiba) { hiba.clear(); return true; }
-bool OperatorSzo(std::string_view) { return false; }
-bool StandardFgvNev(std::string_view) { return false; }
-bool FoglaltSzo(std::string_view) { return false; }
-bool MarLetezo(const TProjekt&, std::string_view, int, int, bool, std::string& uzenet) { uzenet.clear(); return false; }
-bool DeklaraltAzonositoEll(const TProjekt&, std::string_view, bool, int, int, std::string& hiba) { hiba.clear(); return true; }
-std::string ElsoAzonosito(std::string_view, int, int& poz) { poz = 0; return {}; }
-std::string IsmeretlenAzonositoUzenet(std::string_view) { return {}; }
+
+#include <array>
+
+#include "felulet/Formazas.h"
+#include "felulet/Kodolas.h"
+#include "felulet/Uzenetek.h"
+
+namespace {
+
+// One ordered list; the membership tests are ranges of it.
+constexpr std::array<std::string_view, 46> kFoglaltSzavak = {
+    // operators 1-6
+    "NOT", "AND", "OR", "DIV", "MOD", "IN",
+    // standard functions 7-31
+    "ABS", "EXP", "LOG", "SIN", "COS", "SQR", "SQRT", "RANDOM", "ASC", "CHR", "STR", "VAL", "VSTR", "INT", "ROUND",
+    "LENGTH", "COPY", "POS", "JOBBTOLT", "JOBBTOLTCH", "BALTOLT", "BALTOLTCH", "JELBE", "BILLBE", "FAJLVAN",
+    // built-in procedures 32-42
+    "KARSZIN", "RANDOMSEED", "INVERZIR", "NORMALIR", "IR", "KIIRAS", "KEPTORLES", "VARAKOZAS", "NYIT", "ZAR",
+    "POZICIONAL",
+    // file functions 43-45
+    "FAJLVEGE", "FAJLMERET", "POZICIO",
+    // exponent letter 46
+    "E"};
+
+// 1-based position in the list, 0 when absent.
+int FoglaltIndex(std::string_view s) {
+  for (size_t i = 0; i < kFoglaltSzavak.size(); ++i)
+    if (kFoglaltSzavak[i] == s) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+bool NagyBetu(char c) { return c >= 'A' && c <= 'Z'; }
+bool AzonKarakter(char c) { return NagyBetu(c) || (c >= '0' && c <= '9') || c == '_'; }
+
+const std::string& KonstansUzenet() {
+  static const std::string s = B("Van már ilyen azonosítójú konstans!");
+  return s;
+}
+const std::string& TipusUzenet() {
+  static const std::string s = B("Van már ilyen azonosítójú típus!");
+  return s;
+}
+const std::string& ValtozoUzenet() {
+  static const std::string s = B("Van már ilyen azonosítójú változó!");
+  return s;
+}
+const std::string& SzubrutinUzenet() {
+  static const std::string s = B("Van már ilyen azonosítójú szubrutin!");
+  return s;
+}
+
+bool ValtozoLetezik(const TProjekt& p, std::string_view s, int m) {
+  if (m < 0 || m >= p.ModulDb()) {
+    Ejnye(Fmt(B("MarLetezo: nincs %d. modul!"), m));
+    return false;
+  }
+  return p.Modulok[m].Valtozok.IndexOf(s) >= 0;
+}
+
+}  // namespace
+
+bool AzonositoEll(std::string_view s, bool hosszEll, std::string& hiba) {
+  static const std::string kElotag = B("Hibás azonosító! ");
+  hiba.clear();
+  if (s.empty() || (hosszEll && s.size() > static_cast<size_t>(kAzonositoMaxHossz))) {
+    static const std::string uz = B("Nem megfelelő (1-%d) hossz!");
+    hiba = kElotag + Fmt(uz, kAzonositoMaxHossz);
+  } else if (!NagyBetu(s[0])) {
+    static const std::string uz = B("Nem angol nagybetűvel kezdődik!");
+    hiba = kElotag + uz;
+  } else {
+    for (char c : s.substr(1)) {
+      if (AzonKarakter(c)) continue;
+      static const std::string uz = B("Nem használható karakter (%s)!");
+      hiba = kElotag + Fmt(uz, c);
+      break;
+    }
+  }
+  return hiba.empty();
+}
+
+bool OperatorSzo(std::string_view s) {
+  int i = FoglaltIndex(s);
+  return i >= 1 && i <= 6;
+}
+
+bool StandardFgvNev(std::string_view s) {
+  int i = FoglaltIndex(s);
+  return (i >= 7 && i <= 31) || (i >= 43 && i <= 45);
+}
+
+bool FoglaltSzo(std::string_view s) { return FoglaltIndex(s) > 0; }
+
+bool MarLetezo(const TProjekt& p, std::string_view s, int fajta, int m, bool csakEzt, std::string& uzenet) {
+  uzenet.clear();
+  if (fajta < afKonstans || fajta > afSzubrutin) {
+    Ejnye(Fmt(B("MarLetezo: ismeretlen fajta (%d)!"), fajta));
+    return false;
+  }
+  // Without csakEzt the scopes accumulate: constants, types, variables,
+  // subroutines, up to the kind being declared.
+  auto vizsgal = [&](int f) { return csakEzt ? f == fajta : f <= fajta; };
+  if (vizsgal(afKonstans) && p.Konstansok.IndexOf(s) >= 0) {
+    uzenet = KonstansUzenet();
+  } else if (vizsgal(afTipus) && p.Tipusok.IndexOf(s) >= 0) {
+    uzenet = TipusUzenet();
+  } else if (vizsgal(afValtozo) && ValtozoLetezik(p, s, fajta == afSzubrutin ? 0 : m)) {
+    // A subroutine identifier is compared with the main program's variables.
+    uzenet = ValtozoUzenet();
+  } else if (vizsgal(afSzubrutin) && p.Szubrutinok.IndexOf(s) >= 0) {
+    uzenet = SzubrutinUzenet();
+  }
+  return !uzenet.empty();
+}
+
+bool DeklaraltAzonositoEll(const TProjekt& p, std::string_view s, bool hosszEll, int fajta, int m,
+                           std::string& hiba) {
+  if (!AzonositoEll(s, hosszEll, hiba)) return false;
+  if (FoglaltSzo(s)) {
+    static const std::string uz = B("Foglalt azonosító (");
+    hiba = uz;
+    hiba += s;
+    hiba += ")!";
+    return false;
+  }
+  std::string uzenet;
+  if (MarLetezo(p, s, fajta, m, false, uzenet)) {
+    static const std::string uz = B("Már létező azonosító (");
+    hiba = uz;
+    hiba += s;
+    hiba += ")!";
+    return false;
+  }
+  return true;
+}
+
+std::string ElsoAzonosito(std::string_view s, int start, int& poz) {
+  poz = 0;
+  bool sztring = false;
+  size_t i = start < 1 ? 0 : static_cast<size_t>(start) - 1;
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    if (c == '\1') sztring = !sztring;
+    else if (!sztring && NagyBetu(c)) break;
+  }
+  if (i >= s.size()) return {};
+  size_t j = i;
+  while (j < s.size() && AzonKarakter(s[j])) ++j;
+  poz = static_cast<int>(i) + 1;
+  return std::string(s.substr(i, j - i));
+}
+
+std::string IsmeretlenAzonositoUzenet(std::string_view azon) {
+  static const std::string uz = B("Ismeretlen azonosító (%s)!");
+  return Fmt(uz, azon);
+}

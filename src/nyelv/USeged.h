@@ -37,7 +37,7 @@ char NyitoPar(char csuko);  // ')' -> '(', ']' -> '['; otherwise Ejnye and ' '
 // skipped, brackets of the other kind ignored; 0 if unmatched.
 int ParosCsuko(std::string_view szoveg);
 // The text from the '[' at poz to its matching ']' inclusive; csukoPoz is the
-// closer's position (0 and the rest of the text when unmatched).
+// closer's position. Unmatched: empty and 0; no '[' at poz: Ejnye, empty and 0.
 std::string SzogletesResz(std::string_view szoveg, int poz, int& csukoPoz);
 
 // First run of 'a'..'z' outside strings that is not "igaz" or "hamis"; empty if none.
