@@ -6,16 +6,6 @@
 
 namespace {
 
-// The test of SztringKonvertal without building the content.
-bool SztringLiteral(std::string_view s) {
-  const size_t n = s.size();
-  if (n >= 2 && n <= 257 && s.front() == '\1' && s.back() == '\1' &&
-      s.substr(1, n - 2).find('\1') == std::string_view::npos)
-    return true;
-  unsigned char k = 0;
-  return KarakterKonvertal(s, k);
-}
-
 // Only a text whose first and last non-blank characters are the brackets can
 // get past JoHalmazKonstans' bracket test, so other texts skip the set readers
 // (their refusal carries no message that would be used).

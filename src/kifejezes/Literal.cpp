@@ -346,6 +346,14 @@ bool SztringKonvertal(std::string_view s, std::string& tartalom) {
   return false;
 }
 
+bool SztringLiteral(std::string_view s) {
+  const size_t n = s.size();
+  if (n >= 2 && n <= 257 && s[0] == kStr && s[n - 1] == kStr && s.substr(1, n - 2).find(kStr) == std::string_view::npos)
+    return true;
+  unsigned char kod = 0;
+  return KarakterKonvertal(s, kod);
+}
+
 std::string SztringToStr(std::string_view tartalom) {
   std::string ki;
   ki.reserve(tartalom.size() + 2);

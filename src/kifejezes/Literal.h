@@ -53,6 +53,8 @@ std::string_view LogikaiToStr(bool b);
 // CHR(1) content CHR(1) with at most 255 characters and no CHR(1) inside, or
 // a character literal (its one character); gives the content.
 bool SztringKonvertal(std::string_view s, std::string& tartalom);
+// The test of SztringKonvertal alone, without building the content.
+bool SztringLiteral(std::string_view s);
 // CHR(1) + content + CHR(1).
 std::string SztringToStr(std::string_view tartalom);
 

@@ -36,11 +36,7 @@ void Felismeres(std::string_view s, char elso, bool valosJelolt, bool karJelolt,
   }
   switch (elso) {
     case '#': o.Tipus = KarakterKonvertal(s, k) ? 3 : 0; return;
-    case kStr: {
-      std::string tartalom;
-      o.Tipus = SztringKonvertal(s, tartalom) ? 5 : 0;
-      return;
-    }
+    case kStr: o.Tipus = SztringLiteral(s) ? 5 : 0; return;
     case '[': {
       THalmazKonstans h;
       if (JoHalmazKonstans(s, h)) o.Tipus = h.Tipus;

@@ -208,14 +208,17 @@ TEST(LiteralTest, StringTexts) {
   for (const auto& [szoveg, tartalom] : jok) {
     std::string t = "?";
     EXPECT_TRUE(SztringKonvertal(szoveg, t)) << szoveg;
+    EXPECT_TRUE(SztringLiteral(szoveg)) << szoveg;
     EXPECT_EQ(t, tartalom);
   }
   std::string t;
   EXPECT_TRUE(SztringKonvertal(S1 + h255 + S1, t));
   EXPECT_EQ(t, h255);
   for (const std::string& rossz : {S1 + h255 + "x" + S1, S1 + "a" + S1 + "b" + S1, S1, std::string("abc"),
-                                   S1 + "abc", std::string()})
+                                   S1 + "abc", std::string()}) {
     EXPECT_FALSE(SztringKonvertal(rossz, t)) << rossz;
+    EXPECT_FALSE(SztringLiteral(rossz)) << rossz;
+  }
   EXPECT_EQ(SztringToStr("ab"), S1 + "ab" + S1);
 }
 
