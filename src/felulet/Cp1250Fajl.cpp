@@ -83,7 +83,10 @@ bool TBiztonsagosIras::Megnyitas() {
   for (int proba = 0; proba < 16 && !f_; ++proba) {
     char utotag[32];
     std::snprintf(utotag, sizeof utotag, ".%08x.tmp", static_cast<unsigned>(rd()));
-    fs::path ideiglenes = mappa / ("." + cel.filename().string() + utotag);
+    std::string nev = ".";
+    nev += cel.filename().string();
+    nev += utotag;
+    fs::path ideiglenes = mappa / nev;
     // "x": never take over an existing file.
     f_ = std::fopen(ideiglenes.c_str(), "wbx");
     if (f_) ideiglenes_ = ideiglenes.string();

@@ -189,8 +189,8 @@ std::string TombTipusElemzes(const TProjekt& p, std::string_view leiras, TTombLe
   size_t vesszo = belso.find(',');
   std::string_view elso = vesszo == std::string_view::npos ? std::string_view() : belso.substr(0, vesszo);
   std::string_view masodik = vesszo == std::string_view::npos ? belso : belso.substr(vesszo + 1);
-  t.MeretSt1 = "[" + std::string(elso) + "]";
-  t.MeretSt2 = "[" + std::string(masodik);
+  t.MeretSt1.assign(1, '[').append(elso).push_back(']');
+  t.MeretSt2.assign(1, '[').append(masodik);
   std::string hiba = MeretEllenorzes(p, t.MeretSt1, kTombDimMax, t.Meret1);
   if (!hiba.empty()) return hiba;
   return MeretEllenorzes(p, t.MeretSt2, kTombDimMax, t.Meret2);

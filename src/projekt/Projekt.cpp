@@ -75,7 +75,7 @@ void TProjekt::KonstansokAlaphelyzet() {
   }
   Konstansok.Clear();
   for (const auto& k : kKulcsKonstansok) {
-    std::string ertek = "#" + std::to_string(k.Kod);
+    std::string ertek = Fmt("#%d", k.Kod);
     Konstansok.Add(k.Azon, std::make_unique<TKarakterKonstans>(k.Azon, ertek, ertek));
   }
 }

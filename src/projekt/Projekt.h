@@ -11,12 +11,14 @@
 
 #include "felulet/Beallitas.h"
 #include "felulet/TFelulet.h"
+#include "futtatas/Veletlen.h"
 #include "projekt/TLista.h"
 
 class TKonstans;
 class TTipus;
 class TValtozo;
 class TUtasitas;
+class TFuttatoSzolgaltatas;
 class TKonstKifKiertekelo;
 
 // Columns of a data structure table.
@@ -112,6 +114,10 @@ class TProjekt {
   int TorespontDb = 0;
   std::vector<std::vector<std::string>> ValtAzon;  // per module, after a clean check
   std::string FutasiHiba;  // pending run-time error, empty when none
+
+  // ---- run time -------------------------------------------------------------
+  TVeletlen Veletlen;                         // RANDOM, RANDOMSEED
+  TFuttatoSzolgaltatas* Futtato = nullptr;    // set by the interpreter while it runs
 
   int ModulDb() const { return static_cast<int>(Modulok.size()); }
   TModul& Fo() { return Modulok[0]; }
