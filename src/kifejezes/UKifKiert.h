@@ -1,0 +1,135 @@
+#pragma once
+// The expression analyser. An expression (or a single variable reference) is
+// evaluated by rewriting its prepared text: constants and variables are
+// replaced by their value texts, the innermost bracket by its result literal,
+// operators level by level by theirs, until one literal is left. The same
+// machinery runs at check time (on representative literals) and at run time
+// (on the current values), so the type found by the check is the run-time
+// type. Texts are internal-coded.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kifejezes/KonstansFelismeres.h"
+
+class TProjekt;
+class TAdat;
+class TValtozo;
+class TSzubrutinFejUtasitas;
+
+// The outcome of one analysis.
+struct TKifEredmenyRek {
+  std::string erErt;           // result literal, or the referenced value's AdatSt
+  int erTipSsz = 0;            // type ordinal (53: one character of a string)
+  std::string erTipLeir;       // type name (1..7) or the reference's resolved description
+  bool erFiktValt = false;     // the whole text is a fictitious variable's name
+  std::string erSajatFgvHivas; // run time: the own-function call the analysis stopped at
+  std::string erModKif;        // run time: the working text at that stop
+  bool erEgyValtHiv = false;   // the text is one variable reference
+  TAdat* erAdat = nullptr;     // the referenced value object (not owned)
+  int erKarInd = 0;            // 1-based character position for a character of a string
+};
+
+// A prepared expression as a statement holds it.
+struct TKifRek {
+  std::string Kifejezes;        // as compiled
+  std::string AktKifejezes;     // run time: current, partly reduced text
+  bool ElsoKiertekeles = true;  // run time: next analysis is the first of this execution
+  bool EgyValtHiv = false;
+  int KarInd = 0;
+  bool Kiertekelt = false;
+  TAdat* VHivAdat = nullptr;    // not owned
+  std::string KifejezesErt;
+  int KifejezesTip = 0;
+  std::string KifejezesTipLeir;
+  int SajatFgvDb = 0;           // own-function calls in Kifejezes
+  int KiertSajatFgvHivasDb = 0; // run time: own-function calls already evaluated
+  bool Frissit = false;         // run time: reset before the next analysis
+};
+
+// Resets a record before an execution of its statement (Kifejezes and
+// SajatFgvDb stay).
+void KifRekAlaphelyzet(TKifRek& r);
+
+// The single entry of the analyser. Returns the error text (empty: success);
+// on error every field of er is cleared. kodIndex: the module whose
+// variables are visible (-1: none). kifKelle false: the text must be one
+// variable reference and the referenced value object is the result.
+std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn, bool szintEll,
+                             TKifEredmenyRek& er, int kodIndex, bool kifKelle);
+
+// Splits s at the commas outside strings and brackets. Returns the message
+// ("Hiányzó elem a lista végén!", "Hiányzó listaelem!") or empty. A trailing
+// comma sets zaroVesszo and is dropped when zaroVesszoLehet.
+std::string ListaFelbontas(std::string_view s, bool zaroVesszoLehet, bool& zaroVesszo,
+                           std::vector<std::string>& elemek);
+
+// Check-time test of the actual parameters of a call of own subroutine
+// `szubrutin` (its module index) from module `modul`, against its header.
+// Returns the message or empty.
+std::string AktualisParameterEll(TProjekt& p, int modul, int szubrutin,
+                                 const std::vector<std::string>& aktualis,
+                                 const TSzubrutinFejUtasitas& fej);
+
+// Module k has a valid subroutine header as its first statement.
+// k = 0 is an internal inconsistency.
+bool VanJoSzubFej(const TProjekt& p, int k);
+// The header statement of module k, or null.
+TSzubrutinFejUtasitas* SzubrutinFej(const TProjekt& p, int k);
+
+// Creates the fictitious variable "VVVVVVVVVVVV" + (count + 1) standing for
+// the given value object (not owned) with the given type description, appends
+// it to p.FValtHiv and returns its name.
+std::string FiktivValtozoLetrehozas(TProjekt& p, std::string_view tipusLeiras, TAdat* adat);
+
+// The constant-expression evaluator every project uses (check time, main
+// program context, value wanted).
+class TKifKonstKiertekelo final : public TKonstKifKiertekelo {
+ public:
+  explicit TKifKonstKiertekelo(TProjekt& p) : P(p) {}
+  void KonstKifKiert(std::string_view kif, TKonstansFelismeres& e) override;
+
+ private:
+  TProjekt& P;
+};
+
+// Installs a project-owned constant-expression evaluator into p.KonstKifKiert.
+void KonstKifKiertekeloTelepites(TProjekt& p);
+
+// One analysis: created, run once by Ellenorzes, then dropped. Use
+// KifKiertFuttatas unless the fields are needed.
+class TKifKiert {
+ public:
+  TKifKiert(TProjekt& p, std::string_view eredetiKif, bool konstKifIn, bool szintEll, bool kifKelle,
+            int kodIndex);
+  void Ellenorzes();
+
+  TKifEredmenyRek KifEredmenyRek;
+  std::string Hiba;
+
+ private:
+  friend class TValtHivFeloldo;
+  TProjekt& P;
+  std::string EredetiKif;
+  std::string Kif;
+  bool KonstKifIn;
+  bool SzintEll;
+  bool SzintHelyes = true;
+  bool SzemHelyes = true;
+  int KodIndex;
+  bool KellFiktValtHivKez = false;
+  std::string Fogalom;
+  bool KifKelle;
+  std::string KezdoValtAzon;
+  std::string KifErt;
+  int KifTipSsz = 0;
+  bool FiktValt = false;
+  std::string SajatFgvHivas;
+  std::string ModKif;
+  bool EgyValtHivKif = false;
+  TAdat* erAdat = nullptr;
+  std::string erAdatSt;
+  int erAdatTipSsz = 0;
+  std::string erAdatTipLeir;
+  int karInd = 0;
+};
