@@ -147,6 +147,8 @@ bool Utana(char y) {
   return kHalmaz.find(y) != std::string_view::npos;
 }
 
+}  // namespace
+
 // Removes the spaces beside operators, outside quoted text. A removed space
 // makes the next space's left neighbour the character before it, which is
 // the last character written so far.
@@ -170,8 +172,6 @@ std::string Tomorites(std::string_view sor) {
   }
   return out;
 }
-
-}  // namespace
 
 TElokeszitettSor ForrasKodSorElokeszites(std::string_view sor, bool megjegyzesMod, bool behuzas, bool tomorites,
                                         int behuzasEgyseg) {

@@ -17,3 +17,8 @@ struct TElokeszitettSor {
 // indentation unit.
 TElokeszitettSor ForrasKodSorElokeszites(std::string_view sor, bool megjegyzesMod, bool behuzas,
                                         bool tomorites, int behuzasEgyseg);
+
+// The compaction step on its own (internal-coded text): trims, then removes the
+// spaces beside operators outside quoted text. Declarations compact the part
+// after the identifier separately, so "A -1" keeps the space that separates it.
+std::string Tomorites(std::string_view sor);
