@@ -37,6 +37,10 @@ class TTipFajlValtozo : public TFajlValtozo {
   void Nyitas(std::string_view fspec, TFajlNyitasiMod nym) override;
   void Zaras() override;
   bool FajlVege() override;
+  // Record count of the open file; not open: FHiba set and -1.
+  int FajlMeret();
+  // Index of the next record (0 = the first); not open: FHiba set and -1.
+  int Pozicio();
 
   std::unique_ptr<TTipus> Elemtipus;
 };
