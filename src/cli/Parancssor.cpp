@@ -6,9 +6,12 @@
 
 #include "cli/CliFelulet.h"
 #include "felulet/Beallitas.h"
+#include "felulet/DebugNaplo.h"
 #include "felulet/Uzenetek.h"
 #include "projekt/Projekt.h"
 #include "projekt/ProjektFajl.h"
+#include "utasitas/HibaAttekintes.h"
+#include "utasitas/SzintaktikaiEllenorzes.h"
 
 namespace {
 
@@ -81,20 +84,24 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
   return {};
 }
 
-std::string ProjektOsszegzes(const TProjekt& p) {
-  auto sorok = [](int n) { return std::to_string(n) + " sor"; };
-  std::string s = "Projekt: " + p.AktProjekt + "\n";
-  s += "Konstansok: " + sorok(static_cast<int>(p.KonstansSzoveg.size())) + "\n";
-  s += "Típusok: " + sorok(static_cast<int>(p.TipusSzoveg.size())) + "\n";
-  for (int m = 0; m < p.ModulDb(); ++m) {
-    const TTablazat& t = p.Modulok[m].Tablazat;
-    int valtozok = 0;
-    for (int r = 1; r < t.RowCount(); ++r)
-      if (!t.UresSor(r)) ++valtozok;
-    s += p.ModulNev(m) + ": " + std::to_string(valtozok) + " táblázatsor, " +
-         std::to_string(p.Modulok[m].Kod.size()) + " kódsor\n";
-  }
+std::string CliSzoveg(std::string_view belso) {
+  std::string s = MegjelenitoSzoveg(belso);
+  for (auto& c : s)
+    if (c == '\r') c = '\n';
+  if (s.empty() || s.back() != '\n') s += '\n';
   return s;
+}
+
+int CliEllenorzes(TProjekt& p, bool automatikus, std::FILE* ki) {
+  std::optional<TSzintEllEredmeny> eredmeny;
+  SzintaktikaiEllenorzes(p, automatikus, &eredmeny);
+  if (eredmeny) std::fputs(CliSzoveg(eredmeny->Szoveg).c_str(), ki);
+  if (p.VoltSzintHiba) {
+    std::fputs("\n", ki);
+    std::fputs(CliSzoveg(HibaAttekintes(p)).c_str(), ki);
+  }
+  std::fflush(ki);
+  return p.VoltSzintHiba || p.VoltUzenet ? kKilepesSzintHiba : kKilepesRendben;
 }
 
 int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba) {
@@ -111,6 +118,8 @@ int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba) 
 
   TCliFelulet felulet(hiba);
   TBelsoHibaCel belsoHibak(felulet);
+  // Created empty first, as at start-up, so it holds this command only.
+  DebugNaploLetrehozas(felulet, o.DebugLog);
   TBeallRec beall;
   if (!o.Beallitasok.empty() && !BeallitasOlvasas(o.Beallitasok, &felulet, beall)) return kKilepesMegnyitas;
 
@@ -122,8 +131,11 @@ int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba) 
   p.DebugFajl = o.DebugLog;
   if (!Megnyitas(p, o.Projekt)) return kKilepesMegnyitas;
 
-  // The check and the run come here; until then both report what was read.
-  std::fputs(ProjektOsszegzes(p).c_str(), ki);
-  std::fflush(ki);
-  return kKilepesRendben;
+  if (o.Parancs == TCliParancs::Check) return CliEllenorzes(p, false, ki);
+
+  // A run checks first, silently when the project is correct.
+  int kod = CliEllenorzes(p, true, ki);
+  if (kod != kKilepesRendben) return kod;
+  std::fputs("brevio-cli: a futtatás még nem érhető el.\n", hiba);
+  return kKilepesFutasiHiba;
 }

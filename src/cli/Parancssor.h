@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TProjekt;
@@ -35,9 +36,15 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
 // The short usage text.
 const char* HasznalatSzoveg();
 
-// What was read: the project name, the sizes of the constants and types
-// texts, and each module with its table rows and code lines (UTF-8).
-std::string ProjektOsszegzes(const TProjekt& p);
+// A core text as brevio-cli writes it: UTF-8, CHR(1) shown as a double quote,
+// every "\r" a line end, and a line end at the end.
+std::string CliSzoveg(std::string_view belso);
+
+// The syntax check as the menu command runs it (automatikus false) or as the
+// run commands do (true). Standard output gets the result message when one is
+// due and, with errors, an empty line and the error overview. Returns the exit
+// status: 0 correct, 1 errors or warnings.
+int CliEllenorzes(TProjekt& p, bool automatikus, std::FILE* ki);
 
 // The whole of brevio-cli: standard output to ki, messages to hiba. Returns the
 // exit status.

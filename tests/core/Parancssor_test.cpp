@@ -108,16 +108,43 @@ const char kProjekt[] =
     "ki       Y          Eg\xE9sz  O\r\n\r\n"
     "DUPLA(X)\r\n  Y <- 2 * X\r\n  return Y\r\n";
 
-TEST_F(CliFoTest, OpensTheProjectAndSummarisesIt) {
+TEST_F(CliFoTest, ChecksTheProject) {
   std::ofstream(Ut("dupla.txt"), std::ios::binary) << kProjekt;
   EXPECT_EQ(Futtat({"check", Ut("dupla.txt")}), 0) << Hiba();
-  EXPECT_EQ(Ki(),
-            "Projekt: Dupla\n"
-            "Konstansok: 1 sor\n"
-            "Típusok: 0 sor\n"
-            "Főprogram: 1 táblázatsor, 2 kódsor\n"
-            "DUPLA: 2 táblázatsor, 3 kódsor\n");
+  EXPECT_EQ(Ki(), "Szintaktikailag helyes a projekt!\n");
   EXPECT_EQ(Hiba(), "");
+}
+
+TEST_F(CliFoTest, ErrorsGiveTheResultTheOverviewAndExit1) {
+  std::ofstream(Ut("oszt.txt"), std::ios::binary)
+      << "Funkci\xF3  Azonos\xEDt\xF3  T\xEDpus  Jelleg\r\n___\r\n\r\nKi:1 DIV 0\r\n";
+  EXPECT_EQ(Futtat({"check", Ut("oszt.txt")}), 1) << Hiba();
+  EXPECT_EQ(Ki(),
+            "Szintaktikailag hibás a projekt!\n"
+            "Hibás változók száma: 0\n"
+            "Hibás sorok száma: 1\n"
+            "\n"
+            "Utasítás hibák (Főprogram):\n"
+            "1. 0-val való osztás!\n");
+  EXPECT_EQ(Hiba(), "");
+}
+
+TEST_F(CliFoTest, RunChecksSilentlyFirst) {
+  std::ofstream(Ut("oszt.txt"), std::ios::binary)
+      << "Funkci\xF3  Azonos\xEDt\xF3  T\xEDpus  Jelleg\r\n___\r\n\r\nKi:1 DIV 0\r\n";
+  EXPECT_EQ(Futtat({"run", Ut("oszt.txt")}), 1);
+  EXPECT_EQ(Ki().rfind("Szintaktikailag hibás a projekt!\n", 0), 0u) << Ki();
+}
+
+TEST_F(CliFoTest, TheDebugLogIsWrittenOnlyWhereAsked) {
+  std::ofstream(Ut("dupla.txt"), std::ios::binary) << kProjekt;
+  std::ofstream(Ut("naplo.txt"), std::ios::binary) << "régi tartalom\r\n";
+  EXPECT_EQ(Futtat({"check", Ut("dupla.txt"), "--debug-log", Ut("naplo.txt")}), 0) << Hiba();
+  std::ifstream be(Ut("naplo.txt"), std::ios::binary);
+  std::string elso;
+  std::getline(be, elso);
+  EXPECT_EQ(elso, "SzintEll - Begin\r");
+  EXPECT_EQ(fs::file_size(Ut("naplo.txt")) > 100, true);
 }
 
 TEST_F(CliFoTest, OpeningErrorsGoToStandardErrorWithExit2) {

@@ -1,0 +1,197 @@
+#include "utasitas/SzintaktikaiEllenorzes.h"
+
+#include <memory>
+#include <string_view>
+
+#include "adat/Valtozo.h"
+#include "felulet/DebugNaplo.h"
+#include "felulet/Formazas.h"
+#include "felulet/Kodolas.h"
+#include "felulet/Uzenetek.h"
+#include "kifejezes/UKifKiert.h"
+#include "nyelv/Deklaracio.h"
+#include "nyelv/SzubrutinFej.h"
+#include "nyelv/USeged.h"
+#include "projekt/Projekt.h"
+#include "utasitas/UKovUtBeall.h"
+#include "utasitas/UtSzintEll.h"
+#include "utasitas/Utasitas.h"
+
+namespace {
+
+class TSzintEll {
+ public:
+  TSzintEll(TProjekt& p, bool automatikus) : P(p), Automatikus(automatikus) {}
+  void Futtatas(std::optional<TSzintEllEredmeny>* eredmeny);
+
+ private:
+  void Naplo(std::string_view utf8) { DebugNaploIras(P.Felulet, P.DebugFajl, B(utf8)); }
+  void ListakKezdoerteke();
+  void ForraskodEllenorzes(int m);
+  int ElsoForditandoSor(int m);
+  void ValtAzonKigyujt();
+
+  TProjekt& P;
+  bool Automatikus;
+  TSzintEllJelzok Jelzok;
+  std::vector<std::string> SajatFgvek;
+};
+
+void TSzintEll::Futtatas(std::optional<TSzintEllEredmeny>* eredmeny) {
+  Naplo("SzintEll - Begin");
+  if (P.VoltSzintHiba || !P.FutasiHiba.empty())
+    Ejnye(B("Hibakiemelések mellett indult a szintaktikai ellenőrzés (SzintaktikaiEllenorzes)!"));
+
+  // The marks of an earlier check go; the stages below set them anew.
+  for (TModul& m : P.Modulok) m.Tablazat.HibaOszlop = false;
+  Naplo("SzintEll - HibaKiemelesekLevetele kész");
+
+  KonstansokEllenorzese(P, Jelzok);
+  Naplo("SzintEll - Konstansok ellenőrzése kész");
+  // The editors colour the lines with an entry in KonstHibak and TipusHibak
+  // themselves once the check has finished (MenuFrissites).
+  Naplo("SzintEll - SzinKiemeles kész");
+  P.Felulet.FigyeloFaFrissites();
+  Naplo("SzintEll - KonstFaKeszit kész");
+
+  TipusokEllenorzese(P, Jelzok);
+  Naplo("SzintEll - Típusok ellenőrzése kész");
+  Naplo("SzintEll - SzinKiemeles kész");
+
+  ValtozokEllenorzese(P, Jelzok);
+  Naplo("SzintEll - Változók ellenőrzése kész");
+
+  // Breakpoints belong to statements, which are rebuilt below.
+  P.TorespontDb = 0;
+  Naplo("SzintEll - TorespontKiemLeveszMind kész");
+
+  ListakKezdoerteke();
+  Naplo("SzintEll - A listák kezdőértékei kész");
+
+  SzubFejekSzintEll(P, Jelzok);
+  Naplo("SzintEll - SzubFejekSzintEll kész");
+  SajatFuggvenyekTipusMeghatarozasa(P, Jelzok);
+  Naplo("SzintEll - SajatFuggvenyekTipusMeghatarozasa kész");
+  SzubValtJellegEllMind(P, Jelzok);
+  Naplo("SzintEll - SzubValtJellegEllMind kész");
+
+  SajatFgvek = SajatFgvMintak(P);
+  for (int m = 0; m < P.ModulDb(); ++m) ForraskodEllenorzes(m);
+  Naplo("SzintEll - Forráskódok ellenőrzése kész");
+
+  P.VoltSzintEll = true;
+  P.VoltSzintHiba = Jelzok.Hiba;
+  P.VoltUzenet = Jelzok.Uzenet;
+
+  ValtAzonKigyujt();
+  Naplo("SzintEll - ValtAzonKigyujtMind kész");
+  P.Felulet.FigyeloFaFrissites();
+  Naplo("SzintEll - ValtFaKeszit kész");
+  // The editors' read-only state and the commands follow the new state.
+  P.Felulet.MenuFrissites();
+  Naplo("SzintEll - ModosithatosagBeallit kész");
+
+  if (Jelzok.Hiba || (!Automatikus && P.Beall.Jelolo(jnSzintEllUzenet))) {
+    TSzintEllEredmeny e = SzintEllEredmeny(P, Jelzok.Hiba, Jelzok.Uzenet);
+    if (eredmeny) *eredmeny = std::move(e);
+    else UzenetMutat(P.Felulet, e.Fajta, e.Szoveg);
+  }
+  Naplo("SzintEll - End");
+}
+
+void TSzintEll::ListakKezdoerteke() {
+  for (TModul& m : P.Modulok) {
+    m.Utasitasok.Clear();
+    m.UtHibak.assign(m.Kod.size(), std::string());
+    m.UtUzenetek.assign(m.Kod.size(), std::string());
+  }
+}
+
+// Line 0 in the main program; in a subroutine the line after its header.
+int TSzintEll::ElsoForditandoSor(int m) {
+  if (m == 0) return 0;
+  if (const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, m)) return fej->Sor + 1;
+  // A faulty header has no statement; its line is found the same way the
+  // headers stage found it.
+  TTalaltSor fejsor = FejsorKereses(P.Modulok[m].Kod, P.Beall.Behuzas);
+  if (fejsor.Index < 0) {
+    Ejnye(Fmt(B("A szubrutinnak (%s) nincs meg a fejsora!"), P.Szubrutinok.Kulcs(m - 1)));
+    return 0;
+  }
+  return fejsor.Index + 1;
+}
+
+void TSzintEll::ForraskodEllenorzes(int m) {
+  TModul& modul = P.Modulok[m];
+  const int n = static_cast<int>(modul.Kod.size());
+  for (int i = ElsoForditandoSor(m); i < n; ++i) {
+    if (modul.Kod[i].empty()) continue;
+    TElokeszitettSor e = ForrasKodSorElokeszites(modul.Kod[i], false, true, true, P.Beall.Behuzas);
+    if (!e.Hiba.empty()) {
+      HibaRogzites(modul.UtHibak, i, e.Hiba, Jelzok);
+      continue;
+    }
+    if (e.Sor.empty()) continue;
+    std::unique_ptr<TUtasitas> ut;
+    std::string hiba = UtSzintEll(P, e.Sor, m, i, ut);
+    if (!hiba.empty()) {
+      HibaRogzites(modul.UtHibak, i, hiba, Jelzok);
+      continue;
+    }
+    if (!ut) {
+      Ejnye(B("Nem jött létre utasítás (SzintaktikaiEllenorzes)!"));
+      continue;
+    }
+    ut->Melyseg = e.Szint;
+    SajatFgvDbBeallitas(SajatFgvek, *ut);
+    modul.Utasitasok.Add(std::to_string(i), std::move(ut));
+  }
+
+  // Blocks are examined only while the whole check is free of errors.
+  bool modulUzenet = false;
+  if (!Jelzok.Hiba && !modul.Utasitasok.Ures()) {
+    bool vanhiba = false;
+    TKovUtBeall(modul.Utasitasok, modul.UtHibak, modul.UtUzenetek).Ellenorzes(vanhiba, modulUzenet);
+    if (vanhiba) Jelzok.Hiba = true;
+    if (modulUzenet) Jelzok.Uzenet = true;
+  }
+
+  if (Jelzok.Hiba)
+    for (int i = 0; i < static_cast<int>(modul.UtHibak.size()); ++i)
+      if (!modul.UtHibak[i].empty()) P.Felulet.SorJeloles(m, i, TSorJeloles::Hiba);
+  if (modulUzenet)
+    for (int i = 0; i < static_cast<int>(modul.UtUzenetek.size()); ++i)
+      if (!modul.UtUzenetek[i].empty()) P.Felulet.SorJeloles(m, i, TSorJeloles::Torespont);
+}
+
+void TSzintEll::ValtAzonKigyujt() {
+  P.ValtAzon.clear();
+  if (Jelzok.Hiba) return;
+  P.ValtAzon.resize(P.Modulok.size());
+  for (int m = 0; m < P.ModulDb(); ++m)
+    for (const auto& v : P.Modulok[m].Valtozok) P.ValtAzon[m].push_back(v.Kulcs);
+}
+
+}  // namespace
+
+void SzintaktikaiEllenorzes(TProjekt& p, bool automatikus, std::optional<TSzintEllEredmeny>* eredmeny) {
+  TSzintEll(p, automatikus).Futtatas(eredmeny);
+}
+
+std::vector<std::string> SajatFgvMintak(const TProjekt& p) {
+  std::vector<std::string> mintak;
+  for (int k = 1; k < p.ModulDb(); ++k) {
+    const TSzubrutinFejUtasitas* fej = SzubrutinFej(p, k);
+    if (fej && !fej->Eljaras) mintak.push_back(fej->szAzon + "(");
+  }
+  return mintak;
+}
+
+void SajatFgvDbBeallitas(const std::vector<std::string>& mintak, TUtasitas& u) {
+  KifRekekBejarasa(u, [&](TKifRek& r) {
+    int db = 0;
+    if (!r.Kifejezes.empty())
+      for (const std::string& minta : mintak) db += ElofordulasDb(minta, r.Kifejezes);
+    r.SajatFgvDb = db;
+  });
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The whole-project syntax check: rebuilds the constants, types and
+// variables, checks the subroutine headers and types the own functions,
+// compiles every code line, links each module's statements into blocks,
+// records every error against its line or table row and reports the outcome.
+// It never stops early; every stage runs. Its progress goes to the debug log
+// (p.DebugFajl).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "utasitas/HibaAttekintes.h"
+
+class TProjekt;
+class TUtasitas;
+
+// automatikus: started by a run command (then only errors are reported).
+// With eredmeny given, the result message that is due is stored there instead
+// of being shown (the command-line front end prints it).
+void SzintaktikaiEllenorzes(TProjekt& p, bool automatikus, std::optional<TSzintEllEredmeny>* eredmeny = nullptr);
+
+// The texts F + "(" of every own function F (a subroutine whose header says
+// it is a function), whose occurrences count as calls.
+std::vector<std::string> SajatFgvMintak(const TProjekt& p);
+// Sets SajatFgvDb in every expression record of the statement: the number of
+// occurrences of the patterns outside quoted text, so a function name that
+// ends another one is counted inside it too.
+void SajatFgvDbBeallitas(const std::vector<std::string>& mintak, TUtasitas& u);
