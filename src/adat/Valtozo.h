@@ -27,6 +27,11 @@ class TValtozo {
   std::string Azon;
   std::unique_ptr<TTipus> Tipus;
   std::unique_ptr<TAdat> Adat;
+  // A fictitious variable of the expression analyser stands for another
+  // object's value: set, it is that value (not owned) and Adat stays empty.
+  TAdat* KulsoAdat = nullptr;
+  // The value: KulsoAdat when set, otherwise the owned Adat.
+  TAdat* Ertek() const { return KulsoAdat ? KulsoAdat : Adat.get(); }
 };
 
 // The value a variable of the resolved description gets: as AdatLetrehozas

@@ -1,7 +1,165 @@
 #include "kifejezes/UKifKiert.h"
 
+#include <array>
+#include <memory>
+
+#include "adat/Valtozo.h"
+#include "felulet/Formazas.h"
+#include "felulet/Kodolas.h"
+#include "felulet/Uzenetek.h"
+#include "kifejezes/FuttatoSzolgaltatas.h"
+#include "kifejezes/Literal.h"
+#include "kifejezes/Muveletek.h"
+#include "kifejezes/Operandus.h"
+#include "kifejezes/StandardFgv.h"
+#include "kifejezes/ValtozoHivatkozas.h"
+#include "nyelv/Azonosito.h"
+#include "nyelv/TipusLeiras.h"
+#include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"
+
+namespace {
+
+const std::string& Uz(int i) {
+  // Messages of the analyser, converted once.
+  static const std::array<std::string, 24> k = {
+      B("Hiányzó kifejezés!"),                                           // 0
+      B("Nem egyetlen változóhivatkozás (%s)!"),                         // 1
+      B("A konstanskifejezésben nem lehet változó!"),                    // 2
+      B("Nem megengedett karaktersorozat ("),                            // 3
+      B("Szintaktikailag hibás "),                                       // 4
+      B("Egy hibás fejsorú függvény (%s) hívása nem értelmezhető!"),     // 5
+      B("A szubrutin (%s) nem függvény!"),                               // 6
+      B("Ez a függvény (%s) itt nem használható!"),                      // 7
+      B("Nemlétező függvény (%s)!"),                                     // 8
+      B("Definiálatlan értékű változó (%s)!"),                           // 9
+      B("A fájlváltozó ("),                                              // 10
+      B(") nem megfelelő használata!"),                                  // 11
+      B("A kifejezésben tömb- vagy rekordtípusú változóhivatkozás szerepel!"),  // 12
+      B("Hiányoznak a függvényhívás zárójelei!"),                        // 13
+      B("Nem megfelelő karakter (%s)!"),                                 // 14
+      B("kifejezés"),                                                    // 15
+      B("változóhivatkozás"),                                            // 16
+      B("Hiányzó elem a lista végén!"),                                  // 17
+      B("Hiányzó listaelem!"),                                           // 18
+      B("A billentyűzet itt nem érhető el (%s)!"),                       // 19
+      B("Szintaktikailag helyes "),                                      // 20
+      B("ÁÉÍÓÖŐÚÜŰÕÛáéíóöőúüűõû"),                                     // 21
+      B("Az aktuális és formális paraméterek száma nem egyezik!"),       // 22
+      B("Eltérő típusok (%d, %d)!"),                                     // 23
+  };
+  return k[i];
+}
+
+// A call needs a name that is an identifier; the operator words are not
+// (NOT(A) is a negation of a bracket).
+bool HivhatoAzonosito(std::string_view i) {
+  std::string h;
+  return !i.empty() && AzonositoEll(i, false, h) && !OperatorSzo(i);
+}
+
+// The identifier characters ending right before position poz (0-based).
+std::string_view ElozoAzonositoResz(std::string_view t, size_t poz) {
+  size_t k = poz;
+  while (k > 0 && AzonKar(t[k - 1])) --k;
+  return t.substr(k, poz - k);
+}
+
+// Next identifier of t at or after i (0-based), outside strings; i is
+// expected outside strings. False when none.
+bool KovetkezoAzonosito(std::string_view t, size_t i, size_t& poz, size_t& hossz) {
+  bool sztring = false;
+  for (; i < t.size(); ++i) {
+    char c = t[i];
+    if (c == '\1') sztring = !sztring;
+    else if (!sztring && NagyBetuKar(c)) break;
+  }
+  if (i >= t.size()) return false;
+  size_t j = i;
+  while (j < t.size() && AzonKar(t[j])) ++j;
+  poz = i;
+  hossz = j - i;
+  return true;
+}
+
+bool VanNagyBetuKivul(std::string_view t) {
+  bool sztring = false;
+  for (char c : t) {
+    if (c == '\1') sztring = !sztring;
+    else if (!sztring && NagyBetuKar(c)) return true;
+  }
+  return false;
+}
+
+bool VanKerekZarojelKivul(std::string_view t) {
+  bool sztring = false;
+  for (char c : t) {
+    if (c == '\1') sztring = !sztring;
+    else if (!sztring && c == '(') return true;
+  }
+  return false;
+}
+
+bool SzimplaTipus(int t) { return (t >= 1 && t <= 4) || t == 6 || t == 7; }
+
+// The innermost bracket group: the leftmost of the deepest groups that count
+// ("(" always, "[" only right after an identifier or digit: an index, not a
+// set). One left-to-right walk; positions 0-based.
+bool LegbelsoZarojelesResz(std::string_view t, size_t& nyito, size_t& csuko) {
+  struct TNyitott {
+    uint32_t Poz;
+    bool Szamit;
+  };
+  std::array<TNyitott, 32> kis;
+  std::vector<TNyitott> nagy;
+  size_t db = 0;
+  auto push = [&](TNyitott e) {
+    if (db < kis.size()) kis[db] = e;
+    else nagy.push_back(e);
+    ++db;
+  };
+  auto at = [&](size_t k) -> TNyitott& { return k < kis.size() ? kis[k] : nagy[k - kis.size()]; };
+  auto pop = [&]() {
+    --db;
+    if (db >= kis.size()) nagy.pop_back();
+  };
+  int melyseg = 0, legjobb = 0;
+  bool sztring = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    char c = t[i];
+    if (c == '\1') {
+      sztring = !sztring;
+      continue;
+    }
+    if (sztring) continue;
+    if (c == '\'' && i + 2 < t.size() && t[i + 2] == '\'') {
+      i += 2;
+      continue;
+    }
+    if (c == '(' || c == '[') {
+      bool szamit = c == '(' || (i > 0 && AzonKar(t[i - 1]));
+      if (szamit) ++melyseg;
+      push({static_cast<uint32_t>(i), szamit});
+    } else if ((c == ')' || c == ']') && db > 0) {
+      TNyitott e = at(db - 1);
+      if (t[e.Poz] != (c == ')' ? '(' : '[')) continue;  // a stray closer: ignored
+      pop();
+      if (!e.Szamit) continue;
+      if (melyseg > legjobb) {
+        legjobb = melyseg;
+        nyito = e.Poz;
+        csuko = i;
+      }
+      --melyseg;
+    }
+  }
+  return legjobb > 0;
+}
+
+}  // namespace
+
+// ---- records ----------------------------------------------------------------------------
 
 void KifRekAlaphelyzet(TKifRek& r) {
   r.AktKifejezes = r.Kifejezes;
@@ -17,31 +175,619 @@ void KifRekAlaphelyzet(TKifRek& r) {
   r.Frissit = false;
 }
 
+// ---- list splitting -----------------------------------------------------------------------
+
+std::string ListaFelbontas(std::string_view s, bool zaroVesszoLehet, bool& zaroVesszo,
+                           std::vector<std::string>& elemek) {
+  elemek.clear();
+  zaroVesszo = false;
+  std::string_view t = Trim(s);
+  if (t.empty()) return {};
+  if (t.back() == ',') {
+    zaroVesszo = true;
+    if (!zaroVesszoLehet) return Uz(17);
+    t.remove_suffix(1);
+  }
+  int melyseg = 0;
+  bool sztring = false;
+  size_t kezd = 0;
+  for (size_t i = 0; i <= t.size(); ++i) {
+    char c = i < t.size() ? t[i] : ',';
+    if (c == '\1') {
+      sztring = !sztring;
+      continue;
+    }
+    if (sztring && i < t.size()) continue;
+    if (c == '(' || c == '[') {
+      ++melyseg;
+    } else if (c == ')' || c == ']') {
+      if (melyseg > 0) --melyseg;
+    } else if (c == ',' && (melyseg == 0 || i == t.size())) {
+      std::string_view e = Trim(t.substr(kezd, i - kezd));
+      if (e.empty()) {
+        elemek.clear();
+        return Uz(18);
+      }
+      elemek.emplace_back(e);
+      kezd = i + 1;
+    }
+  }
+  return {};
+}
+
+// ---- subroutine headers -------------------------------------------------------------------
+
+TSzubrutinFejUtasitas* SzubrutinFej(const TProjekt& p, int k) {
+  if (k <= 0 || k >= p.ModulDb()) return nullptr;
+  const TLista<TUtasitas>& u = p.Modulok[k].Utasitasok;
+  if (u.Ures()) return nullptr;
+  return dynamic_cast<TSzubrutinFejUtasitas*>(u.Obj(0));
+}
+
+bool VanJoSzubFej(const TProjekt& p, int k) {
+  if (k == 0) {
+    Ejnye(B("A KodIndex=0 (VanJoSzubFej)!"));
+    return false;
+  }
+  return SzubrutinFej(p, k) != nullptr;
+}
+
+// ---- fictitious variables -----------------------------------------------------------------
+
+std::string FiktivValtozoLetrehozas(TProjekt& p, std::string_view tipusLeiras, TAdat* adat) {
+  std::string nev = "VVVVVVVVVVVV" + std::to_string(p.FValtHiv.Count() + 1);
+  auto v = std::make_unique<TValtozo>(p, nev, tipusLeiras, false);
+  v->KulsoAdat = adat;
+  p.FValtHiv.Add(nev, std::move(v));
+  return nev;
+}
+
+// ---- constant-expression evaluator --------------------------------------------------------
+
+void TKifKonstKiertekelo::KonstKifKiert(std::string_view kif, TKonstansFelismeres& e) {
+  TKifEredmenyRek er;
+  e.Hiba = KifKiertFuttatas(P, kif, true, true, er, 0, true);
+  e.Tipus = er.erTipSsz;
+  e.Szoveg = std::move(er.erErt);
+}
+
+void KonstKifKiertekeloTelepites(TProjekt& p) {
+  if (!p.KonstKifKiertTulaj) p.KonstKifKiertTulaj = std::make_unique<TKifKonstKiertekelo>(p);
+  p.KonstKifKiert = p.KonstKifKiertTulaj.get();
+}
+
+// ---- the entry ----------------------------------------------------------------------------
+
+std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn, bool szintEll,
+                             TKifEredmenyRek& er, int kodIndex, bool kifKelle) {
+  er = TKifEredmenyRek{};
+  if (Trim(kif).empty()) return Uz(0);
+  if (!kifKelle) {
+    std::string h;
+    if (!EgyValtozoHivatkozas(p, kif, kodIndex, h)) return Fmt(Uz(1), kif);
+  }
+  TKifKiert k(p, kif, konstKifIn, szintEll, kifKelle, kodIndex);
+  if (k.Hiba.empty()) k.Ellenorzes();
+  if (!k.Hiba.empty()) return std::move(k.Hiba);
+  er = std::move(k.KifEredmenyRek);
+  return {};
+}
+
+// ---- the analyser ---------------------------------------------------------------------------
+
 TKifKiert::TKifKiert(TProjekt& p, std::string_view eredetiKif, bool konstKifIn, bool szintEll, bool kifKelle,
                      int kodIndex)
     : P(p), EredetiKif(eredetiKif), KonstKifIn(konstKifIn), SzintEll(szintEll), KodIndex(kodIndex),
-      KifKelle(kifKelle) {}
-
-void TKifKiert::Ellenorzes() {}
-
-std::string KifKiertFuttatas(TProjekt&, std::string_view, bool, bool, TKifEredmenyRek& er, int, bool) {
-  er = {};
-  return "stub";
+      Fogalom(&Uz(15)), KifKelle(kifKelle) {
+  // References must stay objects inside calls that need them: the keyboard
+  // functions and own functions with an output, array or record parameter.
+  if (VanKerekZarojelKivul(EredetiKif)) {
+    KellFiktValtHivKez = PosKivul("BILLBE", EredetiKif) > 0;
+    for (int k = 1; !KellFiktValtHivKez && k < P.ModulDb(); ++k) {
+      const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, k);
+      if (!fej || fej->Eljaras) continue;
+      bool kell = false;
+      for (size_t j = 0; j < fej->FormPar.size() && !kell; ++j) {
+        if (j < fej->FormParOut.size() && fej->FormParOut[j]) kell = true;
+        else if (fej->FormPar[j]) {
+          int t = ValtozoTipSsz(*fej->FormPar[j]);
+          kell = t == 8 || t == 9;
+        }
+      }
+      if (kell && k - 1 < P.Szubrutinok.Count() && PosKivul(P.Szubrutinok.Kulcs(k - 1), EredetiKif) > 0)
+        KellFiktValtHivKez = true;
+    }
+  }
+  std::string h;
+  EgyValtHivKif = EgyValtozoHivatkozas(P, EredetiKif, KodIndex, h);
+  if (!h.empty()) {
+    Hiba = std::move(h);
+    return;
+  }
+  if (KonstKifIn && !KifKelle) Ejnye(Fmt(B("Konstanskifejezés változóhivatkozásként (%s)!"), EredetiKif));
+  if (!KifKelle && !EgyValtHivKif) Ejnye(Fmt(B("Nem egyetlen változóhivatkozás (%s) a TKifKiert.Create-ben!"), EredetiKif));
+  if (EgyValtHivKif) {
+    Fogalom = &Uz(16);
+    int poz = 0;
+    KezdoValtAzon = ElsoAzonosito(EredetiKif, 1, poz);
+    if (poz != 1) Ejnye(Fmt(B("A változóhivatkozás (%s) nem azonosítóval kezdődik!"), EredetiKif));
+  }
 }
 
-std::string ListaFelbontas(std::string_view, bool, bool& zaroVesszo, std::vector<std::string>& elemek) {
-  zaroVesszo = false;
-  elemek.clear();
+void TKifKiert::Hibas(std::string_view uzenet) {
+  if (Hiba.empty()) Hiba.assign(uzenet.data(), uzenet.size());
+  if (SzintEll) SzintHelyes = false;
+  else SzemHelyes = false;
+}
+
+void TKifKiert::ErAdatTorles() {
+  erAdat = nullptr;
+  erAdatSt.clear();
+  erAdatTipSsz = 0;
+  erAdatTipLeir.clear();
+}
+
+bool TKifKiert::ValtozoErtekSzoveg(const TAdat* a, int tip, std::string& ert) const {
+  if (SzintEll) {
+    ert = PeldaErtek(tip == 10 ? 5 : tip);
+    return true;
+  }
+  if (!a || !a->Definialt) return false;
+  ert = AdatToStr(a, 1);
+  return !ert.empty();
+}
+
+void TKifKiert::Ellenorzes() {
+  Hiba.clear();
+  SajatFgvHivas.clear();
+  KifTipSsz = 0;
+  KifErt.clear();
+  FiktValt = false;
+  ModKif.clear();
+  ErAdatTorles();
+  Kif = EredetiKif;
+
+  TKonstansFelismeres e;
+  TValtozo* v = nullptr;
+  if (KonstansFelismeres(Kif, e) > 0) {
+    KifTipSsz = e.Tipus;
+    KifErt = std::move(e.Szoveg);
+    SzintHelyes = SzemHelyes = true;
+  } else if ((v = FiktivValtozo(P, Kif))) {
+    if (KonstKifIn) {
+      Hibas(Uz(2));
+    } else {
+      FiktValt = true;
+      if (KifKelle) {
+        KifErt = Kif;
+        KifTipSsz = ValtozoTipSsz(*v);
+      } else {
+        erAdat = v->Ertek();
+        erAdatTipSsz = ValtozoTipSsz(*v);
+        if (v->Tipus) erAdatTipLeir = v->Tipus->TipusLeiras;
+      }
+    }
+  } else if (KodIndex >= 0 && KodIndex < P.ModulDb() && HivhatoAzonosito(Kif) &&
+             (v = P.Modulok[KodIndex].Valtozok.Keres(Kif)) && (ValtozoTipSsz(*v) == 11 || ValtozoTipSsz(*v) == 12)) {
+    erAdat = v->Ertek();
+    erAdatTipSsz = ValtozoTipSsz(*v);
+    if (v->Tipus) erAdatTipLeir = v->Tipus->TipusLeiras;
+  } else if (SzintEll) {
+    SzintEllTorzs();
+  } else {
+    FutasTorzs();
+  }
+  // A failure reported only as an internal inconsistency still needs a message.
+  if (!Helyes() && Hiba.empty()) Hiba = Fmt(Uz(4) + *Fogalom + " (%s)!", EredetiKif);
+  if (Hiba.empty()) EredmenyRekordKitoltes();
+}
+
+void TKifKiert::SzintEllTorzs() {
+  Kif = EredetiKif;
+  SzintHelyes = true;
+  if (!KonstansBehelyettesites(P, Kif)) {
+    Hibas({});
+    return;
+  }
+  std::string r = ElsoKisbetusSzo(Kif);
+  if (!r.empty()) {
+    Hibas(Uz(3) + r + ")!");
+    return;
+  }
+  ZarojelFeldolgozas();
+  if (!SzintHelyes) return;
+  const bool rossz = KifKelle ? KifTipSsz == 0 : erAdat == nullptr;
+  if (rossz) {
+    Hibas(Fmt(Uz(4) + *Fogalom + " (%s)!", EredetiKif));
+  } else if (!Hiba.empty()) {
+    Ejnye(Fmt(Uz(20) + *Fogalom + ", de van hiba (%s)!", EredetiKif));
+  }
+}
+
+void TKifKiert::FutasTorzs() {
+  Kif = EredetiKif;
+  SzemHelyes = true;
+  if (!KonstansBehelyettesites(P, Kif)) {
+    Hibas({});
+    return;
+  }
+  ZarojelFeldolgozas();
+}
+
+bool TKifKiert::KellMegVizsgalat(std::string_view t) const {
+  return KifKelle || erAdat == nullptr || Kif != t;
+}
+
+void TKifKiert::ZarojelFeldolgozas() {
+  // Every round removes a group, fails, or stops; the bound only guards
+  // against a state the steps exclude.
+  size_t korlat = Kif.size() + 16;
+  size_t ny = 0, cs = 0;
+  while (Helyes() && SajatFgvHivas.empty() && KellMegVizsgalat(Kif) && LegbelsoZarojelesResz(Kif, ny, cs)) {
+    if (korlat-- == 0) {
+      Ejnye(Fmt(B("A zárójelek feldolgozása nem halad (%s)!"), Kif));
+      Hibas({});
+      break;
+    }
+    if (Kif[ny] == '(') {
+      std::string_view i = ElozoAzonositoResz(Kif, ny);
+      if (HivhatoAzonosito(i)) {
+        FuggvenyHivas(std::string(i), ny - i.size(), ny, cs);
+        continue;
+      }
+      std::string t(Kif, ny + 1, cs - ny - 1);
+      std::string ert;
+      int tip = 0;
+      SzakaszKiertekeles(t, ert, tip);
+      if (!Helyes()) break;
+      if (tip == 0) {
+        Ejnye(Fmt(B("A zárójeles rész (%s) eredménytípusa 0!"), t));
+        Hibas({});
+        break;
+      }
+      EredmenyBeiras(Kif, static_cast<int>(ny) + 1, static_cast<int>(cs) + 1, tip, ert,
+                     FiktivValtozo(P, ert) != nullptr);
+    } else {
+      IndexZarojel(ny, cs);
+    }
+  }
+  if (!Helyes() || !SajatFgvHivas.empty()) {
+    KifErt.clear();
+    KifTipSsz = 0;
+    return;
+  }
+  if (KellMegVizsgalat(Kif)) {
+    std::string ert;
+    int tip = 0;
+    SzakaszKiertekeles(Kif, ert, tip);
+    if (Helyes()) {
+      KifErt = std::move(ert);
+      KifTipSsz = tip;
+    }
+  } else if (!erAdat) {
+    Ejnye(Fmt(B("A változóhivatkozás (%s) eredménye nincs meg!"), EredetiKif));
+  }
+}
+
+void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito, size_t csuko) {
+  const int tol = static_cast<int>(azonKezd) + 1;
+  const int ig = static_cast<int>(csuko) + 1;
+  auto argumentumok = [&](std::vector<std::string>& elemek) {
+    bool zv = false;
+    std::string uz = ListaFelbontas(std::string_view(Kif).substr(nyito + 1, csuko - nyito - 1), false, zv, elemek);
+    if (!uz.empty()) Hibas(uz);
+    return uz.empty();
+  };
+  std::vector<std::string> elemek;
+
+  const int k = P.Szubrutinok.IndexOf(i) + 1;
+  if (k > 0) {
+    if (!VanJoSzubFej(P, k)) {
+      Hibas(Fmt(Uz(5), i));
+      return;
+    }
+    const TSzubrutinFejUtasitas& fej = *SzubrutinFej(P, k);
+    if (fej.Eljaras) {
+      Hibas(Fmt(Uz(6), i));
+      return;
+    }
+    if (!argumentumok(elemek)) return;
+    if (SzintEll) {
+      std::string uz = AktualisParameterEll(P, KodIndex, k, elemek, fej);
+      if (!uz.empty()) {
+        Hibas(uz);
+        return;
+      }
+      const int t = fej.FgvErtTip;
+      EredmenyBeiras(Kif, tol, ig, t, t == 67 ? std::string_view("[]") : PeldaErtek(t));
+    } else {
+      // The call is handed back; the interpreter runs the function and
+      // analyses the text again with the result in place of the call.
+      SajatFgvHivas.assign(Kif, azonKezd, csuko + 1 - azonKezd);
+      KifTipSsz = 0;
+      KifErt.clear();
+      ModKif = Kif;
+    }
+    return;
+  }
+
+  if (i == "BILLBE" || i == "JELBE") {
+    if (!argumentumok(elemek)) return;
+    if (SzintEll) {
+      if (KonstKifIn) {
+        Hibas(Fmt(Uz(7), i));
+        return;
+      }
+      TFgvKornyezet kk{P, SzintEll, KonstKifIn, KodIndex};
+      std::string uz = BillKezParameterEll(kk, i == "BILLBE" ? 1 : 2, elemek);
+      if (!uz.empty()) {
+        Hibas(uz);
+        return;
+      }
+      EredmenyBeiras(Kif, tol, ig, 3, PeldaErtek(3));
+    } else {
+      std::string hivas(Kif, azonKezd, csuko + 1 - azonKezd);
+      if (!P.Futtato) {
+        Hibas(Fmt(Uz(19), hivas));
+        return;
+      }
+      std::string h;
+      std::string lit = P.Futtato->BillKezFgvFuttatas(hivas, KodIndex, h);
+      if (!h.empty()) {
+        Hibas(h);
+        return;
+      }
+      EredmenyBeiras(Kif, tol, ig, 3, lit);
+    }
+    return;
+  }
+
+  if (StandardFgvNev(i)) {
+    if (!argumentumok(elemek)) return;
+    TFgvKornyezet kk{P, SzintEll, KonstKifIn, KodIndex};
+    std::string ert;
+    int tip = 0;
+    std::string uz = StandardFuggvenyKiertekeles(kk, Kif, i, static_cast<int>(nyito) + 1, ig, ert, tip);
+    if (!uz.empty()) {
+      Hibas(uz);
+      return;
+    }
+    if (tip == 0) {
+      Ejnye(Fmt(B("A standard függvény (%s) eredménytípusa 0!"), i));
+      Hibas({});
+      return;
+    }
+    EredmenyBeiras(Kif, tol, ig, tip, ert);
+    return;
+  }
+  Hibas(Fmt(Uz(8), i));
+}
+
+void TKifKiert::SzakaszKiertekeles(std::string& t, std::string& ert, int& tip) {
+  ert.clear();
+  tip = 0;
+  if (VanNagyBetuKivul(t)) {
+    if (!KonstKifIn) {
+      EgyszeruValtozoBehelyettesites(t, KodIndex);
+      if (Helyes() && KodIndex > 0 && KellMegVizsgalat(t)) EgyszeruValtozoBehelyettesites(t, 0);
+      if (!Helyes()) return;
+    }
+    if (KellMegVizsgalat(t)) FiktivValtozoBehelyettesites(t);
+    if (!Helyes()) return;
+    if (KellMegVizsgalat(t)) ValtozoHivatkozasBehelyettesites(t);
+    if (!Helyes()) return;
+    if (KellMegVizsgalat(t)) MaradekAzonositoEllenorzes(t);
+    if (!Helyes()) return;
+  }
+  if (!KellMegVizsgalat(t)) return;
+
+  std::string uz = MuveletSzintek(t, &P.Felulet);
+  if (!uz.empty()) {
+    Hibas(uz);
+    return;
+  }
+
+  if (TValtozo* f = FiktivValtozo(P, t)) {
+    tip = ValtozoTipSsz(*f);
+    if (KeszTip(tip)) {
+      std::string s;
+      if (ValtozoErtekSzoveg(f->Ertek(), tip, s)) {
+        t = std::move(s);
+      } else if (!KifKelle && Kif == t) {
+        erAdat = f->Ertek();
+        erAdatTipSsz = tip;
+        if (f->Tipus) erAdatTipLeir = f->Tipus->TipusLeiras;
+      } else {
+        Hibas(Fmt(Uz(9), t));
+        return;
+      }
+    }
+    ert = t;
+    return;
+  }
+
+  TKonstansFelismeres e;
+  if (KonstansFelismeres(t, e) > 0) {
+    tip = e.Tipus;
+    ert = std::move(e.Szoveg);
+    return;
+  }
+  if (!e.Hiba.empty()) {
+    Hibas(e.Hiba);
+    return;
+  }
+  size_t poz = 0, hossz = 0;
+  for (size_t i = 0; KovetkezoAzonosito(t, i, poz, hossz); i = poz + hossz) {
+    std::string_view azon = std::string_view(t).substr(poz, hossz);
+    if (P.Szubrutinok.IndexOf(azon) >= 0) {
+      Hibas(Uz(13));
+      return;
+    }
+    if (azon != "E") {
+      Hibas(IsmeretlenAzonositoUzenet(azon));
+      return;
+    }
+  }
+  bool sztring = false;
+  const std::string& ekezetes = Uz(21);
+  for (char c : t) {
+    if (c == '\1') sztring = !sztring;
+    else if (!sztring && (c == ',' || c == ';' || c == '!' || ekezetes.find(c) != std::string::npos)) {
+      Hibas(Fmt(Uz(14), c));
+      return;
+    }
+  }
+  Hibas(Uz(4) + *Fogalom + "!");
+}
+
+void TKifKiert::EgyszeruValtozoBehelyettesites(std::string& t, int modul) {
+  if (modul < 0 || modul >= P.ModulDb()) return;
+  const TLista<TValtozo>& valtozok = P.Modulok[modul].Valtozok;
+  size_t poz = 0, hossz = 0;
+  std::string ert;
+  for (size_t i = 0; Helyes() && KovetkezoAzonosito(t, i, poz, hossz);) {
+    const size_t utana = poz + hossz;
+    i = utana;
+    if (poz > 0 && t[poz - 1] == '.') continue;
+    std::string_view azon = std::string_view(t).substr(poz, hossz);
+    if (hossz > static_cast<size_t>(kAzonositoMaxHossz) || OperatorSzo(azon) || azon == "E") continue;
+    TValtozo* v = valtozok.Keres(azon);
+    if (!v) continue;
+    const int tip = ValtozoTipSsz(*v);
+    const bool szogletes = utana < t.size() && t[utana] == '[';
+    if (!SzimplaTipus(tip) && !((tip == 5 || tip == 10) && !szogletes)) continue;
+    if (!KifKelle && t.size() == hossz && Kif == t) {
+      // The whole text is this variable and its object is wanted.
+      erAdat = v->Ertek();
+      erAdatTipSsz = tip;
+      if (v->Tipus) erAdatTipLeir = v->Tipus->TipusLeiras;
+      ValtozoErtekSzoveg(erAdat, tip, erAdatSt);
+      return;
+    }
+    if (!ValtozoErtekSzoveg(v->Ertek(), tip, ert)) {
+      Hibas(Fmt(Uz(9), v->Azon));
+      return;
+    }
+    i = static_cast<size_t>(EredmenyBeiras(t, static_cast<int>(poz) + 1, static_cast<int>(utana),
+                                           tip == 10 ? 5 : tip, ert)) - 1;
+  }
+}
+
+void TKifKiert::FiktivValtozoBehelyettesites(std::string& t) {
+  size_t poz = 0, hossz = 0;
+  std::string ert;
+  for (size_t i = 0; Helyes() && KovetkezoAzonosito(t, i, poz, hossz);) {
+    const size_t utana = poz + hossz;
+    i = utana;
+    TValtozo* f = FiktivValtozo(P, std::string_view(t).substr(poz, hossz));
+    if (!f) continue;
+    const int tip = ValtozoTipSsz(*f);
+    const bool szogletes = utana < t.size() && t[utana] == '[';
+    if (!SzimplaTipus(tip) && !((tip == 5 || tip == 10) && !szogletes)) continue;
+    if (!KifKelle && t.size() == hossz && Kif == t) {
+      Ejnye(Fmt(B("A kifejezés (%s) egyetlen fiktív változó azonosítója!"), t));
+      continue;
+    }
+    if (!ValtozoErtekSzoveg(f->Ertek(), tip, ert)) {
+      Hibas(Fmt(Uz(9), f->Azon));
+      return;
+    }
+    i = static_cast<size_t>(EredmenyBeiras(t, static_cast<int>(poz) + 1, static_cast<int>(utana),
+                                           tip == 10 ? 5 : tip, ert)) - 1;
+  }
+  if (Helyes() && VanKerekZarojelKivul(t)) Ejnye(Fmt(B("Kerek zárójel a zárójelmentes szakaszban (%s)!"), t));
+}
+
+void TKifKiert::MaradekAzonositoEllenorzes(std::string_view t) {
+  size_t poz = 0, hossz = 0;
+  for (size_t i = 0; KovetkezoAzonosito(t, i, poz, hossz); i = poz + hossz) {
+    std::string_view azon = t.substr(poz, hossz);
+    if (OperatorSzo(azon) || azon == "E") continue;
+    if (TValtozo* f = FiktivValtozo(P, azon)) {
+      if (t.size() != hossz) {
+        const int tip = ValtozoTipSsz(*f);
+        if (tip == 8 || tip == 9) Hibas(Uz(12));
+        else Ejnye(Fmt(B("A kifejezésben %d típussorszámú fiktív változó szerepel!"), tip));
+      }
+    } else if (TValtozo* v = ValtozoKeresObj(P, azon, KodIndex)) {
+      const int tip = ValtozoTipSsz(*v);
+      if (tip == 11 || tip == 12) Hibas(Uz(10) + std::string(azon) + Uz(11));
+    } else {
+      Hibas(IsmeretlenAzonositoUzenet(azon));
+    }
+    return;
+  }
+}
+
+void TKifKiert::EredmenyRekordKitoltes() {
+  TKifEredmenyRek& r = KifEredmenyRek;
+  r.erEgyValtHiv = EgyValtHivKif;
+  r.erFiktValt = FiktValt;
+  r.erSajatFgvHivas = SajatFgvHivas;
+  r.erModKif = ModKif;
+  r.erAdat = erAdat;
+  if (KifKelle) {
+    r.erErt = KifErt;
+    r.erTipSsz = KifTipSsz;
+    if (KeszTip(KifTipSsz)) r.erTipLeir = TipusNev(KifTipSsz);
+    return;
+  }
+  if (!SajatFgvHivas.empty()) {
+    if (SzintEll) Ejnye(Fmt(B("Szintaktikai ellenőrzéskor sajátfüggvény-hívás (%s)!"), SajatFgvHivas));
+    r.erErt.clear();
+    r.erTipSsz = 0;
+    return;
+  }
+  if (!erAdat) {
+    Ejnye(Fmt(B("A változóhivatkozásnak (%s) nincs adata!"), EredetiKif));
+  } else {
+    r.erErt = erAdat->AdatSt;
+  }
+  r.erTipSsz = erAdatTipSsz;
+  const bool sztringben = erAdat && erAdat->Fajta() == TAdatFajta::Sztring;
+  if (erAdatTipSsz == 53 || (erAdatTipSsz == 3 && sztringben)) {
+    r.erKarInd = karInd;
+  } else if (erAdat && erAdatTipSsz != 10 && AdatTipSsz(erAdat) != erAdatTipSsz) {
+    Ejnye(Fmt(Uz(23), AdatTipSsz(erAdat), erAdatTipSsz));
+  }
+  r.erTipLeir = TipusFeloldas(P, erAdatTipLeir);
+}
+
+// ---- actual parameters of an own subroutine ---------------------------------------------
+
+std::string AktualisParameterEll(TProjekt& p, int modul, int szubrutin, const std::vector<std::string>& aktualis,
+                                 const TSzubrutinFejUtasitas& fej) {
+  (void)szubrutin;
+  static const std::array<std::string, 8> k = {
+      B("Az aktuális paraméterlista %d. eleme nem változóhivatkozás!"),
+      B("Az aktuális paraméter nem változóhivatkozás!"),
+      B("Az aktuális és formális paraméterlista %d. elemeinek típusa nem egyezik!"),
+      B("Az aktuális és formális paraméter típusa nem egyezik!"),
+      B("A formális paraméterlista %d. eleme output jellegű, így az aktuális paraméter csak karakter típusú lehet!"),
+      B("A formális paraméter output jellegű, így az aktuális paraméter csak karakter típusú lehet!"),
+      B("Az aktuális és formális paraméterlista %d. elemeinek típusa nem kompatibilis!"),
+      B("Az aktuális és formális paraméter típusa nem kompatibilis!"),
+  };
+  if (aktualis.size() != fej.FormPar.size()) return Uz(22);
+  const bool tobb = aktualis.size() > 1;
+  auto uzenet = [&](int i, size_t n) { return tobb ? Fmt(k[i], static_cast<int>(n) + 1) : k[i + 1]; };
+  for (size_t n = 0; n < aktualis.size(); ++n) {
+    const TValtozo* formalis = fej.FormPar[n];
+    const bool out = n < fej.FormParOut.size() && fej.FormParOut[n];
+    std::string h;
+    const bool r = EgyValtozoHivatkozas(p, aktualis[n], modul, h);
+    if (!r && out) return uzenet(0, n);
+    TKifEredmenyRek er;
+    std::string uz = KifKiertFuttatas(p, aktualis[n], false, true, er, modul, !r);
+    if (!uz.empty()) return uz;
+    if (!formalis) continue;
+    if (r) {
+      std::string formLeiras = formalis->Tipus ? formalis->Tipus->TipusLeiras : std::string();
+      if (er.erTipLeir != formLeiras) return uzenet(2, n);
+      if (er.erTipSsz == 53 && out) return uzenet(4, n);
+    } else if (!TipusKompatibilis(ValtozoTipSsz(*formalis), er.erTipSsz, true)) {
+      return uzenet(6, n);
+    }
+  }
   return {};
 }
-
-std::string AktualisParameterEll(TProjekt&, int, int, const std::vector<std::string>&,
-                                 const TSzubrutinFejUtasitas&) {
-  return {};
-}
-
-bool VanJoSzubFej(const TProjekt&, int) { return false; }
-TSzubrutinFejUtasitas* SzubrutinFej(const TProjekt&, int) { return nullptr; }
-std::string FiktivValtozoLetrehozas(TProjekt&, std::string_view, TAdat*) { return {}; }
-void TKifKonstKiertekelo::KonstKifKiert(std::string_view, TKonstansFelismeres& e) { e = {}; }
-void KonstKifKiertekeloTelepites(TProjekt&) {}

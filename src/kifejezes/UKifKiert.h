@@ -16,6 +16,7 @@ class TProjekt;
 class TAdat;
 class TValtozo;
 class TSzubrutinFejUtasitas;
+class TKonstans;
 
 // The outcome of one analysis.
 struct TKifEredmenyRek {
@@ -100,15 +101,50 @@ void KonstKifKiertekeloTelepites(TProjekt& p);
 // KifKiertFuttatas unless the fields are needed.
 class TKifKiert {
  public:
+  // Create.
   TKifKiert(TProjekt& p, std::string_view eredetiKif, bool konstKifIn, bool szintEll, bool kifKelle,
             int kodIndex);
+  TKifKiert(const TKifKiert&) = delete;
+  TKifKiert& operator=(const TKifKiert&) = delete;
+
   void Ellenorzes();
 
   TKifEredmenyRek KifEredmenyRek;
   std::string Hiba;
 
  private:
-  friend class TValtHivFeloldo;
+  // ---- the analyser (UKifKiert.cpp) ----
+  bool Helyes() const { return SzintEll ? SzintHelyes : SzemHelyes; }
+  // Marks failure; the first message stays.
+  void Hibas(std::string_view uzenet);
+  void SzintEllTorzs();
+  void FutasTorzs();
+  bool KellMegVizsgalat(std::string_view t) const;
+  void ZarojelFeldolgozas();
+  void FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito, size_t csuko);
+  void SzakaszKiertekeles(std::string& t, std::string& ert, int& tip);
+  void EgyszeruValtozoBehelyettesites(std::string& t, int modul);
+  void FiktivValtozoBehelyettesites(std::string& t);
+  void MaradekAzonositoEllenorzes(std::string_view t);
+  void EredmenyRekordKitoltes();
+  // Value text of a simple variable's value (check time: its example literal);
+  // false when undefined at run time.
+  bool ValtozoErtekSzoveg(const TAdat* a, int tip, std::string& ert) const;
+  void ErAdatTorles();
+
+  // ---- variable references (ValtozoHivatkozas.cpp) ----
+  void IndexZarojel(size_t nyito, size_t csuko);
+  void ValtozoHivatkozasFeloldas(std::string_view t, std::string_view i, size_t poz, size_t& veg);
+  void TombIndexeles(std::string_view t, size_t& veg);
+  void MezoKivalasztas(std::string_view t, size_t& veg);
+  bool SztringKarakter(std::string_view tartalom, int index, std::string& literal);
+  bool RekordHivatkozasEleje(std::string_view t, std::string_view mezo, size_t poz, size_t& kezd);
+  bool IndexKiertekeles(std::string_view c, int& dim, bool& mindKonst, int& index2, int& index1);
+  bool IndexErtek(std::string_view s, int& ertek);
+  void IndexeltKonstans(std::string_view t, const TKonstans& k, int dim, int index1, int index2, int& tip,
+                        std::string& literal, size_t& veg);
+  void ValtozoHivatkozasBehelyettesites(std::string& t);
+
   TProjekt& P;
   std::string EredetiKif;
   std::string Kif;
@@ -118,7 +154,7 @@ class TKifKiert {
   bool SzemHelyes = true;
   int KodIndex;
   bool KellFiktValtHivKez = false;
-  std::string Fogalom;
+  const std::string* Fogalom = nullptr;
   bool KifKelle;
   std::string KezdoValtAzon;
   std::string KifErt;

@@ -6,6 +6,7 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
+#include "kifejezes/UKifKiert.h"
 #include "utasitas/Utasitas.h"
 
 const std::array<TKulcsKonstans, 28> kKulcsKonstansok = {{
@@ -58,6 +59,7 @@ void TModul::ListakTorlese() {
 TProjekt::TProjekt(TFelulet& felulet, TBeallRec beall) : Felulet(felulet), Beall(std::move(beall)) {
   Modulok.emplace_back();
   KonstansokAlaphelyzet();
+  KonstKifKiertekeloTelepites(*this);
 }
 
 TProjekt::~TProjekt() = default;

@@ -100,6 +100,9 @@ class TProjekt {
   // Evaluates constant expressions (array and string sizes in type
   // descriptions); installed by the expression analyser, null until then.
   TKonstKifKiertekelo* KonstKifKiert = nullptr;
+  // The analyser's evaluator, owned here; KonstKifKiert points at it from
+  // construction (KonstKifKiertekeloTelepites).
+  std::unique_ptr<TKonstKifKiertekelo> KonstKifKiertTulaj;
 
   // ---- state --------------------------------------------------------------
   std::string AktProjekt = "Projekt1";  // UTF-8

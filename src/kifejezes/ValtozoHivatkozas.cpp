@@ -1,0 +1,837 @@
+#include "kifejezes/ValtozoHivatkozas.h"
+
+#include <array>
+
+#include "adat/Konstans.h"
+#include "adat/Valtozo.h"
+#include "felulet/Formazas.h"
+#include "felulet/Kodolas.h"
+#include "felulet/Uzenetek.h"
+#include "kifejezes/KonstansFelismeres.h"
+#include "kifejezes/Literal.h"
+#include "kifejezes/Operandus.h"
+#include "kifejezes/UKifKiert.h"
+#include "nyelv/Azonosito.h"
+#include "nyelv/TipusLeiras.h"
+#include "nyelv/USeged.h"
+#include "projekt/Projekt.h"
+
+namespace {
+
+const std::string& Uz(int i) {
+  static const std::array<std::string, 40> k = {
+      B("Hiányzó mezőazonosító!"),                                            // 0
+      B("Az indexkifejezés (%s) előtt nem azonosító (%s) áll!"),              // 1
+      B("Többféle jelentéssel rendelkező azonosító ("),                       // 2
+      B("A konstans (%s) nem indexelhető!"),                                  // 3
+      B("Egy konstansokból álló kifejezésben nem lehet változó!"),            // 4
+      B("A változó (%s) nem indexelhető!"),                                   // 5
+      B("A rekordmező (%s) nem indexelhető!"),                                // 6
+      B("A szubrutin azonosítóját (%s) szögletes zárójel követi!"),           // 7
+      B("Hiányzó index(ek)!"),                                                // 8
+      B("Definiálatlan értékű változóhivatkozás!"),                           // 9
+      B("Sztringkonstans van az indexkifejezésben!"),                         // 10
+      B("Az indexkifejezés nem egy- vagy kétdimenziós!"),                     // 11
+      B("Az index(ek) nem konstansokból álló kifejezéssel adott(ak)!"),       // 12
+      B("Az indexkifejezés nem egész típusú!"),                               // 13
+      B("Index alulcsordulás!"),                                              // 14
+      B("Nemlétező változó (%s)!"),                                           // 15
+      B("Hiányzó változóhivatkozás!"),                                        // 16
+      B("A mezőképző pont operátor előtt nincs rekordhivatkozás!"),           // 17
+      B("Az indexhivatkozás nem egy- vagy kétdimenziós!"),                    // 18
+      B("Az indexhivatkozás nem egydimenziós!"),                              // 19
+      B("Az indexhivatkozás nem kétdimenziós!"),                              // 20
+      B("Index túlcsordulás!"),                                               // 21
+      B("Index túlcsordulás (sorindex)!"),                                    // 22
+      B("Index túlcsordulás (oszlopindex)!"),                                 // 23
+      B("Az indexek száma nem 1!"),                                           // 24
+      B("A mezőképző pont operátor után nincs mezőhivatkozás!"),              // 25
+      B("A mezőképző pont operátor után nem mezőhivatkozás áll!"),            // 26
+      B("A mezőképző pont operátor előtt nem rekordhivatkozás áll!"),         // 27
+      B("A rekordnak nincs ilyen mezője (%s)!"),                              // 28
+      B("A rekordmező (%s) előtt nem '.' áll!"),                              // 29
+      B("Az azonosító (%s) nem változó azonosítója!"),                        // 30
+      B("A változó nem rekord típusú!"),                                      // 31
+      B("A változó (%s) nem rekord típusú!"),                                 // 32
+      B("A kifejezésben tömbkonstans szerepel!"),                             // 33
+      B("Egy konstanskifejezésben nem lehet változó!"),                       // 34
+      B("Egy konstanskifejezésben nem lehet változó ("),                      // 35
+      B("Definiálatlan értékű változóhivatkozás (%s)!"),                      // 36
+      B("Karakter"),                                                          // 37
+      B("Nincs meg egy nyitó szögletes zárójel csukó párja (%s)!"),           // 38
+      B("Az indexkifejezésben ("),                                            // 39
+  };
+  return k[i];
+}
+
+std::string_view ElozoAzon(std::string_view t, size_t poz) {
+  size_t k = poz;
+  while (k > 0 && AzonKar(t[k - 1])) --k;
+  return t.substr(k, poz - k);
+}
+
+bool ErvenyesAzon(std::string_view i) {
+  std::string h;
+  return !i.empty() && AzonositoEll(i, false, h) && !OperatorSzo(i);
+}
+
+// The value text of a value that has one (simple kinds and strings); empty
+// when undefined.
+std::string ErtekSzoveg(const TAdat* a) {
+  if (!a || !a->Definialt) return {};
+  return AdatToStr(a, 1);
+}
+
+bool SzimplaKonstansTipus(int t) { return (t >= 1 && t <= 4) || t == 6 || t == 7 || t == 67; }
+
+bool SzovegesVagyEgyszeru(const TAdat* a) { return a && (Egyadatos(a) || a->Fajta() == TAdatFajta::Sztring); }
+
+// Next identifier at or after i (0-based), outside strings.
+bool KovAzon(std::string_view t, size_t i, size_t& poz, size_t& hossz) {
+  bool sztring = false;
+  for (; i < t.size(); ++i) {
+    char c = t[i];
+    if (c == '\1') sztring = !sztring;
+    else if (!sztring && NagyBetuKar(c)) break;
+  }
+  if (i >= t.size()) return false;
+  size_t j = i;
+  while (j < t.size() && AzonKar(t[j])) ++j;
+  poz = i;
+  hossz = j - i;
+  return true;
+}
+
+}  // namespace
+
+// ---- free-standing tests ------------------------------------------------------------------
+
+std::string ValtHivKiszed(std::string_view t, std::string_view azon, int poz, std::string_view& hivatkozas,
+                          int& vegPoz) {
+  hivatkozas = {};
+  vegPoz = 0;
+  if (t.empty() || azon.empty() || poz < 1 || static_cast<size_t>(poz) > t.size()) {
+    Ejnye(Fmt(B("Üres szöveg vagy azonosító a ValtHivKiszed-ben (%s, %s)!"), t, azon));
+    return {};
+  }
+  const size_t kezd = static_cast<size_t>(poz) - 1;
+  size_t i = std::min(t.size(), kezd + azon.size());
+  while (i < t.size() && (t[i] == '[' || t[i] == '.')) {
+    if (t[i] == '[') {
+      int cs = ParosCsuko(t.substr(i));
+      if (cs == 0) {
+        Ejnye(Fmt(Uz(38), t));
+        return {};
+      }
+      i += static_cast<size_t>(cs);
+    } else {
+      if (i + 1 >= t.size() || !NagyBetuKar(t[i + 1])) return Uz(0);
+      ++i;
+      while (i < t.size() && AzonKar(t[i])) ++i;
+    }
+  }
+  hivatkozas = t.substr(kezd, i - kezd);
+  vegPoz = static_cast<int>(i);
+  return {};
+}
+
+TValtozo* FiktivValtozo(const TProjekt& p, std::string_view nev) {
+  // Every fictitious name is longer than a declared identifier may be.
+  if (nev.size() <= static_cast<size_t>(kAzonositoMaxHossz) || p.FValtHiv.Ures()) return nullptr;
+  return p.FValtHiv.Keres(nev);
+}
+
+TValtozo* ValtozoKeresObj(const TProjekt& p, std::string_view nev, int modul) {
+  if (TValtozo* f = FiktivValtozo(p, nev)) return f;
+  if (modul < 0 || modul >= p.ModulDb()) return nullptr;
+  if (TValtozo* v = p.Modulok[modul].Valtozok.Keres(nev)) return v;
+  if (modul > 0) return p.Modulok[0].Valtozok.Keres(nev);
+  return nullptr;
+}
+
+int ValtozoTipSsz(const TValtozo& v) {
+  if (v.Tipus && v.Tipus->AlapTipSsz > 0) return v.Tipus->AlapTipSsz;
+  const TAdat* a = v.Ertek();
+  return a ? AdatTipSsz(a) : 0;
+}
+
+int ValtozoTipus(const TProjekt& p, std::string_view nev, int modul, bool& fiktiv) {
+  fiktiv = false;
+  if (TValtozo* f = FiktivValtozo(p, nev)) {
+    fiktiv = true;
+    return ValtozoTipSsz(*f);
+  }
+  TValtozo* v = ValtozoKeresObj(p, nev, modul);
+  return v ? ValtozoTipSsz(*v) : 0;
+}
+
+bool EgyValtozoHivatkozas(const TProjekt& p, std::string_view t, int modul, std::string& hiba) {
+  hiba.clear();
+  size_t poz = 0, hossz = 0;
+  if (!KovAzon(t, 0, poz, hossz) || poz != 0) return false;
+  std::string_view azon = t.substr(0, hossz);
+  if (FiktivValtozo(p, azon)) return t.size() == hossz;
+  if (!p.ValtozoKeres(azon, modul)) return false;
+  std::string_view hiv;
+  int veg = 0;
+  hiba = ValtHivKiszed(t, azon, 1, hiv, veg);
+  return hiba.empty() && veg > 0 && static_cast<size_t>(veg) == t.size();
+}
+
+bool RekordMezoNev(const TProjekt& p, std::string_view nev, bool ell) {
+  for (const auto& e : p.Tipusok) {
+    const TTipus* tp = e.Obj.get();
+    if (!tp || tp->AlapTipSsz != 9) continue;
+    std::string_view d = tp->TipusLeiras;
+    size_t pv = d.find(';');
+    while (pv != std::string_view::npos) {
+      size_t kov = d.find(';', pv + 1);
+      std::string_view mezo = d.substr(pv + 1, kov == std::string_view::npos ? std::string_view::npos : kov - pv - 1);
+      size_t sz = mezo.find(' ');
+      std::string_view mnev = mezo.substr(0, sz);
+      if (mnev == nev) {
+        if (!ell) return true;
+        std::string_view tipus = sz == std::string_view::npos ? std::string_view() : mezo.substr(sz + 1);
+        int k = TipusSorszam(p, tipus);
+        if (k == 5 || k == 8 || k == 10) return true;
+      }
+      pv = kov;
+    }
+  }
+  return false;
+}
+
+int AzonositoBesorolas(const TProjekt& p, std::string_view t, std::string_view i, int poz, int modul) {
+  int db = 0, masik = 0;
+  bool mezo = false;
+  if (p.Konstansok.IndexOf(i) >= 0) {
+    ++db;
+    masik = 1;
+  }
+  bool fikt = false;
+  if (ValtozoTipus(p, i, modul, fikt) > 0 || ValtozoKeresObj(p, i, modul)) {
+    ++db;
+    masik = 2;
+  }
+  if (RekordMezoNev(p, i, false)) {
+    ++db;
+    mezo = true;
+  }
+  if (p.Szubrutinok.IndexOf(i) >= 0) {
+    ++db;
+    masik = 4;
+  }
+  if (db == 0) return 0;
+  if (db == 1) return mezo ? 3 : masik;
+  if (db == 2 && mezo) return (poz > 1 && static_cast<size_t>(poz) - 2 < t.size() && t[poz - 2] == '.') ? 3 : masik;
+  return 5;
+}
+
+// ---- resolution inside the analyser ------------------------------------------------------------
+
+void TKifKiert::IndexZarojel(size_t nyito, size_t csuko) {
+  const std::string i(ElozoAzon(Kif, nyito));
+  if (i.empty()) {
+    Ejnye(Fmt(B("Nincs azonosító az indexzárójel (%s) előtt!"), Kif));
+    Hibas({});
+    return;
+  }
+  const size_t iKezd = nyito - i.size();
+  if (!ErvenyesAzon(i)) {
+    Hibas(Fmt(Uz(1), std::string_view(Kif).substr(nyito, csuko - nyito + 1), i));
+    return;
+  }
+  const int osztaly = AzonositoBesorolas(P, Kif, i, static_cast<int>(iKezd) + 1, KodIndex);
+  const TKonstans* konst = nullptr;
+  switch (osztaly) {
+    case 0:
+      Hibas(IsmeretlenAzonositoUzenet(i));
+      return;
+    case 5:
+      Hibas(Uz(2) + i + ")!");
+      return;
+    case 1:
+      konst = P.Konstansok.Keres(i);
+      if (!konst || (konst->TipSsz() != 5 && konst->TipSsz() != 8)) {
+        Hibas(Fmt(Uz(3), i));
+        return;
+      }
+      break;
+    case 2:
+    case 3:
+      if (KonstKifIn) {
+        Hibas(Uz(4));
+        return;
+      }
+      if (osztaly == 2) {
+        bool fikt = false;
+        int t = ValtozoTipus(P, i, KodIndex, fikt);
+        if (t != 5 && t != 8 && t != 10) {
+          Hibas(Fmt(Uz(5), i));
+          return;
+        }
+      } else if (!RekordMezoNev(P, i, true)) {
+        Hibas(Fmt(Uz(6), i));
+        return;
+      }
+      break;
+    case 4:
+      Hibas(Fmt(Uz(7), i));
+      return;
+    default:
+      break;
+  }
+
+  std::string c(Kif, nyito + 1, csuko - nyito - 1);
+  if (c.empty()) {
+    Hibas(Uz(8));
+    return;
+  }
+  if (!KonstKifIn) {
+    ValtozoHivatkozasBehelyettesites(c);
+    if (!Helyes()) return;
+  }
+  int dim = 0, index1 = 0, index2 = 0;
+  bool mindKonst = true;
+  if (!IndexKiertekeles(c, dim, mindKonst, index2, index1)) return;
+  std::string uj = "[" + std::to_string(index1);
+  if (dim == 2) uj += "," + std::to_string(index2);
+  uj += ']';
+  if (std::string_view(Kif).substr(nyito, csuko - nyito + 1) != uj) {
+    Kif.replace(nyito, csuko - nyito + 1, uj);
+    csuko = nyito + uj.size() - 1;
+  }
+
+  if (osztaly == 1) {
+    int tip = 0;
+    std::string literal;
+    size_t veg = csuko + 1;
+    IndexeltKonstans(Kif, *konst, dim, index1, index2, tip, literal, veg);
+    if (!Helyes()) return;
+    EredmenyBeiras(Kif, static_cast<int>(iKezd) + 1, static_cast<int>(veg), tip, literal);
+    return;
+  }
+
+  size_t kezd = iKezd;
+  std::string valtAzon = i;
+  if (osztaly == 3) {
+    if (!RekordHivatkozasEleje(Kif, i, iKezd, kezd)) return;
+    size_t poz = 0, hossz = 0;
+    if (!KovAzon(Kif, kezd, poz, hossz) || poz != kezd) {
+      Ejnye(Fmt(B("A rekordhivatkozás eleje (%s) nem azonosító!"), Kif));
+      Hibas({});
+      return;
+    }
+    valtAzon.assign(Kif, poz, hossz);
+  }
+  size_t veg = 0;
+  ValtozoHivatkozasFeloldas(Kif, valtAzon, kezd, veg);
+  if (!Helyes()) return;
+
+  const bool egesz = kezd == 0 && veg == Kif.size();
+  const int tip = erAdatTipSsz;
+  if ((KellFiktValtHivKez && tip != 11 && tip != 12 && tip != 53) || tip == 8 || tip == 9) {
+    std::string nev = FiktivValtozoLetrehozas(P, erAdatTipLeir, erAdat);
+    EredmenyBeiras(Kif, static_cast<int>(kezd) + 1, static_cast<int>(veg), tip, nev, true);
+    if (!(egesz && !KifKelle)) ErAdatTorles();
+    return;
+  }
+  if (egesz && !KifKelle) {
+    if (!erAdat) {
+      Ejnye(Fmt(B("A változóhivatkozás (%s) nem adott adatot!"), Kif));
+      Hibas({});
+    }
+    return;
+  }
+  std::string literal;
+  int ltip = tip;
+  if (tip == 53) {
+    literal = erAdatSt;
+    ltip = 3;
+  } else if (SzintEll) {
+    if (!KeszTip(tip) && tip != 10) {
+      Ejnye(Fmt(B("A változóhivatkozás (%s) típusa: %d!"), Kif.substr(kezd, veg - kezd), tip));
+      Hibas({});
+      return;
+    }
+    literal = PeldaErtek(tip == 10 ? 5 : tip);
+    if (tip == 10) ltip = 5;
+  } else {
+    if (erAdatSt.empty()) {
+      Hibas(Uz(9));
+      return;
+    }
+    literal = erAdatSt;
+  }
+  EredmenyBeiras(Kif, static_cast<int>(kezd) + 1, static_cast<int>(veg), ltip, literal);
+  ErAdatTorles();
+}
+
+void TKifKiert::ValtozoHivatkozasFeloldas(std::string_view t, std::string_view i, size_t poz, size_t& veg) {
+  ErAdatTorles();
+  veg = poz + i.size();
+  if (i.empty()) {
+    Hibas(Uz(16));
+    return;
+  }
+  TValtozo* v = ValtozoKeresObj(P, i, KodIndex);
+  if (!v) {
+    Hibas(Fmt(Uz(15), i));
+    return;
+  }
+  erAdat = v->Ertek();
+  erAdatTipSsz = ValtozoTipSsz(*v);
+  if (v->Tipus) erAdatTipLeir = v->Tipus->TipusLeiras;
+  if (!erAdat) {
+    Ejnye(Fmt(B("A változónak (%s) nincs adata!"), i));
+    Hibas({});
+    return;
+  }
+  const bool szogletes = veg < t.size() && t[veg] == '[';
+  const bool sztring = erAdat->Fajta() == TAdatFajta::Sztring;
+  if (Egyadatos(erAdat) || (sztring && !szogletes)) {
+    if (SzintEll) erAdatSt = PeldaErtek(erAdatTipSsz == 10 ? 5 : erAdatTipSsz);
+    else erAdatSt = ErtekSzoveg(erAdat);
+    return;
+  }
+  if (erAdatTipSsz == 11 || erAdatTipSsz == 12) return;
+  const TAdatFajta f = erAdat->Fajta();
+  if (!sztring && f != TAdatFajta::Egydimtomb && f != TAdatFajta::Ketdimtomb && f != TAdatFajta::Rekord) {
+    Ejnye(Fmt(B("A változó (%s) adata nem sztring, tömb vagy rekord!"), i));
+  }
+  while (Helyes() && veg < t.size()) {
+    if (t[veg] == '[') {
+      TombIndexeles(t, veg);
+    } else if (t[veg] == '.') {
+      if (!erAdat) Hibas(Uz(17));
+      else MezoKivalasztas(t, veg);
+    } else {
+      break;
+    }
+  }
+  if (Helyes() && erAdatTipSsz == 0)
+    Ejnye(B("A változóhivatkozás (") + std::string(t.substr(poz, veg - poz)) + B(") nem beazonosítható!"));
+}
+
+void TKifKiert::TombIndexeles(std::string_view t, size_t& veg) {
+  const int cs = ParosCsuko(t.substr(veg));
+  if (cs == 0) {
+    Ejnye(Fmt(Uz(38), t));
+    Hibas({});
+    return;
+  }
+  std::string_view lista = t.substr(veg + 1, static_cast<size_t>(cs) - 2);
+  std::vector<std::string> elemek;
+  bool zv = false;
+  std::string uz = ListaFelbontas(lista, false, zv, elemek);
+  if (!uz.empty()) {
+    Hibas(uz);
+    return;
+  }
+  if (elemek.empty() || elemek.size() > 2) {
+    Hibas(Uz(18));
+    return;
+  }
+  int index[2] = {1, 1};
+  for (size_t n = 0; n < elemek.size(); ++n) {
+    TKifEredmenyRek er;
+    uz = KifKiertFuttatas(P, elemek[n], false, SzintEll, er, KodIndex, true);
+    if (!uz.empty()) {
+      Hibas(uz);
+      return;
+    }
+    if (!er.erSajatFgvHivas.empty()) {
+      Ejnye(Fmt(B("Az indexkifejezés (%s) sajátfüggvény hívást (%s) tartalmaz!"), elemek[n], er.erSajatFgvHivas));
+      Hibas({});
+      return;
+    }
+    if (er.erTipSsz != 1) {
+      Hibas(Uz(13));
+      return;
+    }
+    int32_t x = 0;
+    if (!EgeszKonvertal(er.erErt, x)) {
+      Ejnye(Fmt(B("Nem egész szám (%s)!"), er.erErt));
+      Hibas({});
+      return;
+    }
+    if (x < 1) {
+      Hibas(Uz(14));
+      return;
+    }
+    index[n] = x;
+  }
+  const size_t db = elemek.size();
+  TAdat* a = erAdat;
+  if (a->Fajta() == TAdatFajta::Sztring) {
+    if (db != 1) {
+      Hibas(Uz(19));
+      return;
+    }
+    std::string literal;
+    if (!SztringKarakter(static_cast<TSztringAdat*>(a)->Adat, index[0], literal)) return;
+    erAdatSt = std::move(literal);
+    erAdatTipSsz = 53;
+    erAdatTipLeir = Uz(37);
+    veg += static_cast<size_t>(cs);
+    return;
+  }
+  TAdat* elem = nullptr;
+  const std::string* elemLeiras = nullptr;
+  if (a->Fajta() == TAdatFajta::Egydimtomb) {
+    auto* tomb = static_cast<TEgydimtombAdat*>(a);
+    if (db != 1) {
+      Hibas(Uz(19));
+      return;
+    }
+    const size_t k = SzintEll ? 1 : static_cast<size_t>(index[0]);
+    if (k > tomb->Adat.size()) {
+      Hibas(Uz(21));
+      return;
+    }
+    elem = tomb->Adat[k - 1].get();
+    elemLeiras = &tomb->ElemTipusLeiras;
+  } else if (a->Fajta() == TAdatFajta::Ketdimtomb) {
+    auto* tomb = static_cast<TKetdimtombAdat*>(a);
+    if (db != 2) {
+      Hibas(Uz(20));
+      return;
+    }
+    const size_t s = SzintEll ? 1 : static_cast<size_t>(index[0]);
+    const size_t o = SzintEll ? 1 : static_cast<size_t>(index[1]);
+    if (s > tomb->Adat.size()) {
+      Hibas(Uz(22));
+      return;
+    }
+    if (o > tomb->Adat[s - 1].size()) {
+      Hibas(Uz(23));
+      return;
+    }
+    elem = tomb->Adat[s - 1][o - 1].get();
+    elemLeiras = &tomb->ElemTipusLeiras;
+  } else {
+    Ejnye(Fmt(B("Nem tömb típusleírás (%s)!"), erAdatTipLeir));
+    Hibas({});
+    return;
+  }
+  if (!elem) {
+    Ejnye(Fmt(B("Hiányzó tömbelem (%s)!"), t));
+    Hibas({});
+    return;
+  }
+  erAdat = elem;
+  erAdatTipSsz = AdatTipSsz(elem);
+  if (!elemLeiras->empty()) {
+    erAdatTipLeir = *elemLeiras;
+  } else {
+    TTombLeiras tl;
+    if (TombTipusElemzes(P, erAdatTipLeir, tl).empty()) erAdatTipLeir = TipusFeloldas(P, tl.ElemTipus);
+  }
+  if (SzovegesVagyEgyszeru(elem)) erAdatSt = SzintEll ? std::string(PeldaErtek(erAdatTipSsz)) : ErtekSzoveg(elem);
+  else erAdatSt = elem->AdatSt;
+  veg += static_cast<size_t>(cs);
+}
+
+bool TKifKiert::SztringKarakter(std::string_view tartalom, int index, std::string& literal) {
+  if (SzintEll && !KonstKifIn) {
+    literal = PeldaErtek(3);
+    return true;
+  }
+  if (index < 1 || static_cast<size_t>(index) > tartalom.size()) {
+    Hibas(index < 1 ? Uz(14) : Uz(21));
+    return false;
+  }
+  literal = KarakterToStr(static_cast<unsigned char>(tartalom[static_cast<size_t>(index) - 1]));
+  karInd = index;
+  return true;
+}
+
+void TKifKiert::MezoKivalasztas(std::string_view t, size_t& veg) {
+  int poz = 0;
+  std::string azon = ElsoAzonosito(t, static_cast<int>(veg) + 2, poz);
+  if (poz == 0) {
+    Hibas(Uz(25));
+    return;
+  }
+  if (static_cast<size_t>(poz) != veg + 2) {
+    Hibas(Uz(26));
+    return;
+  }
+  const TRekordAdat* r = erAdat && erAdat->Fajta() == TAdatFajta::Rekord ? static_cast<const TRekordAdat*>(erAdat) : nullptr;
+  const int mi = r ? MezoIndex(azon, *r) : -1;
+  if (mi < 0) {
+    Hibas(r ? Fmt(Uz(28), azon) : Uz(27));
+    return;
+  }
+  const TValtozo& m = *r->Mezok[static_cast<size_t>(mi)];
+  erAdat = m.Ertek();
+  erAdatTipSsz = ValtozoTipSsz(m);
+  erAdatTipLeir = m.Tipus ? m.Tipus->TipusLeiras : std::string();
+  if (SzovegesVagyEgyszeru(erAdat))
+    erAdatSt = SzintEll ? std::string(PeldaErtek(erAdatTipSsz == 10 ? 5 : erAdatTipSsz)) : ErtekSzoveg(erAdat);
+  else erAdatSt = erAdat ? erAdat->AdatSt : std::string();
+  veg = static_cast<size_t>(poz) - 1 + azon.size();
+}
+
+bool TKifKiert::RekordHivatkozasEleje(std::string_view t, std::string_view mezo, size_t poz, size_t& kezd) {
+  std::string azon(mezo);
+  size_t p = poz;
+  for (;;) {
+    if (p == 0 || t[p - 1] != '.') {
+      Hibas(Fmt(Uz(29), azon));
+      return false;
+    }
+    std::string_view elozo = ElozoAzon(t, p - 1);
+    std::string h;
+    if (!AzonositoEll(elozo, false, h)) {
+      Hibas(h);
+      return false;
+    }
+    const size_t ep = p - 1 - elozo.size();
+    if (RekordMezoNev(P, elozo, false)) {
+      azon.assign(elozo);
+      p = ep;
+      continue;
+    }
+    bool fikt = false;
+    const int tip = ValtozoTipus(P, elozo, KodIndex, fikt);
+    if (tip == 0) {
+      Hibas(Fmt(Uz(30), elozo));
+      return false;
+    }
+    if (tip != 9) {
+      Hibas(fikt ? Uz(31) : Fmt(Uz(32), elozo));
+      return false;
+    }
+    kezd = ep;
+    return true;
+  }
+}
+
+bool TKifKiert::IndexKiertekeles(std::string_view c, int& dim, bool& mindKonst, int& index2, int& index1) {
+  dim = 0;
+  index1 = index2 = 0;
+  mindKonst = true;
+  if (c.find_first_of("()[]") != std::string_view::npos) Ejnye(B("Van zárójel az indexkifejezésben!"));
+  if (c.find('\1') != std::string_view::npos) {
+    Hibas(Uz(10));
+    return false;
+  }
+  std::array<std::string_view, 2> e;
+  const size_t v1 = c.find(',');
+  if (v1 == std::string_view::npos) {
+    e[0] = c;
+    dim = 1;
+  } else {
+    if (c.find(',', v1 + 1) != std::string_view::npos) {
+      Hibas(Uz(11));
+      return false;
+    }
+    e[0] = c.substr(0, v1);
+    e[1] = c.substr(v1 + 1);
+    dim = 2;
+  }
+  int* index[2] = {&index1, &index2};
+  for (int n = 0; n < dim; ++n) {
+    TKonstansFelismeres fe;
+    KonstansFelismeres(e[n], fe, false, P.KonstKifKiert);
+    if (!fe.Hiba.empty() || fe.Tipus != 1) {
+      mindKonst = false;
+      if (KonstKifIn) {
+        Hibas(Uz(12));
+        return false;
+      }
+      TKifEredmenyRek er;
+      std::string uz = KifKiertFuttatas(P, e[n], KonstKifIn, SzintEll, er, KodIndex, true);
+      if (!uz.empty()) {
+        Hibas(uz);
+        return false;
+      }
+      if (!er.erSajatFgvHivas.empty()) {
+        Ejnye(Uz(39) + std::string(e[n]) + B(") sajátfüggvény hívás (") + er.erSajatFgvHivas + ") van!");
+        Hibas({});
+        return false;
+      }
+      if (er.erTipSsz != 1) {
+        Hibas(Uz(13));
+        return false;
+      }
+      if (SzintEll) *index[n] = 1;
+      else if (!IndexErtek(er.erErt, *index[n])) return false;
+    } else if (KonstKifIn || !SzintEll) {
+      if (!IndexErtek(fe.Szoveg, *index[n])) return false;
+    } else {
+      *index[n] = 1;
+    }
+  }
+  return true;
+}
+
+bool TKifKiert::IndexErtek(std::string_view s, int& ertek) {
+  std::string tmp;
+  if (TValtozo* f = FiktivValtozo(P, s)) {
+    if (ValtozoTipSsz(*f) == 1) {
+      tmp = ErtekSzoveg(f->Ertek());
+      s = tmp;
+    } else {
+      Ejnye(Fmt(B("A fiktív változó (%s) nem egész típusú!"), s));
+    }
+  }
+  int32_t x = 0;
+  if (!EgeszKonvertal(s, x)) {
+    Ejnye(Fmt(B("Nem egész szám (%s)!"), s));
+    Hibas({});
+    return false;
+  }
+  if (x <= 0) {
+    Hibas(Uz(14));
+    return false;
+  }
+  ertek = x;
+  return true;
+}
+
+void TKifKiert::IndexeltKonstans(std::string_view t, const TKonstans& k, int dim, int index1, int index2, int& tip,
+                                 std::string& literal, size_t& veg) {
+  tip = 0;
+  const int kt = k.TipSsz();
+  if (SzimplaKonstansTipus(kt)) Ejnye(Fmt(B("Egyszerű konstans (%s) indexelése!"), k.Azon));
+  if (kt != 5 && kt != 8) {
+    Hibas(Fmt(Uz(3), k.Azon));
+    return;
+  }
+  const bool mindegy = SzintEll && !KonstKifIn;  // check time: every index counts as 1
+  // A string element indexed again: the second bracket joins the reference.
+  auto ujraIndexeles = [&](const TAdat* elem) -> bool {
+    if (!elem || elem->Fajta() != TAdatFajta::Sztring || veg >= t.size() || t[veg] != '[') return false;
+    const int cs = ParosCsuko(t.substr(veg));
+    if (cs == 0) return false;
+    int d = 0, j1 = 0, j2 = 0;
+    bool mk = true;
+    std::string c(t.substr(veg + 1, static_cast<size_t>(cs) - 2));
+    if (!KonstKifIn) {
+      ValtozoHivatkozasBehelyettesites(c);
+      if (!Helyes()) return true;
+    }
+    if (!IndexKiertekeles(c, d, mk, j2, j1)) return true;
+    if (d != 1) {
+      Hibas(Uz(24));
+      return true;
+    }
+    if (!SztringKarakter(static_cast<const TSztringAdat*>(elem)->Adat, j1, literal)) return true;
+    tip = 3;
+    veg += static_cast<size_t>(cs);
+    return true;
+  };
+  if (kt == 5) {
+    if (dim != 1) {
+      Hibas(Uz(24));
+      return;
+    }
+    const auto* s = static_cast<const TSztringAdat*>(k.Adat());
+    if (SztringKarakter(s->Adat, index1, literal)) tip = 3;
+    return;
+  }
+  const TAdat* elem = nullptr;
+  int elemTip = 0;
+  if (const auto* k1 = dynamic_cast<const TEgydimtombKonstans*>(&k)) {
+    if (dim != 1) {
+      Hibas(Uz(19));
+      return;
+    }
+    const size_t i1 = mindegy ? 1 : static_cast<size_t>(index1);
+    if (i1 > k1->EgydimtombAdat->Adat.size()) {
+      Hibas(Uz(21));
+      return;
+    }
+    elem = k1->EgydimtombAdat->Adat[i1 - 1].get();
+    elemTip = k1->ElemTip;
+  } else if (const auto* k2 = dynamic_cast<const TKetdimtombKonstans*>(&k)) {
+    if (dim != 2) {
+      Hibas(Uz(20));
+      return;
+    }
+    const size_t i1 = mindegy ? 1 : static_cast<size_t>(index1);
+    const size_t i2 = mindegy ? 1 : static_cast<size_t>(index2);
+    const auto& sorok = k2->KetdimtombAdat->Adat;
+    if (i1 > sorok.size()) {
+      Hibas(Uz(22));
+      return;
+    }
+    if (i2 > sorok[i1 - 1].size()) {
+      Hibas(Uz(23));
+      return;
+    }
+    elem = sorok[i1 - 1][i2 - 1].get();
+    elemTip = k2->ElemTip;
+  } else {
+    Hibas(Fmt(Uz(3), k.Azon));
+    return;
+  }
+  if (ujraIndexeles(elem)) return;
+  literal = AdatToStr(elem, 1);
+  tip = elemTip;
+  if (!(KeszTip(tip) || tip == 10 || tip == 67)) Ejnye(Fmt(B("Rossz eredménytípus (%d)!"), tip));
+}
+
+void TKifKiert::ValtozoHivatkozasBehelyettesites(std::string& t) {
+  size_t poz = 0, hossz = 0;
+  for (size_t i = 0; Helyes() && KovAzon(t, i, poz, hossz);) {
+    i = poz + hossz;
+    const std::string azon(t, poz, hossz);
+    if (OperatorSzo(azon) || azon == "E") continue;
+    if (const TKonstans* k = P.Konstansok.Keres(azon)) {
+      if (k->TipSsz() == 8) Hibas(Uz(33));
+      else Ejnye(Fmt(B("A kifejezésben konstans (%s) maradt!"), azon));
+      continue;
+    }
+    bool fikt = false;
+    if (ValtozoTipus(P, azon, KodIndex, fikt) == 0) {
+      Hibas(IsmeretlenAzonositoUzenet(azon));
+      return;
+    }
+    if (KonstKifIn) {
+      Hibas(fikt ? Uz(34) : Uz(35) + azon + ")!");
+      return;
+    }
+    if (fikt) continue;
+    size_t veg = 0;
+    ValtozoHivatkozasFeloldas(t, azon, poz, veg);
+    if (!Helyes()) return;
+    i = veg;
+    if (!KifKelle && poz == 0 && veg == t.size() && Kif == t) return;  // the wanted reference itself
+    const int tip = erAdatTipSsz;
+    if (tip == 11 || tip == 12) continue;  // files stay for the later checks
+    std::string ert;
+    int ltip = tip;
+    bool fiktiv = false;
+    if (tip == 8 || tip == 9) {
+      // Arrays and records have no literal: a fictitious variable stands for them.
+      ert = FiktivValtozoLetrehozas(P, erAdatTipLeir, erAdat);
+      fiktiv = true;
+    } else if (SzintEll) {
+      if (tip == 10) {
+        ert = PeldaErtek(5);
+        ltip = 5;
+      } else if (tip == 53) {
+        ert = PeldaErtek(3);
+        ltip = 3;
+      } else if (KeszTip(tip)) {
+        ert = PeldaErtek(tip);
+      } else {
+        Ejnye(Fmt(B("A változóhivatkozás (%s) típusa: %d!"), t.substr(poz, veg - poz), tip));
+        continue;
+      }
+    } else {
+      if (erAdatSt.empty()) {
+        Hibas(Fmt(Uz(36), t.substr(poz, veg - poz)));
+        return;
+      }
+      ert = erAdatSt;
+      if (tip == 53) ltip = 3;
+    }
+    i = static_cast<size_t>(EredmenyBeiras(t, static_cast<int>(poz) + 1, static_cast<int>(veg), ltip, ert, fiktiv)) - 1;
+    if (fiktiv) i += ert.size();
+    ErAdatTorles();
+  }
+}
