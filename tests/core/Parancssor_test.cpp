@@ -106,7 +106,7 @@ const char kProjekt[] =
     "Funkci\xF3  Azonos\xEDt\xF3  T\xEDpus  Jelleg\r\n___\r\n"
     "be       X          Eg\xE9sz  I\r\n"
     "ki       Y          Eg\xE9sz  O\r\n\r\n"
-    "DUPLA(X)\r\n  Y <- 2 * X\r\n  return Y\r\n";
+    "DUPLA(X)\r\nY <- 2 * X\r\nreturn Y\r\n";
 
 TEST_F(CliFoTest, ChecksTheProject) {
   std::ofstream(Ut("dupla.txt"), std::ios::binary) << kProjekt;
