@@ -167,8 +167,10 @@ bool ValosParam(const TParam& a, double& x) {
 
 bool KarakterParam(const TParam& a, unsigned char& c) { return a.Tip == 3 && KarakterKonvertal(a.Ert, c); }
 
-// A string parameter also takes a character.
-bool SztringParam(const TParam& a, std::string& s) { return (a.Tip == 5 || a.Tip == 3) && SztringKonvertal(a.Ert, s); }
+// A string parameter also takes a character (and a short string, should one arrive).
+bool SztringParam(const TParam& a, std::string& s) {
+  return (a.Tip == 5 || a.Tip == 10 || a.Tip == 3) && SztringKonvertal(a.Ert, s);
+}
 
 // ---- results ------------------------------------------------------------------
 

@@ -418,6 +418,31 @@ TEST_F(StandardFgvTest, UnknownFunctionIsAnInternalInconsistency) {
   EXPECT_EQ(Felulet.BelsoHibak()[0], "Ejnye mi a szösz! Ismeretlen függvény (NINCS)!");
 }
 
+TEST_F(StandardFgvTest, BrokenCallPositionsAreReportedNotFollowed) {
+  const struct {
+    std::string Kif;
+    const char* Nev;
+    int Nyito, Csuko;
+    const char* Jelentes;
+  } esetek[] = {
+      {"ABS 1", "ABS", 4, 5, "A függvény (ABS) neve után nem kerek nyitózárójel áll!"},
+      {"ABS(1)", "ABS", 0, 6, "A függvény (ABS) neve után nem kerek nyitózárójel áll!"},
+      {"ABS(1)", "ABS", 99, 6, "A függvény (ABS) neve után nem kerek nyitózárójel áll!"},
+      {"POZICIO(G", "POZICIO", 8, 9, "A függvény (POZICIO) paramétere után nem kerek csukózárójel áll!"},
+      {"POZICIO(G)", "POZICIO", 8, 40, "A függvény (POZICIO) paramétere után nem kerek csukózárójel áll!"},
+  };
+  TFgvKornyezet k{p, false, false, 0};
+  for (const auto& e : esetek) {
+    Felulet.Uzenetek.clear();
+    std::string ert;
+    int tip = -1;
+    EXPECT_EQ(StandardFuggvenyKiertekeles(k, e.Kif, e.Nev, e.Nyito, e.Csuko, ert, tip), "") << e.Kif;
+    EXPECT_EQ(tip, 0) << e.Kif;
+    ASSERT_EQ(Felulet.BelsoHibak().size(), 1u) << e.Kif;
+    EXPECT_EQ(Felulet.BelsoHibak()[0], std::string("Ejnye mi a szösz! ") + e.Jelentes) << e.Kif;
+  }
+}
+
 TEST(JobbraBalraTolt, CutThenPad) {
   EXPECT_EQ(JobbraTolt("ab", '*', 4), "ab**");
   EXPECT_EQ(BalraTolt("ab", '*', 4), "**ab");
@@ -429,3 +454,4 @@ TEST(JobbraBalraTolt, CutThenPad) {
 }
 
 }  // namespace
+
