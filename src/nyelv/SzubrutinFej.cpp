@@ -18,13 +18,6 @@ TElokeszitettSor Elokeszit(const std::string& sor, int behuzasEgyseg) {
   return ForrasKodSorElokeszites(sor, false, true, true, behuzasEgyseg);
 }
 
-// The header statement of module m, or null.
-TSzubrutinFejUtasitas* Fej(const TProjekt& p, int m) {
-  const TModul& modul = p.Modulok[m];
-  if (modul.Utasitasok.Ures()) return nullptr;
-  return Mint<TSzubrutinFejUtasitas>(modul.Utasitasok.Obj(0));
-}
-
 // Records an error of the functions stage: these overwrite the line's entry.
 void FelulirtHiba(TModul& modul, int sor, const std::string& hiba, TSzintEllJelzok& jelzok) {
   if (sor < 0 || sor >= static_cast<int>(modul.UtHibak.size())) {
@@ -190,7 +183,7 @@ void SajatFuggvenyekTipusMeghatarozasa(TProjekt& p, TSzintEllJelzok& jelzok) {
   }
   std::vector<TFuggveny> fgvek;
   for (int m = 1; m < p.ModulDb(); ++m) {
-    if (Fej(p, m) == nullptr) continue;
+    if (!VanJoSzubFej(p, m)) continue;
     TModul& modul = p.Modulok[m];
     TTalaltSor rs = UtolsoReturnSor(modul.Kod, p.Beall.Behuzas);
     if (!rs.Hiba.empty()) {
@@ -245,7 +238,7 @@ void SajatFuggvenyekTipusMeghatarozasa(TProjekt& p, TSzintEllJelzok& jelzok) {
       FelulirtHiba(modul, f.Return.Index, hiba, jelzok);
       continue;
     }
-    TSzubrutinFejUtasitas* fej = Fej(p, f.Modul);
+    TSzubrutinFejUtasitas* fej = SzubrutinFej(p, f.Modul);
     fej->FgvErtTip = er.erTipSsz;
     fej->Eljaras = false;
   }
@@ -295,7 +288,7 @@ void SzubValtJellegEll(TProjekt& p, int m, const TSzubrutinFejUtasitas& fej, TSz
 
 void SzubValtJellegEllMind(TProjekt& p, TSzintEllJelzok& jelzok) {
   for (int m = 1; m < p.ModulDb(); ++m)
-    if (const TSzubrutinFejUtasitas* fej = Fej(p, m)) SzubValtJellegEll(p, m, *fej, jelzok);
+    if (const TSzubrutinFejUtasitas* fej = SzubrutinFej(p, m)) SzubValtJellegEll(p, m, *fej, jelzok);
 }
 
 TLista<TValtozo> ValtozoMasolatok(const TProjekt& p, int m) {

@@ -408,9 +408,7 @@ std::string ZarojelesParameterek(std::string_view r, std::vector<std::string>& p
 
 std::string TUtFordito::EljarasHivas(std::string_view s, std::string_view azon, int modul,
                                      std::unique_ptr<TUtasitas>& ut) {
-  TSzubrutinFejUtasitas* fej = nullptr;
-  if (modul < P.ModulDb() && !P.Modulok[modul].Utasitasok.Ures())
-    fej = Mint<TSzubrutinFejUtasitas>(P.Modulok[modul].Utasitasok.Obj(0));
+  TSzubrutinFejUtasitas* fej = VanJoSzubFej(P, modul) ? SzubrutinFej(P, modul) : nullptr;
   if (fej == nullptr) return Fmt(Uz(uzHibasFejsoru), azon);
   if (!fej->Eljaras) return Fmt(Uz(uzFuggvenyEljaraskent), azon);
   std::string_view r = s.substr(azon.size());
