@@ -579,7 +579,9 @@ std::string ValtHivListaEll(TProjekt& p, std::string_view lista, int kodIndex, s
     std::string_view hiv;
     int vegPoz = 0;
     std::string hiba = ValtHivKiszed(lista, azon, poz, hiv, vegPoz);
-    if (!hiba.empty()) return Fmt(Uz(uzNemEgyetlen), hiv.empty() ? lista.substr(static_cast<size_t>(poz - 1)) : hiv);
+    // An empty reference without a message: the cut itself failed (reported).
+    if (!hiba.empty() || hiv.empty())
+      return Fmt(Uz(uzNemEgyetlen), hiv.empty() ? lista.substr(static_cast<size_t>(poz - 1)) : hiv);
     std::string egyHiba;
     if (!EgyValtozoHivatkozas(p, hiv, kodIndex, egyHiba)) Ejnye(Fmt(Uz(uzHivatkozasNemEgyetlen), hiv, egyHiba));
 

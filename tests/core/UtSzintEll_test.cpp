@@ -519,3 +519,23 @@ TEST(KifRekBejaras, RekordokSorrendben) {
 }
 
 }  // namespace
+
+namespace {
+
+// Broken and truncated lines, given to the compiler as they are: each gets a
+// message or a statement, never both, and nothing else happens.
+TEST_F(UtSzintEllTest, ToredekSorok) {
+  const char* sorok[] = {"",       "Be",      "Be ",      "Be F",     "Be F:",   "Be :A",   "Ki ",     "Ki F",
+                         "Ki F:,", "Ki TF:A,", "for A",   "for A<",   "for A<-", "for A<-,", "<-",      "A<-",
+                         "A<-<-",  "P<-",     "P<-Q<-",   "ELJ(",     "ELJ)",    "ELJ()",   "ELJ0()",  "IR()",
+                         "IR(,,)", "NYIT()",  "ZAR(1)",   "KARSZIN()", "A<-\x01", "Be:A[",   "Be:P.X.", "if \x01",
+                         "returnX", "return ", "else if ", "S[<-1",   "T[1<-2",  "A<-B<-",  "Be:V.KEZD.", "ZAR()"};
+  for (int m : {kFo, kSub}) {
+    for (const char* s : sorok) {
+      std::string hiba = UtSzintEll(p, s, m, 5, ut);
+      EXPECT_NE(hiba.empty(), ut == nullptr) << s << " " << BelsoToUtf8(hiba);
+    }
+  }
+}
+
+}  // namespace
