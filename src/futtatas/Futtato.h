@@ -1,0 +1,117 @@
+#pragma once
+// The interpreter: run state, run control (start, continuous and step mode,
+// breakpoints, stop, end of run) and the statement dispatcher. It executes the
+// statement objects of the checked project by following their next-statement
+// links. The call stack, the character screen, the keyboard request and the
+// open-file bookkeeping are owned here but implemented in their own units;
+// their classes are only declared, so this header does not depend on theirs.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "kifejezes/FuttatoSzolgaltatas.h"
+#include "kifejezes/UKifKiert.h"
+
+class TProjekt;
+class TFelulet;
+class TAdat;
+class TUtasitas;
+class TVerem;
+class TKepernyo;
+struct TBillKezRec;
+class TNyitottFajlok;
+
+// Why a slice of a continuous run returned.
+enum class TMegallas {
+  Befejezodott,  // the run is over (normal end, error or stop); Fut is false
+  Lepesenkent,   // the run is in step mode (a breakpoint was reached)
+  Hatarido,      // the deadline or the step limit of the slice was reached
+};
+
+class TFuttato : public TFuttatoSzolgaltatas {
+ public:
+  explicit TFuttato(TProjekt& p);
+  ~TFuttato() override;
+  TFuttato(const TFuttato&) = delete;
+  TFuttato& operator=(const TFuttato&) = delete;
+
+  TProjekt& P;
+  TFelulet& F;
+
+  // ---- run state -------------------------------------------------------------
+  bool Fut = false;
+  bool LepesenkentFut = false;
+  bool FutasLeallitasKell = false;
+  std::string FutasiHiba;  // internal-coded; "Futás leállítás!" after a stop
+  int FutHibaKodIndex = -1;
+  int FutHibaUtIndex = -1;
+  int AktUtKodIndex = -1;
+  int AktUtIndex = -1;  // -1: the module has ended
+
+  // ---- parts owned here, implemented in their own units ----------------------
+  std::unique_ptr<TVerem> Verem;
+  std::unique_ptr<TKepernyo> Kepernyo;
+  std::unique_ptr<TBillKezRec> BillKez;
+  std::unique_ptr<TNyitottFajlok> NyitottFajlok;
+
+  // ---- run control -----------------------------------------------------------
+  // Starts a run (checking first when due). True when a run is in progress.
+  bool FuttatasKezdes(bool lepesenkent);
+  // F9: starts a run or leaves step mode, then tests the current statement's
+  // breakpoint. True when the caller should now drive FutasSzelet.
+  bool Futtatas();
+  // The continuous loop for one time slice: dispatcher steps until the run
+  // ends, a breakpoint switches to step mode, or the deadline / the step limit
+  // (maxLepes > 0) is reached. The stop request is honoured after a step.
+  TMegallas FutasSzelet(std::chrono::steady_clock::time_point hatarido, long maxLepes = 0);
+  // F9 without an event loop: the whole continuous run (used by the CLI and the
+  // tests). Returns as FutasSzelet does, never with Hatarido unless a limit is
+  // given.
+  TMegallas FolyamatosFutas(std::chrono::steady_clock::time_point hatarido =
+                                std::chrono::steady_clock::time_point::max());
+  // F8: starts a step-mode run, or performs one step.
+  void LepesenkentiFuttatas();
+  // "Futás leállítása": at once in step mode, after the current step otherwise.
+  void FutasLeallitas();
+  // Ends the run; hibaval: a run-time error (FutasiHiba) ended it.
+  void FutasBefejezes(bool hibaval);
+  void ModulVegeKezeles();
+  // Switches to step mode when the current statement is a breakpoint.
+  bool TorespontFigyeles();
+
+  // ---- statements ------------------------------------------------------------
+  // One dispatcher call for the current statement. Returns the run-time error.
+  std::string UtasitasVegrehajtas();
+  // One evaluation step of a prepared expression in run mode (body in the
+  // subroutine-call unit, which handles own-function calls).
+  std::string KifRekKiertekeles(bool kifKelle, TKifRek& r);
+  // Sets ElsoVegrehajtas of statement ide of module modul, reached from
+  // statement honnan (-1: none).
+  void ElsoVegrehajtasBeallit(int modul, int ide, int honnan);
+  // AktUtIndex := ide and ElsoVegrehajtasBeallit from the current statement.
+  void Ugras(int ide);
+  // Stores one value into one target value object.
+  std::string ErtekadasCelba(int celTip, int forrasTip, int karInd, std::string_view forrasErt, TAdat* forrasAdat,
+                             TAdat* celAdat);
+  // The current statement, or null.
+  TUtasitas* AktUtasitas() const;
+
+  // BILLBE and JELBE from the expression analyser.
+  std::string BillKezFgvFuttatas(std::string_view hivas, int kodIndex, std::string& hiba) override;
+
+ private:
+  // One step of F8 (dispatcher calls until the current statement changes).
+  std::string EgyLepes();
+  void FutasiHibaJelzes(const std::string& hiba, bool lepesenkent);
+};
+
+// The input dialog's "OK": validates the typed text (UTF-8) for type ordinal
+// tip (1, 2, 3, 5, 10). Returns the refusal message (internal-coded, empty when
+// accepted) and sets erSt to the result text.
+std::string AdatMegadasEllenorzes(int tip, std::string_view bevitel, std::string& erSt);
+// The number of characters the dialog's field holds for tip and the type
+// description (0: unlimited).
+int AdatMegadasMezoHossz(int tip, std::string_view tipLeir);
+// The dialog's label for tip.
+std::string AdatMegadasFelirat(int tip);
