@@ -650,7 +650,7 @@ void TKifKiert::EgyszeruValtozoBehelyettesites(std::string& t, int modul) {
     i = utana;
     if (poz > 0 && t[poz - 1] == '.') continue;
     std::string_view azon = std::string_view(t).substr(poz, hossz);
-    if (hossz > static_cast<size_t>(kAzonositoMaxHossz) || OperatorSzo(azon) || azon == "E") continue;
+    if (hossz > static_cast<size_t>(kAzonositoMaxHossz) || OperatorVagyE(azon)) continue;
     TValtozo* v = valtozok.Keres(azon);
     if (!v) continue;
     const int tip = ValtozoTipSsz(*v);
@@ -702,7 +702,7 @@ void TKifKiert::MaradekAzonositoEllenorzes(std::string_view t) {
   size_t poz = 0, hossz = 0;
   for (size_t i = 0; KovetkezoAzonosito(t, i, poz, hossz); i = poz + hossz) {
     std::string_view azon = t.substr(poz, hossz);
-    if (OperatorSzo(azon) || azon == "E") continue;
+    if (OperatorVagyE(azon)) continue;
     if (TValtozo* f = FiktivValtozo(P, azon)) {
       if (t.size() != hossz) {
         const int tip = ValtozoTipSsz(*f);

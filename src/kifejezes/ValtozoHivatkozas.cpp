@@ -779,7 +779,7 @@ void TKifKiert::ValtozoHivatkozasBehelyettesites(std::string& t) {
   for (size_t i = 0; Helyes() && KovAzon(t, i, poz, hossz);) {
     i = poz + hossz;
     const std::string azon(t, poz, hossz);
-    if (OperatorSzo(azon) || azon == "E") continue;
+    if (OperatorVagyE(azon)) continue;
     if (const TKonstans* k = P.Konstansok.Keres(azon)) {
       if (k->TipSsz() == 8) Hibas(Uz(33));
       else Ejnye(Fmt(B("A kifejezésben konstans (%s) maradt!"), azon));

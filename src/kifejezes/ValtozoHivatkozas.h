@@ -13,6 +13,16 @@ class TValtozo;
 // Identifier characters of prepared text.
 inline bool NagyBetuKar(char c) { return c >= 'A' && c <= 'Z'; }
 inline bool AzonKar(char c) { return NagyBetuKar(c) || (c >= '0' && c <= '9') || c == '_'; }
+// NOT AND OR DIV MOD IN, or the exponent letter E: words of an expression
+// that are never names. Called for every identifier the analyser meets.
+inline bool OperatorVagyE(std::string_view s) {
+  switch (s.size()) {
+    case 1: return s[0] == 'E';
+    case 2: return s == "OR" || s == "IN";
+    case 3: return s == "NOT" || s == "AND" || s == "DIV" || s == "MOD";
+    default: return false;
+  }
+}
 
 // The whole reference that starts with the identifier azon at poz: the
 // identifier and every "[...]" and ".FIELD" after it. Returns the message

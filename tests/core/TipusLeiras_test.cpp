@@ -257,6 +257,7 @@ class TKetszerOt : public TKonstKifKiertekelo {
 };
 
 TEST_F(TipusLeirasTest, ExpressionSizesGoThroughTheProjectsEvaluator) {
+  p.KonstKifKiert = nullptr;  // every project has the analyser's; without one:
   EXPECT_EQ(BelsoToUtf8(Ell("Sztring[2*5]").Hiba), "A méret nem egész típusú!");
   TKetszerOt kiert;
   p.KonstKifKiert = &kiert;
