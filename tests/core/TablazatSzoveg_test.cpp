@@ -52,7 +52,9 @@ TEST(TablazatSzovegTest, ALongCellWidensItsColumnByTwo) {
   EXPECT_EQ(h.find(U"Azonosító"), 32u);
   EXPECT_EQ(h.find(U"Típus"), 46u);
   EXPECT_EQ(h.find(U"Jelleg"), 98u);
-  EXPECT_EQ(v[2], "x" + Sp(31) + "ELEMEK_SZAMA  " + tipus + "  I,M,O" + Sp(3));
+  std::string vart = "x";
+  vart += Sp(31) + "ELEMEK_SZAMA  " + tipus + "  I,M,O" + Sp(3);
+  EXPECT_EQ(v[2], vart);
 }
 
 TEST(TablazatSzovegTest, ReadsBackWhatWasWrittenAndStopsAtTheBlankLine) {
