@@ -1,0 +1,91 @@
+#pragma once
+// The call stack of the interpreter. A pseudocode module has one set of
+// variable objects shared by all of its activations, so every active call
+// records here where to return, the caller module's values (for recursion)
+// and, for a function, the state of the calling expression and the result.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kifejezes/UKifKiert.h"
+#include "projekt/TLista.h"
+
+class TProjekt;
+class TValtozo;
+class TAdat;
+
+// The function-call part of a stack element.
+struct TSFgvRec {
+  std::string SajatFgvHivas;  // the call text as found in the expression, e.g. F(X+1,2)
+  TKifRek KifRek;             // the calling expression's state at the call
+  int erTip = 0;              // the result's type ordinal; 0: no result yet
+  std::string erSt;           // the result's internal value text
+  int HivoAktIndex = -1;      // the calling assignment's AktIndex; -1: not an assignment
+  bool HivoVanJobbOldal = false;
+
+  void Alaphelyzet();
+};
+
+// A file parameter of the callee standing for the caller's file variable: the
+// callee's list entry holds the caller's object (not owned) for the call, and
+// the parameter's own object waits here.
+struct TFajlParKotes {
+  int Modul = -1;                  // the callee module
+  std::string Nev;                 // the parameter's name
+  TValtozo* Idegen = nullptr;      // the caller's file variable, lent to the entry
+  std::unique_ptr<TValtozo> Sajat; // the parameter's own variable
+};
+
+class TVeremElem {
+ public:
+  // SFgv follows the callee's header (a function when it is not a procedure).
+  TVeremElem(const TProjekt& p, int hivoKodIndex, int hivoUtIndex, int hivottKodIndex,
+             TLista<TValtozo> hivoValtozok);
+  // Gives the lent file-variable entries back to their parameters.
+  ~TVeremElem();
+  TVeremElem(const TVeremElem&) = delete;
+  TVeremElem& operator=(const TVeremElem&) = delete;
+
+  // Every lent file entry back to its own parameter object.
+  void FajlKotesekOldasa();
+
+  int HivoKodIndex = -1;
+  int HivoUtIndex = -1;
+  int HivottKodIndex = -1;
+  TLista<TValtozo> HivoValtozok;  // copies of the caller module's variables; empty for the main program
+  bool SFgv = false;
+  TSFgvRec SFgvRec;
+
+  // The caller module's output-parameter bindings at the call (KulsoAdat of
+  // each variable in list order): a recursive activation rebinds them.
+  std::vector<TAdat*> HivoKotesek;
+  std::vector<TFajlParKotes> FajlKotesek;
+
+ private:
+  TProjekt* P;
+};
+
+class TVerem {
+ public:
+  static constexpr int kMaxMelyseg = 25;
+
+  TVerem() = default;
+  TVerem(const TVerem&) = delete;
+  TVerem& operator=(const TVerem&) = delete;
+
+  // A depth above 25 is reported and not taken.
+  void VeremMelysegBeallit(int veremMelyseg);
+  // "Veremtúlcsordulás!" when full (the element is then dropped).
+  std::string Push(std::unique_ptr<TVeremElem> elem);
+  // "Üres a verem!" when empty; otherwise the top element is handed over.
+  std::string Pop(std::unique_ptr<TVeremElem>& elem);
+  // The top element, or null.
+  TVeremElem* Teteje() const { return VeremMut > 0 ? Elemek[VeremMut].get() : nullptr; }
+  // Empties the stack (start and end of a run); lent file entries go back.
+  void Urites();
+
+  int VeremMut = 0;
+  int VeremMelyseg = kMaxMelyseg;
+  std::array<std::unique_ptr<TVeremElem>, kMaxMelyseg + 1> Elemek;  // 1 .. 25 used
+};
