@@ -1,5 +1,13 @@
 #include "cli/CliFelulet.h"
 
+#include <string_view>
+
+#include "felulet/Kodolas.h"
+#include "futtatas/Billentyu.h"
+#include "futtatas/Futtato.h"
+#include "projekt/Projekt.h"
+#include "projekt/TLista.h"
+
 const char* TCliFelulet::Felirat(TUzenetFajta fajta) {
   switch (fajta) {
     case uzFigy: return "Figyelmeztetés";
@@ -14,6 +22,8 @@ void TCliFelulet::Uzenet(TUzenetFajta fajta, const std::string& szoveg) {
   // A "\r" in a message is a line break.
   for (auto& c : s)
     if (c == '\r') c = '\n';
+  // The console may hold an open line; what the user sees must be in order.
+  std::fflush(ki_);
   std::fprintf(hiba_, "%s: %s\n", Felirat(fajta), s.c_str());
   std::fflush(hiba_);
 }
@@ -22,3 +32,66 @@ TValasz TCliFelulet::Kerdes(const std::string& szoveg) {
   (void)szoveg;
   return TValasz::Nem;
 }
+
+std::optional<std::string> TCliFelulet::Sor() {
+  std::fflush(ki_);
+  std::string s;
+  int c = 0;
+  bool volt = false;
+  while ((c = std::fgetc(be_)) != EOF) {
+    volt = true;
+    if (c == '\n') break;
+    s.push_back(static_cast<char>(c));
+  }
+  if (!volt) return std::nullopt;
+  if (!s.empty() && s.back() == '\r') s.pop_back();
+  return s;
+}
+
+std::optional<std::string> TCliFelulet::Adatbekeres(int tipSsz, const std::string& tipusLeiras) {
+  std::optional<std::string> s = Sor();
+  if (!s) return s;
+  int hossz = AdatMegadasMezoHossz(tipSsz, Utf8ToBelso(tipusLeiras));
+  if (hossz > 0) {
+    // Cut after hossz characters (UTF-8 lead bytes start a character).
+    int db = 0;
+    for (size_t i = 0; i < s->size(); ++i) {
+      if ((static_cast<unsigned char>((*s)[i]) & 0xC0) == 0x80) continue;
+      if (db++ == hossz) {
+        s->resize(i);
+        break;
+      }
+    }
+  }
+  return s;
+}
+
+std::optional<TBillValasz> TCliFelulet::Billentyuzet(const TBillKerdes& kerdes) {
+  for (;;) {
+    std::optional<std::string> s = Sor();
+    if (!s) return std::nullopt;
+    TBillValasz v;
+    std::string_view sv = *s;
+    if (sv.size() > 2 && sv.front() == '{' && sv.back() == '}') {
+      std::string_view nev = sv.substr(1, sv.size() - 2);
+      int kod = -1;
+      for (const auto& k : kKulcsKonstansok)
+        if (AzonosKulcs(k.Azon, nev)) {
+          kod = k.Kod;
+          break;
+        }
+      if (kod >= 0) {
+        if (BillKezBillentyuLenyomas(kerdes, kod, v)) return v;
+        // Enter, Esc and Backspace also type their character.
+        if ((kod == 13 || kod == 27 || kod == 8) && BillKezKarakterLeutes(kerdes, kod, v)) return v;
+        continue;
+      }
+    }
+    for (unsigned char c : Utf8ToBelso(sv))
+      if (BillKezKarakterLeutes(kerdes, c, v)) return v;
+  }
+}
+
+void TCliFelulet::KonzolHozzafuz(const std::string& szoveg) { std::fputs(szoveg.c_str(), ki_); }
+
+void TCliFelulet::KonzolUjSor() { std::fputc('\n', ki_); }

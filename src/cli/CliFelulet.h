@@ -1,20 +1,38 @@
 #pragma once
 // The command-line user interface: messages on standard error as
-// "Caption: text", answers and input read from standard input.
+// "Caption: text"; the Input/Output console on standard output; input
+// requests and keyboard requests answered line by line from standard input.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "felulet/TFelulet.h"
 
 class TCliFelulet : public TFelulet {
  public:
-  explicit TCliFelulet(std::FILE* hibaKimenet = stderr) : hiba_(hibaKimenet) {}
+  explicit TCliFelulet(std::FILE* hibaKimenet = stderr, std::FILE* ki = stdout, std::FILE* be = stdin)
+      : hiba_(hibaKimenet), ki_(ki), be_(be) {}
   void Uzenet(TUzenetFajta fajta, const std::string& szoveg) override;
   // Questions are not asked in batch use: the answer is "Nem".
   TValasz Kerdes(const std::string& szoveg) override;
 
+  // One line of standard input, cut to what the dialog's field holds; the end
+  // of input is "Mégse".
+  std::optional<std::string> Adatbekeres(int tipSsz, const std::string& tipusLeiras) override;
+  // Lines of standard input: "{F1}"-style key names press that key, any other
+  // line types its characters, until one is accepted; the end of input closes.
+  std::optional<TBillValasz> Billentyuzet(const TBillKerdes& kerdes) override;
+
+  void KonzolHozzafuz(const std::string& szoveg) override;
+  void KonzolUjSor() override;
+
   static const char* Felirat(TUzenetFajta fajta);
 
  private:
+  // A line without its line end; nullopt at the end of input.
+  std::optional<std::string> Sor();
+
   std::FILE* hiba_;
+  std::FILE* ki_;
+  std::FILE* be_;
 };

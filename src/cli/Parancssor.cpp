@@ -1,5 +1,6 @@
 #include "cli/Parancssor.h"
 
+#include <chrono>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -7,7 +8,10 @@
 #include "cli/CliFelulet.h"
 #include "felulet/Beallitas.h"
 #include "felulet/DebugNaplo.h"
+#include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
+#include "futtatas/Futtato.h"
+#include "futtatas/UCrt.h"
 #include "projekt/Projekt.h"
 #include "projekt/ProjektFajl.h"
 #include "utasitas/HibaAttekintes.h"
@@ -104,7 +108,47 @@ int CliEllenorzes(TProjekt& p, bool automatikus, std::FILE* ki) {
   return p.VoltSzintHiba || p.VoltUzenet ? kKilepesSzintHiba : kKilepesRendben;
 }
 
-int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba) {
+int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba) {
+  TFuttato f(p);
+  using Ora = std::chrono::steady_clock;
+  Ora::time_point hatarido = Ora::time_point::max();
+  if (o.IdoKorlat)
+    hatarido = Ora::now() + std::chrono::duration_cast<Ora::duration>(std::chrono::duration<double>(*o.IdoKorlat));
+  bool leallitva = false;
+  if (f.Futtatas()) {
+    for (;;) {
+      TMegallas m = f.FutasSzelet(leallitva ? Ora::time_point::max() : hatarido);
+      if (m == TMegallas::Befejezodott) break;
+      if (m == TMegallas::Hatarido) {
+        // As "Futás leállítása": honoured after the step in progress.
+        f.FutasLeallitas();
+        leallitva = true;
+      } else if (!f.Futtatas()) {
+        // Step mode cannot be driven from here.
+        if (f.Fut) f.FutasLeallitas();
+        leallitva = true;
+        break;
+      }
+    }
+  }
+  std::fflush(ki);
+  if (!o.Kepernyo.empty()) {
+    std::FILE* k = std::fopen(o.Kepernyo.c_str(), "wb");
+    if (!k) {
+      std::fprintf(hiba, "brevio-cli: a képernyőfájl (%s) nem írható.\n", o.Kepernyo.c_str());
+    } else {
+      std::string s = f.Kepernyo->SzovegUtf8();
+      std::fwrite(s.data(), 1, s.size(), k);
+      std::fclose(k);
+    }
+  }
+  if (f.FutasiHiba.empty()) return kKilepesRendben;
+  if (!(leallitva && f.FutasiHiba == B("Futás leállítás!"))) std::fputs(CliSzoveg(HibaAttekintes(p)).c_str(), hiba);
+  std::fflush(hiba);
+  return kKilepesFutasiHiba;
+}
+
+int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba, std::FILE* be) {
   TCliOpciok o;
   std::string hasznalatHiba = ParancssorElemzes(args, o);
   if (o.Sugo) {
@@ -116,7 +160,7 @@ int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba) 
     return kKilepesMegnyitas;
   }
 
-  TCliFelulet felulet(hiba);
+  TCliFelulet felulet(hiba, ki, be);
   TBelsoHibaCel belsoHibak(felulet);
   // Created empty first, as at start-up, so it holds this command only.
   DebugNaploLetrehozas(felulet, o.DebugLog);
@@ -136,6 +180,5 @@ int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba) 
   // A run checks first, silently when the project is correct.
   int kod = CliEllenorzes(p, true, ki);
   if (kod != kKilepesRendben) return kod;
-  std::fputs("brevio-cli: a futtatás még nem érhető el.\n", hiba);
-  return kKilepesFutasiHiba;
+  return CliFuttatas(p, o, ki, hiba);
 }

@@ -46,6 +46,11 @@ std::string CliSzoveg(std::string_view belso);
 // status: 0 correct, 1 errors or warnings.
 int CliEllenorzes(TProjekt& p, bool automatikus, std::FILE* ki);
 
-// The whole of brevio-cli: standard output to ki, messages to hiba. Returns the
-// exit status.
-int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba);
+// Runs the checked, correct project p continuously, the console on ki, input
+// from be. Returns the exit status: 0 normal end (or nothing to run), 3 a
+// run-time error or a stop (the time limit).
+int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba);
+
+// The whole of brevio-cli: standard output to ki, messages to hiba, input from
+// be. Returns the exit status.
+int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba, std::FILE* be = stdin);

@@ -2,8 +2,8 @@
 // The interpreter: run state, run control (start, continuous and step mode,
 // breakpoints, stop, end of run) and the statement dispatcher. It executes the
 // statement objects of the checked project by following their next-statement
-// links. The call stack, the character screen, the keyboard request and the
-// open-file bookkeeping are owned here but implemented in their own units;
+// links. The call stack, the character screen and the keyboard request are
+// owned here but implemented in their own units;
 // their classes are only declared, so this header does not depend on theirs.
 #include <chrono>
 #include <memory>
@@ -20,7 +20,6 @@ class TUtasitas;
 class TVerem;
 class TKepernyo;
 struct TBillKezRec;
-class TNyitottFajlok;
 
 // Why a slice of a continuous run returned.
 enum class TMegallas {
@@ -53,7 +52,6 @@ class TFuttato : public TFuttatoSzolgaltatas {
   std::unique_ptr<TVerem> Verem;
   std::unique_ptr<TKepernyo> Kepernyo;
   std::unique_ptr<TBillKezRec> BillKez;
-  std::unique_ptr<TNyitottFajlok> NyitottFajlok;
 
   // ---- run control -----------------------------------------------------------
   // Starts a run (checking first when due). True when a run is in progress.

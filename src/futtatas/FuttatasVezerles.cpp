@@ -1,0 +1,232 @@
+// Run control: starting a run, the continuous loop (driven in time slices by
+// the IDE, in one go by the CLI), step mode, breakpoints, the stop request and
+// the end of a run with its reports.
+#include "adat/UType.h"
+#include "adat/Valtozo.h"
+#include "felulet/Kodolas.h"
+#include "felulet/TFelulet.h"
+#include "felulet/Uzenetek.h"
+#include "futtatas/FajlUtasitas.h"
+#include "futtatas/Futtato.h"
+#include "futtatas/SzubrutinHivas.h"
+#include "futtatas/UCrt.h"
+#include "futtatas/Verem.h"
+#include "projekt/Projekt.h"
+#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "utasitas/Utasitas.h"
+
+namespace {
+
+// Every variable of every module becomes undefined.
+void ValtozokTorlese(TProjekt& p) {
+  for (auto& m : p.Modulok)
+    for (auto& e : m.Valtozok)
+      if (e.Obj) DefinialtTorles(e.Obj->Ertek());
+  p.Felulet.FigyeloFaFrissites();
+}
+
+}  // namespace
+
+bool TFuttato::FuttatasKezdes(bool lepesenkent) {
+  if (Fut) {
+    if (!AktUtasitas()) Ejnye(B("Futás közben nincs aktuális utasítás!"));
+    return true;
+  }
+  if (!P.VoltSzintEll) {
+    if (P.Beall.Jelolo(jnAutoSzintEll)) SzintaktikaiEllenorzes(P, true);
+    else Ejnye(B("Futtatás szintaktikai ellenőrzés nélkül (FuttatasKezdes)!"));
+  }
+  if (!P.VoltSzintEll || P.VoltSzintHiba || P.VoltUzenet) return false;
+  if (P.Fo().Utasitasok.Ures()) {
+    UzenetMutat(F, uzInf, B("Nincs mit futtatni!"));
+    return false;
+  }
+
+  Fut = true;
+  LepesenkentFut = lepesenkent;
+  FutasiHiba.clear();
+  P.FutasiHiba.clear();
+  FutHibaKodIndex = FutHibaUtIndex = -1;
+  FutasLeallitasKell = false;
+  ValtozokTorlese(P);
+  VeremUrites(*this);
+  Verem->VeremMelysegBeallit(P.Beall.VeremMelyseg);
+  if (P.Beall.Jelolo(jnIOTorles)) {
+    F.KonzolTorles();
+    Kepernyo->KepernyoBeallit(false);
+  }
+  Kepernyo->AktSzin = P.Beall.Szinek[ssOutputNormal];
+  P.Futtato = this;
+
+  AktUtKodIndex = 0;
+  AktUtIndex = 0;
+  P.Fo().Utasitasok.Obj(0)->ElsoVegrehajtas = true;
+  P.FValtHiv.Clear();
+  F.MenuFrissites();
+  return true;
+}
+
+bool TFuttato::TorespontFigyeles() {
+  const TUtasitas* u = AktUtasitas();
+  if (!u || !u->Torespont) return false;
+  F.SorJeloles(AktUtKodIndex, u->Sor, TSorJeloles::Nyomkovetes);
+  F.AktualisUtasitas(AktUtKodIndex, u->Sor);
+  LepesenkentFut = true;
+  UzenetMutat(F, uzInf, B("A futás törésponthoz ért! Átváltunk lépésenkénti futtatásba!"));
+  F.MenuFrissites();
+  return true;
+}
+
+bool TFuttato::Futtatas() {
+  if (!Fut) {
+    if (!FuttatasKezdes(false)) return false;
+  } else if (LepesenkentFut) {
+    const TUtasitas* u = AktUtasitas();
+    if (u && u->Torespont) Ejnye(B("Töréspontról folyamatos futtatás (Futtatas)!"));
+    if (u) F.SorJeloles(AktUtKodIndex, u->Sor, TSorJeloles::Normal);
+    LepesenkentFut = false;
+    F.MenuFrissites();
+  }
+  if (!Fut) return false;
+  TorespontFigyeles();
+  return Fut && !LepesenkentFut;
+}
+
+void TFuttato::FutasiHibaJelzes(const std::string& hiba, bool lepesenkent) {
+  FutasiHiba = hiba;
+  static const std::string folyamatos = B("Futási hiba! ");
+  static const std::string lepes = B("Futási hiba: ");
+  UzenetMutat(F, uzHiba, (lepesenkent ? lepes : folyamatos) + hiba);
+  FutasBefejezes(true);
+}
+
+TMegallas TFuttato::FutasSzelet(std::chrono::steady_clock::time_point hatarido, long maxLepes) {
+  long lepes = 0;
+  while (Fut && !LepesenkentFut) {
+    std::string hiba = UtasitasVegrehajtas();
+    if (!hiba.empty()) {
+      FutasiHibaJelzes(hiba, false);
+      break;
+    }
+    if (FutasLeallitasKell) {
+      FutasBefejezes(false);
+      break;
+    }
+    ModulVegeKezeles();
+    if (!Fut) break;
+    if (AktUtIndex >= 0) {
+      const TUtasitas* u = AktUtasitas();
+      if (u && u->Torespont && TorespontFigyeles()) break;
+    }
+    ++lepes;
+    if (maxLepes > 0 && lepes >= maxLepes) return TMegallas::Hatarido;
+    // The clock is read only now and then; a step is far shorter.
+    if ((lepes & 63) == 0 && std::chrono::steady_clock::now() >= hatarido) {
+      if (Fut) F.FigyeloFaFrissites();
+      return TMegallas::Hatarido;
+    }
+  }
+  if (!Fut) return TMegallas::Befejezodott;
+  F.FigyeloFaFrissites();
+  return TMegallas::Lepesenkent;
+}
+
+TMegallas TFuttato::FolyamatosFutas(std::chrono::steady_clock::time_point hatarido) {
+  if (!Futtatas()) return Fut ? TMegallas::Lepesenkent : TMegallas::Befejezodott;
+  return FutasSzelet(hatarido);
+}
+
+std::string TFuttato::EgyLepes() {
+  const int modul = AktUtKodIndex, ut = AktUtIndex;
+  for (;;) {
+    std::string hiba = UtasitasVegrehajtas();
+    if (!hiba.empty()) return hiba;
+    if (!Fut || AktUtKodIndex != modul || AktUtIndex != ut) return {};
+  }
+}
+
+void TFuttato::LepesenkentiFuttatas() {
+  if (!Fut) {
+    if (!FuttatasKezdes(true)) return;
+    const TUtasitas* u = AktUtasitas();
+    F.SorJeloles(0, u->Sor, TSorJeloles::Nyomkovetes);
+    F.AktualisUtasitas(0, u->Sor);
+    F.FigyeloFaFrissites();
+    return;
+  }
+  const int modul = AktUtKodIndex;
+  const TUtasitas* elozo = AktUtasitas();
+  if (!elozo) {
+    Ejnye(B("Futás közben nincs aktuális utasítás!"));
+    return;
+  }
+  std::string hiba = EgyLepes();
+  if (!hiba.empty()) {
+    FutasiHibaJelzes(hiba, true);
+    return;
+  }
+  if (FutasLeallitasKell) {
+    FutasBefejezes(false);
+    return;
+  }
+  F.SorJeloles(modul, elozo->Sor, elozo->Torespont ? TSorJeloles::Torespont : TSorJeloles::Normal);
+  ModulVegeKezeles();
+  if (const TUtasitas* u = Fut ? AktUtasitas() : nullptr) {
+    F.SorJeloles(AktUtKodIndex, u->Sor, TSorJeloles::Nyomkovetes);
+    F.AktualisUtasitas(AktUtKodIndex, u->Sor);
+    F.FigyeloFaFrissites();
+    F.MenuFrissites();
+  }
+}
+
+void TFuttato::FutasLeallitas() {
+  if (!Fut) return;
+  if (LepesenkentFut) FutasBefejezes(false);
+  else FutasLeallitasKell = true;
+}
+
+void TFuttato::ModulVegeKezeles() {
+  while (AktUtIndex == -1 && Fut) {
+    if (AktUtKodIndex == 0) {
+      FutasBefejezes(false);
+      return;
+    }
+    const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, AktUtKodIndex);
+    std::string hiba = SzubrutinHivasBefejezes(*this, fej ? fej->Eljaras : true);
+    if (!hiba.empty()) Ejnye(hiba);
+  }
+}
+
+void TFuttato::FutasBefejezes(bool hibaval) {
+  std::string jelentes = NyitottFajlokZarasa(*this);
+  if (!jelentes.empty()) UzenetMutat(F, uzFigy, jelentes);
+
+  bool leallitas = false;
+  if (AktUtIndex == -1 && !hibaval) {
+    if (P.Beall.Jelolo(jnFutasVegeUzenet)) UzenetMutat(F, uzInf, B("A futás befejeződött!"));
+  } else if (const TUtasitas* u = AktUtasitas()) {
+    static const std::string futasiHiba = B("Futási hiba! ");
+    F.SorJeloles(AktUtKodIndex, u->Sor, TSorJeloles::Hiba);
+    F.AktualisUtasitas(AktUtKodIndex, u->Sor);
+    auto& hibak = P.Modulok[AktUtKodIndex].UtHibak;
+    if (!hibaval) {
+      FutasiHiba = B("Futás leállítás!");
+      leallitas = true;
+    }
+    if (u->Sor >= 0 && u->Sor < static_cast<int>(hibak.size()))
+      hibak[u->Sor] = hibaval ? futasiHiba + FutasiHiba : FutasiHiba;
+    FutHibaKodIndex = AktUtKodIndex;
+    FutHibaUtIndex = AktUtIndex;
+    P.FutasiHiba = FutasiHiba;
+  }
+
+  Fut = false;
+  LepesenkentFut = false;
+  FutasLeallitasKell = false;
+  AktUtKodIndex = AktUtIndex = -1;
+  VeremUrites(*this);
+  ValtozokTorlese(P);
+  if (P.Futtato == this) P.Futtato = nullptr;
+  F.MenuFrissites();
+  if (leallitas) UzenetMutat(F, uzInf, B("A futás leállítása megtörtént!"));
+}
