@@ -93,21 +93,11 @@ bool TipusEll(int m, int b, int j) {
   }
 }
 
-// Quoted-text state, tracked from the start of a text as the outside-quotes search does.
-struct TIdezet {
-  bool Sztring = false;
-  bool Karakter = false;
-  bool Kivul() const { return !Sztring && !Karakter; }
-  void Lep(char c) {
-    if (c == kStr && !Karakter) Sztring = !Sztring;
-    else if (c == '\'' && !Sztring) Karakter = !Karakter;
-  }
-};
 
 // Leftmost operator of the table range elso..utolso outside quoted text, the
 // earlier table entry winning at one position. Its 1-based position in poz.
 int ElsoMuvelet(std::string_view t, int elso, int utolso, int& poz) {
-  TIdezet q;
+  TIdezetAllapot q;
   for (size_t i = 0; i < t.size(); ++i) {
     if (q.Kivul()) {
       for (int m = elso; m <= utolso; ++m) {
@@ -152,7 +142,7 @@ bool SzintKeres(std::string_view t, int elso, int utolso, TMuveletAlkalmazas& a,
 // The first binary "+" or "-" of t from 0-based index tol; its left operand in bal.
 // 0 when there is none.
 int ElsoKetoperandusu(std::string_view t, size_t tol, char csak, TOperandus& bal) {
-  TIdezet q;
+  TIdezetAllapot q;
   for (size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
     if (i >= tol && q.Kivul() && (c == '+' || c == '-') && (csak == 0 || c == csak)) {

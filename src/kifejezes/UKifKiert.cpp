@@ -59,30 +59,6 @@ bool HivhatoAzonosito(std::string_view i) {
   return !i.empty() && AzonositoEll(i, false, h) && !OperatorSzo(i);
 }
 
-// The identifier characters ending right before position poz (0-based).
-std::string_view ElozoAzonositoResz(std::string_view t, size_t poz) {
-  size_t k = poz;
-  while (k > 0 && AzonKar(t[k - 1])) --k;
-  return t.substr(k, poz - k);
-}
-
-// Next identifier of t at or after i (0-based), outside strings; i is
-// expected outside strings. False when none.
-bool KovetkezoAzonosito(std::string_view t, size_t i, size_t& poz, size_t& hossz) {
-  bool sztring = false;
-  for (; i < t.size(); ++i) {
-    char c = t[i];
-    if (c == '\1') sztring = !sztring;
-    else if (!sztring && NagyBetuKar(c)) break;
-  }
-  if (i >= t.size()) return false;
-  size_t j = i;
-  while (j < t.size() && AzonKar(t[j])) ++j;
-  poz = i;
-  hossz = j - i;
-  return true;
-}
-
 bool VanNagyBetuKivul(std::string_view t) {
   bool sztring = false;
   for (char c : t) {

@@ -64,11 +64,6 @@ const std::string& Uz(int i) {
   return k[i];
 }
 
-std::string_view ElozoAzon(std::string_view t, size_t poz) {
-  size_t k = poz;
-  while (k > 0 && AzonKar(t[k - 1])) --k;
-  return t.substr(k, poz - k);
-}
 
 bool ErvenyesAzon(std::string_view i) {
   std::string h;
@@ -86,21 +81,6 @@ bool SzimplaKonstansTipus(int t) { return (t >= 1 && t <= 4) || t == 6 || t == 7
 
 bool SzovegesVagyEgyszeru(const TAdat* a) { return a && (Egyadatos(a) || a->Fajta() == TAdatFajta::Sztring); }
 
-// Next identifier at or after i (0-based), outside strings.
-bool KovAzon(std::string_view t, size_t i, size_t& poz, size_t& hossz) {
-  bool sztring = false;
-  for (; i < t.size(); ++i) {
-    char c = t[i];
-    if (c == '\1') sztring = !sztring;
-    else if (!sztring && NagyBetuKar(c)) break;
-  }
-  if (i >= t.size()) return false;
-  size_t j = i;
-  while (j < t.size() && AzonKar(t[j])) ++j;
-  poz = i;
-  hossz = j - i;
-  return true;
-}
 
 }  // namespace
 
@@ -168,7 +148,7 @@ int ValtozoTipus(const TProjekt& p, std::string_view nev, int modul, bool& fikti
 bool EgyValtozoHivatkozas(const TProjekt& p, std::string_view t, int modul, std::string& hiba) {
   hiba.clear();
   size_t poz = 0, hossz = 0;
-  if (!KovAzon(t, 0, poz, hossz) || poz != 0) return false;
+  if (!KovetkezoAzonosito(t, 0, poz, hossz) || poz != 0) return false;
   std::string_view azon = t.substr(0, hossz);
   if (FiktivValtozo(p, azon)) return t.size() == hossz;
   if (!p.ValtozoKeres(azon, modul)) return false;
@@ -230,7 +210,7 @@ int AzonositoBesorolas(const TProjekt& p, std::string_view t, std::string_view i
 // ---- resolution inside the analyser ------------------------------------------------------------
 
 void TKifKiert::IndexZarojel(size_t nyito, size_t csuko) {
-  const std::string i(ElozoAzon(Kif, nyito));
+  const std::string i(ElozoAzonositoResz(Kif, nyito));
   if (i.empty()) {
     Ejnye(Fmt(B("Nincs azonosító az indexzárójel (%s) előtt!"), Kif));
     Hibas({});
@@ -317,7 +297,7 @@ void TKifKiert::IndexZarojel(size_t nyito, size_t csuko) {
   if (osztaly == 3) {
     if (!RekordHivatkozasEleje(Kif, i, iKezd, kezd)) return;
     size_t poz = 0, hossz = 0;
-    if (!KovAzon(Kif, kezd, poz, hossz) || poz != kezd) {
+    if (!KovetkezoAzonosito(Kif, kezd, poz, hossz) || poz != kezd) {
       Ejnye(Fmt(B("A rekordhivatkozás eleje (%s) nem azonosító!"), Kif));
       Hibas({});
       return;
@@ -581,7 +561,7 @@ bool TKifKiert::RekordHivatkozasEleje(std::string_view t, std::string_view mezo,
       Hibas(Fmt(Uz(29), azon));
       return false;
     }
-    std::string_view elozo = ElozoAzon(t, p - 1);
+    std::string_view elozo = ElozoAzonositoResz(t, p - 1);
     std::string h;
     if (!AzonositoEll(elozo, false, h)) {
       Hibas(h);
@@ -776,7 +756,7 @@ void TKifKiert::IndexeltKonstans(std::string_view t, const TKonstans& k, int dim
 
 void TKifKiert::ValtozoHivatkozasBehelyettesites(std::string& t) {
   size_t poz = 0, hossz = 0;
-  for (size_t i = 0; Helyes() && KovAzon(t, i, poz, hossz);) {
+  for (size_t i = 0; Helyes() && KovetkezoAzonosito(t, i, poz, hossz);) {
     i = poz + hossz;
     const std::string azon(t, poz, hossz);
     if (OperatorVagyE(azon)) continue;

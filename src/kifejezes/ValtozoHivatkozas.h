@@ -7,12 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "nyelv/Azonosito.h"
+
 class TProjekt;
 class TValtozo;
 
-// Identifier characters of prepared text.
-inline bool NagyBetuKar(char c) { return c >= 'A' && c <= 'Z'; }
-inline bool AzonKar(char c) { return NagyBetuKar(c) || (c >= '0' && c <= '9') || c == '_'; }
 // NOT AND OR DIV MOD IN, or the exponent letter E: words of an expression
 // that are never names. Called for every identifier the analyser meets.
 inline bool OperatorVagyE(std::string_view s) {

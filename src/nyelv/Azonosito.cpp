@@ -30,8 +30,6 @@ int FoglaltIndex(std::string_view s) {
   return 0;
 }
 
-bool NagyBetu(char c) { return c >= 'A' && c <= 'Z'; }
-bool AzonKarakter(char c) { return NagyBetu(c) || (c >= '0' && c <= '9') || c == '_'; }
 
 const std::string& KonstansUzenet() {
   static const std::string s = B("Van már ilyen azonosítójú konstans!");
@@ -66,12 +64,12 @@ bool AzonositoEll(std::string_view s, bool hosszEll, std::string& hiba) {
   if (s.empty() || (hosszEll && s.size() > static_cast<size_t>(kAzonositoMaxHossz))) {
     static const std::string uz = B("Nem megfelelő (1-%d) hossz!");
     hiba = kElotag + Fmt(uz, kAzonositoMaxHossz);
-  } else if (!NagyBetu(s[0])) {
+  } else if (!NagyBetuKar(s[0])) {
     static const std::string uz = B("Nem angol nagybetűvel kezdődik!");
     hiba = kElotag + uz;
   } else {
     for (char c : s.substr(1)) {
-      if (AzonKarakter(c)) continue;
+      if (AzonKar(c)) continue;
       static const std::string uz = B("Nem használható karakter (%s)!");
       hiba = kElotag + Fmt(uz, c);
       break;
@@ -142,11 +140,11 @@ std::string ElsoAzonosito(std::string_view s, int start, int& poz) {
   for (; i < s.size(); ++i) {
     char c = s[i];
     if (c == '\1') sztring = !sztring;
-    else if (!sztring && NagyBetu(c)) break;
+    else if (!sztring && NagyBetuKar(c)) break;
   }
   if (i >= s.size()) return {};
   size_t j = i;
-  while (j < s.size() && AzonKarakter(s[j])) ++j;
+  while (j < s.size() && AzonKar(s[j])) ++j;
   poz = static_cast<int>(i) + 1;
   return std::string(s.substr(i, j - i));
 }
@@ -154,4 +152,19 @@ std::string ElsoAzonosito(std::string_view s, int start, int& poz) {
 std::string IsmeretlenAzonositoUzenet(std::string_view azon) {
   static const std::string uz = B("Ismeretlen azonosító (%s)!");
   return Fmt(uz, azon);
+}
+
+bool KovetkezoAzonosito(std::string_view t, size_t i, size_t& poz, size_t& hossz) {
+  bool sztring = false;
+  for (; i < t.size(); ++i) {
+    char c = t[i];
+    if (c == '\1') sztring = !sztring;
+    else if (!sztring && NagyBetuKar(c)) break;
+  }
+  if (i >= t.size()) return false;
+  size_t j = i;
+  while (j < t.size() && AzonKar(t[j])) ++j;
+  poz = i;
+  hossz = j - i;
+  return true;
 }

@@ -7,6 +7,21 @@
 
 #include "projekt/Projekt.h"
 
+// Identifier characters of prepared text.
+inline bool NagyBetuKar(char c) { return c >= 'A' && c <= 'Z'; }
+inline bool AzonKar(char c) { return NagyBetuKar(c) || (c >= '0' && c <= '9') || c == '_'; }
+
+// The identifier characters ending right before position poz (0-based).
+inline std::string_view ElozoAzonositoResz(std::string_view t, size_t poz) {
+  size_t k = poz;
+  while (k > 0 && AzonKar(t[k - 1])) --k;
+  return t.substr(k, poz - k);
+}
+
+// Next identifier of t at or after i (0-based), outside strings; i is
+// expected outside strings. False when none.
+bool KovetkezoAzonosito(std::string_view t, size_t i, size_t& poz, size_t& hossz);
+
 inline constexpr int kAzonositoMaxHossz = 12;
 
 // Name classes of the duplicate check.

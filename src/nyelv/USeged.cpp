@@ -22,16 +22,6 @@ int BetuIndex(const std::array<char32_t, 11>& lista, char32_t c) {
   return -1;
 }
 
-// Quoted-text state while walking a text from its start.
-struct TIdezetAllapot {
-  bool Sztring = false;
-  bool Karakter = false;
-  bool Kivul() const { return !Sztring && !Karakter; }
-  void Lep(char c) {
-    if (c == kStr && !Karakter) Sztring = !Sztring;
-    else if (c == '\'' && !Sztring) Karakter = !Karakter;
-  }
-};
 
 bool Illeszkedik(std::string_view minta, std::string_view szoveg, size_t i) {
   return i + minta.size() <= szoveg.size() && std::memcmp(szoveg.data() + i, minta.data(), minta.size()) == 0;

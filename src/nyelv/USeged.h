@@ -12,6 +12,19 @@
 
 #include "nyelv/SorElokeszites.h"
 
+// Quoted-text state while walking a text from its start: CHR(1) opens and
+// closes a string unless a character constant is open, an apostrophe opens
+// and closes a character constant unless a string is open.
+struct TIdezetAllapot {
+  bool Sztring = false;
+  bool Karakter = false;
+  bool Kivul() const { return !Sztring && !Karakter; }
+  void Lep(char c) {
+    if (c == '\1' && !Karakter) Sztring = !Sztring;
+    else if (c == '\'' && !Sztring) Karakter = !Karakter;
+  }
+};
+
 // ---- trimming and spaces ----------------------------------------------------
 // Only the space character counts; tabs and other blanks are ordinary characters.
 std::string_view TrimRight(std::string_view s);
