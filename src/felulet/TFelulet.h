@@ -57,6 +57,9 @@ class TFelulet {
     (void)sor; (void)oszlop; (void)szoveg; (void)szin;
   }
   virtual void KepernyoTorles() {}
+  // Brings the screen page to the front, focuses it and puts its caret
+  // before cell (sor, oszlop); oszlop 81 is the end of the row.
+  virtual void KepernyoFokusz(int sor, int oszlop) { (void)sor; (void)oszlop; }
 
   // Notifications the IDE needs while checking and running.
   virtual void AktualisUtasitas(int modul, int kodSor) { (void)modul; (void)kodSor; }
