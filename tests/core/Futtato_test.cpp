@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "FakeFelulet.h"
+#include "adat/UType.h"
+#include "felulet/Kodolas.h"
+#include "futtatas/Futtato.h"
+#include "projekt/Projekt.h"
+#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "utasitas/Utasitas.h"
+
+namespace {
+
+struct TValt {
+  const char* Azon;
+  const char* Tipus;
+};
+
+class FuttatoTest : public ::testing::Test, public TFakeKornyezet {
+ protected:
+  void Program(const std::vector<TValt>& valtozok, std::vector<std::string> kod) {
+    auto& sorok = P.Fo().Tablazat.Sorok;
+    for (const auto& v : valtozok) sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", v.Azon, v.Tipus, "M", ""});
+    P.Fo().Kod = std::move(kod);
+    SzintaktikaiEllenorzes(P, false);
+    ASSERT_FALSE(P.VoltSzintHiba) << Uzenetek();
+    Felulet.Uzenetek.clear();
+  }
+  std::string Konzol() const {
+    std::string s;
+    for (size_t i = 0; i < Felulet.Konzol.size(); ++i) s += (i ? "\n" : "") + Felulet.Konzol[i];
+    return s;
+  }
+  std::string Uzenetek() const {
+    std::string s;
+    for (const auto& u : Felulet.Uzenetek) s += u.Szoveg + "|";
+    return s;
+  }
+  std::string Hibak(int sor) { return BelsoToUtf8(P.Fo().UtHibak[sor]); }
+
+  TProjekt P{Felulet};
+  TFuttato F{P};
+};
+
+// ---- whole programs through the dispatcher ----------------------------------------------
+
+struct TProgramEset {
+  const char* Nev;
+  std::vector<TValt> Valtozok;
+  std::vector<std::string> Kod;
+  std::vector<std::string> Bemenetek;
+  std::string Konzol;   // lines joined by "\n"
+  std::string Hiba;     // the run-time error, empty for a normal end
+};
+
+class ProgramTest : public FuttatoTest, public ::testing::WithParamInterface<TProgramEset> {};
+
+TEST_P(ProgramTest, RunsToItsOutput) {
+  const TProgramEset& e = GetParam();
+  Program(e.Valtozok, e.Kod);
+  for (const auto& b : e.Bemenetek) Felulet.Bemenetek.push_back(b);
+  EXPECT_EQ(F.FolyamatosFutas(), TMegallas::Befejezodott);
+  EXPECT_FALSE(F.Fut);
+  EXPECT_EQ(Konzol(), e.Konzol);
+  EXPECT_EQ(BelsoToUtf8(F.FutasiHiba), e.Hiba);
+  if (e.Hiba.empty()) {
+    EXPECT_EQ(Felulet.Utolso(), "A futás befejeződött!");
+  } else {
+    EXPECT_EQ(Felulet.Utolso(), "Futási hiba! " + e.Hiba);
+    EXPECT_EQ(Hibak(P.Fo().Utasitasok.Obj(F.FutHibaUtIndex)->Sor), "Futási hiba! " + e.Hiba);
+  }
+  EXPECT_TRUE(Felulet.BelsoHibak().empty()) << Uzenetek();
+}
+
+const TProgramEset kProgramok[] = {
+    {"IntegersApartStringsTogether", {{"S", "Sztring"}}, {"S<-\"x\"", "Ki:1,2", "Ki:1,S,2"}, {}, "1 2\n1x2\n", ""},
+    {"TrailingCommaKeepsTheLineOpen", {}, {"Ki:\"a\",", "Ki:\"b\""}, {}, "ab\n", ""},
+    {"RealsWithTheSettingsDecimals", {{"X", "Valós"}}, {"X<-1/3", "Ki:X,2.5"}, {}, "0.33 2.50\n", ""},
+    {"ForThatNeverEnters", {{"I", "Egész"}}, {"for I<-1,0", "  Ki:\"x\"", "Ki:I"}, {}, "1\n", ""},
+    {"ForDownwardsKeepsTheFailedValue", {{"I", "Egész"}},
+     {"for I<-10,1,-3", "  Ki:I,", "Ki:\"|\",I"}, {}, "10741|-2\n", ""},
+    {"ForWithARealVariable", {{"X", "Valós"}}, {"for X<-0,1,0.5", "  Ki:X,\";\","}, {}, "0.00;0.50;1.00;", ""},
+    {"ForZeroStepAtRunTime", {{"I", "Egész"}, {"N", "Egész"}}, {"N<-0", "for I<-1,5,N", "  Ki:I"}, {}, "",
+     "A for ciklus lépésköze 0!"},
+    {"ForReenteredFromAboveRestarts", {{"I", "Egész"}, {"J", "Egész"}},
+     {"J<-0", "repeat", "  J<-J+1", "  for I<-1,J", "    Ki:I,", "until J=3"}, {}, "112123", ""},
+    {"ChainedAssignmentTruncatesForTheInteger", {{"A", "Egész"}, {"B", "Valós"}},
+     {"A<-B<-3.7", "Ki:A,\" \",B", "A<-B<--3.7", "Ki:A"}, {}, "3 3.70\n-3\n", ""},
+    {"OneCharacterOfAString", {{"S", "Sztring"}}, {"S<-\"abc\"", "S[2]<-'X'", "Ki:S"}, {}, "aXc\n", ""},
+    {"CharacterPastTheEnd", {{"S", "Sztring"}}, {"S<-\"abc\"", "S[5]<-'X'"}, {}, "", "Index túlcsordulás!"},
+    {"IntegerOverflowFromAReal", {{"A", "Egész"}}, {"A<-3E10"}, {}, "", "Túlcsordulás!"},
+    {"IfElseIfElse", {{"I", "Egész"}},
+     {"for I<-1,3", "  if I=1", "    Ki:\"a\",", "  else if I=2", "    Ki:\"b\",", "  else", "    Ki:\"c\","}, {},
+     "abc", ""},
+    {"WhileAndRepeat", {{"I", "Egész"}},
+     {"I<-0", "while I<3", "  I<-I+1", "repeat", "  I<-I-1", "until I<=0", "Ki:I"}, {}, "0\n", ""},
+    {"ReadEchoesOnOneLine", {{"A", "Egész"}, {"B", "Valós"}}, {"Be:A,B", "Ki:A+B"}, {" 0x10 ", "2.5"},
+     "16 2.5\n18.50\n", ""},
+    {"ReadOfStringAndCharacter", {{"S", "Sztring"}, {"C", "Karakter"}}, {"Be:S", "Be:C", "Ki:S,C"}, {"árvíz", "ő"},
+     "árvíz\nő\nárvíző\n", ""},
+    {"ReadCancelled", {{"A", "Egész"}}, {"Be:A"}, {}, "", "Adatmegadás megszakítás!"},
+    {"ReadAsksAgainAfterARefusal", {{"A", "Egész"}}, {"Be:A", "Ki:A*2"}, {"x", "21"}, "21\n42\n", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Futtato, ProgramTest, ::testing::ValuesIn(kProgramok),
+                         [](const auto& i) { return std::string(i.param.Nev); });
+
+TEST_F(FuttatoTest, RefusedInputShowsTheDialogsMessage) {
+  Program({{"A", "Egész"}}, {"Be:A"});
+  Felulet.Bemenetek = {"", "x", "5"};
+  F.FolyamatosFutas();
+  ASSERT_GE(Felulet.Uzenetek.size(), 2u);
+  EXPECT_EQ(Felulet.Uzenetek[0].Szoveg, "Nem adott meg adatot!");
+  EXPECT_EQ(Felulet.Uzenetek[0].Fajta, uzHiba);
+  EXPECT_EQ(Felulet.Uzenetek[1].Szoveg, "A megadott adat nem alakítható egész számmá!");
+}
+
+TEST_F(FuttatoTest, RandomSeedRepeatsTheSequence) {
+  Program({{"A", "Egész"}, {"B", "Egész"}},
+          {"RANDOMSEED(7)", "A<-RANDOM(1000000)", "RANDOMSEED(7)", "B<-RANDOM(1000000)", "if A=B", "  Ki:\"igaz\""});
+  F.FolyamatosFutas();
+  EXPECT_EQ(Konzol(), "igaz\n");
+}
+
+TEST_F(FuttatoTest, StoringPastTheEndOfAString) {
+  TSztringAdat s(B("\x01" "abc" "\x01"));
+  EXPECT_EQ(BelsoToUtf8(F.ErtekadasCelba(53, 3, 5, "#88", nullptr, &s)),
+            "Index alul- vagy túlcsordulás! A sztringnek (abc) nincs ennyiedik (5) karaktere)!");
+  EXPECT_TRUE(F.ErtekadasCelba(53, 3, 3, "#88", nullptr, &s).empty());
+  EXPECT_EQ(s.Adat, "abX");
+  EXPECT_EQ(s.AdatSt, "\x01" "abX" "\x01");
+}
+
+// ---- the input dialog's rules ----------------------------------------------------------------
+
+struct TBevitelEset {
+  int Tip;
+  const char* Bevitel;
+  const char* Eredmeny;  // UTF-8 of the result text, CHR(1) as '"'
+  const char* Uzenet;
+};
+
+TEST(AdatMegadas, ValidatesAsTheDialogsOk) {
+  const TBevitelEset esetek[] = {
+      {1, " 42 ", "42", ""},
+      {1, "0x1F", "31", ""},
+      {1, "-7", "-7", ""},
+      {1, "", "", "Nem adott meg adatot!"},
+      {1, "4.5", "", "A megadott adat nem alakítható egész számmá!"},
+      {1, "99999999999", "", "A megadott adat nem alakítható egész számmá!"},
+      {2, " 2.5E3 ", "2.5E3", ""},
+      {2, "7", "7", ""},
+      {2, "x", "", "A megadott adat nem alakítható valós számmá!"},
+      {3, "Ő", "#213", ""},
+      {3, "~", "#126", ""},
+      {3, "", "", "Nem adott meg adatot!"},
+      {3, "€", "", "Nem megengedett karakter (#8364)!"},
+      {5, "", "\"\"", ""},
+      {5, "tűz ég", "\"tűz ég\"", ""},
+      {10, "a\tb", "", "Nem megengedett karakter (#9)!"},
+  };
+  for (const auto& e : esetek) {
+    std::string erSt;
+    std::string uzenet = AdatMegadasEllenorzes(e.Tip, e.Bevitel, erSt);
+    EXPECT_EQ(BelsoToUtf8(uzenet), e.Uzenet) << e.Tip << " " << e.Bevitel;
+    if (!uzenet.empty()) continue;
+    for (auto& c : erSt)
+      if (c == '\x01') c = '"';
+    EXPECT_EQ(BelsoToUtf8(erSt), e.Eredmeny) << e.Tip << " " << e.Bevitel;
+  }
+  EXPECT_EQ(AdatMegadasMezoHossz(3, "Karakter"), 1);
+  EXPECT_EQ(AdatMegadasMezoHossz(10, "Sztring[12]"), 12);
+  EXPECT_EQ(AdatMegadasMezoHossz(5, "Sztring"), 255);
+  EXPECT_EQ(AdatMegadasMezoHossz(1, "Egész"), 0);
+}
+
+// ---- run control ---------------------------------------------------------------------------------
+
+TEST_F(FuttatoTest, NothingToRun) {
+  Program({}, {});
+  EXPECT_FALSE(F.FuttatasKezdes(false));
+  EXPECT_EQ(Felulet.Utolso(), "Nincs mit futtatni!");
+  EXPECT_FALSE(F.Fut);
+}
+
+TEST_F(FuttatoTest, NoStartWithCheckErrors) {
+  P.Fo().Kod = {"Ki:1 DIV 0"};
+  SzintaktikaiEllenorzes(P, false);
+  Felulet.Uzenetek.clear();
+  EXPECT_FALSE(F.FuttatasKezdes(false));
+  EXPECT_TRUE(Felulet.Uzenetek.empty());
+}
+
+TEST_F(FuttatoTest, BreakpointOnTheFirstStatementStopsBeforeIt) {
+  Program({}, {"Ki:1", "Ki:2"});
+  P.Fo().Utasitasok.Obj(0)->Torespont = true;
+  EXPECT_FALSE(F.Futtatas());
+  EXPECT_TRUE(F.Fut);
+  EXPECT_TRUE(F.LepesenkentFut);
+  EXPECT_EQ(F.AktUtIndex, 0);
+  EXPECT_EQ(Felulet.Utolso(), "A futás törésponthoz ért! Átváltunk lépésenkénti futtatásba!");
+  EXPECT_TRUE(Felulet.Konzol.empty());
+  F.LepesenkentiFuttatas();
+  EXPECT_EQ(F.AktUtIndex, 1);
+  EXPECT_EQ(Konzol(), "1\n");
+  // F9 from step mode runs on to the end.
+  EXPECT_TRUE(F.Futtatas());
+  EXPECT_EQ(F.FutasSzelet(std::chrono::steady_clock::time_point::max()), TMegallas::Befejezodott);
+  EXPECT_EQ(Konzol(), "1\n2\n");
+}
+
+TEST_F(FuttatoTest, StepModeCompletesOneStatementPerStep) {
+  Program({{"I", "Egész"}}, {"for I<-1,2", "  Ki:I,", "Ki:\"v\""});
+  F.LepesenkentiFuttatas();
+  ASSERT_TRUE(F.Fut);
+  std::vector<int> utak{F.AktUtIndex};
+  while (F.Fut) {
+    F.LepesenkentiFuttatas();
+    utak.push_back(F.AktUtIndex);
+  }
+  EXPECT_EQ(utak, (std::vector<int>{0, 1, 0, 1, 0, 2, -1}));
+  EXPECT_EQ(Konzol(), "12v\n");
+}
+
+TEST_F(FuttatoTest, StopIsHonouredAfterTheStep) {
+  Program({{"I", "Egész"}}, {"I<-0", "while igaz", "  I<-I+1"});
+  ASSERT_TRUE(F.Futtatas());
+  EXPECT_EQ(F.FutasSzelet(std::chrono::steady_clock::time_point::max(), 100), TMegallas::Hatarido);
+  EXPECT_TRUE(F.Fut);
+  F.FutasLeallitas();
+  EXPECT_EQ(F.FutasSzelet(std::chrono::steady_clock::time_point::max()), TMegallas::Befejezodott);
+  EXPECT_EQ(BelsoToUtf8(F.FutasiHiba), "Futás leállítás!");
+  EXPECT_EQ(Hibak(P.Fo().Utasitasok.Obj(F.FutHibaUtIndex)->Sor), "Futás leállítás!");
+  EXPECT_EQ(Felulet.Utolso(), "A futás leállítása megtörtént!");
+  EXPECT_EQ(F.AktUtIndex, -1);
+}
+
+TEST_F(FuttatoTest, StopInStepModeEndsAtOnce) {
+  Program({}, {"Ki:1", "Ki:2"});
+  F.LepesenkentiFuttatas();
+  F.FutasLeallitas();
+  EXPECT_FALSE(F.Fut);
+  EXPECT_EQ(F.FutHibaUtIndex, 0);
+  EXPECT_EQ(Felulet.Utolso(), "A futás leállítása megtörtént!");
+}
+
+TEST_F(FuttatoTest, StepModeErrorUsesTheColonForm) {
+  Program({{"A", "Egész"}}, {"A<-0", "Ki:1 DIV A"});
+  F.LepesenkentiFuttatas();
+  F.LepesenkentiFuttatas();
+  F.LepesenkentiFuttatas();
+  EXPECT_FALSE(F.Fut);
+  EXPECT_EQ(Felulet.Utolso().rfind("Futási hiba: ", 0), 0u) << Felulet.Utolso();
+  EXPECT_EQ(F.FutHibaKodIndex, 0);
+  EXPECT_EQ(F.FutHibaUtIndex, 1);
+}
+
+TEST_F(FuttatoTest, EndMessageFollowsTheSetting) {
+  P.Beall.JeloloNegyzetek[jnFutasVegeUzenet - 1] = false;
+  Program({}, {"Ki:1"});
+  F.FolyamatosFutas();
+  EXPECT_TRUE(Felulet.Uzenetek.empty()) << Uzenetek();
+}
+
+TEST_F(FuttatoTest, VariablesAreUndefinedAtEveryStart) {
+  Program({{"A", "Egész"}, {"B", "Egész"}}, {"Be:B", "if B=1", "  A<-5", "Ki:A"});
+  Felulet.Bemenetek = {"1", "2"};
+  F.FolyamatosFutas();
+  EXPECT_TRUE(F.FutasiHiba.empty());
+  // The second run does not assign A and finds it undefined.
+  F.FolyamatosFutas();
+  EXPECT_EQ(BelsoToUtf8(F.FutasiHiba), "Definiálatlan értékű változó (A)!");
+  EXPECT_EQ(F.FutHibaUtIndex, 3);
+}
+
+}  // namespace
