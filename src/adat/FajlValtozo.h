@@ -1,32 +1,83 @@
 #pragma once
 // File variables: a variable of type "Szövegfájl" or of a typed-file type.
-// Their value is the file record (TSzovFajlAdat, TTipFajlAdat). The platform
-// file handles and the behaviour of the operations come with the run-time
-// file support; for now the operations leave the file record as it is.
+// The variable owns the platform file handle; its value is the file record
+// (TSzovFajlAdat, TTipFajlAdat). Every operation clears the record's FHiba
+// first and leaves its error text there; callers take FHiba as the
+// statement's run-time error.
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "adat/Valtozo.h"
+
+// Index of a mode text ("I", "o", "I+" ... without regard to case); fnymNone
+// for the empty text and every other text.
+TFajlNyitasiMod NyitasiModIndex(std::string_view st);
 
 class TFajlValtozo : public TValtozo {
  public:
   using TValtozo::TValtozo;
+  ~TFajlValtozo() override;
+
   virtual void Nyitas(std::string_view fspec, TFajlNyitasiMod nym) = 0;
-  virtual void Zaras() = 0;
+  // Closes the file; closing a file that is not open is a failure, as the
+  // platform's close is.
+  virtual void Zaras();
   virtual bool FajlVege() = 0;
 
   // The value's file record (the value is always a TFajlAdat).
   TFajlRek* FajlRek() const;
+  bool Nyitott() const { return fajl_ != nullptr; }
+
+  // Folder against which a relative specification is opened (with trailing
+  // '/'); empty: the process's current folder. The NYIT statement sets it.
+  std::string AlapMappa;
+
+ protected:
+  // Opens the platform file (UTF-8 path of fspec under AlapMappa) with the
+  // stdio mode; a folder is refused. Any open handle is closed first.
+  bool PlatformNyitas(std::string_view fspec, const char* mod);
+  // Clears FHiba; sets it and gives false when the file is not open.
+  bool NyitottEll(std::string_view uzenet);
+  void Hiba(std::string uzenet);
+  std::FILE* fajl_ = nullptr;
 };
 
 class TSzovFajlValtozo : public TFajlValtozo {
  public:
   // A variable of declared type "Szövegfájl" with a fresh file record.
   TSzovFajlValtozo(const TProjekt& p, std::string azon);
+  // Text files allow I, O and A only.
   void Nyitas(std::string_view fspec, TFajlNyitasiMod nym) override;
   void Zaras() override;
+  // Mode I: no byte left; the write modes are always at the end.
   bool FajlVege() override;
+
+  // Reads one value of Hova's type (1, 2, 3, 5, 10) by the text-file rules:
+  // line mode (Soremeles) consumes the rest of the line, stream mode stops
+  // right after the value.
+  void FBe(TAdat* Hova, bool Soremeles);
+  // Writes an internal-coded text in code page 1250, then CR LF when Soremeles.
+  void FKi(std::string_view Sor, bool Soremeles);
+
+ private:
+  // Byte k ahead of the read position, -1 at the end of the file.
+  int Nez(size_t k = 0);
+  void Lep(size_t n) { olvPoz_ += n; }
+  // Bytes of a line end at the read position: 2 for CR LF, 1 for LF, else 0.
+  int SorVegHossz();
+  // Consumes one character (not a line end) as an internal code; -1 and the
+  // error set when it is not an accepted character.
+  int Karakter();
+  bool Olvasando();
+
+  std::vector<unsigned char> puffer_;
+  size_t olvPoz_ = 0;
+  bool ioHiba_ = false;
+  int fogyasztott_ = 0;  // characters consumed by the read in progress
 };
 
 class TTipFajlValtozo : public TFajlValtozo {
@@ -35,12 +86,26 @@ class TTipFajlValtozo : public TFajlValtozo {
   TTipFajlValtozo(const TProjekt& p, std::string azon, std::string_view megadottTipusLeiras,
                   std::string_view elemtipusSt);
   void Nyitas(std::string_view fspec, TFajlNyitasiMod nym) override;
-  void Zaras() override;
+  // The next record is at or beyond the end of the file.
   bool FajlVege() override;
   // Record count of the open file; not open: FHiba set and -1.
   int FajlMeret();
   // Index of the next record (0 = the first); not open: FHiba set and -1.
   int Pozicio();
+  void Pozicional(int Poz);
+  // One record of bajtdb bytes into Hova / from Honnan's byte image.
+  void FBe(TAdat* Hova, int bajtdb);
+  void FKi(const TAdat* Honnan, int bajtdb);
 
   std::unique_ptr<TTipus> Elemtipus;
+
+ private:
+  int RekordHossz() const { return Elemtipus ? Elemtipus->Helyigeny : 0; }
+  // Size of the open file in bytes; -1 on failure.
+  int64_t BajtMeret();
+  // The platform position := FajlMut records, before a read ('r') or a write ('w').
+  bool Pozicioba(char muvelet);
+  char utolsoMuvelet_ = 0;
+
+  std::vector<uint8_t> atvitel_;  // the transfer buffer of one record
 };

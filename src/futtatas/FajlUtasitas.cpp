@@ -1,13 +1,313 @@
 #include "futtatas/FajlUtasitas.h"
 
-// Placeholder bodies until the run-time file support lands.
-std::string NyitVegrehajtas(TFuttato&, TNyitUtasitas&) { return {}; }
-std::string ZarVegrehajtas(TFuttato&, TZarUtasitas&) { return {}; }
-std::string PozicionalVegrehajtas(TFuttato&, TPozicionalUtasitas&) { return {}; }
-std::string SzovFajlBeolvasas(TFuttato&, TSzovFajlBeolvasoUtasitas&) { return {}; }
-std::string TipFajlBeolvasas(TFuttato&, TTipFajlBeolvasoUtasitas&) { return {}; }
-std::string TipFajlKiiras(TFuttato&, TTipFajlKiiroUtasitas&) { return {}; }
-std::string SzovFajlKiiras(TFuttato&, TSzovFajlKiiroUtasitas&) { return {}; }
-void FajlUtasitasKotes(TProjekt&, int, std::string_view, TFajlValtozo*) {}
-std::string NyitottFajlokZarasa(TProjekt&) { return {}; }
-std::string NyitottFajlokZarasa(TFuttato&) { return {}; }
+#include <filesystem>
+#include <memory>
+
+#include "adat/FajlValtozo.h"
+#include "adat/UType.h"
+#include "felulet/Formazas.h"
+#include "felulet/Kodolas.h"
+#include "felulet/Uzenetek.h"
+#include "futtatas/Futtato.h"
+#include "kifejezes/Literal.h"
+#include "nyelv/USeged.h"
+#include "projekt/Projekt.h"
+#include "projekt/TLista.h"
+#include "utasitas/Utasitas.h"
+
+namespace {
+
+// The statement's file variable; a missing one is reported and the run moves on.
+bool VanFajlValtozo(TFuttato& f, TFajlValtozo* fv, const std::string& azon, int kovUtSsz) {
+  if (fv) return true;
+  Ejnye(Fmt(B("A fájlutasítás fájlváltozója (%s) nem található!"), azon));
+  f.Ugras(kovUtSsz);
+  return false;
+}
+
+std::string FHiba(TFajlValtozo& fv) {
+  const TFajlRek* r = fv.FajlRek();
+  return r ? r->FHiba : std::string();
+}
+
+// Evaluates the parameters from AktIndex on, one per dispatcher call, as
+// values. True when the last one has just completed.
+bool ParameterekKiertekelese(TFuttato& f, TEljarasHivasUtasitas& u, std::string& hiba) {
+  const int n = static_cast<int>(u.AktPar.size());
+  if (u.AktIndex <= n) {
+    TKifRek& r = u.AktPar[u.AktIndex - 1];
+    hiba = f.KifRekKiertekeles(true, r);
+    if (!hiba.empty() || !r.Kiertekelt) return false;
+    ++u.AktIndex;
+  }
+  return u.AktIndex > n;
+}
+
+void ElsoParameterUtan(TEljarasHivasUtasitas& u) {
+  if (!u.ElsoVegrehajtas) return;
+  u.ElsoVegrehajtas = false;
+  for (size_t i = 1; i < u.AktPar.size(); ++i) KifRekAlaphelyzet(u.AktPar[i]);
+  u.AktIndex = 2;
+}
+
+// The text of a character or string value; false for another type.
+bool SzovegErtek(const TKifRek& r, std::string& szoveg) {
+  if (r.KifejezesTip == 3) {
+    unsigned char k = 0;
+    if (!KarakterKonvertal(r.KifejezesErt, k)) return false;
+    szoveg.assign(1, static_cast<char>(k));
+    return true;
+  }
+  if (r.KifejezesTip == 5 || r.KifejezesTip == 10) return SztringKonvertal(r.KifejezesErt, szoveg);
+  return false;
+}
+
+// The display form of a character or string value (watch-tree form).
+std::string MegjelenitoForma(const TKifRek& r) {
+  std::unique_ptr<TAdat> a = EgyszeruAdatLetrehozas(r.KifejezesErt, r.KifejezesTip == 3 ? 3 : 5);
+  return a ? AdatToStr(a.get(), 3) : r.KifejezesErt;
+}
+
+// A value of type tip as the console write shows it (internal codes).
+void KiirasForma(const TProjekt& p, int tip, const std::string& ert, std::string& ki) {
+  switch (tip) {
+    case 2:
+      ki += ValosKiirasSzoveg(ert, p.Beall.Jelolo(jnNormalalak), p.Beall.TizJegyek);
+      return;
+    case 3: {
+      unsigned char k = 0;
+      if (!KarakterKonvertal(ert, k)) break;
+      if (Nyomtathato(k)) ki += static_cast<char>(k);
+      else ki += KarakterToStr(k);
+      return;
+    }
+    case 5:
+    case 10: {
+      std::string tartalom;
+      if (!SztringKonvertal(ert, tartalom)) break;
+      for (char c : tartalom) {
+        unsigned char k = static_cast<unsigned char>(c);
+        if (Nyomtathato(k)) ki += c;
+        else ki += KarakterToStr(k);
+      }
+      return;
+    }
+    default:
+      break;
+  }
+  ki += ert;
+}
+
+bool SzamraVegzodik(const std::string& s) { return !s.empty() && s.back() >= '0' && s.back() <= '9'; }
+
+// Resets the references and AktIndex on arrival.
+void BeolvasoKezdes(TBeolvasoUtasitas& u) {
+  if (!u.ElsoVegrehajtas) return;
+  u.ElsoVegrehajtas = false;
+  for (auto& r : u.ValtHiv) KifRekAlaphelyzet(r);
+  u.AktIndex = 1;
+}
+
+template <class F>
+void FajlUtasitasokBejarasa(TModul& m, F&& f) {
+  for (int i = 0; i < m.Utasitasok.Count(); ++i) {
+    TUtasitas* u = m.Utasitasok.Obj(i);
+    if (auto* a = Mint<TSzovFajlBeolvasoUtasitas>(u)) f(a->fvAzonSzintEll, a->FValt);
+    else if (auto* b = Mint<TTipFajlBeolvasoUtasitas>(u)) f(b->fvAzonSzintEll, b->FValt);
+    else if (auto* c = Mint<TTipFajlKiiroUtasitas>(u)) f(c->fvAzonSzintEll, c->FValt);
+    else if (auto* d = Mint<TSzovFajlKiiroUtasitas>(u)) f(d->fvAzonSzintEll, d->FValt);
+    else if (auto* e = Mint<TFajlEljarasUtasitas>(u)) f(e->fvAzonSzintEll, e->FValt);
+  }
+}
+
+}  // namespace
+
+std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
+  if (!VanFajlValtozo(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz)) return {};
+  ElsoParameterUtan(u);
+  std::string hiba;
+  if (!ParameterekKiertekelese(f, u, hiba)) return hiba;
+  if (u.AktPar.size() < 3) {
+    Ejnye(B("A NYIT utasításnak nincs három paramétere!"));
+    f.Ugras(u.KovUtSsz);
+    return {};
+  }
+  const TKifRek& specRek = u.AktPar[1];
+  const TKifRek& modRek = u.AktPar[2];
+  std::string spec, modSt;
+  if (!SzovegErtek(specRek, spec) || !SzovegErtek(modRek, modSt)) {
+    Ejnye(B("A NYIT fájlspecifikációja vagy nyitási módja nem karakter vagy sztring!"));
+    f.Ugras(u.KovUtSsz);
+    return {};
+  }
+  const TFajlNyitasiMod nym = NyitasiModIndex(modSt);
+  if (nym == fnymNone) return Fmt(B("Hibás nyitási mód (%s)!"), MegjelenitoForma(modRek));
+  if ((nym == fnymInputPlusz || nym == fnymOutputPlusz) && dynamic_cast<TSzovFajlValtozo*>(u.FValt))
+    return Fmt(B("Szövegfájlokra nem megengedett nyitási mód (%s)!"), MegjelenitoForma(modRek));
+  // Relative specifications are taken in the project's folder; the process's
+  // current folder is left alone.
+  if (!f.P.AktDir.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(f.P.AktDir, ec)) return B("Az aktuális mappát nem sikerült beállítani!");
+  }
+  u.FValt->AlapMappa = f.P.AktDir;
+  u.FValt->Nyitas(spec, nym);
+  hiba = FHiba(*u.FValt);
+  if (hiba.empty()) f.Ugras(u.KovUtSsz);
+  return hiba;
+}
+
+std::string ZarVegrehajtas(TFuttato& f, TZarUtasitas& u) {
+  u.ElsoVegrehajtas = false;
+  if (!VanFajlValtozo(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz)) return {};
+  u.FValt->Zaras();
+  std::string hiba = FHiba(*u.FValt);
+  if (!hiba.empty()) return hiba;
+  if (TFajlRek* r = u.FValt->FajlRek()) *r = TFajlRek{};
+  f.Ugras(u.KovUtSsz);
+  return {};
+}
+
+std::string PozicionalVegrehajtas(TFuttato& f, TPozicionalUtasitas& u) {
+  if (!VanFajlValtozo(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz)) return {};
+  ElsoParameterUtan(u);
+  std::string hiba;
+  if (!ParameterekKiertekelese(f, u, hiba)) return hiba;
+  int32_t poz = 0;
+  if (u.AktPar.size() < 2 || u.AktPar[1].KifejezesTip != 1 || !EgeszKonvertal(u.AktPar[1].KifejezesErt, poz)) {
+    Ejnye(B("A POZICIONAL pozíciója nem egész szám!"));
+    f.Ugras(u.KovUtSsz);
+    return {};
+  }
+  if (poz < 0) return B("A pozíció nem lehet negatív!");
+  auto* tf = dynamic_cast<TTipFajlValtozo*>(u.FValt);
+  if (!tf) return Fmt(B("Ez a függvény (%s) csak típusos fájlra értelmezett!"), "POZICIONAL");
+  tf->Pozicional(poz);
+  hiba = FHiba(*tf);
+  if (hiba.empty()) f.Ugras(u.KovUtSsz);
+  return hiba;
+}
+
+std::string SzovFajlBeolvasas(TFuttato& f, TSzovFajlBeolvasoUtasitas& u) {
+  if (!VanFajlValtozo(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz)) return {};
+  auto* sf = dynamic_cast<TSzovFajlValtozo*>(u.FValt);
+  if (!sf) {
+    Ejnye(Fmt(B("A fájlváltozó (%s) nem szövegfájl!"), u.fvAzonSzintEll));
+    f.Ugras(u.KovUtSsz);
+    return {};
+  }
+  BeolvasoKezdes(u);
+  const int n = static_cast<int>(u.ValtHiv.size());
+  while (u.AktIndex <= n) {
+    TKifRek& r = u.ValtHiv[u.AktIndex - 1];
+    std::string hiba = f.KifRekKiertekeles(false, r);
+    if (!hiba.empty() || !r.Kiertekelt) return hiba;
+    const bool soremeles = u.SorEmeles && u.AktIndex == n;
+    if (r.KifejezesTip == 53) {
+      // One character of a string: read a character, then store it in place.
+      TKarakterAdat kar;
+      sf->FBe(&kar, soremeles);
+      if (hiba = FHiba(*sf); !hiba.empty()) return hiba;
+      hiba = f.ErtekadasCelba(53, 3, r.KarInd, kar.AdatSt, &kar, r.VHivAdat);
+      if (!hiba.empty()) return hiba;
+    } else {
+      sf->FBe(r.VHivAdat, soremeles);
+      if (hiba = FHiba(*sf); !hiba.empty()) return hiba;
+    }
+    ++u.AktIndex;
+  }
+  f.Ugras(u.KovUtSsz);
+  return {};
+}
+
+namespace {
+template <bool Olvas, class U>
+std::string TipFajlAtvitel(TFuttato& f, U& u) {
+  if (!VanFajlValtozo(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz)) return {};
+  auto* tf = dynamic_cast<TTipFajlValtozo*>(u.FValt);
+  if (!tf) {
+    Ejnye(Fmt(B("A fájlváltozó (%s) nem típusos fájl!"), u.fvAzonSzintEll));
+    f.Ugras(u.KovUtSsz);
+    return {};
+  }
+  BeolvasoKezdes(u);
+  const int bajtdb = tf->Elemtipus ? tf->Elemtipus->Helyigeny : 0;
+  const int n = static_cast<int>(u.ValtHiv.size());
+  while (u.AktIndex <= n) {
+    TKifRek& r = u.ValtHiv[u.AktIndex - 1];
+    std::string hiba = f.KifRekKiertekeles(false, r);
+    if (!hiba.empty() || !r.Kiertekelt) return hiba;
+    if constexpr (Olvas) tf->FBe(r.VHivAdat, bajtdb);
+    else tf->FKi(r.VHivAdat, bajtdb);
+    if (hiba = FHiba(*tf); !hiba.empty()) return hiba;
+    ++u.AktIndex;
+  }
+  f.Ugras(u.KovUtSsz);
+  return {};
+}
+}  // namespace
+
+std::string TipFajlBeolvasas(TFuttato& f, TTipFajlBeolvasoUtasitas& u) { return TipFajlAtvitel<true>(f, u); }
+std::string TipFajlKiiras(TFuttato& f, TTipFajlKiiroUtasitas& u) { return TipFajlAtvitel<false>(f, u); }
+
+std::string SzovFajlKiiras(TFuttato& f, TSzovFajlKiiroUtasitas& u) {
+  if (!VanFajlValtozo(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz)) return {};
+  auto* sf = dynamic_cast<TSzovFajlValtozo*>(u.FValt);
+  if (!sf) {
+    Ejnye(Fmt(B("A fájlváltozó (%s) nem szövegfájl!"), u.fvAzonSzintEll));
+    f.Ugras(u.KovUtSsz);
+    return {};
+  }
+  if (u.ElsoVegrehajtas) {
+    u.ElsoVegrehajtas = false;
+    for (auto& r : u.KifRekTomb) KifRekAlaphelyzet(r);
+    u.AktIndex = 1;
+  }
+  const int n = static_cast<int>(u.KifRekTomb.size());
+  if (u.AktIndex <= n) {
+    TKifRek& r = u.KifRekTomb[u.AktIndex - 1];
+    std::string hiba = f.KifRekKiertekeles(true, r);
+    if (!hiba.empty() || !r.Kiertekelt) return hiba;
+    ++u.AktIndex;
+    if (u.AktIndex <= n) return {};
+  }
+  std::string ki;
+  for (int i = 0; i < n; ++i) {
+    const TKifRek& r = u.KifRekTomb[i];
+    if ((r.KifejezesTip == 1 || r.KifejezesTip == 2) && i > 0 && SzamraVegzodik(ki)) ki += ' ';
+    KiirasForma(f.P, r.KifejezesTip, r.KifejezesErt, ki);
+  }
+  sf->FKi(ki, u.SorEmeles);
+  std::string hiba = FHiba(*sf);
+  if (hiba.empty()) f.Ugras(u.KovUtSsz);
+  return hiba;
+}
+
+void FajlUtasitasKotes(TProjekt& p, int modul, std::string_view nev, TFajlValtozo* fValt) {
+  if (modul < 0 || modul >= p.ModulDb()) {
+    Ejnye(Fmt(B("Nemlétező modul (%d) a fájlutasítások kötésekor!"), modul));
+    return;
+  }
+  FajlUtasitasokBejarasa(p.Modulok[modul], [&](const std::string& azon, TFajlValtozo*& fv) {
+    if (AzonosKulcs(azon, nev)) fv = fValt;
+  });
+}
+
+std::string NyitottFajlokZarasa(TProjekt& p) {
+  int n = 0, m = 0;
+  for (auto& modul : p.Modulok) {
+    for (int i = 0; i < modul.Valtozok.Count(); ++i) {
+      auto* fv = dynamic_cast<TFajlValtozo*>(modul.Valtozok.Obj(i));
+      if (!fv) continue;
+      TFajlRek* r = fv->FajlRek();
+      if (!r || r->FNyMod == fnymNone) continue;
+      ++n;
+      fv->Zaras();
+      if (r->FHiba.empty()) ++m;
+    }
+  }
+  if (n == 0) return {};
+  return Fmt(B("A nyitva maradt fájlok száma: %d\rA rendszer által sikeresen bezárt fájlok száma: %d"), n, m);
+}
+
+std::string NyitottFajlokZarasa(TFuttato& f) { return NyitottFajlokZarasa(f.P); }
