@@ -119,9 +119,10 @@ bool KepernyoSzoveg(int tip, std::string_view ert, std::string& szoveg) {
       return true;
     }
   } else if (tip == 5 || tip == 10) {
-    std::string tartalom;
-    if (SztringKonvertal(ert, tartalom)) {
-      for (char c : tartalom) KarakterHozzafuz(szoveg, static_cast<unsigned char>(c));
+    // Taken between the outer delimiters: a CHR(1) the program put inside
+    // shows as #1 like any other unprintable character.
+    if (ert.size() >= 2 && ert.front() == '\x01' && ert.back() == '\x01') {
+      for (char c : ert.substr(1, ert.size() - 2)) KarakterHozzafuz(szoveg, static_cast<unsigned char>(c));
       return true;
     }
   }

@@ -160,6 +160,7 @@ TEST_F(UCrtTest, DisplayFormOfCharactersAndStrings) {
       {3, "#127", "#127"},
       {5, "\x01" "a\nb\x01", "a#10b"},
       {5, "\x01\x01", ""},
+      {5, "\x01" "a\x01" "b\x01", "a#1b"},
       {10, "\x01" "\xC1rv\x01", "Árv"},
   };
   for (const auto& [tip, ert, vart] : esetek) {
@@ -282,9 +283,17 @@ TEST_F(UCrtTest, AnswerOutsideTheSetsIsReported) {
 
 class UCrtFutasTest : public ::testing::Test {
  protected:
-  void Valtozo(const std::string& azon, const std::string& tipus) {
-    auto& sorok = P.Modulok[0].Tablazat.Sorok;
-    sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", azon, tipus, "M", ""});
+  void Valtozo(const std::string& azon, const std::string& tipus, int m = 0, const std::string& jelleg = "M") {
+    auto& sorok = P.Modulok[m].Tablazat.Sorok;
+    sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", azon, tipus, jelleg, ""});
+  }
+  // A function of one integer parameter K and result R of the given type.
+  void Fuggveny(const std::string& azon, const std::string& tipus, const std::string& ertekadas) {
+    P.UjSzubrutin(azon);
+    const int m = P.ModulDb() - 1;
+    Valtozo("K", "Egész", m, "I");
+    Valtozo("R", tipus, m, "O");
+    P.Modulok[m].Kod = {azon + "(K)", ertekadas, "return R"};
   }
   // Checks and runs the main program; returns the run-time error (UTF-8).
   std::string Futtat(std::vector<std::string> kod) {
