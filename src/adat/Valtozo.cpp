@@ -15,11 +15,13 @@ TValtozo::TValtozo(const TProjekt& p, std::string azon, std::string_view megadot
 TValtozo::~TValtozo() = default;
 
 void TValtozo::Ertekadas(std::string_view adatSt) {
-  if (!Adat) {
+  // Through Ertek(): an output parameter bound to its actual writes the actual.
+  TAdat* a = Ertek();
+  if (!a) {
     Ejnye(Fmt(B("A változónak (%s) nincs adata az Ertekadas-ban!"), Azon));
     return;
   }
-  Adat->AdatBeallitas(adatSt);
+  a->AdatBeallitas(adatSt);
 }
 
 std::unique_ptr<TAdat> ValtozoAdatLetrehozas(const TProjekt& p, std::string_view tipusLeiras) {

@@ -1,9 +1,11 @@
 #include "futtatas/Verem.h"
 
+#include "adat/FajlValtozo.h"
 #include "adat/Valtozo.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
+#include "futtatas/FajlUtasitas.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"
 
@@ -33,7 +35,7 @@ void TVeremElem::FajlKotesekOldasa() {
   // Latest binding first, so a name bound twice ends with its own object.
   for (auto it = FajlKotesek.rbegin(); it != FajlKotesek.rend(); ++it) {
     TFajlParKotes& k = *it;
-    if (!k.Sajat) continue;
+    if (!k.Sajat && k.Elozo == nullptr) continue;
     if (k.Modul < 0 || k.Modul >= P->ModulDb()) {
       // The modules are gone; the parameter object has nowhere to return.
       k.Sajat.reset();
@@ -48,7 +50,9 @@ void TVeremElem::FajlKotesekOldasa() {
       continue;
     }
     (void)lista.ObjKivesz(i).release();  // the caller's object: owned by the caller's list
-    lista.ObjBeallit(i, std::move(k.Sajat));
+    TValtozo* vissza = k.Sajat ? k.Sajat.get() : k.Elozo;
+    lista.ObjBeallit(i, k.Sajat ? std::move(k.Sajat) : std::unique_ptr<TValtozo>(k.Elozo));
+    FajlUtasitasKotes(*P, k.Modul, k.Nev, dynamic_cast<TFajlValtozo*>(vissza));
   }
   FajlKotesek.clear();
 }

@@ -34,7 +34,8 @@ struct TFajlParKotes {
   int Modul = -1;                  // the callee module
   std::string Nev;                 // the parameter's name
   TValtozo* Idegen = nullptr;      // the caller's file variable, lent to the entry
-  std::unique_ptr<TValtozo> Sajat; // the parameter's own variable
+  std::unique_ptr<TValtozo> Sajat; // the parameter's own variable, or
+  TValtozo* Elozo = nullptr;       // the object an outer call had lent to the entry
 };
 
 class TVeremElem {
@@ -56,6 +57,9 @@ class TVeremElem {
   TLista<TValtozo> HivoValtozok;  // copies of the caller module's variables; empty for the main program
   bool SFgv = false;
   TSFgvRec SFgvRec;
+  // The callee's module has ended and the caller is current again (a
+  // function's element then waits for the calling expression to take the result).
+  bool Befejezett = false;
 
   // The caller module's output-parameter bindings at the call (KulsoAdat of
   // each variable in list order): a recursive activation rebinds them.

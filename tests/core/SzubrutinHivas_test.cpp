@@ -1,0 +1,258 @@
+#include "futtatas/SzubrutinHivas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FakeFelulet.h"
+#include "adat/Valtozo.h"
+#include "felulet/Kodolas.h"
+#include "futtatas/Futtato.h"
+#include "futtatas/Verem.h"
+#include "projekt/Projekt.h"
+#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "utasitas/Utasitas.h"
+
+namespace {
+
+// ---- the stack itself -------------------------------------------------------------------------
+
+class VeremTest : public ::testing::Test, public TFakeKornyezet {
+ protected:
+  std::unique_ptr<TVeremElem> Elem(int hivoUt) {
+    return std::make_unique<TVeremElem>(P, 0, hivoUt, 1, TLista<TValtozo>{});
+  }
+  TProjekt P{Felulet};
+  TVerem V;
+};
+
+TEST_F(VeremTest, PushesUpToTheDepthThenOverflows) {
+  V.VeremMelysegBeallit(3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(V.Push(Elem(i)), "");
+  EXPECT_EQ(V.VeremMut, 3);
+  EXPECT_EQ(BelsoToUtf8(V.Push(Elem(3))), "Veremtúlcsordulás!");
+  EXPECT_EQ(V.VeremMut, 3);
+  EXPECT_EQ(V.Teteje()->HivoUtIndex, 2);
+
+  std::unique_ptr<TVeremElem> e;
+  for (int i = 2; i >= 0; --i) {
+    EXPECT_EQ(V.Pop(e), "");
+    EXPECT_EQ(e->HivoUtIndex, i);
+  }
+  EXPECT_EQ(BelsoToUtf8(V.Pop(e)), "Üres a verem!");
+  EXPECT_EQ(V.Teteje(), nullptr);
+}
+
+TEST_F(VeremTest, DepthAboveTheLimitIsRefused) {
+  V.VeremMelysegBeallit(5);
+  V.VeremMelysegBeallit(26);
+  EXPECT_EQ(V.VeremMelyseg, 5);
+  ASSERT_EQ(Felulet.BelsoHibak().size(), 1u);
+  EXPECT_EQ(Felulet.BelsoHibak()[0], "Ejnye mi a szösz! A veremmélység meghaladja a megengedett korlátot!");
+  V.VeremMelysegBeallit(25);
+  for (int i = 0; i < 25; ++i) ASSERT_EQ(V.Push(Elem(i)), "");
+  EXPECT_EQ(BelsoToUtf8(V.Push(Elem(25))), "Veremtúlcsordulás!");
+  V.Urites();
+  EXPECT_EQ(V.VeremMut, 0);
+  EXPECT_EQ(V.Teteje(), nullptr);
+}
+
+// ---- whole programs ---------------------------------------------------------------------------
+
+struct TSor {
+  const char* Azon;
+  const char* Tipus;
+  const char* Jelleg;
+};
+
+struct TModulLeiras {
+  std::vector<TSor> Tabla;
+  std::vector<std::string> Kod;  // a subroutine's first line is its header
+};
+
+class SzubrutinHivasTest : public ::testing::Test, public TFakeKornyezet {
+ protected:
+  // modulok[0] is the main program.
+  void Projekt(const std::vector<TModulLeiras>& modulok) {
+    for (size_t m = 1; m < modulok.size(); ++m) {
+      const std::string& fej = modulok[m].Kod.at(0);
+      P.UjSzubrutin(fej.substr(0, fej.find('(')));
+    }
+    for (size_t m = 0; m < modulok.size(); ++m) {
+      auto& sorok = P.Modulok[m].Tablazat.Sorok;
+      for (const auto& s : modulok[m].Tabla)
+        sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", s.Azon, s.Tipus, s.Jelleg, ""});
+      P.Modulok[m].Kod = modulok[m].Kod;
+    }
+    SzintaktikaiEllenorzes(P, false);
+    ASSERT_FALSE(P.VoltSzintHiba) << BelsoToUtf8(HibaAttekintes(P));
+    Felulet.Uzenetek.clear();
+  }
+  std::string Konzol() const {
+    std::string s;
+    for (size_t i = 0; i < Felulet.Konzol.size(); ++i) s += (i ? "\n" : "") + Felulet.Konzol[i];
+    return s;
+  }
+  std::string Uzenetek() const {
+    std::string s;
+    for (const auto& u : Felulet.Uzenetek) s += u.Szoveg + "|";
+    return s;
+  }
+
+  TProjekt P{Felulet};
+  TFuttato F{P};
+};
+
+struct TProgramEset {
+  const char* Nev;
+  std::vector<TModulLeiras> Modulok;
+  std::string Konzol;  // lines joined by "\n"
+  std::string Hiba;    // the run-time error, empty for a normal end
+  int VeremMelyseg = 25;
+};
+
+void PrintTo(const TProgramEset& e, std::ostream* os) { *os << e.Nev; }
+
+class HivasProgramTest : public SzubrutinHivasTest, public ::testing::WithParamInterface<TProgramEset> {};
+
+TEST_P(HivasProgramTest, RunsToItsOutput) {
+  const TProgramEset& e = GetParam();
+  P.Beall.VeremMelyseg = e.VeremMelyseg;
+  Projekt(e.Modulok);
+  EXPECT_EQ(F.FolyamatosFutas(), TMegallas::Befejezodott);
+  EXPECT_EQ(Konzol(), e.Konzol);
+  EXPECT_EQ(BelsoToUtf8(F.FutasiHiba), e.Hiba);
+  EXPECT_TRUE(Felulet.BelsoHibak().empty()) << Uzenetek();
+  EXPECT_EQ(F.Verem->VeremMut, 0);
+}
+
+const TModulLeiras kFakt = {{{"N", "Egész", "I"}, {"ER", "Egész", "O"}},
+                            {"FAKT(N)", "if N<=1", "  ER<-1", "else", "  ER<-N*FAKT(N-1)", "return ER"}};
+const TModulLeiras kFib = {{{"N", "Egész", "I"}, {"ER", "Egész", "O"}},
+                           {"FIB(N)", "if N<2", "  ER<-N", "else", "  ER<-FIB(N-1)+FIB(N-2)", "return ER"}};
+
+const TProgramEset kProgramok[] = {
+    {"InputCopiedOutputBound",
+     {{{{"A", "Egész", "M"}, {"B", "Egész", "M"}}, {"A<-5", "NOVEL(A,B)", "Ki:A,B"}},
+      {{{"X", "Egész", "I"}, {"Y", "Egész", "O"}}, {"NOVEL(X,Y)", "Y<-X+1", "X<-0"}}},
+     "5 6\n", ""},
+    {"OutputToAnArrayElement",
+     {{{{"T", "Egydimenziós Egész típusú adatokból álló tömb[3]", "M"}, {"I", "Egész", "M"}},
+       {"T[1]<-1", "T[2]<-2", "T[3]<-3", "I<-2", "HETES(T[I])", "Ki:T[1],T[2],T[3]"}},
+      {{{"ER", "Egész", "O"}}, {"HETES(ER)", "ER<-7"}}},
+     "1 7 3\n", ""},
+    {"MainProgramVariableChangedDirectlyStays",
+     {{{{"G", "Egész", "M"}}, {"G<-1", "ALLIT()", "Ki:G"}}, {{}, {"ALLIT()", "G<-G+41"}}},
+     "42\n", ""},
+    {"ForLoopOverAnOutputParameter",
+     {{{{"A", "Egész", "M"}}, {"A<-0", "SZAMLAL(A)", "Ki:\"|\",A"}},
+      {{{"I", "Egész", "O"}}, {"SZAMLAL(I)", "for I<-1,3", "  Ki:I,"}}},
+     "123|4\n", ""},
+    {"FunctionInAnExpression",
+     {{{}, {"Ki:DUPLA(3)+1"}}, {{{"N", "Egész", "I"}, {"ER", "Egész", "O"}}, {"DUPLA(N)", "ER<-N*2", "return ER"}}},
+     "7\n", ""},
+    {"TwoCallsLeftFirst",
+     {{{}, {"Ki:F(1)+F(2)"}},
+      {{{"N", "Egész", "I"}, {"ER", "Egész", "O"}}, {"F(N)", "Ki:N,", "ER<-N*10", "return ER"}}},
+     "1230\n", ""},
+    {"NestedCallsInnermostFirst",
+     {{{}, {"Ki:F(F(2)+1)"}},
+      {{{"N", "Egész", "I"}, {"ER", "Egész", "O"}}, {"F(N)", "Ki:N,\" \",", "ER<-N*10", "return ER"}}},
+     "2 21 210\n", ""},
+    {"NegativeResultAfterAMinus",
+     {{{}, {"Ki:3-NEG(2)"}}, {{{"N", "Egész", "I"}, {"ER", "Egész", "O"}}, {"NEG(N)", "ER<--N", "return ER"}}},
+     "5\n", ""},
+    {"StringFunction",
+     {{{{"S", "Sztring", "M"}}, {"S<-KETSZER(\"ab\")", "Ki:S,\"|\",KETSZER(S)"}},
+      {{{"X", "Sztring", "I"}, {"ER", "Sztring", "O"}}, {"KETSZER(X)", "ER<-X+X", "return ER"}}},
+     "abab|abababab\n", ""},
+    {"CallInTheIndexOfATarget",
+     {{{{"T", "Egydimenziós Egész típusú adatokból álló tömb[3]", "M"}},
+       {"T[1]<-0", "T[2]<-0", "T[3]<-0", "T[KETTO()]<-5", "Ki:T[1],T[2],T[3]"}},
+      {{{"ER", "Egész", "O"}}, {"KETTO()", "ER<-2", "return ER"}}},
+     "0 5 0\n", ""},
+    {"WhileConditionCallsAfreshEveryTest",
+     {{{{"I", "Egész", "M"}}, {"I<-0", "while KISEBB(I,3)", "  I<-I+1", "Ki:I"}},
+      {{{"A", "Egész", "I"}, {"B", "Egész", "I"}, {"ER", "Logikai", "O"}},
+       {"KISEBB(A,B)", "Ki:A,", "ER<-A<B", "return ER"}}},
+     "01233\n", ""},
+    {"ProcedureArgumentWithAFunctionCall",
+     {{{{"A", "Egész", "M"}}, {"NOVEL(DUPLA(2)+1,A)", "Ki:A"}},
+      {{{"X", "Egész", "I"}, {"Y", "Egész", "O"}}, {"NOVEL(X,Y)", "Y<-X+1"}},
+      {{{"N", "Egész", "I"}, {"ER", "Egész", "O"}}, {"DUPLA(N)", "ER<-N*2", "return ER"}}},
+     "6\n", ""},
+    {"FactorialRecursion", {{{}, {"Ki:FAKT(1),FAKT(5),FAKT(10)"}}, kFakt}, "1 120 3628800\n", ""},
+    {"FibonacciOfTen", {{{}, {"Ki:FIB(10)"}}, kFib}, "55\n", ""},
+    {"FactorialWithinASmallDepth", {{{}, {"Ki:FAKT(3)"}}, kFakt}, "6\n", "", 3},
+    {"FourthNestedCallOverflows", {{{}, {"Ki:FAKT(4)"}}, kFakt}, "", "Veremtúlcsordulás!", 3},
+    {"RecursiveProcedureRestoresItsVariables",
+     {{{}, {"LE(3)"}},
+      {{{"N", "Egész", "I"}, {"L", "Egész", "M"}}, {"LE(N)", "L<-N*10", "if N>0", "  LE(N-1)", "Ki:N,\":\",L,\" \","}}},
+     "0:0 1:10 2:20 3:30 ", ""},
+    {"OutputSurvivesTheRestoringOfItsOwnCaller",
+     {{{}, {"KULSO()"}},
+      {{{"X", "Egész", "M"}}, {"KULSO()", "X<-1", "BELSO(X)", "Ki:X"}},
+      {{{"Y", "Egész", "O"}}, {"BELSO(Y)", "Y<-99"}}},
+     "99\n", ""},
+    {"RecursiveOutputParameterKeepsItsBinding",
+     {{{{"A", "Egész", "M"}}, {"A<-0", "SZAMOL(3,A)", "Ki:A"}},
+      {{{"N", "Egész", "I"}, {"R", "Egész", "O"}, {"T", "Egész", "M"}},
+       {"SZAMOL(N,R)", "if N>0", "  SZAMOL(N-1,T)", "  R<-T+N", "else", "  R<-0"}}},
+     "6\n", ""},
+    {"FunctionWithAnOutputParameter",
+     {{{{"A", "Egész", "M"}, {"B", "Egész", "M"}}, {"A<-1", "B<-LEP(A)+LEP(A)", "Ki:A,B"}},
+      {{{"X", "Egész", "O"}, {"ER", "Egész", "O"}}, {"LEP(X)", "X<-X+1", "ER<-X", "return ER"}}},
+     "3 5\n", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(SzubrutinHivas, HivasProgramTest, ::testing::ValuesIn(kProgramok),
+                         [](const auto& i) { return std::string(i.param.Nev); });
+
+// ---- the parameter transfer on its own ----------------------------------------------------------
+
+TEST_F(SzubrutinHivasTest, OutputParameterNeedsAReference) {
+  Projekt({{{{"X", "Egész", "M"}}, {"X<-1"}}, {{{"Y", "Egész", "O"}}, {"P(Y)", "Y<-2"}}});
+  const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, 1);
+  ASSERT_NE(fej, nullptr);
+  P.Fo().Valtozok.Keres("X")->Ertekadas("1");
+  TVeremElem e(P, 0, 0, 1, {});
+  EXPECT_EQ(BelsoToUtf8(ParameterAtadas(P, 0, *fej, {"X+1"}, e)),
+            "Az aktuális paraméterlista 1. eleme nem változóhivatkozás!");
+  EXPECT_EQ(ParameterAtadas(P, 0, *fej, {"X"}, e), "");
+  EXPECT_EQ(fej->FormPar[0]->Ertek(), P.Fo().Valtozok.Keres("X")->Adat.get());
+}
+
+TEST_F(SzubrutinHivasTest, InputParametersGetCopiesAndValues) {
+  Projekt({{{{"T", "Egydimenziós Egész típusú adatokból álló tömb[2]", "M"}, {"S", "Sztring", "M"}}, {"S<-\"x\""}},
+           {{{"U", "Egydimenziós Egész típusú adatokból álló tömb[2]", "I"}, {"V", "Valós", "I"}, {"C", "Karakter", "I"}},
+            {"P(U,V,C)", "V<-0"}}});
+  const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, 1);
+  ASSERT_NE(fej, nullptr);
+  auto* t = static_cast<TEgydimtombAdat*>(P.Fo().Valtozok.Keres("T")->Adat.get());
+  t->Adat[0]->AdatBeallitas("4");
+  t->Adat[1]->AdatBeallitas("5");
+  P.Fo().Valtozok.Keres("S")->Ertekadas(B("\1abc\1"));
+  TVeremElem e(P, 0, 0, 1, {});
+  ASSERT_EQ(ParameterAtadas(P, 0, *fej, {"T", "2+1", "S[2]"}, e), "");
+  auto* u = static_cast<TEgydimtombAdat*>(fej->FormPar[0]->Ertek());
+  EXPECT_NE(u, t);
+  EXPECT_EQ(u->Adat[1]->AdatSt, "5");
+  EXPECT_EQ(AdatToStr(fej->FormPar[1]->Ertek(), 1), "3.00000000000000E+0000");
+  EXPECT_EQ(fej->FormPar[2]->Ertek()->AdatSt, "#98");
+  // A copy: the caller's array does not follow the parameter.
+  u->Adat[1]->AdatBeallitas("9");
+  EXPECT_EQ(t->Adat[1]->AdatSt, "5");
+}
+
+TEST_F(SzubrutinHivasTest, AnalyserErrorOfAnActualEndsTheCall) {
+  Projekt({{{{"X", "Egész", "M"}}, {"X<-1"}}, {{{"Y", "Egész", "I"}}, {"P(Y)", "Y<-2"}}});
+  DefinialtTorles(P.Fo().Valtozok.Keres("X")->Adat.get());
+  TVeremElem e(P, 0, 0, 1, {});
+  EXPECT_EQ(BelsoToUtf8(ParameterAtadas(P, 0, *SzubrutinFej(P, 1), {"X+1"}, e)), "Definiálatlan értékű változó (X)!");
+  // A reference is handed over as it is, undefined or not.
+  EXPECT_EQ(ParameterAtadas(P, 0, *SzubrutinFej(P, 1), {"X"}, e), "");
+  EXPECT_FALSE(SzubrutinFej(P, 1)->FormPar[0]->Ertek()->Definialt);
+}
+
+}  // namespace
