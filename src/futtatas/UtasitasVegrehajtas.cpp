@@ -4,6 +4,7 @@
 // own-function call suspends it in the middle of an expression) and names its
 // successor only when it is complete.
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "adat/UType.h"
@@ -129,6 +130,36 @@ std::string Feltetel(TFuttato& f, TFeltetelesUtasitas& u) {
   return {};
 }
 
+// The integer loop's step and test without the analyser: the loop variable
+// is an integer and so are the end and the step, so "I+le" and "I<=ve" give
+// what the analyser would. An overflowing step is left to the analyser, which
+// reports it.
+TEgeszAdat* EgeszCiklusValtozo(TForUtasitas& u) {
+  if (u.Fajta != TUtFajta::ForEgesz) return nullptr;
+  TAdat* a = u.cv->Ertek();
+  if (!a || a->Fajta() != TAdatFajta::Egesz || !a->Definialt) return nullptr;
+  return static_cast<TEgeszAdat*>(a);
+}
+
+bool EgeszFeltetel(TFuttato& f, TForUtasitas& u) {
+  TEgeszAdat* a = EgeszCiklusValtozo(u);
+  int32_t ve = 0;
+  if (!a || !EgeszKonvertal(u.ve, ve)) return false;
+  f.Ugras((u.Novekvo ? a->Adat <= ve : a->Adat >= ve) ? u.KovUtSsz : u.KovUtSszHamis);
+  return true;
+}
+
+bool EgeszLeptetes(TFuttato& f, TForUtasitas& u) {
+  TEgeszAdat* a = EgeszCiklusValtozo(u);
+  int32_t le = 0, ve = 0;
+  if (!a || !EgeszKonvertal(u.le, le) || !EgeszKonvertal(u.ve, ve)) return false;
+  int64_t uj = int64_t{a->Adat} + le;
+  if (uj < INT32_MIN || uj > INT32_MAX) return false;
+  a->AdatBeallitas(EgeszToStr(uj));
+  f.Ugras((u.Novekvo ? a->Adat <= ve : a->Adat >= ve) ? u.KovUtSsz : u.KovUtSszHamis);
+  return true;
+}
+
 std::string ForCiklus(TFuttato& f, TForUtasitas& u) {
   if (u.ElsoVegrehajtas) {
     u.ElsoVegrehajtas = false;
@@ -145,6 +176,7 @@ std::string ForCiklus(TFuttato& f, TForUtasitas& u) {
   }
   if (!u.cv) {
     Ejnye(B("Nincs ciklusváltozója a for utasításnak!"));
+    f.Ugras(u.KovUtSszHamis);
     return {};
   }
   TKifEredmenyRek er;
@@ -166,6 +198,9 @@ std::string ForCiklus(TFuttato& f, TForUtasitas& u) {
     u.cv->Ertekadas(u.ke);
     u.Novekvo = u.le.empty() || u.le[0] != '-';
     u.FeltRek.Kifejezes = u.cv->Azon + (u.Novekvo ? "<=" : ">=") + u.ve;
+    if (EgeszFeltetel(f, u)) return {};
+  } else if (EgeszLeptetes(f, u)) {
+    return {};
   } else {
     std::string leptetes = u.Novekvo ? u.cv->Azon + "+" + u.le : u.cv->Azon + u.le;
     hiba = KifKiertFuttatas(f.P, leptetes, false, false, er, f.AktUtKodIndex, true);
@@ -264,6 +299,8 @@ std::string TFuttato::UtasitasVegrehajtas() {
   TUtasitas* u = AktUtasitas();
   if (!u) {
     Ejnye(B("Futás közben nincs aktuális utasítás!"));
+    // Ending the module keeps the run loop from spinning on nothing.
+    AktUtIndex = -1;
     return {};
   }
   switch (u->Fajta) {
@@ -298,5 +335,6 @@ std::string TFuttato::UtasitasVegrehajtas() {
     case TUtFajta::RandomSeed: return RandomSeed(*this, static_cast<TRandomSeedUtasitas&>(*u));
   }
   Ejnye(B("Ismeretlen típusú utasítás futtatáskor!"));
+  Ugras(u->KovUtSsz);
   return {};
 }

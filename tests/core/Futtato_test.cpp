@@ -85,6 +85,8 @@ const TProgramEset kProgramok[] = {
     {"ForWithARealVariable", {{"X", "Valós"}}, {"for X<-0,1,0.5", "  Ki:X,\";\","}, {}, "0.00;0.50;1.00;", ""},
     {"ForZeroStepAtRunTime", {{"I", "Egész"}, {"N", "Egész"}}, {"N<-0", "for I<-1,5,N", "  Ki:I"}, {}, "",
      "A for ciklus lépésköze 0!"},
+    {"ForStepPastTheIntegerRange", {{"I", "Egész"}}, {"for I<-2147483646,2147483647", "  Ki:I,"}, {},
+     "21474836462147483647", "Egész szám túlcsordulás!"},
     {"ForReenteredFromAboveRestarts", {{"I", "Egész"}, {"J", "Egész"}},
      {"J<-0", "repeat", "  J<-J+1", "  for I<-1,J", "    Ki:I,", "until J=3"}, {}, "112123", ""},
     {"ChainedAssignmentTruncatesForTheInteger", {{"A", "Egész"}, {"B", "Valós"}},
