@@ -72,10 +72,12 @@ class CliFoTest : public ::testing::Test {
     fs::create_directories(Mappa);
     ki_ = std::tmpfile();
     hiba_ = std::tmpfile();
+    be_ = std::tmpfile();
   }
   void TearDown() override {
     std::fclose(ki_);
     std::fclose(hiba_);
+    std::fclose(be_);
     fs::remove_all(Mappa);
   }
   static std::string Tartalom(std::FILE* f) {
@@ -87,7 +89,12 @@ class CliFoTest : public ::testing::Test {
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
     return s;
   }
-  int Futtat(const TArgs& args) { return CliFo(args, ki_, hiba_); }
+  int Futtat(const TArgs& args) { return CliFo(args, ki_, hiba_, be_); }
+  // Standard input of the next command.
+  void Bemenet(const std::string& s) {
+    std::fputs(s.c_str(), be_);
+    std::rewind(be_);
+  }
   std::string Ki() { return Tartalom(ki_); }
   std::string Hiba() { return Tartalom(hiba_); }
   std::string Ut(const std::string& nev) const { return (Mappa / nev).string(); }
@@ -95,6 +102,7 @@ class CliFoTest : public ::testing::Test {
   fs::path Mappa;
   std::FILE* ki_ = nullptr;
   std::FILE* hiba_ = nullptr;
+  std::FILE* be_ = nullptr;
 };
 
 // A project in code page 1250: one constant, a main program and one subroutine.
@@ -177,6 +185,39 @@ TEST_F(CliFoTest, AnUnreadableSettingsFileStopsBeforeOpening) {
   EXPECT_EQ(Futtat({"check", Ut("dupla.txt"), "--settings", Ut("nincs.dta")}), 2);
   EXPECT_EQ(Ki(), "");
   EXPECT_EQ(Hiba().rfind("Hiba: ", 0), 0u) << Hiba();
+}
+
+TEST_F(CliFoTest, RunReadsLinesCutToTheFieldAndWritesTheScreen) {
+  std::ofstream(Ut("kep.txt"), std::ios::binary)
+      << "Funkci\xF3  Azonos\xEDt\xF3  T\xEDpus       Jelleg\r\n___\r\n"
+         "sz\xF6veg   S          Sztring[3]  M\r\n\r\n"
+         "Be:S\r\nIR(S,2,1)\r\nKi:S,\r\n";
+  Bemenet("\xC3\xA1rv\xC3\xADz\n");
+  EXPECT_EQ(Futtat({"run", Ut("kep.txt"), "--screen", Ut("kep.out")}), 0) << Hiba();
+  // The echo ends its line; the last write keeps its line open.
+  EXPECT_EQ(Ki(), "\xC3\xA1rv\n\xC3\xA1rv");
+  EXPECT_EQ(Hiba(), "Inform\xC3\xA1" "ci\xC3\xB3: A fut\xC3\xA1s befejez\xC5\x91" "d\xC3\xB6tt!\n");
+  std::ifstream kep(Ut("kep.out"), std::ios::binary);
+  std::string sor;
+  std::vector<std::string> sorok;
+  while (std::getline(kep, sor)) sorok.push_back(sor);
+  ASSERT_EQ(sorok.size(), 40u);
+  EXPECT_EQ(sorok[0], " \xC3\xA1rv" + std::string(76, ' '));
+  EXPECT_EQ(sorok[39], std::string(80, ' '));
+}
+
+TEST_F(CliFoTest, RunErrorGivesTheOverviewOnStandardError) {
+  std::ofstream(Ut("hiba.txt"), std::ios::binary)
+      << "Funkci\xF3  Azonos\xEDt\xF3  T\xEDpus  Jelleg\r\n___\r\n"
+         "a        A          Eg\xE9sz  M\r\n\r\n"
+         "Be:A\r\nKi:10 DIV A\r\n";
+  Bemenet("0\n");
+  EXPECT_EQ(Futtat({"run", Ut("hiba.txt")}), 3);
+  EXPECT_EQ(Ki(), "0\n");
+  EXPECT_EQ(Hiba(),
+            "Hiba: Fut\xC3\xA1si hiba! 0-val val\xC3\xB3 oszt\xC3\xA1s!\n"
+            "Utas\xC3\xADt\xC3\xA1s hib\xC3\xA1k (F\xC5\x91program):\n"
+            "2. Fut\xC3\xA1si hiba! 0-val val\xC3\xB3 oszt\xC3\xA1s!\n");
 }
 
 }  // namespace
