@@ -106,7 +106,10 @@ class TFuttato : public TFuttatoSzolgaltatas {
 
 // The input dialog's "OK": validates the typed text (UTF-8) for type ordinal
 // tip (1, 2, 3, 5, 10). Returns the refusal message (internal-coded, empty when
-// accepted) and sets erSt to the result text.
+// accepted) and sets erSt to the result text. The console read asks
+// TFelulet::Adatbekeres for the typed text and validates it here; a refused
+// text is shown as an error box and asked for again, so an interface may
+// return raw lines (the CLI) or validate in its own dialog first (the IDE).
 std::string AdatMegadasEllenorzes(int tip, std::string_view bevitel, std::string& erSt);
 // The number of characters the dialog's field holds for tip and the type
 // description (0: unlimited).
