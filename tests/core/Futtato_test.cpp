@@ -227,6 +227,23 @@ TEST_F(FuttatoTest, StepModeCompletesOneStatementPerStep) {
   EXPECT_EQ(Konzol(), "12v\n");
 }
 
+TEST_F(FuttatoTest, StepIntoAProcedureAndBack) {
+  P.UjSzubrutin("ELJ");
+  auto& sorok = P.Modulok[1].Tablazat.Sorok;
+  sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", "X", "Egész", "I", ""});
+  P.Modulok[1].Kod = {"ELJ(X)", "Ki:X,"};
+  Program({}, {"ELJ(1)", "Ki:2"});
+  std::vector<std::pair<int, int>> helyek;
+  F.LepesenkentiFuttatas();
+  while (F.Fut) {
+    helyek.emplace_back(F.AktUtKodIndex, F.AktUtIndex);
+    F.LepesenkentiFuttatas();
+  }
+  EXPECT_EQ(helyek, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+  EXPECT_EQ(Konzol(), "12\n");
+  EXPECT_TRUE(Felulet.BelsoHibak().empty()) << Uzenetek();
+}
+
 TEST_F(FuttatoTest, StopIsHonouredAfterTheStep) {
   Program({{"I", "Egész"}}, {"I<-0", "while igaz", "  I<-I+1"});
   ASSERT_TRUE(F.Futtatas());
