@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FakeFelulet.h"
+#include "adat/FajlValtozo.h"
 #include "adat/Valtozo.h"
 #include "felulet/Kodolas.h"
 #include "futtatas/Futtato.h"
@@ -204,6 +205,11 @@ const TProgramEset kProgramok[] = {
      {{{{"A", "Egész", "M"}, {"B", "Egész", "M"}}, {"A<-1", "B<-LEP(A)+LEP(A)", "Ki:A,B"}},
       {{{"X", "Egész", "O"}, {"ER", "Egész", "O"}}, {"LEP(X)", "X<-X+1", "ER<-X", "return ER"}}},
      "3 5\n", ""},
+    {"FunctionOutputToAnArrayElement",
+     {{{{"T", "Egydimenziós Egész típusú adatokból álló tömb[2]", "M"}, {"B", "Egész", "M"}},
+       {"T[1]<-1", "T[2]<-10", "B<-LEP(T[2])*2", "Ki:T[1],T[2],B"}},
+      {{{"X", "Egész", "O"}, {"ER", "Egész", "O"}}, {"LEP(X)", "X<-X+1", "ER<-X", "return ER"}}},
+     "1 11 22\n", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(SzubrutinHivas, HivasProgramTest, ::testing::ValuesIn(kProgramok),
@@ -254,5 +260,36 @@ TEST_F(SzubrutinHivasTest, AnalyserErrorOfAnActualEndsTheCall) {
   EXPECT_EQ(ParameterAtadas(P, 0, *SzubrutinFej(P, 1), {"X"}, e), "");
   EXPECT_FALSE(SzubrutinFej(P, 1)->FormPar[0]->Ertek()->Definialt);
 }
+
+// ---- file parameters ----------------------------------------------------------------------------
+
+class FajlParameterTest : public SzubrutinHivasTest, public ::testing::WithParamInterface<const char*> {};
+
+// The callee's entry of a file parameter holds the caller's file variable for
+// the call, and its file statements use it; afterwards, also after a run-time
+// error inside the callee, the parameter has its own variable back.
+TEST_P(FajlParameterTest, CallersFileIsLentForTheCall) {
+  Projekt({{{{"F", "Szövegfájl", "M"}, {"N", "Egész", "M"}}, {"N<-0", "P(F)", "Ki:N"}},
+           {{{"G", "Szövegfájl", "I"}}, {"P(G)", GetParam(), "if N>5", "  ZAR(G)"}}});
+  TValtozo* sajat = P.Modulok[1].Valtozok.Keres("G");
+  TValtozo* hivo = P.Fo().Valtozok.Keres("F");
+  auto* zar = Mint<TFajlEljarasUtasitas>(P.Modulok[1].Utasitasok.Obj(3));
+  ASSERT_NE(zar, nullptr);
+
+  F.LepesenkentiFuttatas();  // starts on N<-0
+  F.LepesenkentiFuttatas();  // to the call
+  F.LepesenkentiFuttatas();  // into the header of P
+  ASSERT_EQ(F.AktUtKodIndex, 1);
+  EXPECT_EQ(P.Modulok[1].Valtozok.Keres("G"), hivo);
+  EXPECT_EQ(static_cast<TValtozo*>(zar->FValt), hivo);
+
+  F.FolyamatosFutas();
+  EXPECT_FALSE(F.Fut);
+  EXPECT_EQ(P.Modulok[1].Valtozok.Keres("G"), sajat);
+  EXPECT_EQ(static_cast<TValtozo*>(zar->FValt), sajat);
+  EXPECT_EQ(F.Verem->VeremMut, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SzubrutinHivas, FajlParameterTest, ::testing::Values("N<-N+1", "N<-1 DIV N"));
 
 }  // namespace
