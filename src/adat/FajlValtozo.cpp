@@ -393,6 +393,7 @@ void TTipFajlValtozo::Nyitas(std::string_view fspec, TFajlNyitasiMod nym) {
   TFajlRek* r = FajlRek();
   if (!r) return;
   r->FHiba.clear();
+  utolsoMuvelet_ = 0;
   bool jo = false;
   int mut = 0;
   switch (nym) {
@@ -428,7 +429,9 @@ void TTipFajlValtozo::Nyitas(std::string_view fspec, TFajlNyitasiMod nym) {
 }
 
 int64_t TTipFajlValtozo::BajtMeret() {
-  if (!fajl_ || std::fflush(fajl_) != 0) return -1;
+  if (!fajl_) return -1;
+  // Records still in the stream's buffer count; an input stream has none.
+  if (utolsoMuvelet_ == 'w' && std::fflush(fajl_) != 0) return -1;
   struct stat st {};
   if (fstat(fileno(fajl_), &st) != 0) return -1;
   return static_cast<int64_t>(st.st_size);
