@@ -7,7 +7,6 @@
 #include "futtatas/Futtato.h"
 #include "kifejezes/Literal.h"
 #include "kifejezes/UKifKiert.h"
-#include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
 
 // ---- the dialog's rules ------------------------------------------------------------------
@@ -86,11 +85,13 @@ bool BillKezAblak(TFelulet& f, TBillKezRec& r) {
 
 namespace {
 
+// Names compare ignoring letter case; the two names are plain ASCII.
 bool NevEgyezik(std::string_view nev, std::string_view minta) {
   if (nev.size() != minta.size()) return false;
-  for (size_t i = 0; i < nev.size(); ++i)
-    if (BetuAtalakitas(static_cast<unsigned char>(nev[i]), true) != static_cast<unsigned char>(minta[i]))
-      return false;
+  for (size_t i = 0; i < nev.size(); ++i) {
+    const char c = nev[i] >= 'a' && nev[i] <= 'z' ? static_cast<char>(nev[i] - 'a' + 'A') : nev[i];
+    if (c != minta[i]) return false;
+  }
   return true;
 }
 
@@ -134,22 +135,26 @@ std::string BillKezFgvFuttatas(TFuttato& f, std::string_view hivas, int kodIndex
     return {};
   }
 
-  TBillKezRec& r = *f.BillKez;
-  r.Fajta = jelbe ? 2 : 1;
-  r.JoJelNormal.reset();
-  r.JoJelDupla.reset();
-  r.DuplaeAdat = nullptr;
-  if (!HalmazParameter(f.P, par[0], kodIndex, r.JoJelNormal, hiba)) return {};
+  // The request is filled only once every parameter is known: it lives
+  // while its dialog is open.
+  THalmaz normal, dupla;
+  TLogikaiAdat* duplaeAdat = nullptr;
+  if (!HalmazParameter(f.P, par[0], kodIndex, normal, hiba)) return {};
   if (!jelbe) {
-    if (!HalmazParameter(f.P, par[1], kodIndex, r.JoJelDupla, hiba)) return {};
+    if (!HalmazParameter(f.P, par[1], kodIndex, dupla, hiba)) return {};
     TKifEredmenyRek er;
     hiba = KifKiertFuttatas(f.P, par[2], false, false, er, kodIndex, false);
     if (!hiba.empty()) return {};
     if (er.erAdat && er.erAdat->Fajta() == TAdatFajta::Logikai)
-      r.DuplaeAdat = static_cast<TLogikaiAdat*>(er.erAdat);
+      duplaeAdat = static_cast<TLogikaiAdat*>(er.erAdat);
     else
       Ejnye(Fmt(B("A BILLBE 3. paramétere nem logikai változó (%s)!"), par[2]));
   }
+  TBillKezRec& r = *f.BillKez;
+  r.Fajta = jelbe ? 2 : 1;
+  r.JoJelNormal = normal;
+  r.JoJelDupla = dupla;
+  r.DuplaeAdat = duplaeAdat;
   if (!BillKezAblak(f.F, r)) {
     hiba = B("Adatmegadás megszakítás!");
     return {};

@@ -162,7 +162,7 @@ std::string IrKiirasVegrehajtas(TFuttato& f, TKiiroUtasitas& u) {
     f.Ugras(u.KovUtSsz);
     return {};
   }
-  if (u.ElsoVegrehajtas) {
+  if (u.ElsoVegrehajtas || u.AktIndex < 1) {
     u.ElsoVegrehajtas = false;
     for (TKifRek& r : u.KifRekTomb) KifRekAlaphelyzet(r);
     u.AktIndex = 1;

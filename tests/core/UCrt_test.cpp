@@ -382,6 +382,46 @@ TEST_F(UCrtFutasTest, ClearingTheScreen) {
   EXPECT_EQ(F->Kepernyo->Szin(2, 2), 0xFF0000u);
 }
 
+// Own-function calls in the arguments suspend the statement, which resumes
+// with the expressions already evaluated.
+TEST_F(UCrtFutasTest, OwnFunctionsInTheArguments) {
+  Fuggveny("SZ", "Sztring", "R<-COPY(\"abcdef\",1,K)");
+  Fuggveny("KET", "Egész", "R<-2*K");
+  EXPECT_EQ(Futtat({"KARSZIN(KET(6))", "IR(SZ(2),KET(3),KET(1))", "KIIRAS(SZ(3),KET(1),KET(2),KET(1))"}), "");
+  EXPECT_EQ(SorUtf8(2), std::string(5, ' ') + "ab" + std::string(73, ' '));
+  EXPECT_EQ(SorUtf8(4), " abc" + std::string(76, ' '));
+  EXPECT_EQ(F->Kepernyo->Szin(2, 6), 0x0000FFu);
+  EXPECT_EQ(F->Kepernyo->KurzorSor, 4);
+  EXPECT_EQ(F->Kepernyo->KurzorOszlop, 4);
+  EXPECT_EQ(Felulet.BelsoHibak(), std::vector<std::string>{});
+}
+
+// Call texts the analyser never hands over still end in a clear error.
+TEST_F(UCrtFutasTest, BrokenKeyboardCallsFail) {
+  Valtozo("L", "Logikai");
+  ASSERT_EQ(Futtat({"L<-igaz"}), "");
+  const std::vector<std::pair<std::string, std::string>> esetek = {
+      {"", ""},
+      {"JELBE", ""},
+      {"JELBE(['a']", ""},
+      {"JELBE()", ""},
+      {"BILLBE(['a'])", "Az aktuális paraméterek száma nem megfelelő!"},
+      {"JELBE(['a'],['b'])", "Az aktuális paraméterek száma nem megfelelő!"},
+      {"JELBE(['a'],)", ""},
+      {"JELBE(NINCS)", ""},
+      {"BILLBE(['a'],[],NINCS)", ""},
+      {"jelbe([1])", "Adatmegadás megszakítás!"},  // not a character set: reported, nothing accepted
+  };
+  for (const auto& [hivas, uzenet] : esetek) {
+    std::string hiba;
+    EXPECT_EQ(BillKezFgvFuttatas(*F, B(hivas), 0, hiba), "") << hivas;
+    EXPECT_FALSE(hiba.empty()) << hivas;
+    if (!uzenet.empty()) EXPECT_EQ(BelsoToUtf8(hiba), uzenet) << hivas;
+    EXPECT_EQ(F->BillKez->Fajta, 0) << hivas;
+  }
+  EXPECT_FALSE(Felulet.BelsoHibak().empty());
+}
+
 TEST_F(UCrtFutasTest, WaitingForTheSpaceKey) {
   Felulet.Esemenyek = {{false, 'a'}, {true, 13}, {false, ' '}};
   EXPECT_EQ(Futtat({"VARAKOZAS", "IR(\"x\",1,1)"}), "");
