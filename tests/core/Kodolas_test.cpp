@@ -38,7 +38,10 @@ TEST(KodolasTest, CodePage1250BothWays) {
 }
 
 TEST(KodolasTest, DisplayTextShowsTheStringDelimiterAsAQuote) {
-  EXPECT_EQ(MegjelenitoSzoveg(std::string("\1") + B("ő") + "\1"), "\"ő\"");
+  std::string s(1, '\1');
+  s += B("ő");
+  s += '\1';
+  EXPECT_EQ(MegjelenitoSzoveg(s), "\"ő\"");
 }
 
 TEST(FormazasTest, PlaceholdersAreFilledInOrder) {

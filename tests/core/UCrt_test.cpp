@@ -416,7 +416,9 @@ TEST_F(UCrtFutasTest, BrokenKeyboardCallsFail) {
     std::string hiba;
     EXPECT_EQ(BillKezFgvFuttatas(*F, B(hivas), 0, hiba), "") << hivas;
     EXPECT_FALSE(hiba.empty()) << hivas;
-    if (!uzenet.empty()) EXPECT_EQ(BelsoToUtf8(hiba), uzenet) << hivas;
+    if (!uzenet.empty()) {
+      EXPECT_EQ(BelsoToUtf8(hiba), uzenet) << hivas;
+    }
     EXPECT_EQ(F->BillKez->Fajta, 0) << hivas;
   }
   EXPECT_FALSE(Felulet.BelsoHibak().empty());
