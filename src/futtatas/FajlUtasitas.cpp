@@ -9,6 +9,7 @@
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "futtatas/Futtato.h"
+#include "futtatas/KiirasForma.h"
 #include "kifejezes/Literal.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
@@ -68,37 +69,6 @@ std::string MegjelenitoForma(const TKifRek& r) {
   return a ? AdatToStr(a.get(), 3) : r.KifejezesErt;
 }
 
-// A value of type tip as the console write shows it (internal codes).
-void KiirasForma(const TProjekt& p, int tip, const std::string& ert, std::string& ki) {
-  switch (tip) {
-    case 2:
-      ki += ValosKiirasSzoveg(ert, p.Beall.Jelolo(jnNormalalak), p.Beall.TizJegyek);
-      return;
-    case 3: {
-      unsigned char k = 0;
-      if (!KarakterKonvertal(ert, k)) break;
-      if (Nyomtathato(k)) ki += static_cast<char>(k);
-      else ki += KarakterToStr(k);
-      return;
-    }
-    case 5:
-    case 10: {
-      std::string tartalom;
-      if (!SztringKonvertal(ert, tartalom)) break;
-      for (char c : tartalom) {
-        unsigned char k = static_cast<unsigned char>(c);
-        if (Nyomtathato(k)) ki += c;
-        else ki += KarakterToStr(k);
-      }
-      return;
-    }
-    default:
-      break;
-  }
-  ki += ert;
-}
-
-bool SzamraVegzodik(const std::string& s) { return !s.empty() && s.back() >= '0' && s.back() <= '9'; }
 
 // Resets the references and AktIndex on arrival.
 void BeolvasoKezdes(TBeolvasoUtasitas& u) {

@@ -15,6 +15,7 @@
 #include "felulet/Uzenetek.h"
 #include "futtatas/FajlUtasitas.h"
 #include "futtatas/Futtato.h"
+#include "futtatas/KiirasForma.h"
 #include "futtatas/SzubrutinHivas.h"
 #include "futtatas/UCrt.h"
 #include "kifejezes/Literal.h"
@@ -51,37 +52,6 @@ void TFuttato::Ugras(int ide) {
 
 namespace {
 
-// A value of type tip as the console shows it (internal codes).
-void KonzolForma(const TProjekt& p, int tip, const std::string& ert, std::string& ki) {
-  switch (tip) {
-    case 2:
-      ki += ValosKiirasSzoveg(ert, p.Beall.Jelolo(jnNormalalak), p.Beall.TizJegyek);
-      return;
-    case 3: {
-      unsigned char k = 0;
-      if (!KarakterKonvertal(ert, k)) break;
-      if (Nyomtathato(k)) ki += static_cast<char>(k);
-      else ki += KarakterToStr(k);
-      return;
-    }
-    case 5:
-    case 10: {
-      std::string tartalom;
-      if (!SztringKonvertal(ert, tartalom)) break;
-      for (char c : tartalom) {
-        unsigned char k = static_cast<unsigned char>(c);
-        if (Nyomtathato(k)) ki += c;
-        else ki += KarakterToStr(k);
-      }
-      return;
-    }
-    default:
-      break;
-  }
-  ki += ert;
-}
-
-bool SzamraVegzodik(const std::string& s) { return !s.empty() && s.back() >= '0' && s.back() <= '9'; }
 
 void KonzolIras(TFelulet& f, const std::string& belso, bool sorEmeles) {
   f.KonzolHozzafuz(BelsoToUtf8(belso));
@@ -231,7 +201,7 @@ std::string KonzolKiiras(TFuttato& f, TKiiroUtasitas& u) {
   for (int i = 0; i < n; ++i) {
     const TKifRek& r = u.KifRekTomb[i];
     if ((r.KifejezesTip == 1 || r.KifejezesTip == 2) && i > 0 && SzamraVegzodik(ki)) ki += ' ';
-    KonzolForma(f.P, r.KifejezesTip, r.KifejezesErt, ki);
+    KiirasForma(f.P, r.KifejezesTip, r.KifejezesErt, ki);
   }
   KonzolIras(f.F, ki, u.SorEmeles);
   f.Ugras(u.KovUtSsz);
@@ -270,7 +240,7 @@ std::string KonzolBeolvasas(TFuttato& f, TBeolvasoUtasitas& u) {
     if (!hiba.empty()) return hiba;
     std::string visszhang = u.AktIndex > 1 ? " " : "";
     // A real is echoed as entered.
-    KonzolForma(f.P, tip == 2 ? 0 : tip, *ert, visszhang);
+    KiirasForma(f.P, tip == 2 ? 0 : tip, *ert, visszhang);
     KonzolIras(f.F, visszhang, u.AktIndex == n);
     ++u.AktIndex;
   }
