@@ -32,7 +32,7 @@ class TFajlValtozo : public TValtozo {
   TFajlRek* FajlRek() const;
   bool Nyitott() const { return fajl_ != nullptr; }
 
-  // Folder against which a relative specification is opened (with trailing
+  // Folder against which a relative file name is opened (with trailing
   // '/'); empty: the process's current folder. The NYIT statement sets it.
   std::string AlapMappa;
 

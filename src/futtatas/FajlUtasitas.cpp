@@ -104,8 +104,8 @@ std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
   }
   const TKifRek& specRek = u.AktPar[1];
   const TKifRek& modRek = u.AktPar[2];
-  std::string spec, modSt;
-  if (!SzovegErtek(specRek, spec) || !SzovegErtek(modRek, modSt)) {
+  std::string fajlNev, modSt;
+  if (!SzovegErtek(specRek, fajlNev) || !SzovegErtek(modRek, modSt)) {
     Ejnye(B("A NYIT fájlspecifikációja vagy nyitási módja nem karakter vagy sztring!"));
     f.Ugras(u.KovUtSsz);
     return {};
@@ -121,7 +121,7 @@ std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
     if (!std::filesystem::is_directory(f.P.AktDir, ec)) return B("Az aktuális mappát nem sikerült beállítani!");
   }
   u.FValt->AlapMappa = f.P.AktDir;
-  u.FValt->Nyitas(spec, nym);
+  u.FValt->Nyitas(fajlNev, nym);
   hiba = FHiba(*u.FValt);
   if (hiba.empty()) f.Ugras(u.KovUtSsz);
   return hiba;
