@@ -11,6 +11,11 @@ enum TUzenetFajta { uzFigy, uzHiba, uzInf };
 
 enum class TValasz { Igen, Nem, Megse };
 
+// Which watch tree is due: the constants tree is rebuilt under "Saját" and
+// the variables tree rebuilt after a check; the variables tree's texts are
+// refreshed in place while a program runs.
+enum class TFaFrissites { KonstFaKeszit, ValtFaKeszit, ValtFaFrissit };
+
 // How a code line is marked in its editor.
 enum class TSorJeloles { Normal, Hiba, Nyomkovetes, Torespont };
 
@@ -64,7 +69,7 @@ class TFelulet {
   // Notifications the IDE needs while checking and running.
   virtual void AktualisUtasitas(int modul, int kodSor) { (void)modul; (void)kodSor; }
   virtual void SorJeloles(int modul, int kodSor, TSorJeloles jel) { (void)modul; (void)kodSor; (void)jel; }
-  virtual void FigyeloFaFrissites() {}
+  virtual void FigyeloFaFrissites(TFaFrissites mit) { (void)mit; }
   virtual void FolyamatKezdes(const std::string& cim, int max) { (void)cim; (void)max; }
   virtual void FolyamatLepes(int pozicio) { (void)pozicio; }
   virtual void FolyamatVege() {}

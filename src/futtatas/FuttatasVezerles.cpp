@@ -22,7 +22,7 @@ void ValtozokTorlese(TProjekt& p) {
   for (auto& m : p.Modulok)
     for (auto& e : m.Valtozok)
       if (e.Obj) DefinialtTorles(e.Obj->Ertek());
-  p.Felulet.FigyeloFaFrissites();
+  p.Felulet.FigyeloFaFrissites(TFaFrissites::ValtFaFrissit);
 }
 
 }  // namespace
@@ -122,12 +122,12 @@ TMegallas TFuttato::FutasSzelet(std::chrono::steady_clock::time_point hatarido, 
     if (maxLepes > 0 && lepes >= maxLepes) return TMegallas::Hatarido;
     // The clock is read only now and then; a step is far shorter.
     if ((lepes & 63) == 0 && std::chrono::steady_clock::now() >= hatarido) {
-      if (Fut) F.FigyeloFaFrissites();
+      if (Fut) F.FigyeloFaFrissites(TFaFrissites::ValtFaFrissit);
       return TMegallas::Hatarido;
     }
   }
   if (!Fut) return TMegallas::Befejezodott;
-  F.FigyeloFaFrissites();
+  F.FigyeloFaFrissites(TFaFrissites::ValtFaFrissit);
   return TMegallas::Lepesenkent;
 }
 
@@ -151,7 +151,7 @@ void TFuttato::LepesenkentiFuttatas() {
     const TUtasitas* u = AktUtasitas();
     F.SorJeloles(0, u->Sor, TSorJeloles::Nyomkovetes);
     F.AktualisUtasitas(0, u->Sor);
-    F.FigyeloFaFrissites();
+    F.FigyeloFaFrissites(TFaFrissites::ValtFaFrissit);
     return;
   }
   const int modul = AktUtKodIndex;
@@ -174,7 +174,7 @@ void TFuttato::LepesenkentiFuttatas() {
   if (const TUtasitas* u = Fut ? AktUtasitas() : nullptr) {
     F.SorJeloles(AktUtKodIndex, u->Sor, TSorJeloles::Nyomkovetes);
     F.AktualisUtasitas(AktUtKodIndex, u->Sor);
-    F.FigyeloFaFrissites();
+    F.FigyeloFaFrissites(TFaFrissites::ValtFaFrissit);
     F.MenuFrissites();
   }
 }

@@ -311,7 +311,7 @@ std::string SzubrutinHivasBefejezes(TFuttato& f, bool popMindenkeppen) {
   }
 
   e->FajlKotesekOldasa();
-  f.F.FigyeloFaFrissites();
+  f.F.FigyeloFaFrissites(TFaFrissites::ValtFaFrissit);
   return {};
 }
 

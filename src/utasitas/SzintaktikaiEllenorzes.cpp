@@ -51,7 +51,7 @@ void TSzintEll::Futtatas(std::optional<TSzintEllEredmeny>* eredmeny) {
   // The editors colour the lines with an entry in KonstHibak and TipusHibak
   // themselves once the check has finished (MenuFrissites).
   Naplo("SzintEll - SzinKiemeles kész");
-  P.Felulet.FigyeloFaFrissites();
+  P.Felulet.FigyeloFaFrissites(TFaFrissites::KonstFaKeszit);
   Naplo("SzintEll - KonstFaKeszit kész");
 
   TipusokEllenorzese(P, Jelzok);
@@ -85,7 +85,7 @@ void TSzintEll::Futtatas(std::optional<TSzintEllEredmeny>* eredmeny) {
 
   ValtAzonKigyujt();
   Naplo("SzintEll - ValtAzonKigyujtMind kész");
-  P.Felulet.FigyeloFaFrissites();
+  P.Felulet.FigyeloFaFrissites(TFaFrissites::ValtFaKeszit);
   Naplo("SzintEll - ValtFaKeszit kész");
   // The editors' read-only state and the commands follow the new state.
   P.Felulet.MenuFrissites();
