@@ -1,0 +1,34 @@
+// The project file reader on any bytes: opening (Megnyitas) from a file in
+// the private folder, then the syntax check of what was read and, when it is
+// clean and opens no file, a run under a step cap.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FuzzKozos.h"
+#include "FuzzProjekt.h"
+#include "futtatas/Futtato.h"
+#include "projekt/ProjektFajl.h"
+#include "utasitas/SzintaktikaiEllenorzes.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static fuzz::TCsendesFelulet felulet;
+  static TBelsoHibaCel cel(felulet);
+  static const std::string ut = (fuzz::Mappa() / "projekt.txt").string();
+  fuzz::FajlIras("projekt.txt", std::string_view(reinterpret_cast<const char*>(data), size));
+
+  TProjekt p(felulet);
+  if (!Megnyitas(p, ut)) return 0;
+  std::vector<std::string> sorok;
+  (void)ProjektSorokba(p, sorok);
+  SzintaktikaiEllenorzes(p, false);
+  if (p.VoltSzintHiba || p.VoltUzenet || fuzz::VanNyitas(p)) return 0;
+  TFuttato f(p);
+  if (!f.Futtatas()) return 0;
+  if (f.FutasSzelet(std::chrono::steady_clock::time_point::max(), 3000) == TMegallas::Hatarido && f.Fut)
+    f.FutasBefejezes(false);
+  return 0;
+}

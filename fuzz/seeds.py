@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of every fuzz target into OUT/<target>/.
+
+Seeds come from the whole-program tests and examples (project files, their
+code lines and expressions, settings files) and from a few hand-made inputs
+over the fuzz targets' fixed project. Usage: seeds.py ROOT OUT
+"""
+import hashlib
+import pathlib
+import re
+import sys
+
+root, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+
+
+def put(target, data):
+    if isinstance(data, str):
+        data = data.encode("utf-8")
+    d = out / target
+    d.mkdir(parents=True, exist_ok=True)
+    (d / hashlib.sha1(data).hexdigest()).write_bytes(data)
+
+
+projects = sorted(list((root / "tests/programs").glob("*.txt")) + list((root / "examples").glob("*.txt")))
+code_lines, exprs, mains = [], [], []
+for f in projects:
+    raw = f.read_bytes()
+    put("Projektfajl_fuzz", raw)
+    lines = raw.decode("cp1250", errors="replace").replace("\r\n", "\n").split("\n")
+    code_lines += lines
+    # The main program's code: after the first table's closing blank line, up to the next blank line.
+    try:
+        start = next(i for i, s in enumerate(lines) if s.startswith("Funkci"))
+        blank = lines.index("", start)
+        end = lines.index("", blank + 1) if "" in lines[blank + 1:] else len(lines)
+        mains.append("\n".join(lines[blank + 1:end]))
+    except (StopIteration, ValueError):
+        pass
+    for s in lines:
+        t = s.strip()
+        for pre in ("Ki:", "if ", "while ", "until ", "return "):
+            if t.startswith(pre):
+                exprs.append(t[len(pre):])
+        if "<-" in t:
+            exprs.append(t.split("<-")[-1])
+
+for s in code_lines:
+    put("SorElokeszites_fuzz", b"\x0e" + s.encode("utf-8"))
+    put("SorElokeszites_fuzz", b"\x01" + s.encode("utf-8"))
+
+fixed_exprs = [
+    "I+J*2", "(I+1)*(J-1) DIV 3", "X/2+PI", "S+'d'+SZO", "RS+S", "T[I]", "T[T[1] DIV 10]", "M[2,3]", "KM[2,1]",
+    "KT[3]", "P.X+P.Y", "SZT[2].Y", "FGV(I)", "REK(3)+FGV(2)", "H*[1..5]+[7]", "#65 IN KH", "C IN ['a'..'z']",
+    "LENGTH(S)", "COPY(S,2,1)", "POS('b',S)", "VAL(\"12\")", "STR(I)", "CHR(65)", "ASC(C)", "ROUND(X)", "INT(X)",
+    "SQRT(2.0)", "ABS(J)", "NOT L AND (I<J) OR (S<>\"\")", "BILLBE", "JELBE", "S[2]", "RS[1]", "N MOD 3",
+    "BALTOLT(S,5)", "JOBBTOLTCH(S,6,'*')", "VSTR(X,3)", "RANDOM(6)", "1.5E3*2", "#1000", "'ő'+'ű'",
+    "[]", "((((1))))", "T", "P", "SZT[1]", "ENTER", "F1",
+]
+for e in exprs + fixed_exprs:
+    for opc in (b"\x00", b"\x01", b"\x02"):
+        put("KifKiert_fuzz", opc + e.encode("utf-8"))
+
+fixed_programs = [
+    "I<-0\nwhile I<5\n  I<-I+1\n  Ki:I,\nKi:\"\"",
+    "for I<-1,10\n  T[I]<-I*I\nKi:T[5]",
+    "repeat\n  J<-J+1\nuntil J>3",
+    "if I>0\n  Ki:1\nelse if I<0\n  Ki:2\nelse\n  Ki:3",
+    "ELJ(I)\nKi:FGV(I)+REK(4)",
+    "S<-\"alma\"\nS[2]<-'x'\nRS<-S+S\nKi:S,RS",
+    "P.X<-1\nSZT[2]<-P\nM[1,2]<-SZT[2].X",
+    "H<-[1..5]\nKH<-['a','c']\nL<-3 IN H\nKi:L",
+    "X<-1.5\nfor X<-0.5,2.5,0.5\n  Ki:X",
+    "Be:I\nKi:I",
+    "KEPTORLES\nIR(1,1,\"abc\")\nKARSZIN(2)\nINVERZIR\nNORMALIR\nKIIRAS(\"x\")",
+    "RANDOMSEED(5)\nKi:RANDOM(10)",
+    "I<-J<-3\nKi:I,J",
+    "Ki:REK(3)\fif K<1\n  ER<-1\nelse\n  ER<-K*REK(K-1)\nreturn ER",
+    "Ki:REK(30)\fER<-REK(K+1)\nreturn ER",
+]
+for m in mains + fixed_programs:
+    put("Utasitas_fuzz", m)
+
+for f in sorted(list(root.glob("tests/**/*.dta"))):
+    raw = f.read_bytes()
+    put("Beallitas_fuzz", raw)
+    put("Beallitas_fuzz", raw[:-1])
+    put("Beallitas_fuzz", raw + b"\0")
+
+data_files = [b"12\r\n-3\r\n+7\r\n", b"1.5 2e3\r\n-0.25\r\n", b"abc\r\ndef", b"", b"\xf5\xfb\xe1\r\nx\ny",
+              b"1 2 3\r\n4,5\r\n", b"\x00\x01\x02\x03\x04\x05\x06\x07", b"  42  \r\n\r\n"]
+for p in range(10):
+    for d in data_files:
+        put("SzovegFajl_fuzz", bytes([p]) + d)
