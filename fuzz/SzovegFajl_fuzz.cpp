@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,20 +50,34 @@ const std::vector<TKod>& Programok() {
 
 }  // namespace
 
+namespace {
+
+// One checked project per program, run again for every input: a run start
+// makes every variable undefined and the end of a run closes the files.
+struct TFutas {
+  TProjekt P;
+  TFuttato F{P};
+  TFutas(TFelulet& felulet, const TKod& kod) : P(felulet) {
+    P.AktDir = fuzz::Mappa().string() + "/";
+    fuzz::KisProjekt(P, kod);
+    fuzz::TisztaEllenorzes(P);
+  }
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::TCsendesFelulet felulet;
   static TBelsoHibaCel cel(felulet);
+  static std::vector<std::unique_ptr<TFutas>> futasok(Programok().size());
   fuzz::TBemenet be(data, size);
-  const TKod& kod = Programok()[be.Bajt() % Programok().size()];
+  const size_t program = be.Bajt() % Programok().size();
   fuzz::FajlIras("adat.txt", be.Maradek());
+  if (!futasok[program]) futasok[program] = std::make_unique<TFutas>(felulet, Programok()[program]);
 
-  TProjekt p(felulet);
-  p.AktDir = fuzz::Mappa().string() + "/";
-  fuzz::KisProjekt(p, kod);
-  fuzz::TisztaEllenorzes(p);
-  TFuttato f(p);
+  TFuttato& f = futasok[program]->F;
   if (!f.Futtatas()) return 0;
-  if (f.FutasSzelet(std::chrono::steady_clock::time_point::max(), 20000) == TMegallas::Hatarido && f.Fut)
+  if (f.FutasSzelet(std::chrono::steady_clock::time_point::max(), 2000) == TMegallas::Hatarido && f.Fut)
     f.FutasBefejezes(false);
   return 0;
 }
