@@ -30,6 +30,9 @@ class TBillKezForm : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  // Tab and the application's shortcuts are keys like any other here.
+  bool event(QEvent* e) override;
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   TBillKerdes kerdes_;

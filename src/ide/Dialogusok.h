@@ -4,6 +4,7 @@
 // progress bar. Each sizes itself from its text as the boxes always did; all
 // are centred on the screen with fixed borders.
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -134,5 +135,5 @@ class TDialogusFelulet : public TFelulet {
   QWidget* szulo_;
 
  private:
-  THaladForm* halad_ = nullptr;
+  QPointer<THaladForm> halad_;  // may go with its parent window
 };
