@@ -1,0 +1,535 @@
+#include "ide/Szerkeszto.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
+
+#include "felulet/Formazas.h"
+#include "felulet/Kodolas.h"
+#include "felulet/Uzenetek.h"
+#include "ide/Kiemeles.h"
+
+namespace {
+
+constexpr int BetuMeretek[5] = {8, 10, 12, 14, 16};
+
+// The clipboard text as lines, as a multi-line text box splits it: CR LF, CR
+// and LF all end a line, and a final line break opens no further line.
+QStringList SorokraBont(QString szoveg) {
+  szoveg.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  szoveg.replace(u'\r', u'\n');
+  if (szoveg.isEmpty()) return {};
+  QStringList sorok = szoveg.split(u'\n');
+  if (szoveg.endsWith(u'\n')) sorok.removeLast();
+  return sorok;
+}
+
+}  // namespace
+
+TSzerkeszto::TSzerkeszto(TSzerkesztoMod mod, const TBeallRec& beall, QWidget* parent)
+    : QTextEdit(parent), FMod(mod), FBeall(beall) {
+  setAcceptRichText(false);
+  setLineWrapMode(QTextEdit::NoWrap);
+  setWordWrapMode(QTextOption::NoWrap);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  QFont betu(QString::fromStdString(BelsoToUtf8(beall.KarKeszlet)));
+  betu.setStyleHint(QFont::TypeWriter);
+  betu.setPointSize(BetuMeretek[std::clamp(beall.KarMeretInd, 1, 5) - 1]);
+  setFont(betu);
+  document()->setDefaultFont(betu);
+
+  connect(this, &QTextEdit::textChanged, this, &TSzerkeszto::SzovegValtozas);
+  connect(this, &QTextEdit::selectionChanged, this, &TSzerkeszto::KijelolesValtozas);
+  connect(this, &QTextEdit::cursorPositionChanged, this, &TSzerkeszto::KijelolesValtozas);
+}
+
+int TSzerkeszto::KiemelesHogy() const {
+  return FMod == TSzerkesztoMod::Kod ? kmMinden : kmMegjegyzes;
+}
+
+// ---- lines ---------------------------------------------------------------------
+
+void TSzerkeszto::Sorok(const std::vector<std::string>& utf8Sorok) {
+  {
+    TEsemenyTiltas tiltas(FEsemenyek);
+    QStringList sorok;
+    sorok.reserve(static_cast<qsizetype>(utf8Sorok.size()));
+    for (const auto& s : utf8Sorok) sorok << QString::fromStdString(s);
+    setPlainText(sorok.join(u'\n'));
+    TeljesKiemeles();
+    document()->clearUndoRedoStacks();
+    setTextCursor(QTextCursor(document()));
+  }
+}
+
+std::vector<std::string> TSzerkeszto::Sorok() const {
+  std::vector<std::string> sorok;
+  const int db = SorDb();
+  sorok.reserve(static_cast<size_t>(db));
+  for (QTextBlock b = document()->begin(); b.isValid() && static_cast<int>(sorok.size()) < db; b = b.next())
+    sorok.push_back(b.text().toStdString());
+  return sorok;
+}
+
+int TSzerkeszto::SorDb() const {
+  return document()->isEmpty() ? 0 : document()->blockCount();
+}
+
+QString TSzerkeszto::Sor(int n) const {
+  const QTextBlock b = document()->findBlockByNumber(n);
+  return b.isValid() ? b.text() : QString();
+}
+
+int TSzerkeszto::SorPozicio(int n) const {
+  const QTextBlock b = document()->findBlockByNumber(n);
+  return b.isValid() ? b.position() : -1;
+}
+
+int TSzerkeszto::KurzorSor() const { return textCursor().blockNumber(); }
+
+int TSzerkeszto::KurzorOszlop() const { return textCursor().positionInBlock(); }
+
+int TSzerkeszto::KijelolesHossz() const {
+  const QTextCursor c = textCursor();
+  return c.selectionEnd() - c.selectionStart();
+}
+
+void TSzerkeszto::KurzorSorra(int sor) {
+  {
+    TEsemenyTiltas tiltas(FEsemenyek);
+    const QTextBlock b = document()->findBlockByNumber(sor);
+    QTextCursor c(document());
+    if (b.isValid()) c.setPosition(b.position());
+    setTextCursor(c);
+    ensureCursorVisible();
+    setFocus();
+  }
+  if (Esemenyek()) emit KijelolesValtozott();
+}
+
+// ---- line operations --------------------------------------------------------------
+// The formats are applied through a cursor of their own, so the editor's caret and
+// selection stay where they are; "not kept" drops the selection afterwards.
+
+namespace {
+void KijelolesElengedes(QTextEdit* e) {
+  QTextCursor c = e->textCursor();
+  if (!c.hasSelection()) return;
+  c.clearSelection();
+  e->setTextCursor(c);
+}
+}  // namespace
+
+void TSzerkeszto::SorSzinez(int sor, int szinIndex, bool kijelolesMarad) {
+  TEsemenyTiltas tiltas(FEsemenyek);
+  if (szinIndex < 0 || szinIndex >= static_cast<int>(FBeall.Szinek.size())) return;
+  SorSzinezes(document(), sor, KiemelesSzin(FBeall.Szinek[static_cast<size_t>(szinIndex)]));
+  if (!kijelolesMarad) KijelolesElengedes(this);
+}
+
+void TSzerkeszto::SorAlaphelyzet(int sor, bool kijelolesMarad) {
+  TEsemenyTiltas tiltas(FEsemenyek);
+  SorAlapStilus(document(), sor, FBeall);
+  if (!kijelolesMarad) KijelolesElengedes(this);
+}
+
+void TSzerkeszto::SorKiemeles(int sor, int mod, bool kijelolesMarad) {
+  TEsemenyTiltas tiltas(FEsemenyek);
+  SorKiemelese(document(), sor, mod, FBeall);
+  if (!kijelolesMarad) KijelolesElengedes(this);
+}
+
+void TSzerkeszto::TartomanyKiemeles(int elso, int utolso, bool kijelolesMarad, int mod) {
+  TEsemenyTiltas tiltas(FEsemenyek);
+  QTextCursor blokk(document());
+  blokk.beginEditBlock();
+  for (int i = std::max(elso, 0); i <= utolso && i < document()->blockCount(); ++i)
+    SorKiemelese(document(), i, mod, FBeall);
+  blokk.endEditBlock();
+  if (!kijelolesMarad) KijelolesElengedes(this);
+}
+
+void TSzerkeszto::TeljesKiemeles(int mod) {
+  TartomanyKiemeles(0, document()->blockCount() - 1, true, mod < 0 ? KiemelesHogy() : mod);
+}
+
+void TSzerkeszto::BetuBeallit(const QFont& betu) {
+  TEsemenyTiltas tiltas(FEsemenyek);
+  QTextCursor c(document());
+  c.select(QTextCursor::Document);
+  QTextCharFormat f;
+  f.setFontFamilies(betu.families().isEmpty() ? QStringList{betu.family()} : betu.families());
+  f.setFontPointSize(betu.pointSizeF());
+  c.mergeCharFormat(f);
+  setFont(betu);
+  document()->setDefaultFont(betu);
+  TeljesKiemeles();
+  TorespontSzinezes();
+}
+
+// ---- marks ----------------------------------------------------------------------
+
+bool* TSzerkeszto::Torespont(int sor) const {
+  if (FMod != TSzerkesztoMod::Kod || !FKapcsolat.TorespontJelzo) return nullptr;
+  return FKapcsolat.TorespontJelzo(sor);
+}
+
+void TSzerkeszto::SorJeloles(int sor, TSorJeloles jel) {
+  switch (jel) {
+    case TSorJeloles::Hiba: SorSzinez(sor, ssHibasSor, true); break;
+    case TSorJeloles::Nyomkovetes: SorSzinez(sor, ssNyomkovetes, false); break;
+    case TSorJeloles::Torespont: SorSzinez(sor, ssTorespont, true); break;
+    case TSorJeloles::Normal: SorKiemeles(sor, KiemelesHogy(), true); break;
+  }
+}
+
+void TSzerkeszto::SorNormalizalas(int sor) {
+  const bool* t = Torespont(sor);
+  if (t && *t) SorSzinez(sor, ssTorespont, true);
+  else SorKiemeles(sor, KiemelesHogy(), true);
+}
+
+void TSzerkeszto::TorespontJelolesekTorlese() {
+  for (int i = 0; i < SorDb(); ++i)
+    if (const bool* t = Torespont(i); t && *t) SorKiemeles(i, KiemelesHogy(), true);
+}
+
+void TSzerkeszto::TorespontSzinezes() {
+  for (int i = 0; i < SorDb(); ++i)
+    if (const bool* t = Torespont(i); t && *t) SorSzinez(i, ssTorespont, true);
+}
+
+void TSzerkeszto::HibakiemelesTorles() {
+  TeljesKiemeles();
+  setReadOnly(false);
+}
+
+// ---- breakpoints ----------------------------------------------------------------
+
+bool TSzerkeszto::TorespontEngedelyezett() const {
+  if (FMod != TSzerkesztoMod::Kod) return false;
+  if (!FKapcsolat.TorespontAllapot || !FKapcsolat.TorespontAllapot()) return false;
+  const int k = KurzorSor();
+  if (Sor(k).isEmpty() || !Torespont(k)) return false;
+  return !(FKapcsolat.Vegrehajtando && FKapcsolat.Vegrehajtando(k));
+}
+
+bool TSzerkeszto::TorespontValtas() {
+  const int k = KurzorSor();
+  bool* t = Torespont(k);
+  if (!t) {
+    Ejnye(Fmt(B("Nem kezdődik utasítás a(z) %d. sorban (TorespontValtas)!"), k + 1));
+    return false;
+  }
+  if (FKapcsolat.TorespontDb) *FKapcsolat.TorespontDb += *t ? -1 : 1;
+  *t = !*t;
+  if (FKapcsolat.Vegrehajtando && FKapcsolat.Vegrehajtando(k))
+    Ejnye(B("A végrehajtandó utasítás töréspontja változott (TorespontValtas)!"));
+  else if (*t)
+    SorSzinez(k, ssTorespont, true);
+  else
+    SorKiemeles(k, KiemelesHogy(), true);
+  emit TorespontValtozott();
+  return true;
+}
+
+// ---- whole-line selection and block commands ------------------------------------------
+
+bool TSzerkeszto::EgeszSorKijeloles(int& esor, int& usor) const {
+  const QTextCursor c = textCursor();
+  const int kezd = c.selectionStart();
+  const int hossz = c.selectionEnd() - kezd;
+  if (hossz <= 0) return false;
+  const QTextBlock elso = document()->findBlock(kezd);
+  if (!elso.isValid() || elso.position() != kezd) return false;
+  int osszeg = 0;
+  for (QTextBlock b = elso; b.isValid(); b = b.next()) {
+    osszeg += b.length();  // the line and its line break
+    // The last line has no line break after it: a selection to the text's end
+    // covers it as a whole too.
+    if (osszeg == hossz || (!b.next().isValid() && osszeg - 1 == hossz)) {
+      esor = elso.blockNumber();
+      usor = b.blockNumber();
+      return true;
+    }
+    if (osszeg > hossz) return false;
+  }
+  return false;
+}
+
+bool TSzerkeszto::BlokkParancsLehet(TBlokkParancs p) const {
+  int esor = 0, usor = 0;
+  if (!EgeszSorKijeloles(esor, usor)) return false;
+  for (int i = esor; i <= usor; ++i) {
+    const QString s = Sor(i);
+    if (p == TBlokkParancs::BalraLeptet && !s.startsWith(u' ')) return false;
+    if (p == TBlokkParancs::Megjegyzesbol &&
+        (s.size() < 4 || !s.startsWith(u"/*") || !s.endsWith(u"*/")))
+      return false;
+  }
+  return true;
+}
+
+bool TSzerkeszto::BlokkVegrehajtas(TBlokkParancs p) {
+  if (isReadOnly() || !BlokkParancsLehet(p)) return false;
+  int esor = 0, usor = 0;
+  EgeszSorKijeloles(esor, usor);
+  const QTextCursor regi = textCursor();
+  const int kezd = regi.selectionStart();
+  const int hossz = regi.selectionEnd() - kezd;
+  int valtozas = 0;
+  {
+    TEsemenyTiltas tiltas(FEsemenyek);
+    QTextCursor c(document());
+    c.beginEditBlock();
+    for (int i = esor; i <= usor; ++i) {
+      const QTextBlock b = document()->findBlockByNumber(i);
+      const int eleje = b.position();
+      const int vege = eleje + b.length() - 1;
+      switch (p) {
+        case TBlokkParancs::JobbraLeptet:
+          c.setPosition(eleje);
+          c.insertText(QStringLiteral(" "));
+          break;
+        case TBlokkParancs::BalraLeptet:
+          c.setPosition(eleje);
+          c.deleteChar();
+          break;
+        case TBlokkParancs::Megjegyzesbe:
+          c.setPosition(vege);
+          c.insertText(QStringLiteral("*/"));
+          c.setPosition(eleje);
+          c.insertText(QStringLiteral("/*"));
+          break;
+        case TBlokkParancs::Megjegyzesbol:
+          c.setPosition(vege - 2);
+          c.setPosition(vege, QTextCursor::KeepAnchor);
+          c.removeSelectedText();
+          c.setPosition(eleje);
+          c.setPosition(eleje + 2, QTextCursor::KeepAnchor);
+          c.removeSelectedText();
+          break;
+      }
+    }
+    c.endEditBlock();
+    const int sorDb = usor - esor + 1;
+    switch (p) {
+      case TBlokkParancs::JobbraLeptet: valtozas = sorDb; break;
+      case TBlokkParancs::BalraLeptet: valtozas = -sorDb; break;
+      case TBlokkParancs::Megjegyzesbe: valtozas = 4 * sorDb; break;
+      case TBlokkParancs::Megjegyzesbol: valtozas = -4 * sorDb; break;
+    }
+    QTextCursor uj(document());
+    uj.setPosition(kezd);
+    uj.setPosition(kezd + hossz + valtozas, QTextCursor::KeepAnchor);
+    setTextCursor(uj);
+    TartomanyKiemeles(esor, usor, true, KiemelesHogy());
+  }
+  if (Esemenyek()) {
+    emit Modosult();
+    emit KijelolesValtozott();
+  }
+  return true;
+}
+
+bool TSzerkeszto::JobbraLeptet() { return BlokkVegrehajtas(TBlokkParancs::JobbraLeptet); }
+bool TSzerkeszto::BalraLeptet() { return BlokkVegrehajtas(TBlokkParancs::BalraLeptet); }
+bool TSzerkeszto::Megjegyzesbe() { return BlokkVegrehajtas(TBlokkParancs::Megjegyzesbe); }
+bool TSzerkeszto::Megjegyzesbol() { return BlokkVegrehajtas(TBlokkParancs::Megjegyzesbol); }
+
+// ---- paste ----------------------------------------------------------------------------
+
+void TSzerkeszto::Beillesztes() {
+  if (const QClipboard* vl = QApplication::clipboard()) SzovegBeillesztes(vl->text());
+}
+
+void TSzerkeszto::SzovegBeillesztes(const QString& szoveg) {
+  if (isReadOnly()) return;
+  const QStringList sorok = SorokraBont(szoveg);
+  if (sorok.isEmpty()) return;
+  {
+    TEsemenyTiltas tiltas(FEsemenyek);
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    if (c.hasSelection()) c.removeSelectedText();
+    const int n = c.blockNumber();
+    const int oszlop = c.positionInBlock();
+    int utolso = n;
+    int celSor = n, celOszlop = oszlop;
+    if (sorok.size() == 1) {
+      c.insertText(sorok.front(), QTextCharFormat());
+      celOszlop = oszlop + static_cast<int>(sorok.front().size());
+    } else {
+      // Splitting line n at the caret and putting the lines between its halves is
+      // the same as inserting them, each with its line break, at the caret.
+      c.insertText(sorok.join(u'\n') + u'\n', QTextCharFormat());
+      utolso = n + static_cast<int>(sorok.size()) - 1;
+      // The rest of a split line moved to a line of its own: it is highlighted too.
+      if (oszlop > 0) ++utolso;
+      const QTextBlock b = document()->findBlockByNumber(n);
+      c.setPosition(b.position() + std::min(oszlop, b.length() - 1));
+    }
+    c.endEditBlock();
+    setTextCursor(c);
+    if (KurzorSor() != celSor || KurzorOszlop() != celOszlop)
+      Ejnye(Fmt(B("A kurzor a(z) %d. sor %d. oszlopában van a(z) %d. sor %d. oszlopa helyett (Beillesztes)!"),
+                KurzorSor() + 1, KurzorOszlop() + 1, celSor + 1, celOszlop + 1));
+    TartomanyKiemeles(n, utolso, true, KiemelesHogy());
+    ensureCursorVisible();
+  }
+  if (Esemenyek()) {
+    emit Modosult();
+    emit KijelolesValtozott();
+  }
+}
+
+void TSzerkeszto::insertFromMimeData(const QMimeData* source) {
+  if (source && source->hasText()) SzovegBeillesztes(source->text());
+}
+
+bool TSzerkeszto::canInsertFromMimeData(const QMimeData* source) const {
+  return source && source->hasText();
+}
+
+// ---- keys and changes -------------------------------------------------------------------
+
+void TSzerkeszto::BeszurasModBeallit(int mod) {
+  FBeszurasMod = mod == 1 ? 1 : 0;
+  setOverwriteMode(FBeszurasMod == 1);
+  emit BeszurasModValtozott(FBeszurasMod);
+}
+
+void TSzerkeszto::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Insert) {
+    if (!(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+      BeszurasModBeallit(1 - FBeszurasMod);
+    e->accept();
+    return;
+  }
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  FElozoSortFrissit = enter;
+  if (!enter || isReadOnly()) {
+    QTextEdit::keyPressEvent(e);
+    return;
+  }
+  // Shift+Enter would start a soft line inside the paragraph; every Enter is a line break.
+  QKeyEvent sima(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(),
+                 e->isAutoRepeat(), static_cast<ushort>(e->count()));
+  QTextEdit::keyPressEvent(&sima);
+  e->setAccepted(sima.isAccepted());
+
+  const int k = KurzorSor();
+  if (k == 0) return;
+  const QTextBlock felette = document()->findBlockByNumber(k - 1);
+  if (!felette.text().endsWith(QChar(11))) return;
+  TEsemenyTiltas tiltas(FEsemenyek);
+  QTextCursor c(document());
+  c.joinPreviousEditBlock();
+  c.setPosition(felette.position() + felette.length() - 2);
+  c.deleteChar();
+  c.endEditBlock();
+}
+
+void TSzerkeszto::SzovegValtozas() {
+  if (isReadOnly() || !Esemenyek()) return;
+  {
+    TEsemenyTiltas tiltas(FEsemenyek);
+    const int k = KurzorSor();
+    // The highlighting belongs to the edit that caused it, so one undo takes both back.
+    QTextCursor blokk(document());
+    blokk.joinPreviousEditBlock();
+    if (FElozoSortFrissit && k > 0) SorKiemelese(document(), k - 1, KiemelesHogy(), FBeall);
+    SorKiemelese(document(), k, KiemelesHogy(), FBeall);
+    blokk.endEditBlock();
+  }
+  emit Modosult();
+}
+
+void TSzerkeszto::KijelolesValtozas() {
+  if (Esemenyek()) emit KijelolesValtozott();
+}
+
+// ---- popup menus ----------------------------------------------------------------------
+
+void TSzerkeszto::PopupKeszit() {
+  FPopup = new QMenu(this);
+  auto tetel = [this](const char* nev, int tag, const QString& felirat) {
+    QAction* a = FPopup->addAction(felirat);
+    a->setObjectName(QString::fromLatin1(nev));
+    a->setData(tag);
+    return a;
+  };
+  switch (FMod) {
+    case TSzerkesztoMod::Kod:
+      FPopup->setObjectName(QStringLiteral("pmKod"));
+      tetel("pmKodHiba", 1, QStringLiteral("Hiba megtekintés"));
+      tetel("pmKodTorespont", 3, QStringLiteral("Töréspont"));
+      break;
+    case TSzerkesztoMod::Konstansok:
+      FPopup->setObjectName(QStringLiteral("pmKonstansok"));
+      tetel("pmKonstansokUj", 1, QStringLiteral("Új"));
+      tetel("pmKonstansokHiba", 2, QStringLiteral("Hiba megtekintés"));
+      break;
+    case TSzerkesztoMod::Tipusok:
+      FPopup->setObjectName(QStringLiteral("pmTipusok"));
+      tetel("pmTipusokUj", 1, QStringLiteral("Új"));
+      tetel("pmTipusokHiba", 2, QStringLiteral("Hiba megtekintés"));
+      break;
+  }
+  connect(FPopup, &QMenu::triggered, this, &TSzerkeszto::PopupValasztas);
+}
+
+void TSzerkeszto::PopupEngedelyez() {
+  const int k = KurzorSor();
+  const bool vanSor = !Sor(k).isEmpty();
+  for (QAction* a : FPopup->actions()) {
+    const QString nev = a->objectName();
+    if (nev.endsWith(QLatin1String("Uj")))
+      a->setEnabled(FKapcsolat.Szerkesztheto && FKapcsolat.Szerkesztheto());
+    else if (nev.endsWith(QLatin1String("Hiba")))
+      a->setEnabled(vanSor && FKapcsolat.VoltSzintEll && FKapcsolat.VoltSzintEll() &&
+                    FKapcsolat.SorHiba && !FKapcsolat.SorHiba(k).empty());
+    else if (nev == QLatin1String("pmKodTorespont"))
+      a->setEnabled(TorespontEngedelyezett());
+  }
+}
+
+QMenu* TSzerkeszto::PopupMenu() {
+  if (!FPopup) PopupKeszit();
+  PopupEngedelyez();
+  return FPopup;
+}
+
+void TSzerkeszto::PopupValasztas(QAction* a) {
+  if (!a) return;
+  const QString nev = a->objectName();
+  if (FKapcsolat.Naplo)
+    FKapcsolat.Naplo(Fmt("%s (mp:%d)", nev.toStdString(), a->data().toInt()));
+  const int k = KurzorSor();
+  if (FMod == TSzerkesztoMod::Kod && Sor(k).isEmpty()) {
+    Ejnye(Fmt(B("Üres sorban választott menüpont (%s)!"), nev.toStdString()));
+    return;
+  }
+  if (nev.endsWith(QLatin1String("Uj"))) {
+    if (FKapcsolat.Uj) FKapcsolat.Uj();
+  } else if (nev.endsWith(QLatin1String("Hiba"))) {
+    if (FKapcsolat.SorHiba && FKapcsolat.HibaMutat) FKapcsolat.HibaMutat(FKapcsolat.SorHiba(k));
+  } else if (nev == QLatin1String("pmKodTorespont")) {
+    TorespontValtas();
+  }
+}
+
+void TSzerkeszto::contextMenuEvent(QContextMenuEvent* e) {
+  PopupMenu()->exec(e->globalPos());
+  e->accept();
+}
