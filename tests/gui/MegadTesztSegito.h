@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../core/FakeFelulet.h"
+#include "felulet/Kodolas.h"
 #include "ide/MegadKozos.h"
 #include "nyelv/Deklaracio.h"
 #include "projekt/Projekt.h"
