@@ -11,6 +11,7 @@
 #include "futtatas/SzubrutinHivas.h"
 #include "futtatas/UCrt.h"
 #include "futtatas/Verem.h"
+#include "kifejezes/GyorsKif.h"
 #include "projekt/Projekt.h"
 #include "utasitas/SzintaktikaiEllenorzes.h"
 #include "utasitas/Utasitas.h"
@@ -37,6 +38,7 @@ bool TFuttato::FuttatasKezdes(bool lepesenkent) {
     else Ejnye(B("Futtatás szintaktikai ellenőrzés nélkül (FuttatasKezdes)!"));
   }
   if (!P.VoltSzintEll || P.VoltSzintHiba || P.VoltUzenet) return false;
+  if (P.GyorsKif) P.GyorsKif->Torles();
   if (P.Fo().Utasitasok.Ures()) {
     UzenetMutat(F, uzInf, B("Nincs mit futtatni!"));
     return false;

@@ -1,6 +1,7 @@
 #include "kifejezes/Muveletek.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cfloat>
 #include <cmath>
@@ -96,11 +97,26 @@ bool TipusEll(int m, int b, int j) {
 
 // Leftmost operator of the table range elso..utolso outside quoted text, the
 // earlier table entry winning at one position. Its 1-based position in poz.
+// For each byte, the operators (bit m) whose text starts with it; the scan
+// compares texts only where this mask meets the searched range.
+struct TElsoKarMaszk {
+  std::array<uint32_t, 256> M{};
+  TElsoKarMaszk() {
+    for (int m = 0; m < miNincs; ++m) M[static_cast<unsigned char>(kMuveletek[m][0])] |= 1u << m;
+  }
+};
+const TElsoKarMaszk kElsoKar;
+
 int ElsoMuvelet(std::string_view t, int elso, int utolso, int& poz) {
+  const uint32_t tartomany = ((utolso >= 31 ? ~0u : (1u << (utolso + 1)) - 1)) & ~((1u << elso) - 1);
   TIdezetAllapot q;
   for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
     if (q.Kivul()) {
-      for (int m = elso; m <= utolso; ++m) {
+      // Lower bits first: the earlier table entry wins at one position.
+      for (uint32_t jeloltek = kElsoKar.M[static_cast<unsigned char>(c)] & tartomany; jeloltek != 0;
+           jeloltek &= jeloltek - 1) {
+        const int m = std::countr_zero(jeloltek);
         std::string_view mv = kMuveletek[m];
         if (t.size() - i >= mv.size() && std::memcmp(t.data() + i, mv.data(), mv.size()) == 0) {
           poz = static_cast<int>(i) + 1;
@@ -108,7 +124,7 @@ int ElsoMuvelet(std::string_view t, int elso, int utolso, int& poz) {
         }
       }
     }
-    q.Lep(t[i]);
+    q.Lep(c);
   }
   return miNincs;
 }

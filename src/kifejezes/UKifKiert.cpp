@@ -8,6 +8,7 @@
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "kifejezes/FuttatoSzolgaltatas.h"
+#include "kifejezes/GyorsKif.h"
 #include "kifejezes/Literal.h"
 #include "kifejezes/Muveletek.h"
 #include "kifejezes/Operandus.h"
@@ -237,6 +238,8 @@ void KonstKifKiertekeloTelepites(TProjekt& p) {
 std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn, bool szintEll,
                              TKifEredmenyRek& er, int kodIndex, bool kifKelle) {
   er = TKifEredmenyRek{};
+  if (!konstKifIn && !szintEll && p.GyorsKif && p.GyorsKif->Kiertekeles(p, kif, kodIndex, kifKelle, er))
+    return {};
   if (Trim(kif).empty()) return Uz(0);
   if (!kifKelle) {
     std::string h;

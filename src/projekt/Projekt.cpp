@@ -6,6 +6,7 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
+#include "kifejezes/GyorsKif.h"
 #include "kifejezes/UKifKiert.h"
 #include "utasitas/Utasitas.h"
 
@@ -60,6 +61,7 @@ TProjekt::TProjekt(TFelulet& felulet, TBeallRec beall) : Felulet(felulet), Beall
   Modulok.emplace_back();
   KonstansokAlaphelyzet();
   KonstKifKiertekeloTelepites(*this);
+  GyorsKif = std::make_unique<TGyorsKiertekelo>();
 }
 
 TProjekt::~TProjekt() = default;

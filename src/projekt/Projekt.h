@@ -20,6 +20,7 @@ class TValtozo;
 class TUtasitas;
 class TFuttatoSzolgaltatas;
 class TKonstKifKiertekelo;
+class TGyorsKiertekelo;
 
 // Columns of a data structure table.
 enum TTablaOszlop { toFunkcio = 0, toAzonosito = 1, toTipus = 2, toJelleg = 3, toHiba = 4 };
@@ -103,6 +104,10 @@ class TProjekt {
   // The analyser's evaluator, owned here; KonstKifKiert points at it from
   // construction (KonstKifKiertekeloTelepites).
   std::unique_ptr<TKonstKifKiertekelo> KonstKifKiertTulaj;
+  // The run-time fast path for integer expressions (null: off). Its compiled
+  // texts refer to variable list positions, so it is emptied by every check
+  // and at the start of every run.
+  std::unique_ptr<TGyorsKiertekelo> GyorsKif;
 
   // ---- state --------------------------------------------------------------
   std::string AktProjekt = "Projekt1";  // UTF-8

@@ -8,6 +8,7 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
+#include "kifejezes/GyorsKif.h"
 #include "kifejezes/UKifKiert.h"
 #include "nyelv/Deklaracio.h"
 #include "nyelv/SzubrutinFej.h"
@@ -175,6 +176,7 @@ void TSzintEll::ValtAzonKigyujt() {
 }  // namespace
 
 void SzintaktikaiEllenorzes(TProjekt& p, bool automatikus, std::optional<TSzintEllEredmeny>* eredmeny) {
+  if (p.GyorsKif) p.GyorsKif->Torles();
   TSzintEll(p, automatikus).Futtatas(eredmeny);
 }
 
