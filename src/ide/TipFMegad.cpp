@@ -44,6 +44,8 @@ TTipFMegadForm::TTipFMegadForm(TProjekt& p, const QString& stAzon, const QString
   }
   connect(cbElemtipus, &QComboBox::currentIndexChanged, this, &TTipFMegadForm::LeirasKeszites);
   cbElemtipus->installEventFilter(this);
+  // A new description starts from the initial choices, so "OK" alone gives one.
+  if (uj) LeirasKeszites();
 }
 
 void TTipFMegadForm::LeirasKeszites() {

@@ -98,6 +98,8 @@ TTombMegadForm::TTombMegadForm(TProjekt& p, const QString& stAzon, const QString
                         static_cast<QComboBox*>(cbElemtipus)})
     connect(cb, &QComboBox::currentIndexChanged, this, &TTombMegadForm::LeirasKeszites);
   cbElemtipus->installEventFilter(this);
+  // A new description starts from the initial choices, so "OK" alone gives one.
+  if (uj) LeirasKeszites();
 }
 
 void TTombMegadForm::LeirasKeszites() {
