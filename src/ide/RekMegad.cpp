@@ -62,7 +62,9 @@ TRekMegadForm::TRekMegadForm(TProjekt& p, const QString& stAzon, const QString& 
     MenuAllapotBeallit();
     pmMezok->popup(sgMezok->viewport()->mapToGlobal(hol));
   });
-  connect(sgMezok, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
+  connect(pmMezok, &QMenu::aboutToShow, this, &TRekMegadForm::MenuAllapotBeallit);
+  connect(sgMezok, &QTableWidget::cellDoubleClicked, this, [this](int sor, int oszlop) {
+    sgMezok->setCurrentCell(sor, oszlop);
     if (MezoVan(AktSor())) Modositas(); else Uj();
   });
 
