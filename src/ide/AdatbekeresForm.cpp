@@ -39,7 +39,7 @@ TAdatMegadForm::TAdatMegadForm(int tip, const std::string& tipusLeiras, QWidget*
   gombok->addWidget(btnOK);
   gombok->addWidget(btnMegse);
   l->addLayout(gombok);
-  l->setSizeConstraint(QLayout::SetFixedSize);
+  setFixedSize(sizeHint());
   edAdat->setFocus();
 }
 

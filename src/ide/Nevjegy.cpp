@@ -18,7 +18,7 @@ TNevjegyForm::TNevjegyForm(QWidget* szulo) : QDialog(szulo) {
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   l->addWidget(ok, 0, Qt::AlignHCenter);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  setFixedSize(sizeHint());
 }
 
 void NevjegyAblak(QWidget* szulo) {

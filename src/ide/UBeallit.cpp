@@ -174,7 +174,6 @@ TBeallitForm::TBeallitForm(TBeallRec& r, TBeallitasHely& hely, TBeallitKapcsolat
     zaro->addWidget(btnOK);
     zaro->addWidget(btnMegse);
     l->addLayout(zaro);
-    l->setSizeConstraint(QLayout::SetFixedSize);
   }
   connect(btnOK, &QPushButton::clicked, this, &TBeallitForm::OK);
   connect(btnMegse, &QPushButton::clicked, this, &TBeallitForm::Megse);
