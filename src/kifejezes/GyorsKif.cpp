@@ -69,7 +69,10 @@ class TFordito {
       logikai = true;
       egyHiv = false;
     }
-    return tok_.Fajta == TTok::Vege && (kulsoMuvelet_ || egyHiv);
+    // A lone literal is a value too.
+    const bool literal =
+        ki_.size() == 1 && ki_[0].Op == TGyOp::Szam && (Szamjegy(t_[0]) || (t_[0] >= 'A' && t_[0] <= 'Z'));
+    return tok_.Fajta == TTok::Vege && (kulsoMuvelet_ || egyHiv || literal);
   }
 
  private:

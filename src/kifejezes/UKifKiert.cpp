@@ -56,8 +56,11 @@ const std::string& Uz(int i) {
 // A call needs a name that is an identifier; the operator words are not
 // (NOT(A) is a negation of a bracket).
 bool HivhatoAzonosito(std::string_view i) {
-  std::string h;
-  return !i.empty() && AzonositoEll(i, false, h) && !OperatorSzo(i);
+  // AzonositoEll without its message, which this hot test never shows.
+  if (i.empty() || !NagyBetuKar(i[0])) return false;
+  for (char c : i.substr(1))
+    if (!AzonKar(c)) return false;
+  return !OperatorSzo(i);
 }
 
 bool VanNagyBetuKivul(std::string_view t) {

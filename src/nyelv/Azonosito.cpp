@@ -79,8 +79,10 @@ bool AzonositoEll(std::string_view s, bool hosszEll, std::string& hiba) {
 }
 
 bool OperatorSzo(std::string_view s) {
-  int i = FoglaltIndex(s);
-  return i >= 1 && i <= 6;
+  // The operator words are the first six reserved words.
+  for (size_t i = 0; i < 6; ++i)
+    if (kFoglaltSzavak[i] == s) return true;
+  return false;
 }
 
 bool StandardFgvNev(std::string_view s) {

@@ -300,7 +300,20 @@ TLista<TValtozo> ValtozoMasolatok(const TProjekt& p, int m) {
       Ejnye(Fmt(B("Hiányos változó (%s) másoláskor!"), e.Kulcs));
       continue;
     }
-    TValtozo* uj = ValtozoLetrehozas(p, masolat, v->Azon, v->Tipus->TipusLeiras, -1, v->Tipus->AlapTipSsz);
+    const int k = v->Tipus->AlapTipSsz;
+    TValtozo* uj = nullptr;
+    if (k >= 1 && k <= 7 && k != 5) {
+      // A simple kind: the type object is the one a fresh declaration from the
+      // resolved description would give, so it is copied instead of parsed
+      // again (this runs at every call).
+      auto m = std::make_unique<TValtozo>(v->Azon);
+      m->Tipus = std::make_unique<TTipus>(*v->Tipus);
+      m->Tipus->MegadottTipusLeiras = v->Tipus->TipusLeiras;
+      m->Adat = EgyszeruAdatLetrehozas({}, k);
+      uj = masolat.Add(v->Azon, std::move(m));
+    } else {
+      uj = ValtozoLetrehozas(p, masolat, v->Azon, v->Tipus->TipusLeiras, -1, k);
+    }
     if (uj != nullptr && v->Adat != nullptr && uj->Adat != nullptr) AdatAtrak(v->Adat.get(), uj->Adat.get());
   }
   return masolat;

@@ -87,7 +87,8 @@ TEST_F(GyorsKifTest, DeclinesWhatTheAnalyserMustAnswer) {
   };
   static const TEset esetek[] = {
       {"I+J", true},           {"T[I]-T[J+1]", true},  {"M[2,3]*N", true},     {"I<J", true},
-      {"(I+1)*(J-1)", true},   {"I", true},             {"T[I]", true},        {"-I+J", false},
+      {"(I+1)*(J-1)", true},   {"I", true},             {"T[I]", true},         {"42", true},
+      {"N", true},             {" 42", false},          {"(42)", false},        {"-I+J", false},
       {"I/J", false},          {"I+X", false},          {"U+1", false},         {"I+1<J<3", false},
       {"T[11]+1", false},      {"T[0]+1", false},       {"2147483647+1", false}, {"I DIV 0", false},
       {"FGV(I)+1", false},     {"I AND J", false},      {"(I<J)", false},       {"I+1.5", false},

@@ -317,4 +317,22 @@ TEST_F(SzubrutinFejTest, ValtozoMasolatok) {
   EXPECT_EQ(ValtozoMasolatok(p, 0).Count(), 0);
 }
 
+TEST_F(SzubrutinFejTest, ACopyHasTheTypeAFreshDeclarationGets) {
+  int m = Szubrutin("F", {"F(A,B,C)"},
+                    {{"be", "A", "Egész", "I"}, {"be", "B", "Valós", "I"}, {"be", "C", "Karakterhalmaz", "I"}});
+  Ellenorzes();
+  TLista<TValtozo> masolat = ValtozoMasolatok(p, m);
+  for (const char* nev : {"A", "B", "C"}) {
+    const TValtozo& eredeti = *p.Modulok[m].Valtozok.Keres(nev);
+    TValtozo friss(p, nev, eredeti.Tipus->TipusLeiras, true);
+    const TTipus& t = *masolat.Keres(nev)->Tipus;
+    EXPECT_EQ(t.Azon, friss.Tipus->Azon);
+    EXPECT_EQ(t.MegadottTipusLeiras, friss.Tipus->MegadottTipusLeiras);
+    EXPECT_EQ(t.TipusLeiras, friss.Tipus->TipusLeiras);
+    EXPECT_EQ(t.AlapTipSsz, friss.Tipus->AlapTipSsz);
+    EXPECT_EQ(t.Helyigeny, friss.Tipus->Helyigeny);
+    EXPECT_EQ(masolat.Keres(nev)->Adat->Fajta(), friss.Adat->Fajta());
+  }
+}
+
 }  // namespace
