@@ -9,6 +9,11 @@
 #   NAME.out        expected standard output
 #   NAME.err        expected standard error (optional)
 #   NAME.code       expected exit status (default 0)
+#   NAME.screen     expected character screen (the run gets --screen)
+#   NAME.fajl.F     a data file the program finds as F
+#   NAME.kesz.F     the expected contents of F after the run
+# A case with data files runs in a folder of its own holding copies of its
+# NAME.* files, so what the program writes stays out of the tree.
 # brevio-cli runs in this folder with the project's name relative to it, so
 # the paths in the expected messages do not depend on where the tree is.
 cli="$1"
@@ -33,10 +38,27 @@ for out in *.out; do
   # shellcheck disable=SC2086
   set -- $args
   cmd="$1"; shift
-  "$cli" "$cmd" "$project" "$@" <"$input" >"$tmp/out" 2>"$tmp/err"
+  [ -f "$base.screen" ] && set -- "$@" --screen "$tmp/screen"
+  work=.
+  if ls "$base".fajl.* "$base".kesz.* >/dev/null 2>&1; then
+    work="$tmp/work"
+    rm -rf "$work" && mkdir "$work" && cp "$base".* "$work/"
+    for f in "$base".fajl.*; do
+      [ -e "$f" ] && cp "$f" "$work/${f#"$base.fajl."}"
+    done
+  fi
+  (cd "$work" && "$cli" "$cmd" "$project" "$@") <"$input" >"$tmp/out" 2>"$tmp/err"
   code=$?
   count=$((count + 1))
   ok=1
+  if [ -f "$base.screen" ]; then
+    cmp -s "$tmp/screen" "$base.screen" || { echo "FAIL $base: screen differs"; diff "$base.screen" "$tmp/screen" | head -20; ok=0; }
+  fi
+  for f in "$base".kesz.*; do
+    [ -e "$f" ] || continue
+    name=${f#"$base.kesz."}
+    cmp -s "$work/$name" "$f" || { echo "FAIL $base: file $name differs"; ok=0; }
+  done
   cmp -s "$tmp/out" "$out" || { echo "FAIL $base: standard output differs"; diff "$out" "$tmp/out" | head -20; ok=0; }
   if [ -f "$base.err" ]; then
     cmp -s "$tmp/err" "$base.err" || { echo "FAIL $base: standard error differs"; diff "$base.err" "$tmp/err" | head -20; ok=0; }
