@@ -1,12 +1,1036 @@
 #include "ide/Keret.h"
 
-TKeretForm::TKeretForm(QWidget* parent) : QMainWindow(parent) {
-  resize(720, 470);
-  FeliratBeallit(QStringLiteral("Projekt1"));
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "felulet/DebugNaplo.h"
+#include "felulet/Formazas.h"
+#include "felulet/Kodolas.h"
+#include "felulet/Uzenetek.h"
+#include "futtatas/FigyeloFa.h"
+#include "futtatas/Futtato.h"
+#include "futtatas/UCrt.h"
+#include "ide/AzMegad.h"
+#include "ide/Dialogusok.h"
+#include "ide/FajlMuveletek.h"
+#include "ide/FutasVezerlo.h"
+#include "ide/IdeFelulet.h"
+#include "ide/Kepernyo4080.h"
+#include "ide/Kereses.h"
+#include "ide/Kiemeles.h"
+#include "ide/Konzol.h"
+#include "ide/MegadKozos.h"
+#include "ide/MegfigyeloPanel.h"
+#include "ide/Nevjegy.h"
+#include "ide/Szerkeszto.h"
+#include "ide/UBeallit.h"
+#include "ide/ValtozokRacs.h"
+#include "projekt/Projekt.h"
+#include "utasitas/HibaAttekintes.h"
+#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "utasitas/Utasitas.h"
+
+namespace {
+
+// One row of the command table.
+struct TParancsLeiras {
+  const char* Nev;
+  const char* Menu;
+  const char* Felirat;
+  const char* Gyorsbillentyu;  // "" when none
+  bool Eszkoztar;              // has a toolbar button
+};
+
+constexpr int kMinSzelesseg = 140;
+constexpr int kMinMagassag = 70;
+
+// The command table: item name, menu, caption, shortcut, toolbar button.
+const TParancsLeiras kParancsok[] = {
+    {"mpUjProjekt", "Fájl", "Új projekt", "Ctrl+N", true},
+    {"mpMegnyitas", "Fájl", "Megnyitás...", "Ctrl+O", true},
+    {"mpMentes", "Fájl", "Mentés", "Ctrl+S", true},
+    {"mpMentesMaskent", "Fájl", "Mentés másként...", "", false},
+    {"mpKilepes", "Fájl", "Kilépés", "", false},
+    {"mpKereses", "Szerkesztés", "Keresés", "Ctrl+F", false},
+    {"mpKivagas", "Szerkesztés", "Kivágás", "Ctrl+X", true},
+    {"mpMasolas", "Szerkesztés", "Másolás", "Ctrl+C", true},
+    {"mpBeillesztes", "Szerkesztés", "Beillesztés", "Ctrl+V", true},
+    {"mpTorles", "Szerkesztés", "Törlés", "Ctrl+Del", false},
+    {"mpMindentKijelol", "Szerkesztés", "Mindent kijelöl", "Ctrl+A", false},
+    {"mpJobbraLeptet", "Szerkesztés", "Jobbra léptet", "Ctrl+I", false},
+    {"mpBalraLeptet", "Szerkesztés", "Balra léptet", "Ctrl+U", false},
+    {"mpMegjegyzesbe", "Szerkesztés", "Megjegyzésbe tesz", "Ctrl+R", false},
+    {"mpMegjegyzesbol", "Szerkesztés", "Megjegyzésből kivesz", "Ctrl+E", false},
+    {"mpNagyitas", "Szerkesztés", "Betűméret nagyítás", "Ctrl+G", false},
+    {"mpKicsinyites", "Szerkesztés", "Betűméret kicsinyítés", "Ctrl+K", false},
+    {"mpSzintaktikaiEllenorzes", "Projekt", "Szintaktikai ellenőrzés", "Ctrl+F9", true},
+    {"mpHibakTorlese", "Projekt", "Hibakiemelések törlése", "Ctrl+F10", true},
+    {"mpHibakMegtekintese", "Projekt", "Hibák megtekintése", "", false},
+    {"mpUjSzubrutin", "Projekt", "Új szubrutin", "", false},
+    {"mpSzubrutintorlese", "Projekt", "Szubrutin törlése", "", false},
+    {"mpSzubSorrend", "Projekt", "Szubrutinok sorrendje", "", false},
+    {"mpBeallitasok", "Projekt", "Beállítások...", "Ctrl+B", false},
+    {"mpFuttatas", "Végrehajtás", "Futtatás", "F9", true},
+    {"mpLepFuttatas", "Végrehajtás", "Lépésenkénti futtatás", "F8", true},
+    {"mpFutasLeallitasa", "Végrehajtás", "Futás leállítása", "Ctrl+F2", true},
+    {"mpWatch", "Végrehajtás", "Megfigyelési ablak", "Ctrl+M", false},
+    {"mpTorespont", "Végrehajtás", "Töréspont", "Ctrl+T", false},
+    {"mpSugo1", "Súgó", "Súgó", "F1", true},
+    {"mpNevjegy", "Súgó", "Névjegy", "", false},
+};
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+std::vector<std::string> SzerkesztoSorok(const TSzerkeszto* sz) { return sz->Sorok(); }
+
+}  // namespace
+
+// ---- construction ---------------------------------------------------------------------------------
+
+TKeretForm::TKeretForm(const QStringList& args, QWidget* parent) : QMainWindow(parent) {
+  letrehozasIdo_ = QDateTime::currentMSecsSinceEpoch();
+  setObjectName("KeretForm");
+
+  // 1. Folders and the settings record; the debug log is created empty.
+  felulet_ = std::make_unique<TIdeFelulet>(*this);
+  belsoHibaCel_ = std::make_unique<TBelsoHibaCel>(*felulet_);
+  TBeallRec beall;
+  BeallitasIndulas(QCoreApplication::applicationDirPath(), args.isEmpty() ? QString() : args.first(), hely_, beall);
+  projekt_ = std::make_unique<TProjekt>(*felulet_, beall);
+  auto perrel = [](QString s) {
+    if (!s.isEmpty() && !s.endsWith('/')) s += '/';
+    return s.toStdString();
+  };
+  projekt_->ExeDir = perrel(hely_.ExeDir);
+  projekt_->AktDir = perrel(hely_.AktDir);
+  projekt_->DebugFajl = hely_.DebugNaplo.toStdString();
+  DebugNaploLetrehozas(*felulet_, projekt_->DebugFajl);
+  VanSugo = QFileInfo::exists(hely_.ExeDir + QStringLiteral("/Brevio.chm"));
+
+  // 3. Name and title (the project starts as "Projekt1").
+  QApplication::setApplicationName(QStringLiteral("Brevio"));
+
+  // 2., 4., 5. Commands and panes.
+  ParancsokLetrehozasa();
+  PanelekLetrehozasa();
+  setMinimumWidth(360);
+
+  // 6. The clipboard starts empty, so "Beillesztés" starts disabled.
+  QApplication::clipboard()->clear();
+
+  // 7. The interpreter (call stack, files, screen) and the constants tree.
+  futtato_ = std::make_unique<TFuttato>(*projekt_);
+  vezerlo_ = new TFutasVezerlo(*futtato_, this);
+  connect(vezerlo_, &TFutasVezerlo::SzeletVege, this, &TKeretForm::SzeletVege);
+  connect(vezerlo_, &TFutasVezerlo::Megallt, this, &TKeretForm::FutasMegallt);
+  futtato_->Kepernyo->KepernyoBeallit(false);
+  KonstFaKeszit(*projekt_, MegfigyPanel->KonstModell, 1);
+  MegfigyPanel->KonstTukrozes();
+  FeliratFrissites();
+
+  // 8. Sizes, fonts, enabling; then the editors' handlers may act.
+  if (projekt_->Beall.Jelolo(jnMeretMentes)) MeretBeallitRekordbol(projekt_->Beall);
+  else resize(720, 470);
+  KarBeall();
+  esemenyek_ = true;
+  AktivVezerloBeallit(Kod(0));
+  MenuBeallit();
+
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* uj) {
+    if (!uj || !isAncestorOf(uj)) return;
+    AktivVezerloBeallit(uj);
+    MenuBeallit();
+  });
+  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { MenuBeallit(); });
 }
 
-void TKeretForm::FeliratBeallit(const QString& projekt, const QString& futas) {
-  QString cim = QStringLiteral("Brevio - ") + projekt;
-  if (!futas.isEmpty()) cim += QStringLiteral(" - ") + futas;
-  setWindowTitle(cim);
+TKeretForm::~TKeretForm() {
+  if (vezerlo_) vezerlo_->Megallitas();
+  // Panes go before the project they point into.
+  esemenyek_ = false;
+  delete centralWidget();
+}
+
+void TKeretForm::ParancsokLetrehozasa() {
+  const int db = static_cast<int>(std::size(kParancsok));
+  const TParancsLeiras* t = kParancsok;
+  std::map<QString, QMenu*> menuk;
+  QToolBar* eszkoztar = addToolBar(QStringLiteral("Eszköztár"));
+  eszkoztar->setObjectName("Eszkoztar");
+  eszkoztar->setMovable(false);
+  eszkoztar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  QString elozoMenu;
+  for (int i = 0; i < db; ++i) {
+    const QString menuNev = QString::fromUtf8(t[i].Menu);
+    QMenu*& menu = menuk[menuNev];
+    if (!menu) {
+      menu = menuBar()->addMenu(menuNev);
+    }
+    auto* a = new QAction(QString::fromUtf8(t[i].Felirat), this);
+    a->setObjectName(t[i].Nev);
+    QString hint = QString::fromUtf8(t[i].Felirat);
+    if (*t[i].Gyorsbillentyu) {
+      a->setShortcut(QKeySequence(QString::fromLatin1(t[i].Gyorsbillentyu)));
+      a->setShortcutContext(Qt::WindowShortcut);
+      hint += QStringLiteral(" (") + QString::fromLatin1(t[i].Gyorsbillentyu) + ')';
+    }
+    a->setToolTip(hint);
+    a->setStatusTip(hint);
+    if (QByteArrayView(t[i].Nev) == "mpWatch") a->setCheckable(true);
+    menu->addAction(a);
+    connect(a, &QAction::triggered, this, [this, a] { mpKezelo(a); });
+    parancsok_[a->objectName()] = a;
+    if (t[i].Eszkoztar) {
+      if (!elozoMenu.isEmpty() && elozoMenu != menuNev) eszkoztar->addSeparator();
+      eszkoztar->addAction(a);
+      eszkoztarParancsok_.push_back(a);
+      elozoMenu = menuNev;
+    }
+  }
+  // Separators between the groups of the menus, as the table groups them.
+  menuk[QStringLiteral("Fájl")]->insertSeparator(Parancs("mpKilepes"));
+  menuk[QStringLiteral("Szerkesztés")]->insertSeparator(Parancs("mpKivagas"));
+  menuk[QStringLiteral("Szerkesztés")]->insertSeparator(Parancs("mpJobbraLeptet"));
+  menuk[QStringLiteral("Szerkesztés")]->insertSeparator(Parancs("mpNagyitas"));
+  menuk[QStringLiteral("Projekt")]->insertSeparator(Parancs("mpUjSzubrutin"));
+  menuk[QStringLiteral("Projekt")]->insertSeparator(Parancs("mpBeallitasok"));
+  menuk[QStringLiteral("Végrehajtás")]->insertSeparator(Parancs("mpWatch"));
+}
+
+void TKeretForm::PanelekLetrehozasa() {
+  auto* kozep = new QWidget(this);
+  auto* lay = new QVBoxLayout(kozep);
+  lay->setContentsMargins(0, 0, 0, 0);
+  KozepSplitter = new QSplitter(Qt::Horizontal, kozep);
+  KozepSplitter->setObjectName("MegfigySplitter");
+  KozepSplitter->setChildrenCollapsible(false);
+  lay->addWidget(KozepSplitter);
+  setCentralWidget(kozep);
+
+  FoPanel = new QSplitter(Qt::Vertical, KozepSplitter);
+  FoPanel->setObjectName("FoPanel");
+  FoPanel->setChildrenCollapsible(false);
+  FoPanel->setMinimumWidth(kMinSzelesseg);
+
+  Adatszerkezet = new QTabWidget(FoPanel);
+  Adatszerkezet->setObjectName("Adatszerkezet");
+  Algoritmus = new QTabWidget(FoPanel);
+  Algoritmus->setObjectName("Algoritmus");
+  IO = new QTabWidget(FoPanel);
+  IO->setObjectName("IO");
+  for (QTabWidget* t : {Adatszerkezet, Algoritmus, IO}) {
+    t->setMinimumHeight(kMinMagassag);
+    t->setDocumentMode(true);
+  }
+
+  TProjekt& p = *projekt_;
+  KonstansLeirasok = new TSzerkeszto(TSzerkesztoMod::Konstansok, p.Beall, Adatszerkezet);
+  KonstansLeirasok->setObjectName("KonstansLeirasok");
+  SzerkesztoBekotes(KonstansLeirasok, -1);
+  TipusLeirasok = new TSzerkeszto(TSzerkesztoMod::Tipusok, p.Beall, Adatszerkezet);
+  TipusLeirasok->setObjectName("TipusLeirasok");
+  SzerkesztoBekotes(TipusLeirasok, -1);
+  Adatszerkezet->addTab(KonstansLeirasok, QStringLiteral("Konstansok"));
+  Adatszerkezet->addTab(TipusLeirasok, QStringLiteral("Típusok"));
+
+  InpOut = new TKonzol(IO);
+  Output4080 = new TKepernyo4080(IO);
+  IO->addTab(InpOut, QStringLiteral("Input/Output"));
+  IO->addTab(Output4080, QStringLiteral("Output 40x80"));
+  connect(InpOut, &TKonzol::PopupValasztas, this, [this](const QString& s) { Naplo(Utf8ToBelso(s.toStdString())); });
+  connect(Output4080, &TKepernyo4080::TorlesKell, this, [this](const QString& s) {
+    Naplo(Utf8ToBelso(s.toStdString()));
+    futtato_->Kepernyo->KepernyoBeallit(false);
+  });
+
+  ModulOldalLetrehozas(0);
+
+  MegfigyPanel = new TMegfigyeloPanel(KozepSplitter);
+  MegfigyPanel->setCurrentIndex(1);  // "Változók"
+  KozepSplitter->setStretchFactor(0, 1);
+  KozepSplitter->setStretchFactor(1, 0);
+  FoPanel->setStretchFactor(0, 0);
+  FoPanel->setStretchFactor(1, 1);
+  FoPanel->setStretchFactor(2, 0);
+  Adatszerkezet->setCurrentIndex(0);
+  Algoritmus->setCurrentIndex(0);
+  IO->setCurrentIndex(0);
+
+  // Choosing a tab focuses its control and refreshes the status bar and commands.
+  auto lapValasztas = [this](QTabWidget* t) {
+    connect(t, &QTabWidget::currentChanged, this, [this, t](int i) {
+      if (szerkezetValtozik_ || i < 0) return;
+      QWidget* w = t->widget(i);
+      if (t == Adatszerkezet && i >= 2) {
+        if (auto* r = w->findChild<TValtozokRacs*>()) {
+          aktRacs_ = r;
+          w = r;
+        }
+      } else if (t == Algoritmus) {
+        if (auto* sz = w->findChild<TSzerkeszto*>()) w = sz;
+      }
+      if (isVisible()) w->setFocus();
+      AktivVezerloBeallit(w);
+      MenuBeallit();
+    });
+  };
+  lapValasztas(Adatszerkezet);
+  lapValasztas(Algoritmus);
+  lapValasztas(IO);
+
+  // The status bar "stbAllapotsor" with its two panels.
+  AllapotPanel0 = new QLabel(this);
+  AllapotPanel0->setObjectName("stbAllapotsor0");
+  AllapotPanel0->setFixedWidth(100);
+  AllapotPanel1 = new QLabel(this);
+  AllapotPanel1->setObjectName("stbAllapotsor1");
+  AllapotPanel1->setFixedWidth(50);
+  statusBar()->setObjectName("stbAllapotsor");
+  statusBar()->addWidget(AllapotPanel0);
+  statusBar()->addWidget(AllapotPanel1);
+}
+
+void TKeretForm::ModulOldalLetrehozas(int m) {
+  TProjekt& p = *projekt_;
+  const QString nev = Q(p.ModulNev(m));
+
+  auto* racs = new TValtozokRacs(p, m);
+  TValtozokRacs::TKornyezet k;
+  k.Szerkesztheto = [this] { return Szerkesztheto(); };
+  k.Naplo = [this](const std::string& s) { Naplo(s); };
+  racs->KornyezetBeallit(std::move(k));
+  racs->Betoltes(p.Modulok[m].Tablazat);
+  connect(racs, &TValtozokRacs::Modosult, this, [this] {
+    // The grid keeps the project's table and marks it modified; breakpoints
+    // belonged to the statements the next check rebuilds.
+    AllapotValtozas();
+  });
+
+  auto* kod = new TSzerkeszto(TSzerkesztoMod::Kod, p.Beall);
+  SzerkesztoBekotes(kod, m);
+  {
+    TEsemenyTiltas tiltas(&esemenyek_);
+    kod->Sorok(p.Modulok[m].Kod);
+  }
+  if (m == 0) {
+    racs->setObjectName("ValtozokRacs");
+    kod->setObjectName("Kod");
+    racs->setParent(Adatszerkezet);
+    kod->setParent(Algoritmus);
+    Adatszerkezet->addTab(racs, QStringLiteral("Változók"));
+    Algoritmus->addTab(kod, QStringLiteral("Főprogram"));
+  } else {
+    racs->setObjectName(QStringLiteral("ValtozokRacs_") + nev);
+    kod->setObjectName(QStringLiteral("Kod_") + nev);
+    auto* rlap = new QWidget(Adatszerkezet);
+    rlap->setObjectName(QStringLiteral("ValtozokLap_") + nev);
+    auto* rl = new QVBoxLayout(rlap);
+    rl->setContentsMargins(0, 0, 0, 0);
+    rl->addWidget(racs);
+    auto* klap = new QWidget(Algoritmus);
+    klap->setObjectName(nev);
+    auto* kl = new QVBoxLayout(klap);
+    kl->setContentsMargins(0, 0, 0, 0);
+    kl->addWidget(kod);
+    Adatszerkezet->addTab(rlap, nev);
+    Algoritmus->addTab(klap, nev);
+  }
+  if (static_cast<int>(kodok_.size()) <= m) {
+    kodok_.resize(m + 1, nullptr);
+    racsok_.resize(m + 1, nullptr);
+  }
+  kodok_[m] = kod;
+  racsok_[m] = racs;
+  kod->setFont(KarBeallBetu(p.Beall));
+}
+
+void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
+  sz->EsemenyJelzo(&esemenyek_);
+  TSzerkesztoKapcsolat k;
+  k.Szerkesztheto = [this] { return Szerkesztheto(); };
+  k.VoltSzintEll = [this] { return projekt_->VoltSzintEll; };
+  k.TorespontAllapot = [this] {
+    return projekt_->VoltSzintEll && !projekt_->VoltSzintHiba && projekt_->FutasiHiba.empty();
+  };
+  k.TorespontDb = &projekt_->TorespontDb;
+  k.HibaMutat = [this](const std::string& h) { UzenetMutat(*felulet_, uzHiba, h); };
+  k.Naplo = [this](const std::string& s) { Naplo(Utf8ToBelso(s)); };
+  if (modul < 0) {
+    const bool konst = sz->Mod() == TSzerkesztoMod::Konstansok;
+    k.SorHiba = [this, konst](int sor) {
+      const auto& l = konst ? projekt_->KonstHibak : projekt_->TipusHibak;
+      return sor >= 0 && sor < static_cast<int>(l.size()) ? l[sor] : std::string();
+    };
+  } else {
+    // The module of an editor is its position among the code editors, which
+    // every structural change rebuilds.
+    k.SorHiba = [this, sz](int sor) {
+      const int m = KodModul(sz);
+      if (m < 0) return std::string();
+      const TModul& mod = projekt_->Modulok[m];
+      if (sor >= 0 && sor < static_cast<int>(mod.UtHibak.size()) && !mod.UtHibak[sor].empty()) return mod.UtHibak[sor];
+      if (sor >= 0 && sor < static_cast<int>(mod.UtUzenetek.size())) return mod.UtUzenetek[sor];
+      return std::string();
+    };
+    k.TorespontJelzo = [this, sz](int sor) -> bool* {
+      const int m = KodModul(sz);
+      if (m < 0 || !projekt_->VoltSzintEll) return nullptr;
+      TUtasitas* u = projekt_->Modulok[m].Utasitasok.Keres(std::to_string(sor));
+      return u ? &u->Torespont : nullptr;
+    };
+    k.Vegrehajtando = [this, sz](int sor) {
+      const TUtasitas* u = futtato_ && futtato_->Fut ? futtato_->AktUtasitas() : nullptr;
+      return u && futtato_->AktUtKodIndex == KodModul(sz) && u->Sor == sor;
+    };
+  }
+  sz->Kapcsolat(std::move(k));
+  connect(sz, &TSzerkeszto::Modosult, this, [this, sz] { SzerkesztoModosult(sz); });
+  connect(sz, &TSzerkeszto::KijelolesValtozott, this, [this, sz] {
+    if (aktiv_ == sz) AllapotSorFrissit(sz);
+    MenuBeallit();
+  });
+  connect(sz, &TSzerkeszto::BeszurasModValtozott, this, [this, sz] { AllapotSorFrissit(sz); });
+  connect(sz, &TSzerkeszto::TorespontValtozott, this, [this] { MenuBeallit(); });
+}
+
+int TKeretForm::KodModul(const QObject* sz) const {
+  for (size_t i = 0; i < kodok_.size(); ++i)
+    if (kodok_[i] == sz) return static_cast<int>(i);
+  return -1;
+}
+
+void TKeretForm::SzerkesztoModosult(TSzerkeszto* sz) {
+  TProjekt& p = *projekt_;
+  // An edit after a check: the breakpoints' statements are gone with it.
+  if (p.VoltSzintEll) TorespontJelolesekTorlese();
+  if (sz == KonstansLeirasok) p.KonstansSzoveg = SzerkesztoSorok(sz);
+  else if (sz == TipusLeirasok) p.TipusSzoveg = SzerkesztoSorok(sz);
+  else if (int m = KodModul(sz); m >= 0) p.Modulok[m].Kod = SzerkesztoSorok(sz);
+  p.ModositasJelzes(true);
+}
+
+TSzerkeszto* TKeretForm::Kod(int m) const {
+  return m >= 0 && m < static_cast<int>(kodok_.size()) ? kodok_[m] : nullptr;
+}
+
+TValtozokRacs* TKeretForm::ValtozokRacs(int m) const {
+  return m >= 0 && m < static_cast<int>(racsok_.size()) ? racsok_[m] : nullptr;
+}
+
+TValtozokRacs* TKeretForm::AktValtozokRacs() const { return aktRacs_ ? aktRacs_.data() : ValtozokRacs(0); }
+
+QAction* TKeretForm::Parancs(const QString& nev) const {
+  auto it = parancsok_.find(nev);
+  return it == parancsok_.end() ? nullptr : it->second;
+}
+
+// ---- state ----------------------------------------------------------------------------------------
+
+bool TKeretForm::Szerkesztheto() const {
+  const TProjekt& p = *projekt_;
+  const bool fut = futtato_ && futtato_->Fut;
+  return !(p.VoltSzintEll && p.VoltSzintHiba) && p.FutasiHiba.empty() && !fut;
+}
+
+bool TKeretForm::KiemelesekLathatok() const {
+  const TProjekt& p = *projekt_;
+  return p.VoltSzintEll && (p.VoltSzintHiba || p.VoltUzenet || !p.FutasiHiba.empty());
+}
+
+void TKeretForm::AktivVezerloBeallit(QWidget* w) {
+  aktiv_ = w;
+  AllapotSorFrissit(w);
+}
+
+QTextEdit* TKeretForm::AktivSzovegPanel() const {
+  QWidget* w = aktiv_;
+  if (!w) return nullptr;
+  if (auto* sz = qobject_cast<TSzerkeszto*>(w)) return sz;
+  if (w == InpOut || w == Output4080) return static_cast<QTextEdit*>(w);
+  return nullptr;
+}
+
+void TKeretForm::Naplo(const std::string& belsoSor) { DebugNaploIras(*felulet_, projekt_->DebugFajl, belsoSor); }
+
+// ---- the dispatcher ---------------------------------------------------------------------------------
+
+void TKeretForm::mpKezelo(QAction* sender) {
+  QTextEdit* szovegPanel = AktivSzovegPanel();
+  auto* sz = qobject_cast<TSzerkeszto*>(szovegPanel);
+  if (!sender || sender->objectName().isEmpty()) {
+    Ejnye(B("Az mpKezelo-t nem menüpont hívta!"));
+    return;
+  }
+  const QString nev = sender->objectName();
+  Naplo(nev.toStdString());
+  TProjekt& p = *projekt_;
+
+  if (nev == "mpUjProjekt") UjProjektParancs(*this);
+  else if (nev == "mpMegnyitas") MegnyitasParancs(*this);
+  else if (nev == "mpMentes") MentesParancs(*this);
+  else if (nev == "mpMentesMaskent") MentesMaskentParancs(*this);
+  else if (nev == "mpKilepes") close();
+  else if (nev == "mpKereses") {
+    if (szovegPanel) Kereses();
+  } else if (nev == "mpKivagas") {
+    if (szovegPanel) szovegPanel->cut();
+  } else if (nev == "mpMasolas") {
+    if (szovegPanel) szovegPanel->copy();
+  } else if (nev == "mpBeillesztes") {
+    if (sz) sz->Beillesztes();
+    else if (szovegPanel == InpOut) Ejnye(B("Beillesztés a konzolba (mpBeillesztes)!"));
+  } else if (nev == "mpTorles") {
+    if (sz && Szerkesztheto()) sz->textCursor().removeSelectedText();
+  } else if (nev == "mpMindentKijelol") {
+    if (szovegPanel) szovegPanel->selectAll();
+  } else if (nev == "mpJobbraLeptet") {
+    if (sz) sz->JobbraLeptet();
+  } else if (nev == "mpBalraLeptet") {
+    if (sz) sz->BalraLeptet();
+  } else if (nev == "mpMegjegyzesbe") {
+    if (sz) sz->Megjegyzesbe();
+  } else if (nev == "mpMegjegyzesbol") {
+    if (sz) sz->Megjegyzesbol();
+  } else if (nev == "mpNagyitas") Nagyitas(1);
+  else if (nev == "mpKicsinyites") Nagyitas(-1);
+  else if (nev == "mpSzintaktikaiEllenorzes") SzintaktikaiEllenorzes(p, false);
+  else if (nev == "mpHibakTorlese") HibakiemelesTorles(true);
+  else if (nev == "mpHibakMegtekintese") HibakMegtekintese(p);
+  else if (nev == "mpUjSzubrutin") UjSzubrutin();
+  else if (nev == "mpSzubrutintorlese") SzubrutinTorlesKerdes();
+  else if (nev == "mpSzubSorrend") SzubrutinokSorrendje();
+  else if (nev == "mpBeallitasok") Beallitasok();
+  else if (nev == "mpFuttatas") {
+    Parancs("mpFuttatas")->setEnabled(false);
+    Parancs("mpLepFuttatas")->setEnabled(false);
+    vezerlo_->Futtatas();
+  } else if (nev == "mpLepFuttatas") vezerlo_->Lepes();
+  else if (nev == "mpFutasLeallitasa") vezerlo_->Leallitas();
+  else if (nev == "mpWatch") MegfigyeloAllitas(false);  // the checkable action has toggled itself
+  else if (nev == "mpTorespont") {
+    if (sz && sz->Mod() == TSzerkesztoMod::Kod) sz->TorespontValtas();
+  } else if (nev == "mpSugo1") {
+    // The help file of the original system has no counterpart here.
+  } else if (nev == "mpNevjegy") NevjegyAblak(this);
+  else UzenetMutat(*felulet_, uzInf, B(kEjnye) + Fmt(B("A funkció (%s) még nincs megvalósítva!"), nev.toStdString()));
+  MenuBeallit();
+}
+
+// ---- enabling -----------------------------------------------------------------------------------
+
+void TKeretForm::MenuBeallit() {
+  if (parancsok_.empty() || !projekt_ || !futtato_) return;
+  const TProjekt& p = *projekt_;
+  const TFuttato& f = *futtato_;
+  auto e = [this](const char* nev, bool b) {
+    if (QAction* a = Parancs(QString::fromLatin1(nev))) a->setEnabled(b);
+  };
+  const bool fut = f.Fut;
+  const bool szerk = Szerkesztheto();
+
+  // 2. File commands.
+  e("mpUjProjekt", !fut);
+  e("mpMegnyitas", !fut);
+  e("mpMentesMaskent", !fut);
+  e("mpKilepes", !fut);
+  e("mpMentes", p.VoltMod && !fut);
+
+  // 3. Editing commands by the active control.
+  static const char* const kSzerkesztes[] = {"mpKereses", "mpKivagas", "mpMasolas", "mpBeillesztes",
+                                             "mpTorles", "mpMindentKijelol", "mpJobbraLeptet", "mpBalraLeptet",
+                                             "mpMegjegyzesbe", "mpMegjegyzesbol"};
+  for (const char* n : kSzerkesztes) e(n, false);
+  QTextEdit* panel = AktivSzovegPanel();
+  if (auto* sz = qobject_cast<TSzerkeszto*>(panel)) {
+    const bool kijeloles = sz->textCursor().hasSelection();
+    e("mpKereses", true);
+    e("mpMindentKijelol", true);
+    e("mpMasolas", kijeloles);
+    e("mpKivagas", szerk && kijeloles);
+    e("mpTorles", szerk && kijeloles);
+    e("mpBeillesztes", szerk && !QApplication::clipboard()->text().isEmpty());
+    Esor = USor = -1;
+    const bool egesz = sz->EgeszSorKijeloles(Esor, USor);
+    e("mpJobbraLeptet", szerk && egesz);
+    e("mpMegjegyzesbe", szerk && egesz);
+    e("mpBalraLeptet", szerk && egesz && sz->BlokkParancsLehet(TBlokkParancs::BalraLeptet));
+    e("mpMegjegyzesbol", szerk && egesz && sz->BlokkParancsLehet(TBlokkParancs::Megjegyzesbol));
+  } else if (panel) {
+    const bool kijeloles = panel->textCursor().hasSelection();
+    e("mpKereses", true);
+    e("mpMindentKijelol", true);
+    e("mpMasolas", kijeloles);
+    e("mpKivagas", szerk && kijeloles);
+  }
+
+  // 4. Zoom.
+  e("mpNagyitas", szerk && p.Beall.KarMeretInd < 5);
+  e("mpKicsinyites", szerk && p.Beall.KarMeretInd > 1);
+
+  // 5.-7. Check, highlights, subroutines, settings.
+  e("mpSzintaktikaiEllenorzes", !fut && !p.VoltSzintEll);
+  const bool kiemelve = KiemelesekLathatok();
+  e("mpHibakTorlese", kiemelve);
+  e("mpHibakMegtekintese", kiemelve);
+  e("mpUjSzubrutin", !kiemelve && !fut);
+  e("mpBeallitasok", !kiemelve && !fut);
+  e("mpSzubrutintorlese", !kiemelve && !fut && p.Szubrutinok.Count() >= 1);
+  e("mpSzubSorrend", !kiemelve && !fut && p.Szubrutinok.Count() >= 2);
+
+  // 8. Run commands: while running they follow the run (F8 in step mode, F9
+  // there unless the current statement is a breakpoint).
+  if (fut) {
+    const TUtasitas* u = f.AktUtasitas();
+    e("mpFuttatas", f.LepesenkentFut && !(u && u->Torespont));
+    e("mpLepFuttatas", f.LepesenkentFut);
+  } else {
+    bool futhat;
+    if (p.Beall.Jelolo(jnAutoSzintEll)) futhat = !kiemelve;
+    else
+      futhat = p.VoltSzintEll && !p.VoltSzintHiba && !p.VoltUzenet && !p.Modulok[0].Utasitasok.Ures() &&
+               p.FutasiHiba.empty();
+    e("mpFuttatas", futhat);
+    e("mpLepFuttatas", futhat);
+  }
+
+  // 9.
+  e("mpFutasLeallitasa", fut);
+  e("mpWatch", true);
+  auto* sz = qobject_cast<TSzerkeszto*>(panel);
+  e("mpTorespont", sz && sz->Mod() == TSzerkesztoMod::Kod && sz->TorespontEngedelyezett());
+  e("mpSugo1", VanSugo);
+  e("mpNevjegy", true);
+  FeliratFrissites();
+}
+
+void TKeretForm::ModosithatosagBeallit(int Hogyan) {
+  const bool irhato = Hogyan == 1 || (Hogyan == 2 && Szerkesztheto());
+  KonstansLeirasok->setReadOnly(!irhato);
+  TipusLeirasok->setReadOnly(!irhato);
+  for (TSzerkeszto* k : kodok_)
+    if (k) k->setReadOnly(!irhato);
+  if (Hogyan == 2 && irhato && projekt_->VoltSzintEll && projekt_->VoltUzenet) {
+    // Editors showing warnings stay read-only until the highlights are removed.
+    for (int m = 0; m < static_cast<int>(kodok_.size()); ++m) {
+      const auto& u = projekt_->Modulok[m].UtUzenetek;
+      if (std::any_of(u.begin(), u.end(), [](const std::string& s) { return !s.empty(); }))
+        kodok_[m]->setReadOnly(true);
+    }
+  }
+}
+
+void TKeretForm::FeliratFrissites() {
+  QString cim = QStringLiteral("Brevio - ") + Q(projekt_->AktProjekt);
+  if (futtato_ && futtato_->Fut)
+    cim += futtato_->LepesenkentFut ? QStringLiteral(" - Lépésenkénti futtatás") : QStringLiteral(" - Futtatás");
+  if (windowTitle() != cim) setWindowTitle(cim);
+}
+
+void TKeretForm::AllapotSorFrissit(QWidget* sender) {
+  if (!AllapotPanel0) return;
+  QString p0, p1;
+  QTextEdit* te = nullptr;
+  if (auto* sz = qobject_cast<TSzerkeszto*>(sender)) {
+    te = sz;
+    p1 = sz->BeszurasMod() == 0 ? QStringLiteral("Beszúrás") : QStringLiteral("Felülírás");
+  } else if (sender && (sender == InpOut || sender == Output4080)) {
+    te = static_cast<QTextEdit*>(sender);
+  }
+  if (te) {
+    QTextCursor c = te->textCursor();
+    if (c.hasSelection())
+      p0 = QString::asprintf("%5d", static_cast<int>(c.selectionEnd() - c.selectionStart()));
+    else
+      p0 = QString::asprintf("%5d:%5d", c.blockNumber() + 1, c.positionInBlock() + 1);
+  }
+  AllapotPanel0->setText(p0);
+  AllapotPanel1->setText(p1);
+}
+
+// ---- notifications from the core ------------------------------------------------------------------
+
+void TKeretForm::AllapotValtozas() {
+  if (szerkezetValtozik_ || !futtato_) return;
+  const TProjekt& p = *projekt_;
+  if (p.VoltSzintEll && !ellenorzesMegjelenitve_) {
+    ellenorzesMegjelenitve_ = true;
+    EllenorzesMegjelenites();
+  } else if (!p.VoltSzintEll) {
+    ellenorzesMegjelenitve_ = false;
+  }
+  ModosithatosagBeallit(2);
+  MenuBeallit();
+}
+
+void TKeretForm::EllenorzesMegjelenites() {
+  TProjekt& p = *projekt_;
+  if (p.VoltSzintHiba) {
+    auto vanHiba = [](const std::vector<std::string>& l) {
+      return std::any_of(l.begin(), l.end(), [](const std::string& s) { return !s.empty(); });
+    };
+    TEsemenyTiltas tiltas(&esemenyek_);
+    if (vanHiba(p.KonstHibak) && static_cast<int>(p.KonstHibak.size()) == KonstansLeirasok->SorDb())
+      SzinKiemeles(*KonstansLeirasok, p.KonstHibak, ssHibasSor);
+    if (vanHiba(p.TipusHibak) && static_cast<int>(p.TipusHibak.size()) == TipusLeirasok->SorDb())
+      SzinKiemeles(*TipusLeirasok, p.TipusHibak, ssHibasSor);
+  }
+  // Tables with errors show their "Hiba" column.
+  for (int m = 0; m < p.ModulDb() && m < static_cast<int>(racsok_.size()); ++m)
+    if (racsok_[m]) racsok_[m]->Betoltes(p.Modulok[m].Tablazat);
+}
+
+void TKeretForm::KonzolMutatas() {
+  if (IO->currentWidget() != InpOut) IO->setCurrentWidget(InpOut);
+  if (aktiv_ != InpOut) {
+    if (isVisible()) InpOut->setFocus();
+    AktivVezerloBeallit(InpOut);
+  }
+}
+
+void TKeretForm::KepernyoMutatas(int sor, int oszlop) {
+  if (IO->currentWidget() != Output4080) IO->setCurrentWidget(Output4080);
+  Output4080->KurzorBeallit(sor, oszlop);
+  if (aktiv_ != Output4080) {
+    if (isVisible()) Output4080->setFocus();
+    AktivVezerloBeallit(Output4080);
+  }
+}
+
+void TKeretForm::AktualisUtasitas(int modul, int kodSor) {
+  TSzerkeszto* k = Kod(modul);
+  if (!k) return;
+  if (Algoritmus->currentIndex() != modul) Algoritmus->setCurrentIndex(modul);
+  TEsemenyTiltas tiltas(&esemenyek_);
+  k->KurzorSorra(kodSor);
+  AktivVezerloBeallit(k);
+}
+
+void TKeretForm::SorJeloles(int modul, int kodSor, TSorJeloles jel) {
+  TSzerkeszto* k = Kod(modul);
+  if (!k || kodSor < 0 || kodSor >= k->SorDb()) return;
+  TEsemenyTiltas tiltas(&esemenyek_);
+  k->SorJeloles(kodSor, jel);
+}
+
+void TKeretForm::FigyeloFaFrissites(TFaFrissites mit) {
+  TProjekt& p = *projekt_;
+  switch (mit) {
+    case TFaFrissites::KonstFaKeszit: {
+      TFigyeloFa& fa = MegfigyPanel->KonstModell;
+      if (fa.Count() > kKonstFaAlapDb) fa.Csonkit(kKonstFaAlapDb);
+      KonstFaKeszit(p, fa, 2);
+      MegfigyPanel->KonstTukrozes();
+      break;
+    }
+    case TFaFrissites::ValtFaKeszit:
+      ValtFaKeszit(p, MegfigyPanel->ValtModell);
+      MegfigyPanel->ValtTukrozes();
+      break;
+    case TFaFrissites::ValtFaFrissit:
+      // Hidden: never refreshed. During a slice: once, when the slice returns.
+      if (!Parancs("mpWatch")->isChecked()) break;
+      if (vezerlo_ && vezerlo_->Szeletben() && futtato_->Fut && !futtato_->LepesenkentFut) faEsedekes_ = true;
+      else ValtFaFrissitesMost();
+      break;
+  }
+}
+
+void TKeretForm::ValtFaFrissitesMost() {
+  faEsedekes_ = false;
+  if (!projekt_->VoltSzintEll || projekt_->VoltSzintHiba) return;
+  ValtFaFrissit(*projekt_, MegfigyPanel->ValtModell);
+  MegfigyPanel->ValtTukrozes();
+}
+
+void TKeretForm::SzeletVege() {
+  if (faEsedekes_) ValtFaFrissitesMost();
+}
+
+void TKeretForm::FutasMegallt() {
+  if (Parancs("mpWatch")->isChecked()) ValtFaFrissitesMost();
+  AllapotValtozas();
+}
+
+// ---- commands ------------------------------------------------------------------------------------
+
+void TKeretForm::TorespontJelolesekTorlese() {
+  TEsemenyTiltas tiltas(&esemenyek_);
+  if (projekt_->TorespontDb > 0)
+    for (TSzerkeszto* k : kodok_)
+      if (k) k->TorespontJelolesekTorlese();
+  projekt_->TorespontDb = 0;
+}
+
+void TKeretForm::HibakiemelesTorles(bool uzenet) {
+  TProjekt& p = *projekt_;
+  TFuttato& f = *futtato_;
+  TEsemenyTiltas tiltas(&esemenyek_);
+  if (!p.FutasiHiba.empty()) {
+    // The run-time error: its line and its entry go.
+    const int m = f.FutHibaKodIndex;
+    if (m >= 0 && m < p.ModulDb() && f.FutHibaUtIndex >= 0 && f.FutHibaUtIndex < p.Modulok[m].Utasitasok.Count()) {
+      const int sor = p.Modulok[m].Utasitasok.Obj(f.FutHibaUtIndex)->Sor;
+      if (sor >= 0 && sor < static_cast<int>(p.Modulok[m].UtHibak.size())) p.Modulok[m].UtHibak[sor].clear();
+      if (TSzerkeszto* k = Kod(m); k && sor < k->SorDb()) k->SorNormalizalas(sor);
+    }
+    p.FutasiHiba.clear();
+    f.FutasiHiba.clear();
+    f.FutHibaKodIndex = f.FutHibaUtIndex = -1;
+    AllapotValtozas();
+  } else if (p.VoltSzintEll && (p.VoltSzintHiba || p.VoltUzenet)) {
+    // Check errors, or only warnings: both leave the editors as they were typed.
+    KonstansLeirasok->HibakiemelesTorles();
+    TipusLeirasok->HibakiemelesTorles();
+    for (TSzerkeszto* k : kodok_)
+      if (k) k->HibakiemelesTorles();
+    p.VoltUzenet = false;
+    p.HibakiemelesTorles();
+    for (int m = 0; m < p.ModulDb() && m < static_cast<int>(racsok_.size()); ++m)
+      if (racsok_[m]) racsok_[m]->Betoltes(p.Modulok[m].Tablazat);
+  }
+  ModosithatosagBeallit(2);
+  MenuBeallit();
+  AllapotSorFrissit(aktiv_);
+  if (uzenet) UzenetMutat(*felulet_, uzInf, B("A hibakiemelések törlése megtörtént!"));
+}
+
+void TKeretForm::NezetFelepites() {
+  TProjekt& p = *projekt_;
+  {
+    TEsemenyTiltas tiltas(&esemenyek_);
+    szerkezetValtozik_ = true;
+    aktRacs_ = nullptr;
+    while (Algoritmus->count() > 1) delete Algoritmus->widget(Algoritmus->count() - 1);
+    while (Adatszerkezet->count() > 3) delete Adatszerkezet->widget(Adatszerkezet->count() - 1);
+    kodok_.resize(1);
+    racsok_.resize(1);
+    KonstansLeirasok->Sorok(p.KonstansSzoveg);
+    TipusLeirasok->Sorok(p.TipusSzoveg);
+    KonstansLeirasok->HibakiemelesTorles();
+    TipusLeirasok->HibakiemelesTorles();
+    racsok_[0]->ModulBeallit(0);
+    racsok_[0]->Betoltes(p.Fo().Tablazat);
+    kodok_[0]->Sorok(p.Fo().Kod);
+    kodok_[0]->HibakiemelesTorles();
+    for (int m = 1; m < p.ModulDb(); ++m) ModulOldalLetrehozas(m);
+    const QFont betu = KarBeallBetu(p.Beall);
+    for (TSzerkeszto* k : kodok_) k->BetuBeallit(betu);
+    for (TSzerkeszto* k : {KonstansLeirasok, TipusLeirasok, kodok_[0]}) k->moveCursor(QTextCursor::Start);
+    Adatszerkezet->setCurrentIndex(0);
+    Algoritmus->setCurrentIndex(0);
+    szerkezetValtozik_ = false;
+    futtato_->FutasiHiba.clear();
+    futtato_->FutHibaKodIndex = futtato_->FutHibaUtIndex = -1;
+  }
+  // The trees describe the project that was replaced.
+  if (MegfigyPanel->KonstModell.Count() > kKonstFaAlapDb) MegfigyPanel->KonstModell.Csonkit(kKonstFaAlapDb);
+  MegfigyPanel->KonstTukrozes();
+  MegfigyPanel->ValtModell.Torles();
+  MegfigyPanel->ValtTukrozes();
+  ellenorzesMegjelenitve_ = false;
+  AktivVezerloBeallit(kodok_[0]);
+  AllapotValtozas();
+}
+
+void TKeretForm::Kereses() {
+  if (!kereses_) {
+    kereses_ = new TKeresesForm(this);
+    connect(kereses_, &TKeresesForm::KovetkezoKeres, this, &TKeretForm::KeresesKovetkezo);
+  }
+  kereses_->move(QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().topLeft()
+                                                  : QPoint(0, 0));
+  kereses_->show();
+  kereses_->raise();
+}
+
+void TKeretForm::KeresesKovetkezo() {
+  QTextEdit* panel = AktivSzovegPanel();
+  if (!panel) {
+    UzenetMutat(*felulet_, uzInf, B("Csak szövegszerkesztő vezérlőkben kereshetünk!"));
+    return;
+  }
+  if (!kereses_->Lefele()) {
+    UzenetMutat(*felulet_, uzInf, B("Vissza irányban nem kereshetünk!"));
+    return;
+  }
+  if (!KovetkezoTalalat(panel, kereses_->Szoveg(), kereses_->KisNagy(), kereses_->EgeszSzo()))
+    UzenetMutat(*felulet_, uzInf, B("Nincs találat!"));
+}
+
+void TKeretForm::Nagyitas(int irany) {
+  TBeallRec& r = projekt_->Beall;
+  if ((irany > 0 && r.KarMeretInd >= 5) || (irany < 0 && r.KarMeretInd <= 1)) {
+    Ejnye(Fmt(B("Betűméret határon (KarMeretInd: %d)!"), r.KarMeretInd));
+    return;
+  }
+  r.KarMeretInd += irany;
+  InpOut->Torles();
+  KarBeall();
+  futtato_->Kepernyo->KepernyoBeallit(false);
+}
+
+void TKeretForm::KarBeall() {
+  const QFont betu = KarBeallBetu(projekt_->Beall);
+  TEsemenyTiltas tiltas(&esemenyek_);
+  KonstansLeirasok->BetuBeallit(betu);
+  TipusLeirasok->BetuBeallit(betu);
+  for (TSzerkeszto* k : kodok_)
+    if (k) k->BetuBeallit(betu);
+  InpOut->setFont(betu);
+  InpOut->document()->setDefaultFont(betu);
+  Output4080->setFont(betu);
+  Output4080->document()->setDefaultFont(betu);
+  // The screen's cells take their colours again (the normal colour may have changed).
+  if (futtato_) futtato_->Kepernyo->KepernyoSzinezes();
+  for (TValtozokRacs* r : racsok_)
+    if (r) r->verticalHeader()->setDefaultSectionSize(RacsSorMagassag(projekt_->Beall));
+}
+
+void TKeretForm::MegfigyeloAllitas(bool valt) {
+  QAction* a = Parancs("mpWatch");
+  if (valt) a->setChecked(!a->isChecked());
+  const bool lathato = a->isChecked();
+  MegfigyPanel->setVisible(lathato);
+  if (lathato) {
+    if (MegfigyPanel->width() < kMinSzelesseg) {
+      QList<int> m = KozepSplitter->sizes();
+      if (m.size() == 2) {
+        m[0] = std::max(kMinSzelesseg, m[0] + m[1] - kMinSzelesseg);
+        m[1] = kMinSzelesseg;
+        KozepSplitter->setSizes(m);
+      }
+    }
+    ValtFaFrissitesMost();
+  }
+}
+
+void TKeretForm::MeretBeallitRekordba(TBeallRec& r) const {
+  TMeretek m;
+  m.Keret = size();
+  m.AdatszerkezetMagassag = Adatszerkezet->height();
+  m.IOMagassag = IO->height();
+  m.MegfigySzelesseg = MegfigyPanel->isVisible() ? MegfigyPanel->width() : projekt_->Beall.MegfigySzelesseg;
+  ::MeretBeallitRekordba(m, r);
+}
+
+void TKeretForm::MeretBeallitRekordbol(const TBeallRec& r) {
+  TMeretAlkalmazas a = ::MeretBeallitRekordbol(r);
+  if (a.MeretekAlkalmazasa) {
+    resize(a.Meretek.Keret);
+    const int h = std::max(3 * kMinMagassag, a.Meretek.Keret.height() - 80);
+    const int kozep = std::max(kMinMagassag, h - a.Meretek.AdatszerkezetMagassag - a.Meretek.IOMagassag);
+    FoPanel->setSizes({a.Meretek.AdatszerkezetMagassag, kozep, a.Meretek.IOMagassag});
+    const int w = a.Meretek.Keret.width();
+    KozepSplitter->setSizes({std::max(kMinSzelesseg, w - a.Meretek.MegfigySzelesseg), a.Meretek.MegfigySzelesseg});
+  }
+  QAction* w = Parancs("mpWatch");
+  if (w->isChecked() != a.MegfigyeloLathato) w->setChecked(a.MegfigyeloLathato);
+  MegfigyeloAllitas(false);
+}
+
+void TKeretForm::UjSzubrutin() {
+  TProjekt& p = *projekt_;
+  TAzMegadForm d(p, QStringLiteral("Új szubrutin"), 4, 0, this);
+  if (DialogusFuttatas(d) != QDialog::Accepted) return;
+  const std::string azon = QBelso(d.edAzonosito->text().trimmed());
+  if (azon.empty()) return;
+  if (p.VoltSzintEll) TorespontJelolesekTorlese();
+  szerkezetValtozik_ = true;
+  p.UjSzubrutin(azon, true);
+  ModulOldalLetrehozas(p.ModulDb() - 1);
+  kodok_.back()->BetuBeallit(KarBeallBetu(p.Beall));
+  szerkezetValtozik_ = false;
+  Adatszerkezet->setCurrentIndex(Adatszerkezet->count() - 1);
+  Algoritmus->setCurrentIndex(Algoritmus->count() - 1);
+  AllapotValtozas();
+}
+
+void TKeretForm::SzubrutinTorlesKerdes() {
+  TProjekt& p = *projekt_;
+  QStringList l;
+  for (const auto& e : p.Szubrutinok) l << Q(BelsoToUtf8(e.Kulcs));
+  const int i = ValasztAblak(l, QStringLiteral("Szubrutin választás"), this);
+  if (i < 0 || i >= l.size()) return;
+  if (KerdesMutat(*felulet_, Fmt(B("Töröljük a szubrutint (%s)?"), p.Szubrutinok.Kulcs(i))) != TValasz::Igen) return;
+  if (p.VoltSzintEll) TorespontJelolesekTorlese();
+  szerkezetValtozik_ = true;
+  p.SzubrutinTorles(i + 1);
+  szerkezetValtozik_ = false;
+  NezetFelepites();
+}
+
+void TKeretForm::SzubrutinokSorrendje() {
+  TProjekt& p = *projekt_;
+  QStringList l;
+  for (const auto& e : p.Szubrutinok) l << Q(BelsoToUtf8(e.Kulcs));
+  TSorrendForm d(l, QStringLiteral("Szubrutinok sorrendje"), this);
+  if (DialogusFuttatas(d) != QDialog::Accepted) return;
+  const QStringList uj = d.Sorrend();
+  if (uj == l) return;
+  if (p.VoltSzintEll) TorespontJelolesekTorlese();
+  std::vector<std::string> v;
+  for (const QString& s : uj) v.push_back(Utf8ToBelso(s.toStdString()));
+  szerkezetValtozik_ = true;
+  p.SzubrutinokSorrendje(v);
+  szerkezetValtozik_ = false;
+  NezetFelepites();
+}
+
+void TKeretForm::Beallitasok() {
+  TBeallitKapcsolat k;
+  k.MeretBeallitRekordba = [this](TBeallRec& r) { MeretBeallitRekordba(r); };
+  k.VeremMelysegBeallit = [](int) {
+    // The call stack takes the record's depth at the start of every run.
+  };
+  k.KarBeall = [this] { KarBeall(); };
+  k.EszkoztarLathato = [this](bool b) {
+    if (auto* t = findChild<QToolBar*>("Eszkoztar")) t->setVisible(b);
+  };
+  k.MenuBeallit = [this] { MenuBeallit(); };
+  k.MeretBeallitRekordbol = [this](const TBeallRec& r) { MeretBeallitRekordbol(r); };
+  BeallitasokAblak(projekt_->Beall, hely_, std::move(k), this);
+}
+
+// ---- window events -------------------------------------------------------------------------------
+
+void TKeretForm::paintEvent(QPaintEvent* e) {
+  if (elsoMegjelenesMs_ < 0) elsoMegjelenesMs_ = QDateTime::currentMSecsSinceEpoch() - letrehozasIdo_;
+  QMainWindow::paintEvent(e);
+}
+
+void TKeretForm::closeEvent(QCloseEvent* e) {
+  if (!BezarasEngedelyezett(*this)) {
+    e->ignore();
+    return;
+  }
+  vezerlo_->Megallitas();
+  // Only the sizes are written back: the file is read again and they go into it.
+  if (hely_.VanAktBeallFajl) {
+    TBeallRec r;
+    hely_.VanAktBeallFajl = BeallitasOlvasas(hely_.AktBeallFajl.toStdString(), nullptr, r);
+    if (hely_.VanAktBeallFajl && projekt_->Beall.Jelolo(jnMeretMentes)) {
+      MeretBeallitRekordba(r);
+      if (!BeallitasIras(hely_.AktBeallFajl.toStdString(), nullptr, r)) {
+        Ejnye(B("Az aktuális beállításfájl  betöltése ment, de az elmentése nem!"));
+        hely_.VanAktBeallFajl = false;
+      }
+    }
+  }
+  e->accept();
 }

@@ -1,14 +1,165 @@
 #pragma once
-// The main window. It assembles the panes and routes the commands; the work
-// lives in the core and in small controllers beside it.
+// The main window. It assembles the panes, holds the window's state and routes
+// every command; the work lives in the core (project, check, interpreter) and
+// in small controllers beside it (run slices, file commands, dialogs).
+//
+// Layout: a menu and a toolbar on top, the status bar below; in the centre
+// three tab sets stacked by splitters (Adatszerkezet: constants, types and one
+// grid per module; Algoritmus: one code editor per module; IO: the console and
+// the 40x80 screen); on the right the watch panel.
 #include <QMainWindow>
+#include <QPointer>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "felulet/TFelulet.h"
+#include "ide/Beallitasok.h"
+
+class QAction;
+class QLabel;
+class QSplitter;
+class QTabWidget;
+class QTextEdit;
+class TBelsoHibaCel;
+class TFutasVezerlo;
+class TFuttato;
+class TIdeFelulet;
+class TKepernyo4080;
+class TKeresesForm;
+class TKonzol;
+class TMegfigyeloPanel;
+class TProjekt;
+class TSzerkeszto;
+class TValtozokRacs;
 
 class TKeretForm : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TKeretForm(QWidget* parent = nullptr);
+  // args: the command-line arguments after the program name; the first one,
+  // when it names an existing folder, becomes the folder for opening and saving.
+  explicit TKeretForm(const QStringList& args = {}, QWidget* parent = nullptr);
+  ~TKeretForm() override;
 
-  // "Brevio - " + project name (+ run suffix while a program runs).
-  void FeliratBeallit(const QString& projekt, const QString& futas = QString());
+  TProjekt& P() { return *projekt_; }
+  TFuttato& Futtato() { return *futtato_; }
+  TFutasVezerlo& Vezerlo() { return *vezerlo_; }
+  TIdeFelulet& Felulet() { return *felulet_; }
+  TBeallitasHely& Hely() { return hely_; }
+
+  // ---- panes ---------------------------------------------------------------
+  QTabWidget* Adatszerkezet = nullptr;
+  QTabWidget* Algoritmus = nullptr;
+  QTabWidget* IO = nullptr;
+  QSplitter* FoPanel = nullptr;      // the three tab sets
+  QSplitter* KozepSplitter = nullptr;  // centre | watch panel
+  TSzerkeszto* KonstansLeirasok = nullptr;
+  TSzerkeszto* TipusLeirasok = nullptr;
+  TKonzol* InpOut = nullptr;
+  TKepernyo4080* Output4080 = nullptr;
+  TMegfigyeloPanel* MegfigyPanel = nullptr;
+  QLabel* AllapotPanel0 = nullptr;
+  QLabel* AllapotPanel1 = nullptr;
+  // Module m's code editor and grid (nullptr outside 0 .. modules-1).
+  TSzerkeszto* Kod(int m) const;
+  TValtozokRacs* ValtozokRacs(int m) const;
+  // The grid of the declaration tab shown last.
+  TValtozokRacs* AktValtozokRacs() const;
+  // The command of this item name (mpUjProjekt ...).
+  QAction* Parancs(const QString& nev) const;
+
+  // ---- state -----------------------------------------------------------------
+  int Esor = -1, USor = -1;
+  bool VanSugo = false;
+  // Not running, no run-time error shown, and not checked with errors.
+  bool Szerkesztheto() const;
+  // Check errors, warnings or a run-time error are shown.
+  bool KiemelesekLathatok() const;
+  // The control whose commands the Edit menu acts on (the last focused pane).
+  QWidget* AktivVezerlo() const { return aktiv_; }
+  void AktivVezerloBeallit(QWidget* w);
+
+  // ---- commands --------------------------------------------------------------
+  void mpKezelo(QAction* sender);
+  void MenuBeallit();
+  // 1 writable, 0 read-only, 2 writable exactly when editable.
+  void ModosithatosagBeallit(int Hogyan);
+  void FeliratFrissites();
+  void AllapotSorFrissit(QWidget* sender);
+  // Applies the settings' font and colours to every pane.
+  void KarBeall();
+  // "Megfigyelési ablak": toggles (valt) or only aligns the panel with the check mark.
+  void MegfigyeloAllitas(bool valt);
+  // "Hibakiemelések törlése"; uzenet: confirm with the information box.
+  void HibakiemelesTorles(bool uzenet);
+  // Breakpoint lines back to normal, TorespontDb := 0.
+  void TorespontJelolesekTorlese();
+  // Rebuilds every page from the project (after opening, a new project, a
+  // deleted or reordered subroutine).
+  void NezetFelepites();
+  // Sizes into / out of the settings record.
+  void MeretBeallitRekordba(TBeallRec& r) const;
+  void MeretBeallitRekordbol(const TBeallRec& r);
+  // Appends an internal-coded line to the debug log.
+  void Naplo(const std::string& belsoSor);
+
+  // ---- from the user-interface seam ---------------------------------------------
+  void KonzolMutatas();
+  void KepernyoMutatas(int sor, int oszlop);
+  void AktualisUtasitas(int modul, int kodSor);
+  void SorJeloles(int modul, int kodSor, TSorJeloles jel);
+  void FigyeloFaFrissites(TFaFrissites mit);
+  // The project's state changed: enabling, read-only state, caption, and the
+  // marks of a check that has just finished.
+  void AllapotValtozas();
+
+  // Milliseconds from the window's creation to its first paint (start-up time).
+  qint64 ElsoMegjelenesMs() const { return elsoMegjelenesMs_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void ParancsokLetrehozasa();
+  void PanelekLetrehozasa();
+  void ModulOldalLetrehozas(int m);
+  void SzerkesztoBekotes(TSzerkeszto* sz, int modul);  // modul -1: constants or types
+  void SzerkesztoModosult(TSzerkeszto* sz);
+  void EllenorzesMegjelenites();
+  void Kereses();
+  void KeresesKovetkezo();
+  void UjSzubrutin();
+  void SzubrutinTorlesKerdes();
+  void SzubrutinokSorrendje();
+  void Beallitasok();
+  void Nagyitas(int irany);
+  void SzeletVege();
+  void FutasMegallt();
+  void ValtFaFrissitesMost();
+  QTextEdit* AktivSzovegPanel() const;
+  int KodModul(const QObject* sz) const;
+
+  TBeallitasHely hely_;
+  std::unique_ptr<TIdeFelulet> felulet_;
+  std::unique_ptr<TBelsoHibaCel> belsoHibaCel_;
+  std::unique_ptr<TProjekt> projekt_;
+  std::unique_ptr<TFuttato> futtato_;
+  TFutasVezerlo* vezerlo_ = nullptr;
+
+  std::vector<TSzerkeszto*> kodok_;
+  std::vector<TValtozokRacs*> racsok_;
+  std::map<QString, QAction*> parancsok_;
+  std::vector<QAction*> eszkoztarParancsok_;
+  QPointer<QWidget> aktiv_;
+  QPointer<TValtozokRacs> aktRacs_;
+  QPointer<TKeresesForm> kereses_;
+
+  bool esemenyek_ = false;         // the events-enabled flag of the editors
+  bool szerkezetValtozik_ = false; // pages are being rebuilt: notifications wait
+  bool ellenorzesMegjelenitve_ = false;
+  bool faEsedekes_ = false;        // a variables-tree refresh was noted during a slice
+  qint64 elsoMegjelenesMs_ = -1;
+  qint64 letrehozasIdo_ = 0;
 };

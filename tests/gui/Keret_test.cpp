@@ -1,14 +1,362 @@
-#include <QtTest>
+// The main window: commands, enabling across the window's states, caption,
+// status bar, the file commands, zoom and search.
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
 
-#include "ide/Keret.h"
+#include "KeretTeszt.h"
+#include "felulet/Beallitas.h"
+#include "ide/Kepernyo4080.h"
+#include "ide/Kereses.h"
+#include "ide/Konzol.h"
+#include "ide/MegfigyeloPanel.h"
+#include "ide/ValtozokRacs.h"
 
 class KeretTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void captionNamesTheStartProject() {
-    TKeretForm keret;
-    QCOMPARE(keret.windowTitle(), QStringLiteral("Brevio - Projekt1"));
+  void initTestCase() { TesztKornyezet(); }
+
+  void commandsCarryNameCaptionShortcutAndHint() {
+    TKeretForm k;
+    struct {
+      const char* nev;
+      const char* felirat;
+      const char* gyors;
+    } const tabla[] = {
+        {"mpUjProjekt", "Új projekt", "Ctrl+N"},
+        {"mpMentesMaskent", "Mentés másként...", ""},
+        {"mpTorles", "Törlés", "Ctrl+Del"},
+        {"mpSzintaktikaiEllenorzes", "Szintaktikai ellenőrzés", "Ctrl+F9"},
+        {"mpLepFuttatas", "Lépésenkénti futtatás", "F8"},
+        {"mpFutasLeallitasa", "Futás leállítása", "Ctrl+F2"},
+        {"mpWatch", "Megfigyelési ablak", "Ctrl+M"},
+        {"mpNevjegy", "Névjegy", ""},
+    };
+    for (const auto& t : tabla) {
+      QAction* a = Pa(k, t.nev);
+      QCOMPARE(a->text(), QString::fromUtf8(t.felirat));
+      QCOMPARE(a->shortcut(), QKeySequence(QString::fromLatin1(t.gyors)));
+      const QString hint = *t.gyors ? QString::fromUtf8(t.felirat) + " (" + t.gyors + ")" : QString::fromUtf8(t.felirat);
+      QCOMPARE(a->toolTip(), hint);
+    }
+    QCOMPARE(k.windowTitle(), QStringLiteral("Brevio - Projekt1"));
+  }
+
+  // The enabling rules through the states of the window.
+  void enablingFollowsTheState() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    k.P().Beall.JeloloNegyzetek[jnAutoSzintEll - 1] = false;
+    Foprogram(k, {{"szám", "A", "Egész", "M"}}, {"A <- 1", "Ki:A"});
+    k.MenuBeallit();
+
+    // Editing, unchecked: without automatic checking, no run yet.
+    QVERIFY(Eng(k, "mpSzintaktikaiEllenorzes"));
+    QVERIFY(!Eng(k, "mpFuttatas"));
+    QVERIFY(!Eng(k, "mpLepFuttatas"));
+    QVERIFY(!Eng(k, "mpHibakTorlese"));
+    QVERIFY(Eng(k, "mpUjSzubrutin"));
+    QVERIFY(!Eng(k, "mpFutasLeallitasa"));
+    QVERIFY(!k.Kod(0)->isReadOnly());
+
+    // Checked, clean.
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    QVERIFY(n.Volt(QStringLiteral("Szintaktikailag helyes a projekt!")));
+    QVERIFY(!Eng(k, "mpSzintaktikaiEllenorzes"));
+    QVERIFY(Eng(k, "mpFuttatas"));
+    QVERIFY(Eng(k, "mpLepFuttatas"));
+    QVERIFY(!Eng(k, "mpHibakTorlese"));
+    QVERIFY(!k.Kod(0)->isReadOnly());
+
+    // Stepping: F8 and F9 on, the file commands and the editors locked.
+    Indit(k, "mpLepFuttatas");
+    QVERIFY(k.Futtato().Fut && k.Futtato().LepesenkentFut);
+    QCOMPARE(k.windowTitle(), QStringLiteral("Brevio - Projekt1 - Lépésenkénti futtatás"));
+    QVERIFY(Eng(k, "mpLepFuttatas"));
+    QVERIFY(Eng(k, "mpFuttatas"));
+    QVERIFY(Eng(k, "mpFutasLeallitasa"));
+    for (const char* c : {"mpUjProjekt", "mpMegnyitas", "mpMentesMaskent", "mpKilepes", "mpSzintaktikaiEllenorzes",
+                          "mpUjSzubrutin", "mpBeallitasok", "mpNagyitas"})
+      QVERIFY2(!Eng(k, c), c);
+    QVERIFY(k.Kod(0)->isReadOnly());
+
+    // Stopped: the run-time error shown; only the highlights can go.
+    Indit(k, "mpFutasLeallitasa");
+    QVERIFY(!k.Futtato().Fut);
+    QVERIFY(n.Volt(QStringLiteral("A futás leállítása megtörtént!")));
+    QCOMPARE(k.windowTitle(), QStringLiteral("Brevio - Projekt1"));
+    QVERIFY(Eng(k, "mpHibakTorlese"));
+    QVERIFY(!Eng(k, "mpFuttatas"));
+    QVERIFY(!Eng(k, "mpUjSzubrutin"));
+    QVERIFY(k.Kod(0)->isReadOnly());
+    QCOMPARE(SorSzine(k.Kod(0), 0), SzinQ(k.P().Beall.Szinek[ssHibasSor]));
+    Indit(k, "mpHibakTorlese");
+    QVERIFY(n.Volt(QStringLiteral("A hibakiemelések törlése megtörtént!")));
+    QVERIFY(!Eng(k, "mpHibakTorlese"));
+    QVERIFY(Eng(k, "mpFuttatas"));
+    QVERIFY(!k.Kod(0)->isReadOnly());
+
+    // Checked with errors: editors read-only, the highlight commands on.
+    Foprogram(k, {{"szám", "A", "Egész", "M"}}, {"A <- ", "Ki:A"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    QVERIFY(n.Utolso().startsWith(QStringLiteral("Szintaktikailag hibás a projekt!")));
+    QVERIFY(Eng(k, "mpHibakTorlese"));
+    QVERIFY(Eng(k, "mpHibakMegtekintese"));
+    QVERIFY(!Eng(k, "mpFuttatas"));
+    QVERIFY(!Eng(k, "mpSzintaktikaiEllenorzes"));
+    QVERIFY(!Eng(k, "mpUjSzubrutin"));
+    QVERIFY(k.Kod(0)->isReadOnly());
+    QCOMPARE(SorSzine(k.Kod(0), 0), SzinQ(k.P().Beall.Szinek[ssHibasSor]));
+    Indit(k, "mpHibakTorlese");
+    QVERIFY(!k.Kod(0)->isReadOnly());
+    QVERIFY(Eng(k, "mpSzintaktikaiEllenorzes"));
+  }
+
+  void automaticCheckEnablesTheRunCommandsOfAFreshProject() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    k.P().Beall.JeloloNegyzetek[jnAutoSzintEll - 1] = true;
+    k.MenuBeallit();
+    QVERIFY(Eng(k, "mpFuttatas"));
+    Indit(k, "mpFuttatas");
+    QVERIFY(n.Volt(QStringLiteral("Nincs mit futtatni!")));
+  }
+
+  void openingACheckWithErrorsColoursLinesAndShowsTheErrorColumn() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    QVERIFY(ProjektMegnyitas(k, Fixture("tobb_hiba.txt")));
+    QCOMPARE(k.windowTitle(), QStringLiteral("Brevio - Tobb_hiba"));
+    QVERIFY(!k.P().VoltMod);
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    QVERIFY(n.Utolso().startsWith(QStringLiteral("Szintaktikailag hibás a projekt!")));
+    const QColor hibas = SzinQ(k.P().Beall.Szinek[ssHibasSor]);
+    // Every line with an error text carries the error colour, the others do not.
+    const auto& hibak = k.P().Fo().UtHibak;
+    int hibasSorok = 0;
+    for (int i = 0; i < static_cast<int>(hibak.size()); ++i) {
+      if (k.P().Fo().Kod[i].empty()) continue;
+      QCOMPARE(SorSzine(k.Kod(0), i) == hibas, !hibak[i].empty());
+      hibasSorok += !hibak[i].empty();
+    }
+    QVERIFY(hibasSorok > 0);
+    QVERIFY(k.KonstansLeirasok->isReadOnly());
+    // The table with a faulty row shows "Hiba" in it.
+    TValtozokRacs* r = k.ValtozokRacs(0);
+    QVERIFY(r->HibaOszlopLathato());
+    bool vanHiba = false;
+    for (int s = 1; s < r->rowCount(); ++s) vanHiba |= r->Cella(s, 4) == QStringLiteral("Hiba");
+    QVERIFY(vanHiba);
+    Indit(k, "mpHibakMegtekintese");
+    QVERIFY(n.Utolso().contains(QStringLiteral("Utasítás hibák (Főprogram):")));
+    Indit(k, "mpHibakTorlese");
+    QVERIFY(!r->HibaOszlopLathato());
+    QVERIFY(!k.KonstansLeirasok->isReadOnly());
+    QVERIFY(SorSzine(k.Kod(0), 0) != hibas);
+  }
+
+  void openingBuildsOnePagePerModule() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    QVERIFY(ProjektMegnyitas(k, Fixture("fuggvenyek.txt")));
+    QCOMPARE(k.Algoritmus->count(), 3);
+    QCOMPARE(k.Adatszerkezet->count(), 5);
+    QCOMPARE(k.Algoritmus->tabText(1), QStringLiteral("F"));
+    QCOMPARE(k.Adatszerkezet->tabText(4), QStringLiteral("G"));
+    QCOMPARE(k.Kod(2)->objectName(), QStringLiteral("Kod_G"));
+    QCOMPARE(k.Kod(1)->Sor(0), QStringLiteral("F(X)"));
+    // A new project drops them again and counts on.
+    Indit(k, "mpUjProjekt");
+    QCOMPARE(k.Algoritmus->count(), 1);
+    QCOMPARE(k.windowTitle(), QStringLiteral("Brevio - Projekt2"));
+    Indit(k, "mpUjProjekt");
+    QCOMPARE(k.windowTitle(), QStringLiteral("Brevio - Projekt3"));
+  }
+
+  void saveAsThenOpenGivesTheSameTexts() {
+    TUzenetNaplo n;
+    QTemporaryDir dir;
+    TKeretForm k;
+    Foprogram(k, {{"szám", "A", "Egész", "M"}}, {"Be:A", "  /* megjegyzés */", "Ki:A*2"});
+    k.P().ModositasJelzes(true);
+    QVERIFY(Eng(k, "mpMentes"));
+    QString valasztott = dir.filePath("proba.txt");
+    QString javasoltNev;
+    ProjektFajlHorog() = [&](bool, const QString&, const QString& javasolt) {
+      javasoltNev = javasolt;
+      return valasztott;
+    };
+    Indit(k, "mpMentesMaskent");
+    QCOMPARE(javasoltNev, QStringLiteral("Projekt1.txt"));
+    QVERIFY(n.Volt(QStringLiteral("A mentés megtörtént!")));
+    QCOMPARE(k.windowTitle(), QStringLiteral("Brevio - proba"));
+    QVERIFY(!Eng(k, "mpMentes"));
+
+    valasztott = dir.filePath("proba.dat");
+    Indit(k, "mpMentesMaskent");
+    QCOMPARE(n.Utolso(), QStringLiteral("A kiterjesztés nem 'txt'!"));
+
+    TKeretForm masik;
+    valasztott = dir.filePath("proba.txt");
+    Indit(masik, "mpMegnyitas");
+    QCOMPARE(masik.windowTitle(), QStringLiteral("Brevio - Proba"));
+    QCOMPARE(masik.Kod(0)->Sorok(), k.P().Fo().Kod);
+    QCOMPARE(masik.ValtozokRacs(0)->Cella(1, 1), QStringLiteral("A"));
+
+    // A cancelled dialog changes nothing.
+    valasztott.clear();
+    Indit(masik, "mpMegnyitas");
+    QCOMPARE(masik.windowTitle(), QStringLiteral("Brevio - Proba"));
+    ProjektFajlHorog() = nullptr;
+  }
+
+  void editingCommandsFollowTheActivePane() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    Foprogram(k, {}, {"Ki:1", "Ki:2"});
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+
+    k.AktivVezerloBeallit(k.Kod(0));
+    k.Kod(0)->selectAll();
+    k.MenuBeallit();
+    for (const char* c : {"mpKereses", "mpMindentKijelol", "mpMasolas", "mpKivagas", "mpTorles", "mpBeillesztes",
+                          "mpJobbraLeptet", "mpMegjegyzesbe"})
+      QVERIFY2(Eng(k, c), c);
+    QVERIFY(!Eng(k, "mpBalraLeptet"));
+    QVERIFY(!Eng(k, "mpMegjegyzesbol"));
+
+    k.InpOut->Hozzafuz(QStringLiteral("abc"));
+    k.AktivVezerloBeallit(k.InpOut);
+    k.MenuBeallit();
+    QVERIFY(Eng(k, "mpKereses"));
+    QVERIFY(!Eng(k, "mpMasolas"));
+    k.InpOut->selectAll();
+    k.MenuBeallit();
+    QVERIFY(Eng(k, "mpMasolas"));
+    for (const char* c : {"mpBeillesztes", "mpTorles", "mpJobbraLeptet", "mpBalraLeptet", "mpMegjegyzesbe",
+                          "mpMegjegyzesbol"})
+      QVERIFY2(!Eng(k, c), c);
+
+    k.AktivVezerloBeallit(k.ValtozokRacs(0));
+    k.MenuBeallit();
+    QVERIFY(!Eng(k, "mpKereses"));
+    QVERIFY(!Eng(k, "mpMasolas"));
+
+    // The block commands act on the selected whole lines.
+    k.AktivVezerloBeallit(k.Kod(0));
+    QTextCursor c = k.Kod(0)->textCursor();
+    c.setPosition(0);
+    c.setPosition(k.Kod(0)->document()->findBlockByNumber(1).position(), QTextCursor::KeepAnchor);
+    k.Kod(0)->setTextCursor(c);
+    k.MenuBeallit();
+    Indit(k, "mpJobbraLeptet");
+    QCOMPARE(k.P().Fo().Kod[0], std::string(" Ki:1"));
+    QVERIFY(k.P().VoltMod);
+    k.MenuBeallit();
+    QVERIFY(Eng(k, "mpBalraLeptet"));
+    QApplication::clipboard()->clear();
+  }
+
+  void statusBarShowsCaretOrSelection() {
+    TKeretForm k;
+    Foprogram(k, {}, {"Ki:1", "Ki:2", "Ki:\"abcdefghijklmnop\""});
+    TSzerkeszto* sz = k.Kod(0);
+    QTextCursor c = sz->textCursor();
+    c.setPosition(sz->document()->findBlockByNumber(2).position() + 6);
+    sz->setTextCursor(c);
+    k.AllapotSorFrissit(sz);
+    QCOMPARE(k.AllapotPanel0->text(), QStringLiteral("    3:    7"));
+    QCOMPARE(k.AllapotPanel1->text(), QStringLiteral("Beszúrás"));
+    c.setPosition(c.position() + 12, QTextCursor::KeepAnchor);
+    sz->setTextCursor(c);
+    k.AllapotSorFrissit(sz);
+    QCOMPARE(k.AllapotPanel0->text(), QStringLiteral("   12"));
+    k.AllapotSorFrissit(k.InpOut);
+    QCOMPARE(k.AllapotPanel1->text(), QString());
+    k.AllapotSorFrissit(k.ValtozokRacs(0));
+    QCOMPARE(k.AllapotPanel0->text(), QString());
+  }
+
+  void zoomStopsAtItsLimitsAndEmptiesTheConsole() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    k.P().Beall.KarMeretInd = 4;
+    k.InpOut->Hozzafuz(QStringLiteral("valami"));
+    k.MenuBeallit();
+    Indit(k, "mpNagyitas");
+    QCOMPARE(k.P().Beall.KarMeretInd, 5);
+    QVERIFY(k.InpOut->Sorok().isEmpty());
+    QVERIFY(!Eng(k, "mpNagyitas"));
+    QVERIFY(Eng(k, "mpKicsinyites"));
+    QCOMPARE(k.Kod(0)->font().pointSize(), 16);
+  }
+
+  void searchHonoursDirectionAndActivePane() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    Foprogram(k, {}, {"Ki:\"alma\"", "Ki:\"Alma\""});
+    k.AktivVezerloBeallit(k.Kod(0));
+    k.MenuBeallit();
+    Indit(k, "mpKereses");
+    auto* f = k.findChild<TKeresesForm*>();
+    QVERIFY(f);
+    f->edSzoveg->setText(QStringLiteral("Alma"));
+    f->chbKisNagy->setChecked(true);
+    f->btnKovetkezo->click();
+    QCOMPARE(k.Kod(0)->textCursor().selectedText(), QStringLiteral("Alma"));
+    QCOMPARE(k.Kod(0)->textCursor().blockNumber(), 1);
+    f->btnKovetkezo->click();
+    QCOMPARE(n.Utolso(), QStringLiteral("Nincs találat!"));
+    f->rbFel->setChecked(true);
+    f->btnKovetkezo->click();
+    QCOMPARE(n.Utolso(), QStringLiteral("Vissza irányban nem kereshetünk!"));
+    f->rbLe->setChecked(true);
+    k.AktivVezerloBeallit(k.ValtozokRacs(0));
+    f->btnKovetkezo->click();
+    QCOMPARE(n.Utolso(), QStringLiteral("Csak szövegszerkesztő vezérlőkben kereshetünk!"));
+  }
+
+  void unknownCommandIsReported() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    QAction a(QStringLiteral("x"));
+    a.setObjectName("mpIsmeretlen");
+    k.mpKezelo(&a);
+    QCOMPARE(n.Uzenetek.back().first, uzInf);
+    QCOMPARE(n.Utolso(), QStringLiteral("Ejnye mi a szösz! A funkció (mpIsmeretlen) még nincs megvalósítva!"));
+  }
+
+  void watchPanelToggles() {
+    TKeretForm k;
+    k.show();
+    const bool elotte = Pa(k, "mpWatch")->isChecked();
+    Indit(k, "mpWatch");
+    QCOMPARE(Pa(k, "mpWatch")->isChecked(), !elotte);
+    QCOMPARE(k.MegfigyPanel->isVisible(), !elotte);
+    Indit(k, "mpWatch");
+    QCOMPARE(k.MegfigyPanel->isVisible(), elotte);
+  }
+
+  void closingAsksTheSaveQuestionAndMegseKeepsTheWindow() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    k.P().Beall.JeloloNegyzetek[jnMentesFigyelmeztetes - 1] = true;
+    k.show();
+    k.P().ModositasJelzes(true);
+    n.KerdesValasz = TValasz::Megse;
+    QVERIFY(!k.close());
+    QVERIFY(k.isVisible());
+    n.KerdesValasz = TValasz::Nem;
+    QVERIFY(k.close());
   }
 };
 

@@ -1,0 +1,61 @@
+#include "ide/FutasVezerlo.h"
+
+#include "futtatas/Futtato.h"
+
+TFutasVezerlo::TFutasVezerlo(TFuttato& f, QObject* parent) : QObject(parent), f_(f) {
+  idozito_.setInterval(0);
+  connect(&idozito_, &QTimer::timeout, this, &TFutasVezerlo::Szelet);
+}
+
+void TFutasVezerlo::Futtatas() {
+  if (szeletben_) return;
+  if (f_.Futtatas()) {
+    idozito_.start();
+  } else {
+    emit SzeletVege();
+    emit Megallt();
+  }
+}
+
+void TFutasVezerlo::Lepes() {
+  if (szeletben_ || idozito_.isActive()) return;
+  szeletben_ = true;
+  f_.LepesenkentiFuttatas();
+  szeletben_ = false;
+  emit SzeletVege();
+  emit Megallt();
+}
+
+void TFutasVezerlo::Leallitas() {
+  if (!f_.Fut) return;
+  const bool lepesenkent = f_.LepesenkentFut;
+  f_.FutasLeallitas();
+  // A continuous run stops in its next slice; step mode has stopped already.
+  if (lepesenkent) {
+    emit SzeletVege();
+    emit Megallt();
+  } else if (!idozito_.isActive() && !szeletben_) {
+    idozito_.start();
+  }
+}
+
+void TFutasVezerlo::Megallitas() { idozito_.stop(); }
+
+void TFutasVezerlo::Szelet() {
+  if (szeletben_) return;
+  if (!f_.Fut || f_.LepesenkentFut) {
+    idozito_.stop();
+    emit SzeletVege();
+    emit Megallt();
+    return;
+  }
+  // Not fired while the slice runs (a modal dialog would spin it).
+  idozito_.stop();
+  szeletben_ = true;
+  ++szeletSzam_;
+  TMegallas m = f_.FutasSzelet(std::chrono::steady_clock::now() + SzeletHossz);
+  szeletben_ = false;
+  if (m == TMegallas::Hatarido) idozito_.start();
+  emit SzeletVege();
+  if (m != TMegallas::Hatarido) emit Megallt();
+}

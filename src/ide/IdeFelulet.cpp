@@ -1,0 +1,32 @@
+#include "ide/IdeFelulet.h"
+
+#include "ide/Keret.h"
+#include "ide/Kepernyo4080.h"
+#include "ide/Konzol.h"
+
+TIdeFelulet::TIdeFelulet(TKeretForm& keret) : TDialogusFelulet(&keret), keret_(keret) {}
+
+void TIdeFelulet::KonzolHozzafuz(const std::string& szoveg) {
+  keret_.KonzolMutatas();
+  keret_.InpOut->Hozzafuz(QString::fromStdString(szoveg));
+}
+
+void TIdeFelulet::KonzolUjSor() { keret_.InpOut->UjSor(); }
+
+void TIdeFelulet::KonzolTorles() { keret_.InpOut->Torles(); }
+
+void TIdeFelulet::KepernyoIras(int sor, int oszlop, const std::string& szoveg, unsigned szin) {
+  keret_.Output4080->Iras(sor, oszlop, QString::fromStdString(szoveg), szin);
+}
+
+void TIdeFelulet::KepernyoTorles() { keret_.Output4080->Torles(); }
+
+void TIdeFelulet::KepernyoFokusz(int sor, int oszlop) { keret_.KepernyoMutatas(sor, oszlop); }
+
+void TIdeFelulet::AktualisUtasitas(int modul, int kodSor) { keret_.AktualisUtasitas(modul, kodSor); }
+
+void TIdeFelulet::SorJeloles(int modul, int kodSor, TSorJeloles jel) { keret_.SorJeloles(modul, kodSor, jel); }
+
+void TIdeFelulet::FigyeloFaFrissites(TFaFrissites mit) { keret_.FigyeloFaFrissites(mit); }
+
+void TIdeFelulet::MenuFrissites() { keret_.AllapotValtozas(); }

@@ -1,0 +1,40 @@
+#pragma once
+// The "Output 40x80" pane: 40 rows of exactly 80 characters, each character in
+// the colour of its cell. It only draws; the model (TKepernyo in the core)
+// decides what is written where.
+#include <QTextEdit>
+
+class QMenu;
+
+class TKepernyo4080 : public QTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit TKepernyo4080(QWidget* parent = nullptr);
+
+  // 40 rows of 80 blanks, every cell black, caret at the start.
+  void Torles();
+  // Writes szoveg into row sor from column oszlop (1-based) in colour szin
+  // (0x00BBGGRR); characters past column 80 are dropped.
+  void Iras(int sor, int oszlop, const QString& szoveg, unsigned szin);
+  // Caret before cell (sor, oszlop); oszlop 81 is the end of the row.
+  void KurzorBeallit(int sor, int oszlop);
+  QString Sor(int sor) const;
+  QColor CellaSzin(int sor, int oszlop) const;
+  // At least one row is not all blanks.
+  bool VanTartalom() const;
+
+  // "pmOutput4080" with "pmOutput4080Torles" (tag 1).
+  QMenu* PopupMenu();
+
+ signals:
+  // "Tartalom törlés" was chosen (the window clears the model, which clears
+  // this pane); naploSor is the debug-log line.
+  void TorlesKell(const QString& naploSor);
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* e) override;
+
+ private:
+  QMenu* menu_ = nullptr;
+};

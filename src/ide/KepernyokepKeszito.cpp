@@ -1,0 +1,137 @@
+#include "ide/KepernyokepKeszito.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTimer>
+#include <cstdio>
+
+#include "futtatas/Futtato.h"
+#include "ide/Dialogusok.h"
+#include "ide/FajlMuveletek.h"
+#include "ide/FutasVezerlo.h"
+#include "ide/Kepernyo4080.h"
+#include "ide/Keret.h"
+#include "ide/Szerkeszto.h"
+#include "ide/UBeallit.h"
+#include "projekt/Projekt.h"
+
+namespace {
+
+void Var(int ms) {
+  QEventLoop l;
+  QTimer::singleShot(ms, &l, &QEventLoop::quit);
+  l.exec();
+}
+
+bool Mentes(QWidget* w, const QString& mappa, const char* nev) {
+  Var(150);
+  const QString ut = QDir(mappa).filePath(QString::fromLatin1(nev));
+  const bool ok = w->grab().save(ut);
+  std::fprintf(stderr, "%s %s\n", ok ? "saved" : "FAILED", qPrintable(ut));
+  return ok;
+}
+
+void Parancs(TKeretForm& k, const char* nev) { k.Parancs(QString::fromLatin1(nev))->trigger(); }
+
+// Waits while a continuous run goes on.
+void Vegig(TKeretForm& k) {
+  QElapsedTimer t;
+  t.start();
+  while (k.Futtato().Fut && !k.Futtato().LepesenkentFut && t.elapsed() < 10000) Var(10);
+}
+
+// The line of the main program's third statement (or of its first).
+int TorespontSor(TKeretForm& k) {
+  const auto& u = k.P().Fo().Utasitasok;
+  if (u.Count() > 2) return std::stoi(u.Kulcs(2));
+  return u.Count() ? std::stoi(u.Kulcs(0)) : 0;
+}
+
+}  // namespace
+
+int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const QString& hibasProjekt) {
+  QDir().mkpath(mappa);
+  // Boxes are not shown: the pictures are of the window itself.
+  TDialogusHorgok& h = DialogusHorgok();
+  h.Uzenet = [](TUzenetFajta, const QString& s) { std::fprintf(stderr, "  message: %s\n", qPrintable(s)); };
+  h.Kerdes = [](const QString&) { return TValasz::Nem; };
+  int bemenet = 0;
+  h.Adatbekeres = [&bemenet](int, const std::string&) -> std::optional<std::string> {
+    static const char* const valaszok[] = {"4", "2,5", "3", "7,5", "1"};
+    return std::string(valaszok[bemenet++ % 5]);
+  };
+
+  int hibak = 0;
+  TKeretForm k;
+  k.resize(1100, 760);
+  k.show();
+  if (!k.Parancs("mpWatch")->isChecked()) Parancs(k, "mpWatch");
+  k.FoPanel->setSizes({170, 330, 170});
+  Var(200);
+
+  // 1. After opening.
+  if (!ProjektMegnyitas(k, projekt)) ++hibak;
+  k.Adatszerkezet->setCurrentIndex(2);
+  hibak += !Mentes(&k, mappa, "01_megnyitas.png");
+
+  // 2. After a check with errors.
+  if (!hibasProjekt.isEmpty()) {
+    ProjektMegnyitas(k, hibasProjekt);
+    Parancs(k, "mpSzintaktikaiEllenorzes");
+    k.Adatszerkezet->setCurrentIndex(2);
+    hibak += !Mentes(&k, mappa, "02_hibas_ellenorzes.png");
+    Parancs(k, "mpHibakTorlese");
+  }
+
+  // 3. Step mode, stopped on a breakpoint.
+  ProjektMegnyitas(k, projekt);
+  Parancs(k, "mpSzintaktikaiEllenorzes");
+  const int sor = TorespontSor(k);
+  k.AktivVezerloBeallit(k.Kod(0));
+  k.Kod(0)->setTextCursor(QTextCursor(k.Kod(0)->document()->findBlockByNumber(sor)));
+  k.MenuBeallit();
+  Parancs(k, "mpTorespont");
+  Parancs(k, "mpFuttatas");
+  Vegig(k);
+  Parancs(k, "mpLepFuttatas");
+  k.Adatszerkezet->setCurrentIndex(2);
+  hibak += !Mentes(&k, mappa, "03_lepesenkent.png");
+  Parancs(k, "mpFutasLeallitasa");
+  Parancs(k, "mpHibakTorlese");
+
+  // 4. The 40x80 screen after a coloured IR program.
+  TProjekt& p = k.P();
+  p.ProjektKezdes();
+  TTablazat& t = p.Fo().Tablazat;
+  t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"Ciklusváltozó", "I", "Egész", "M", ""});
+  p.Fo().Kod = {"KEPTORLES",
+                "for I <- 1, 14",
+                "  KARSZIN(I)",
+                "  IR(\"Brevio - színes karakteres képernyő\", 2 * I, I + 1)",
+                "KARSZIN(12)",
+                "IR(\"40 sor, 80 oszlop\", 30, 20)",
+                "INVERZIR",
+                "IR(\" Inverz írás \", 32, 22)"};
+  k.NezetFelepites();
+  p.Beall.JeloloNegyzetek[jnAutoSzintEll - 1] = true;
+  Parancs(k, "mpFuttatas");
+  Vegig(k);
+  k.FoPanel->setSizes({70, 120, 600});
+  k.IO->setCurrentWidget(k.Output4080);
+  k.Output4080->moveCursor(QTextCursor::Start);
+  hibak += !Mentes(&k, mappa, "04_kepernyo4080.png");
+
+  // 5. The settings dialog.
+  TBeallitForm d(p.Beall, k.Hely(), TBeallitKapcsolat(), &k);
+  d.show();
+  hibak += !Mentes(&d, mappa, "05_beallitasok.png");
+  d.close();
+
+  DialogusHorgok() = TDialogusHorgok();
+  return hibak == 0 ? 0 : 1;
+}
