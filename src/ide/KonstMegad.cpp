@@ -1,5 +1,6 @@
 #include "ide/KonstMegad.h"
 
+#include "adat/Konstans.h"
 #include "felulet/Kodolas.h"
 #include "kifejezes/TombKonstans.h"
 #include "kifejezes/UKifKiert.h"
@@ -78,4 +79,14 @@ bool TKonstMegadForm::Ellenorzes() {
   }
   edErtek->setText(ertek);
   return true;
+}
+
+std::optional<std::string> KonstansUj(TProjekt& p, QWidget* parent) {
+  TKonstMegadForm d(p, {}, {}, true, parent);
+  if (DialogusFuttatas(d) != QDialog::Accepted) return std::nullopt;
+  std::string azon = QBelso(d.edAzonosito->text().trimmed());
+  std::string ertek = d.edErtek->text().toStdString();
+  if (auto k = KonstansLetrehozas(azon, Utf8ToBelso(ertek), d.KifErt, d.KifTipSsz))
+    p.Konstansok.Add(azon, std::move(k));
+  return d.edAzonosito->text().trimmed().toStdString() + " " + ertek;
 }

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 
+#include "adat/Tipus.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "ide/RekMegad.h"
@@ -176,4 +177,27 @@ bool TTipMegadForm::Ellenorzes() {
     return false;
   }
   return true;
+}
+
+std::optional<std::vector<std::string>> TipusUj(TProjekt& p, QWidget* parent) {
+  TTipMegadForm d(p, {}, {}, true, 1, parent);
+  if (!d.Hiba.empty()) {
+    Ejnye(d.Hiba);
+    return std::nullopt;
+  }
+  if (DialogusFuttatas(d) != QDialog::Accepted) return std::nullopt;
+  const std::string azon = QBelso(d.edAzonosito->text().trimmed());
+  const std::string leiras = QBelso(d.edTipusleiras->text());
+  std::vector<std::string> sorok;
+  if (TipusSorszam(p, leiras) == tsRekord) {
+    // The description already starts with the identifier: "AZON Rekord;A Egész;...".
+    const std::string behuzas(static_cast<size_t>(std::max(0, p.Beall.Behuzas)), ' ');
+    std::vector<std::string> reszek = RekordMezok(leiras);
+    for (size_t i = 0; i < reszek.size(); ++i) sorok.push_back((i ? behuzas : std::string()) + BelsoToUtf8(reszek[i]));
+  } else {
+    sorok.push_back(BelsoToUtf8(azon + ' ' + leiras));
+  }
+  p.Tipusok.Add(azon, std::make_unique<TTipus>(p, azon, leiras));
+  p.ModositasJelzes(true);
+  return sorok;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The type dialog: an identifier and a type chosen in mode 1..4; a composite
 // choice (array, record, short string, typed file) is built with "...".
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ide/MegadKozos.h"
 
@@ -41,3 +43,9 @@ void TipusValasztasKezeles(TTipusValaszto* cb, QLineEdit* azon, QLineEdit* leira
                            int& tipSsz, bool& sajatTip);
 // The size limit of a description ("files are not measured"); empty when it fits.
 std::string LeirasHelyigenyHiba(const TProjekt& p, const std::string& leiras);
+
+// The types text's "Új": runs the type dialog for a new type; on "OK" the
+// type joins the project's types, the project is marked modified, and the
+// lines to append to the types text are returned (UTF-8): a record as its
+// header and one indented line per field, any other type as one line.
+std::optional<std::vector<std::string>> TipusUj(TProjekt& p, QWidget* parent = nullptr);

@@ -13,7 +13,6 @@
 
 class QMenu;
 class QAction;
-class QDialog;
 
 class TValtozokRacs : public QTableWidget {
   Q_OBJECT
@@ -61,9 +60,9 @@ class TValtozokRacs : public QTableWidget {
   // window's state (done before the menu pops up; public for tests and W).
   void MenuAllapotBeallit();
 
-  // Called with the freshly created modal dialog before it runs (tests answer
-  // it from here; a screenshot tool grabs it). Unset: nothing.
-  static std::function<void(QDialog*)>& DialogusHorog();
+  // The variable dialog and the question run modally; tests answer the
+  // dialog through DialogusHorog (ide/MegadKozos.h) and the question through
+  // the project's TFelulet.
 
  public slots:
   void Uj();

@@ -1,6 +1,7 @@
 // The constant dialog and the identifier dialog: their "OK" checks.
 #include "MegadTesztSegito.h"
 #include "ide/AzMegad.h"
+#include "adat/Konstans.h"
 #include "ide/KonstMegad.h"
 #include "nyelv/TipusLeiras.h"
 
@@ -68,6 +69,23 @@ class MegadKonstTeszt : public QObject {
     QCOMPARE(d.edAzonosito->text(), QString("ABCDEFGHIJKL"));
     TKonstMegadForm m(k.P, "X", "1", false);
     QVERIFY(m.edAzonosito->isReadOnly());
+  }
+
+  void ujKonstans() {
+    TMegadKornyezet k;
+    const int db = k.P.Konstansok.Count();
+    {
+      TDialogValaszolo v({Kitolt<TKonstMegadForm>([](TKonstMegadForm& d) {
+                            d.edAzonosito->setText("MAX");
+                            d.edErtek->setText(" 2*50 ");
+                          }),
+                          Kitolt<TKonstMegadForm>([](TKonstMegadForm&) {}, false)});
+      QCOMPARE(KonstansUj(k.P), std::optional<std::string>("MAX 2*50"));
+      QCOMPARE(KonstansUj(k.P), std::nullopt);
+    }
+    QCOMPARE(k.P.Konstansok.Count(), db + 1);
+    QCOMPARE(k.P.Konstansok.Obj(db)->TipSsz(), 1);
+    QCOMPARE(k.P.Konstansok.Obj(db)->KifErt, std::string("100"));
   }
 
   void azonositoDialogus_data() {

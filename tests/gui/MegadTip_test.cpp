@@ -170,6 +170,27 @@ class MegadTipTeszt : public QObject {
     QVERIFY(k.Felulet.BelsoHibak().empty());
   }
 
+  void ujTipus() {
+    TMegadKornyezet k;
+    k.P.Beall.Behuzas = 3;
+    {
+      TDialogValaszolo v({Kitolt<TTipMegadForm>([](TTipMegadForm& d) {
+                            d.edAzonosito->setText("PONT");
+                            Valaszt(d.cbTipus, "Rekord");
+                            d.edTipusleiras->setText("PONT Rekord;X Egész;Y Valós");
+                          }),
+                          Kitolt<TTipMegadForm>([](TTipMegadForm& d) {
+                            d.edAzonosito->setText("NEV");
+                            Valaszt(d.cbTipus, "Sztring");
+                          })});
+      QCOMPARE(TipusUj(k.P), std::optional<std::vector<std::string>>({"PONT Rekord", "   X Egész", "   Y Valós"}));
+      QCOMPARE(TipusUj(k.P), std::optional<std::vector<std::string>>({"NEV Sztring"}));
+    }
+    QCOMPARE(k.P.Tipusok.Count(), 2);
+    QVERIFY(k.P.Tipusok.Keres("PONT"));
+    QVERIFY(k.P.VoltMod);
+  }
+
   void meglevoLeiras() {
     TMegadKornyezet k;
     k.Deklaraciok({}, kTipusok);
