@@ -366,3 +366,12 @@ void TValtozokRacs::resizeEvent(QResizeEvent* e) {
   QTableWidget::resizeEvent(e);
   OszlopSzelessegek();
 }
+
+void TValtozokRacs::changeEvent(QEvent* e) {
+  QTableWidget::changeEvent(e);
+  // The row height follows the settings' font, which the window sets.
+  if (e->type() == QEvent::FontChange) {
+    OszlopSzelessegek();
+    for (int r = 0; r < rowCount(); ++r) setRowHeight(r, verticalHeader()->defaultSectionSize());
+  }
+}

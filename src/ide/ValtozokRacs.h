@@ -84,6 +84,7 @@ class TValtozokRacs : public QTableWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   bool Szerkesztheto() const;
