@@ -45,10 +45,22 @@ for i in range(1, 3001):
         n += 1
 print(n, s)'
 
-printf "%-10s %12s %12s\n" program brevio-cli python3
+# Steps are dispatcher calls, counted by the CLI when BREVIO_LEPESSZAM is set.
+lepesek() {
+  BREVIO_LEPESSZAM=1 "$cli" run "$1" 2>&1 >/dev/null </dev/null | sed -n 's/^Végrehajtott lépések: //p'
+}
+
+printf "%-10s %12s %14s %12s %8s\n" program brevio-cli "steps/s" python3 ratio
+osszes=""
 for p in ciklusok buborek fibonacci sztring; do
   b=$(ido "$cli" run "$dir/run/$p.txt")
+  n=$(lepesek "$dir/run/$p.txt")
   eval "kod=\$python_$p"
-  if command -v python3 >/dev/null; then py=$(ido python3 -c "$kod"); else py="-"; fi
-  printf "%-10s %11ss %11ss\n" "$p" "$b" "$py"
+  if command -v python3 >/dev/null; then py=$(ido python3 -c "$kod"); else py=""; fi
+  sebesseg=$(echo "$n $b" | awk '{ if ($2 > 0) printf "%.0f", $1 / $2; else print "-" }')
+  arany=$(echo "$b ${py:-0}" | awk '{ if ($2 > 0) printf "%.3f", $1 / $2; else print "-" }')
+  [ "$arany" = "-" ] || osszes="$osszes $arany"
+  printf "%-10s %11ss %14s %11ss %8s\n" "$p" "$b" "$sebesseg" "${py:--}" "$arany"
 done
+# The goal is a geometric mean of the ratios below 3.
+[ -n "$osszes" ] && echo "$osszes" | awk '{ s = 0; for (i = 1; i <= NF; i++) s += log($i); printf "geometric mean of brevio-cli/python3: %.3f\n", exp(s / NF) }'

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "cli/CliFelulet.h"
@@ -132,6 +134,9 @@ int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba
     }
   }
   std::fflush(ki);
+  // The benchmark script asks for the number of dispatcher calls this way;
+  // the command line itself stays as documented.
+  if (std::getenv("BREVIO_LEPESSZAM")) std::fprintf(hiba, "Végrehajtott lépések: %lld\n", f.LepesDb);
   if (!o.Kepernyo.empty()) {
     std::FILE* k = std::fopen(o.Kepernyo.c_str(), "wb");
     if (!k) {

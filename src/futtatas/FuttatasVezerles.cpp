@@ -39,6 +39,7 @@ bool TFuttato::FuttatasKezdes(bool lepesenkent) {
   }
   if (!P.VoltSzintEll || P.VoltSzintHiba || P.VoltUzenet) return false;
   if (P.GyorsKif) P.GyorsKif->Torles();
+  LepesDb = 0;
   if (P.Fo().Utasitasok.Ures()) {
     UzenetMutat(F, uzInf, B("Nincs mit futtatni!"));
     return false;
@@ -105,6 +106,7 @@ void TFuttato::FutasiHibaJelzes(const std::string& hiba, bool lepesenkent) {
 TMegallas TFuttato::FutasSzelet(std::chrono::steady_clock::time_point hatarido, long maxLepes) {
   long lepes = 0;
   while (Fut && !LepesenkentFut) {
+    ++LepesDb;
     std::string hiba = UtasitasVegrehajtas();
     if (!hiba.empty()) {
       FutasiHibaJelzes(hiba, false);
@@ -141,6 +143,7 @@ TMegallas TFuttato::FolyamatosFutas(std::chrono::steady_clock::time_point hatari
 std::string TFuttato::EgyLepes() {
   const int modul = AktUtKodIndex, ut = AktUtIndex;
   for (;;) {
+    ++LepesDb;
     std::string hiba = UtasitasVegrehajtas();
     if (!hiba.empty()) return hiba;
     if (!Fut || AktUtKodIndex != modul || AktUtIndex != ut) return {};

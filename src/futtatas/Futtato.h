@@ -42,6 +42,8 @@ class TFuttato : public TFuttatoSzolgaltatas {
   bool Fut = false;
   bool LepesenkentFut = false;
   bool FutasLeallitasKell = false;
+  // Dispatcher calls of the current run (for the benchmarks' step rates).
+  long long LepesDb = 0;
   std::string FutasiHiba;  // internal-coded; "Futás leállítás!" after a stop
   int FutHibaKodIndex = -1;
   int FutHibaUtIndex = -1;
