@@ -61,7 +61,7 @@ class TJovahagyForm : public QDialog {
   QPushButton* btnNem;
   QPushButton* btnMegse;
 
- protected:
+ public slots:
   void reject() override;
 
  private:

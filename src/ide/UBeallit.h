@@ -76,9 +76,10 @@ class TBeallitForm : public QDialog {
   void Mentes();
   void MentesMaskent();
   void Alapbeallitasok();
+  // Closing without OK is "Mégse": the record is restored.
+  void reject() override;
 
  protected:
-  void reject() override;
   void showEvent(QShowEvent* e) override;
 
  private:
