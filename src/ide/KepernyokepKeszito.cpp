@@ -68,10 +68,11 @@ int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const Q
 
   int hibak = 0;
   TKeretForm k;
-  k.resize(1100, 760);
+  k.resize(1200, 780);
   k.show();
   if (!k.Parancs("mpWatch")->isChecked()) Parancs(k, "mpWatch");
   k.FoPanel->setSizes({170, 330, 170});
+  k.KozepSplitter->setSizes({880, 320});
   Var(200);
 
   // 1. After opening.
@@ -106,6 +107,7 @@ int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const Q
 
   // 4. The 40x80 screen after a coloured IR program.
   TProjekt& p = k.P();
+  p.Beall.JeloloNegyzetek[jnAutoSzintEll - 1] = true;
   p.ProjektKezdes();
   TTablazat& t = p.Fo().Tablazat;
   t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"Ciklusváltozó", "I", "Egész", "M", ""});
@@ -118,7 +120,6 @@ int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const Q
                 "INVERZIR",
                 "IR(\" Inverz írás \", 32, 22)"};
   k.NezetFelepites();
-  p.Beall.JeloloNegyzetek[jnAutoSzintEll - 1] = true;
   Parancs(k, "mpFuttatas");
   Vegig(k);
   k.FoPanel->setSizes({70, 120, 600});

@@ -26,6 +26,9 @@ TMegfigyeloPanel::TMegfigyeloPanel(QWidget* parent) : QTabWidget(parent) {
   konst_.Fa = KonstFa;
   valt_.Fa = ValtFa;
   setMinimumWidth(140);
+  // Both page names stay visible in a narrow panel.
+  setUsesScrollButtons(false);
+  setElideMode(Qt::ElideRight);
 }
 
 void TMegfigyeloPanel::KonstTukrozes() { Tukrozes(KonstModell, konst_); }
