@@ -34,11 +34,13 @@
 #include "ide/Kepernyo4080.h"
 #include "ide/Kereses.h"
 #include "ide/Kiemeles.h"
+#include "ide/KonstMegad.h"
 #include "ide/Konzol.h"
 #include "ide/MegadKozos.h"
 #include "ide/MegfigyeloPanel.h"
 #include "ide/Nevjegy.h"
 #include "ide/Szerkeszto.h"
+#include "ide/TipMegad.h"
 #include "ide/UBeallit.h"
 #include "ide/ValtozokRacs.h"
 #include "projekt/Projekt.h"
@@ -373,6 +375,7 @@ void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
   k.Naplo = [this](const std::string& s) { Naplo(Utf8ToBelso(s)); };
   if (modul < 0) {
     const bool konst = sz->Mod() == TSzerkesztoMod::Konstansok;
+    k.Uj = [this, konst] { DeklaracioUj(konst); };
     k.SorHiba = [this, konst](int sor) {
       const auto& l = konst ? projekt_->KonstHibak : projekt_->TipusHibak;
       return sor >= 0 && sor < static_cast<int>(l.size()) ? l[sor] : std::string();
@@ -407,6 +410,29 @@ void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
   });
   connect(sz, &TSzerkeszto::BeszurasModValtozott, this, [this, sz] { AllapotSorFrissit(sz); });
   connect(sz, &TSzerkeszto::TorespontValtozott, this, [this] { MenuBeallit(); });
+}
+
+void TKeretForm::DeklaracioUj(bool konstans) {
+  TProjekt& p = *projekt_;
+  std::vector<std::string> ujSorok;
+  if (konstans) {
+    if (auto sor = KonstansUj(p, this)) ujSorok.push_back(*sor);
+  } else if (auto sorok = TipusUj(p, this)) {
+    ujSorok = *sorok;
+  }
+  if (ujSorok.empty()) return;
+  if (p.VoltSzintEll) TorespontJelolesekTorlese();
+  auto& szoveg = konstans ? p.KonstansSzoveg : p.TipusSzoveg;
+  szoveg.insert(szoveg.end(), ujSorok.begin(), ujSorok.end());
+  {
+    TEsemenyTiltas tiltas(&esemenyek_);
+    (konstans ? KonstansLeirasok : TipusLeirasok)->Sorok(szoveg);
+  }
+  if (konstans) {
+    KonstFaKeszit(p, MegfigyPanel->KonstModell, 3);
+    MegfigyPanel->KonstTukrozes();
+  }
+  p.ModositasJelzes(true);
 }
 
 int TKeretForm::KodModul(const QObject* sz) const {

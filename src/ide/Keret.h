@@ -127,6 +127,8 @@ class TKeretForm : public QMainWindow {
   void ModulOldalLetrehozas(int m);
   void SzerkesztoBekotes(TSzerkeszto* sz, int modul);  // modul -1: constants or types
   void SzerkesztoModosult(TSzerkeszto* sz);
+  // "Új" of the constants or types popup: the dialog, then the new line(s).
+  void DeklaracioUj(bool konstans);
   void EllenorzesMegjelenites();
   void Kereses();
   void KeresesKovetkezo();

@@ -16,6 +16,10 @@
 #include "ide/Kepernyo4080.h"
 #include "ide/Kereses.h"
 #include "ide/Konzol.h"
+#include "ide/AzMegad.h"
+#include "ide/KonstMegad.h"
+#include <QMenu>
+#include <QTreeWidget>
 #include "ide/MegfigyeloPanel.h"
 #include "ide/ValtozokRacs.h"
 
@@ -333,6 +337,60 @@ class KeretTest : public QObject {
     k.mpKezelo(&a);
     QCOMPARE(n.Uzenetek.back().first, uzInf);
     QCOMPARE(n.Utolso(), QStringLiteral("Ejnye mi a szösz! A funkció (mpIsmeretlen) még nincs megvalósítva!"));
+  }
+
+  void newConstantFromThePopupJoinsTextAndTree() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    DialogusHorog() = [](QDialog* d) {
+      auto* f = qobject_cast<TKonstMegadForm*>(d);
+      if (!f) return false;
+      f->edAzonosito->setText(QStringLiteral("MAX"));
+      f->edErtek->setText(QStringLiteral("100"));
+      f->OkKattintas();
+      return true;
+    };
+    QAction* uj = k.KonstansLeirasok->PopupMenu()->findChild<QAction*>("pmKonstansokUj");
+    QVERIFY(uj);
+    uj->trigger();
+    DialogusHorog() = nullptr;
+    QCOMPARE(k.P().KonstansSzoveg, std::vector<std::string>{"MAX 100"});
+    QCOMPARE(k.KonstansLeirasok->Sor(0), QStringLiteral("MAX 100"));
+    QCOMPARE(k.MegfigyPanel->KonstFa->topLevelItem(1)->child(0)->text(0), QStringLiteral("MAX: 100"));
+    QVERIFY(k.P().VoltMod);
+  }
+
+  void newAndDeletedSubroutinesHaveTheirPages() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    QVERIFY(!Eng(k, "mpSzubrutintorlese"));
+    for (const char* nev : {"ELSO", "MASODIK"}) {
+      DialogusHorog() = [nev](QDialog* d) {
+        auto* f = qobject_cast<TAzMegadForm*>(d);
+        if (!f) return false;
+        f->edAzonosito->setText(QString::fromLatin1(nev));
+        f->OkKattintas();
+        return true;
+      };
+      Indit(k, "mpUjSzubrutin");
+    }
+    DialogusHorog() = nullptr;
+    QCOMPARE(k.Algoritmus->count(), 3);
+    QCOMPARE(k.Adatszerkezet->tabText(4), QStringLiteral("MASODIK"));
+    QCOMPARE(k.Algoritmus->currentIndex(), 2);
+    QCOMPARE(k.Kod(2)->Sor(0), QStringLiteral("MASODIK()"));
+    QVERIFY(Eng(k, "mpSzubSorrend"));
+
+    DialogusHorgok().Valaszt = [](const QStringList& l, const QString& fejlec) {
+      return fejlec == QStringLiteral("Szubrutin választás") ? static_cast<int>(l.indexOf("ELSO")) : -1;
+    };
+    n.KerdesValasz = TValasz::Igen;
+    Indit(k, "mpSzubrutintorlese");
+    QCOMPARE(k.Algoritmus->count(), 2);
+    QCOMPARE(k.Algoritmus->tabText(1), QStringLiteral("MASODIK"));
+    QCOMPARE(k.Kod(1)->objectName(), QStringLiteral("Kod_MASODIK"));
+    QCOMPARE(k.Kod(1)->Sor(0), QStringLiteral("MASODIK()"));
+    QVERIFY(!Eng(k, "mpSzubSorrend"));
   }
 
   void watchPanelToggles() {
