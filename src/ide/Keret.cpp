@@ -393,7 +393,8 @@ void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
     };
     k.TorespontJelzo = [this, sz](int sor) -> bool* {
       const int m = KodModul(sz);
-      if (m < 0 || !projekt_->VoltSzintEll) return nullptr;
+      // The statements stay until the next check, also after an edit.
+      if (m < 0) return nullptr;
       TUtasitas* u = projekt_->Modulok[m].Utasitasok.Keres(std::to_string(sor));
       return u ? &u->Torespont : nullptr;
     };
@@ -699,6 +700,8 @@ void TKeretForm::AllapotValtozas() {
     EllenorzesMegjelenites();
   } else if (!p.VoltSzintEll) {
     ellenorzesMegjelenitve_ = false;
+    // A table edit after a check: its breakpoints went with it.
+    if (p.TorespontDb > 0) TorespontJelolesekTorlese();
   }
   ModosithatosagBeallit(2);
   MenuBeallit();
@@ -797,9 +800,14 @@ void TKeretForm::FutasMegallt() {
 
 void TKeretForm::TorespontJelolesekTorlese() {
   TEsemenyTiltas tiltas(&esemenyek_);
-  if (projekt_->TorespontDb > 0)
+  if (projekt_->TorespontDb > 0) {
     for (TSzerkeszto* k : kodok_)
       if (k) k->TorespontJelolesekTorlese();
+    // The statements live until the next check; their flags must not come back.
+    for (TModul& m : projekt_->Modulok)
+      for (auto& e : m.Utasitasok)
+        if (e.Obj) e.Obj->Torespont = false;
+  }
   projekt_->TorespontDb = 0;
 }
 

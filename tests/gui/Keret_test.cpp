@@ -393,6 +393,28 @@ class KeretTest : public QObject {
     QVERIFY(!Eng(k, "mpSzubSorrend"));
   }
 
+  // After a check, typing one character re-enables the check and removes the
+  // breakpoint colours.
+  void typingAfterACheckRemovesBreakpoints() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    Foprogram(k, {{"szám", "A", "Egész", "M"}}, {"A <- 1", "Ki:A"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    k.AktivVezerloBeallit(k.Kod(0));
+    k.Kod(0)->setTextCursor(QTextCursor(k.Kod(0)->document()->findBlockByNumber(1)));
+    k.MenuBeallit();
+    Indit(k, "mpTorespont");
+    const QColor torespont = SzinQ(k.P().Beall.Szinek[ssTorespont]);
+    QCOMPARE(SorSzine(k.Kod(0), 1), torespont);
+    QVERIFY(!Eng(k, "mpSzintaktikaiEllenorzes"));
+    k.Kod(0)->moveCursor(QTextCursor::End);
+    QTest::keyClick(k.Kod(0), Qt::Key_1);
+    QCOMPARE(k.P().Fo().Kod[1], std::string("Ki:A1"));
+    QVERIFY(Eng(k, "mpSzintaktikaiEllenorzes"));
+    QCOMPARE(k.P().TorespontDb, 0);
+    QVERIFY(SorSzine(k.Kod(0), 1) != torespont);
+  }
+
   void watchPanelToggles() {
     TKeretForm k;
     k.show();
