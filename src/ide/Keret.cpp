@@ -163,6 +163,9 @@ TKeretForm::TKeretForm(const QStringList& args, QWidget* parent) : QMainWindow(p
 }
 
 TKeretForm::~TKeretForm() {
+  // Focus and clipboard changes during the teardown must not reach the panes.
+  disconnect(qApp, nullptr, this, nullptr);
+  disconnect(QApplication::clipboard(), nullptr, this, nullptr);
   if (vezerlo_) vezerlo_->Megallitas();
   // Panes go before the project they point into.
   esemenyek_ = false;
