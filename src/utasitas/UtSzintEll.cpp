@@ -21,6 +21,23 @@ namespace {
 
 bool Kezdodik(std::string_view s, std::string_view eleje) { return s.substr(0, eleje.size()) == eleje; }
 
+// Brackets pair up outside strings. The whole line was checked when it was
+// prepared, but an assignment is cut at every "<-", also inside brackets.
+bool ZarojelekParban(std::string_view s) {
+  std::string verem;
+  bool sztring = false;
+  for (char c : s) {
+    if (c == '\1') sztring = !sztring;
+    else if (sztring) continue;
+    else if (c == '(' || c == '[') verem.push_back(c);
+    else if (c == ')' || c == ']') {
+      if (verem.empty() || verem.back() != (c == ')' ? '(' : '[')) return false;
+      verem.pop_back();
+    }
+  }
+  return verem.empty();
+}
+
 // The messages, converted once.
 enum TUz {
   uzHianyzoValtozolista, uzHianyzoKifejezeslista, uzHianyzoLogikai, uzElseUtan, uzHianyzoCiklusvaltozo,
@@ -506,6 +523,10 @@ std::string TUtFordito::ErtUtSzintEll(std::string_view s, std::unique_ptr<TUtasi
     int poz = 0;
     if (ElsoAzonosito(darabok[i], 1, poz).empty()) return Uz(uzHianyzoValtozoAzon);
   }
+  // A target cut inside its brackets is no reference; the analyser would
+  // only find its missing bracket as an internal inconsistency.
+  for (size_t i = 0; i + 1 < darabok.size(); ++i)
+    if (!ZarojelekParban(darabok[i])) return Fmt(Uz(uzNemEgyetlen), darabok[i]);
   {
     int poz = 0;
     std::string elso = ElsoAzonosito(darabok[0], 1, poz);
