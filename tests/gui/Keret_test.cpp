@@ -17,6 +17,7 @@
 #include "ide/Kereses.h"
 #include "ide/Konzol.h"
 #include "ide/AzMegad.h"
+#include <QListWidget>
 #include "ide/KonstMegad.h"
 #include <QMenu>
 #include <QTreeWidget>
@@ -391,6 +392,30 @@ class KeretTest : public QObject {
     QCOMPARE(k.Kod(1)->objectName(), QStringLiteral("Kod_MASODIK"));
     QCOMPARE(k.Kod(1)->Sor(0), QStringLiteral("MASODIK()"));
     QVERIFY(!Eng(k, "mpSzubSorrend"));
+  }
+
+  void reorderingSubroutinesMovesTheirPages() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    QVERIFY(ProjektMegnyitas(k, Fixture("fuggvenyek.txt")));
+    DialogusHorog() = [](QDialog* d) {
+      auto* f = qobject_cast<TSorrendForm*>(d);
+      if (!f) return false;
+      f->lbValasztek->setCurrentRow(0);
+      f->Le();
+      f->accept();
+      return true;
+    };
+    Indit(k, "mpSzubSorrend");
+    DialogusHorog() = nullptr;
+    QCOMPARE(k.Algoritmus->tabText(1), QStringLiteral("G"));
+    QCOMPARE(k.Algoritmus->tabText(2), QStringLiteral("F"));
+    QCOMPARE(k.Adatszerkezet->tabText(3), QStringLiteral("G"));
+    QCOMPARE(k.Kod(2)->Sor(0), QStringLiteral("F(X)"));
+    QCOMPARE(k.ValtozokRacs(1)->Cella(1, 1), QStringLiteral("Y"));
+    QVERIFY(k.P().VoltMod);
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    QVERIFY(!k.P().VoltSzintHiba);
   }
 
   // After a check, typing one character re-enables the check and removes the
