@@ -416,41 +416,61 @@ void TSzerkeszto::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+    FVisszavonas = true;
+    QTextEdit::keyPressEvent(e);
+    FVisszavonas = false;
+    return;
+  }
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
   FElozoSortFrissit = enter;
-  if (!enter || isReadOnly()) {
+  if (isReadOnly()) {
     QTextEdit::keyPressEvent(e);
     return;
   }
-  // Shift+Enter would start a soft line inside the paragraph; every Enter is a line break.
-  QKeyEvent sima(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(),
-                 e->isAutoRepeat(), static_cast<ushort>(e->count()));
-  QTextEdit::keyPressEvent(&sima);
-  e->setAccepted(sima.isAccepted());
-
-  const int k = KurzorSor();
-  if (k == 0) return;
-  const QTextBlock felette = document()->findBlockByNumber(k - 1);
-  if (!felette.text().endsWith(QChar(11))) return;
+  // The key's edit and the highlighting it brings are one undo step: the change
+  // handler leaves the highlighting to this handler, which joins it to the edit.
+  const int revizio = document()->revision();
+  FKiemelesKesz = true;
+  if (enter) {
+    // Shift+Enter would start a soft line inside the paragraph; every Enter is a line break.
+    QKeyEvent sima(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(),
+                   e->isAutoRepeat(), static_cast<ushort>(e->count()));
+    QTextEdit::keyPressEvent(&sima);
+    e->setAccepted(sima.isAccepted());
+  } else {
+    QTextEdit::keyPressEvent(e);
+  }
+  FKiemelesKesz = false;
+  if (document()->revision() == revizio) return;
   TEsemenyTiltas tiltas(FEsemenyek);
-  QTextCursor c(document());
-  c.joinPreviousEditBlock();
-  c.setPosition(felette.position() + felette.length() - 2);
-  c.deleteChar();
-  c.endEditBlock();
+  QTextCursor blokk(document());
+  blokk.joinPreviousEditBlock();
+  if (const int k = KurzorSor(); enter && k > 0) {
+    const QTextBlock felette = document()->findBlockByNumber(k - 1);
+    if (felette.text().endsWith(QChar(11))) {
+      QTextCursor c(document());
+      c.setPosition(felette.position() + felette.length() - 2);
+      c.deleteChar();
+    }
+  }
+  if (tiltas.Regebben()) SorValtozasKiemeles();
+  blokk.endEditBlock();
+}
+
+void TSzerkeszto::SorValtozasKiemeles() {
+  const int k = KurzorSor();
+  if (FElozoSortFrissit && k > 0) SorKiemelese(document(), k - 1, KiemelesHogy(), FBeall);
+  SorKiemelese(document(), k, KiemelesHogy(), FBeall);
 }
 
 void TSzerkeszto::SzovegValtozas() {
   if (isReadOnly() || !Esemenyek()) return;
-  {
+  // Undo and redo bring the formats back with the text; highlighting again would
+  // add a step, and the history could never be walked back.
+  if (!FVisszavonas && !FKiemelesKesz) {
     TEsemenyTiltas tiltas(FEsemenyek);
-    const int k = KurzorSor();
-    // The highlighting belongs to the edit that caused it, so one undo takes both back.
-    QTextCursor blokk(document());
-    blokk.joinPreviousEditBlock();
-    if (FElozoSortFrissit && k > 0) SorKiemelese(document(), k - 1, KiemelesHogy(), FBeall);
-    SorKiemelese(document(), k, KiemelesHogy(), FBeall);
-    blokk.endEditBlock();
+    SorValtozasKiemeles();
   }
   emit Modosult();
 }

@@ -58,6 +58,8 @@ class TEsemenyTiltas {
     if (Jelzo) *Jelzo = false;
   }
   ~TEsemenyTiltas() { if (Jelzo) *Jelzo = Regi; }
+  // The flag as it was before.
+  bool Regebben() const { return Regi; }
   TEsemenyTiltas(const TEsemenyTiltas&) = delete;
   TEsemenyTiltas& operator=(const TEsemenyTiltas&) = delete;
 
@@ -176,6 +178,7 @@ class TSzerkeszto : public QTextEdit {
  private:
   bool Esemenyek() const { return *FEsemenyek; }
   void SzovegValtozas();
+  void SorValtozasKiemeles();
   void KijelolesValtozas();
   bool BlokkVegrehajtas(TBlokkParancs p);
   void PopupKeszit();
@@ -190,5 +193,7 @@ class TSzerkeszto : public QTextEdit {
   bool* FEsemenyek = &FSajatEsemenyek;
   int FBeszurasMod = 0;
   bool FElozoSortFrissit = false;
+  bool FVisszavonas = false;   // an undo or redo is under way
+  bool FKiemelesKesz = false;  // the key handler highlights its own change
   QMenu* FPopup = nullptr;
 };

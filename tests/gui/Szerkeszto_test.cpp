@@ -458,6 +458,29 @@ class SzerkesztoTest : public QObject {
     QCOMPARE(e.SorDb(), 3);
   }
 
+  // Undo walks the typing back to the loaded text (which is not undoable), and
+  // redo brings it back highlighted; highlighting never blocks the history.
+  void undoAndRedoWalkTheHistory() {
+    TSzerkeszto e(TSzerkesztoMod::Kod, Beall);
+    e.Sorok({"x"});
+    QVERIFY(!e.document()->isUndoAvailable());
+    KurzorRa(e, 0, 1);
+    QTest::keyClicks(&e, " if");
+    QTest::keyClick(&e, Qt::Key_Return);
+    QTest::keyClicks(&e, "while y");
+    QVERIFY(Felkover(e, 1, 0));
+    for (int lepes = 0; e.document()->isUndoAvailable(); ++lepes) {
+      QVERIFY(lepes < 100);
+      QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(e.Sorok(), Sorok{"x"});
+    // Redo brings the text back with its highlighting.
+    for (int lepes = 0; e.document()->isRedoAvailable() && lepes < 100; ++lepes)
+      QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(e.Sorok(), (Sorok{"x if", "while y"}));
+    QVERIFY(Felkover(e, 1, 0));
+  }
+
   void enterRemovesVerticalTabAbove() {
     TSzerkeszto e(TSzerkesztoMod::Kod, Beall);
     e.Sorok({std::string("ab\v")});
