@@ -14,7 +14,9 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTextBlock>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -298,6 +300,13 @@ void TKeretForm::PanelekLetrehozasa() {
   lapValasztas(Adatszerkezet);
   lapValasztas(Algoritmus);
   lapValasztas(IO);
+
+  // Subroutine tabs may be dragged; the new order is taken once the drag has
+  // ended (pages cannot be rebuilt inside the tab bar's own handler).
+  for (QTabWidget* t : {Adatszerkezet, Algoritmus})
+    connect(t->tabBar(), &QTabBar::tabMoved, this, [this, t](int, int) {
+      if (!szerkezetValtozik_) QTimer::singleShot(0, this, [this, t] { LapAthelyezes(t); });
+    });
 
   // The status bar "stbAllapotsor" with its two panels.
   AllapotPanel0 = new QLabel(this);
@@ -622,6 +631,10 @@ void TKeretForm::MenuBeallit() {
   e("mpBeallitasok", !kiemelve && !fut);
   e("mpSzubrutintorlese", !kiemelve && !fut && p.Szubrutinok.Count() >= 1);
   e("mpSzubSorrend", !kiemelve && !fut && p.Szubrutinok.Count() >= 2);
+  // Dragging subroutine tabs: only while editable with two subroutines.
+  const bool huzhato = szerk && p.Szubrutinok.Count() >= 2;
+  Adatszerkezet->setMovable(huzhato);
+  Algoritmus->setMovable(huzhato);
 
   // 8. Run commands: while running they follow the run (F8 in step mode, F9
   // there unless the current statement is a breakpoint).
@@ -853,8 +866,23 @@ void TKeretForm::NezetFelepites() {
     TEsemenyTiltas tiltas(&esemenyek_);
     szerkezetValtozik_ = true;
     aktRacs_ = nullptr;
-    while (Algoritmus->count() > 1) delete Algoritmus->widget(Algoritmus->count() - 1);
-    while (Adatszerkezet->count() > 3) delete Adatszerkezet->widget(Adatszerkezet->count() - 1);
+    // The subroutine pages go; the fixed ones return to the front (a drag may have moved them).
+    auto rendez = [](QTabWidget* t, const std::vector<std::pair<QWidget*, QString>>& alland) {
+      for (int i = t->count() - 1; i >= 0; --i) {
+        QWidget* w = t->widget(i);
+        if (std::none_of(alland.begin(), alland.end(), [w](const auto& a) { return a.first == w; })) delete w;
+      }
+      for (int j = 0; j < static_cast<int>(alland.size()); ++j) {
+        const int i = t->indexOf(alland[j].first);
+        if (i == j) continue;
+        t->removeTab(i);
+        t->insertTab(j, alland[j].first, alland[j].second);
+      }
+    };
+    rendez(Algoritmus, {{kodok_[0], QStringLiteral("Főprogram")}});
+    rendez(Adatszerkezet, {{KonstansLeirasok, QStringLiteral("Konstansok")},
+                           {TipusLeirasok, QStringLiteral("Típusok")},
+                           {racsok_[0], QStringLiteral("Változók")}});
     kodok_.resize(1);
     racsok_.resize(1);
     KonstansLeirasok->Sorok(p.KonstansSzoveg);
@@ -1027,6 +1055,31 @@ void TKeretForm::SzubrutinokSorrendje() {
   p.SzubrutinokSorrendje(v);
   szerkezetValtozik_ = false;
   NezetFelepites();
+}
+
+void TKeretForm::LapAthelyezes(QTabWidget* t) {
+  TProjekt& p = *projekt_;
+  const int elso = t == Algoritmus ? 1 : 3;  // the first subroutine tab
+  std::vector<std::string> uj;
+  bool jo = t->count() == p.ModulDb() - 1 + elso;
+  // The fixed tabs must have stayed in front.
+  static const char* const kAlland[] = {"Konstansok", "Típusok", "Változók"};
+  if (t == Algoritmus) jo = jo && t->tabText(0) == QStringLiteral("Főprogram");
+  else
+    for (int i = 0; i < 3 && jo; ++i) jo = t->tabText(i) == QString::fromUtf8(kAlland[i]);
+  for (int i = elso; jo && i < t->count(); ++i) uj.push_back(Utf8ToBelso(t->tabText(i).toStdString()));
+  std::vector<std::string> regi;
+  for (const auto& e : p.Szubrutinok) regi.push_back(e.Kulcs);
+  if (jo && uj != regi) {
+    if (p.VoltSzintEll) TorespontJelolesekTorlese();
+    szerkezetValtozik_ = true;
+    p.SzubrutinokSorrendje(uj);
+    szerkezetValtozik_ = false;
+  }
+  // The pages follow the project's order (a refused move goes back).
+  const int mutatott = t->currentIndex();
+  NezetFelepites();
+  t->setCurrentIndex(mutatott);
 }
 
 void TKeretForm::Beallitasok() {

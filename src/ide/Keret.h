@@ -135,6 +135,8 @@ class TKeretForm : public QMainWindow {
   void UjSzubrutin();
   void SzubrutinTorlesKerdes();
   void SzubrutinokSorrendje();
+  // A tab of t was dragged: the subroutines take the order of its tabs.
+  void LapAthelyezes(QTabWidget* t);
   void Beallitasok();
   void Nagyitas(int irany);
   void SzeletVege();

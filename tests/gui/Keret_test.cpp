@@ -18,6 +18,7 @@
 #include "ide/Konzol.h"
 #include "ide/AzMegad.h"
 #include <QListWidget>
+#include <QTabBar>
 #include "ide/KonstMegad.h"
 #include <QMenu>
 #include <QTreeWidget>
@@ -416,6 +417,17 @@ class KeretTest : public QObject {
     QVERIFY(k.P().VoltMod);
     Indit(k, "mpSzintaktikaiEllenorzes");
     QVERIFY(!k.P().VoltSzintHiba);
+
+    // Dragging the "F" code tab back to the front of the subroutines.
+    Indit(k, "mpHibakTorlese");
+    k.Algoritmus->tabBar()->moveTab(2, 1);
+    QTRY_COMPARE(k.Adatszerkezet->tabText(3), QStringLiteral("F"));
+    QCOMPARE(k.Algoritmus->tabText(1), QStringLiteral("F"));
+    QCOMPARE(k.Kod(1)->Sor(0), QStringLiteral("F(X)"));
+    // The main program's tab cannot leave the front.
+    k.Algoritmus->tabBar()->moveTab(0, 2);
+    QTRY_COMPARE(k.Algoritmus->tabText(0), QStringLiteral("Főprogram"));
+    QCOMPARE(k.Algoritmus->tabText(2), QStringLiteral("G"));
   }
 
   // After a check, typing one character re-enables the check and removes the
