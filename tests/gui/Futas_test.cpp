@@ -139,14 +139,13 @@ class FutasTest : public QObject {
     QCOMPARE(k.windowTitle(), QStringLiteral("Brevio - Projekt1 - Futtatás"));
     QVERIFY(!Eng(k, "mpFuttatas"));
     QVERIFY(Eng(k, "mpFutasLeallitasa"));
-    QTest::qWait(300);
-    QVERIFY(k.Futtato().Fut);
+    // Several slices pass, the console grows between them and is painted.
+    QTRY_VERIFY(k.Vezerlo().SzeletSzam() > 2);
     const int sorok = k.InpOut->document()->blockCount();
     QVERIFY(sorok > 1);
-    QVERIFY(k.Vezerlo().SzeletSzam() > 1);
-    QTest::qWait(200);
-    QVERIFY(k.InpOut->document()->blockCount() > sorok);
-    QVERIFY(festes.Db > 0);
+    QTRY_VERIFY(k.InpOut->document()->blockCount() > sorok);
+    QTRY_VERIFY(festes.Db > 0);
+    QVERIFY(k.Futtato().Fut);
 
     Indit(k, "mpFutasLeallitasa");
     QVERIFY(Vegig(k, 1000));
