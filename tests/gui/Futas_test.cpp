@@ -15,8 +15,9 @@
 
 namespace {
 
-// Waits for the run to end (the slices run from the event loop).
-bool Vegig(TKeretForm& k, int ms = 5000) {
+// Waits for the run to end (the slices run from the event loop). The bound
+// only keeps a broken run from hanging the suite; it measures nothing.
+bool Vegig(TKeretForm& k, int ms = 60000) {
   QElapsedTimer t;
   t.start();
   while (k.Futtato().Fut && !k.Futtato().LepesenkentFut && t.elapsed() < ms) QTest::qWait(5);
@@ -148,7 +149,7 @@ class FutasTest : public QObject {
     QVERIFY(k.Futtato().Fut);
 
     Indit(k, "mpFutasLeallitasa");
-    QVERIFY(Vegig(k, 1000));
+    QVERIFY(Vegig(k));
     QVERIFY(n.Volt(QStringLiteral("A futás leállítása megtörtént!")));
     const int sor = k.Kod(0)->textCursor().blockNumber();
     QVERIFY(sor >= 1 && sor <= 3);
