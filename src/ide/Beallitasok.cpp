@@ -19,6 +19,14 @@ QString ProgramMellettiFajl(const QString& exeDir, const QString& nev) {
   return QDir(hely).filePath(nev);
 }
 
+std::string AlapBetu() {
+  // "Courier New" is rarely installed on Linux: the first installed font of
+  // the dialog's list takes its place, so the dialog shows what the editors use.
+  if (BetuTelepitve(QStringLiteral("Courier New"))) return "Courier New";
+  const QStringList l = KarakterkeszletJeloltek();
+  return l.isEmpty() ? std::string("Courier New") : QBelsobe(l.front());
+}
+
 void BeallitasIndulas(const QString& exeDir, const QString& elsoArg, TBeallitasHely& hely, TBeallRec& r) {
   hely.ExeDir = exeDir;
   hely.AktDir = !elsoArg.isEmpty() && QFileInfo(elsoArg).isDir() ? QFileInfo(elsoArg).absoluteFilePath() : exeDir;
@@ -28,8 +36,8 @@ void BeallitasIndulas(const QString& exeDir, const QString& elsoArg, TBeallitasH
   if (QFileInfo::exists(hely.AktBeallFajl)) {
     if (BeallitasOlvasas(ut, nullptr, r)) {
       hely.VanAktBeallFajl = true;
-      if (!BetuTelepitve(BelsobolQ(r.KarKeszlet))) {
-        r.KarKeszlet = "Courier New";
+      if (!BetuTelepitve(BelsobolQ(r.KarKeszlet)) && r.KarKeszlet != AlapBetu()) {
+        r.KarKeszlet = AlapBetu();
         r.KarMeretInd = 2;
         if (!BeallitasIras(ut, nullptr, r)) {
           Ejnye(B("Az alapértelmezett beállításfájl  betöltése ment, de az elmentése nem!"));
@@ -42,6 +50,7 @@ void BeallitasIndulas(const QString& exeDir, const QString& elsoArg, TBeallitasH
     }
   } else {
     r = TBeallRec{};
+    r.KarKeszlet = AlapBetu();
     hely.VanAktBeallFajl = BeallitasIras(ut, nullptr, r);
   }
 }

@@ -28,11 +28,15 @@ struct TBeallitasHely {
   QString DebugNaplo;           // path of "Brevio_debug.txt"
 };
 
+// The font a missing one is replaced by: "Courier New" when installed, else
+// the first installed font of the dialog's list (internal codes).
+std::string AlapBetu();
+
 // Start-up steps: ExeDir and AktDir (elsoArg is the first command-line argument,
 // used when it names an existing folder), the paths of the settings file and of
 // the debug log, then reading "AlapBeallitasok.dta" without messages, falling
 // back to the defaults and writing them when the file is missing. A font that
-// is not installed is replaced by "Courier New" with size index 2 and the file
+// is not installed is replaced by AlapBetu() with size index 2 and the file
 // rewritten (a failed rewrite is an internal-consistency report).
 // The debug log is not created here (the caller does, through its TFelulet).
 void BeallitasIndulas(const QString& exeDir, const QString& elsoArg, TBeallitasHely& hely, TBeallRec& r);

@@ -83,9 +83,11 @@ class BeallitTest : public QObject {
     QVERIFY(hely.AktBeallFajl.startsWith(konfig_.path()));
     QVERIFY(hely.DebugNaplo.endsWith(QStringLiteral("Brevio_debug.txt")));
     QVERIFY(hely.VanAktBeallFajl);
-    QCOMPARE(r, TBeallRec{});
+    TBeallRec alap;
+    alap.KarKeszlet = AlapBetu();  // "Courier New" unless it is missing here
+    QCOMPARE(r, alap);
     QCOMPARE(QFileInfo(hely.AktBeallFajl).size(), qint64(kBeallRecMeret));
-    QCOMPARE(Olvas(hely.AktBeallFajl), TBeallRec{});
+    QCOMPARE(Olvas(hely.AktBeallFajl), alap);
 
     // A first argument that is not a folder leaves the current folder at the program's.
     BeallitasIndulas(exe.path(), exe.filePath("nincs"), hely, r);
@@ -106,7 +108,7 @@ class BeallitTest : public QObject {
     QCOMPARE(r, irt);
   }
 
-  void missingFontIsRewrittenAsCourierNew() {
+  void missingFontIsRewrittenAsTheDefaultFont() {
     QTemporaryDir exe;
     const QString ut = exe.filePath(QString::fromLatin1(kAlapBeallitasFajl));
     TBeallRec irt = Egyedi();
@@ -116,11 +118,13 @@ class BeallitTest : public QObject {
     TBeallRec r;
     BeallitasIndulas(exe.path(), QString(), hely, r);
     TBeallRec vart = irt;
-    vart.KarKeszlet = "Courier New";
+    vart.KarKeszlet = AlapBetu();
     vart.KarMeretInd = 2;
     QCOMPARE(r, vart);
     QCOMPARE(Olvas(ut), vart);
     QVERIFY(hely.VanAktBeallFajl);
+    // The replacement is an installed font whenever the list offers one.
+    if (!KarakterkeszletJeloltek().isEmpty()) QVERIFY(BetuTelepitve(BelsobolQ(AlapBetu())));
   }
 
   void unreadableFileGivesTheDefaultsSilently() {
