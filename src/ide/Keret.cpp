@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -13,12 +14,14 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTextBlock>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "felulet/DebugNaplo.h"
@@ -125,7 +128,16 @@ TKeretForm::TKeretForm(const QStringList& args, QWidget* parent) : QMainWindow(p
   projekt_->AktDir = perrel(hely_.AktDir);
   projekt_->DebugFajl = hely_.DebugNaplo.toStdString();
   DebugNaploLetrehozas(*felulet_, projekt_->DebugFajl);
-  VanSugo = QFileInfo::exists(hely_.ExeDir + QStringLiteral("/Brevio.chm"));
+  // The help file lives beside the program or in the per-user data folder.
+  for (const QString& d : {hely_.ExeDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)}) {
+    const QString f = QDir(d).filePath(QStringLiteral("Brevio.chm"));
+    if (!d.isEmpty() && QFileInfo::exists(f)) {
+      SugoFajl = f;
+      break;
+    }
+  }
+  VanSugo = !SugoFajl.isEmpty();
 
   // 3. Name and title (the project starts as "Projekt1").
   QApplication::setApplicationName(QStringLiteral("Brevio"));
@@ -565,7 +577,9 @@ void TKeretForm::mpKezelo(QAction* sender) {
   else if (nev == "mpTorespont") {
     if (sz && sz->Mod() == TSzerkesztoMod::Kod) sz->TorespontValtas();
   } else if (nev == "mpSugo1") {
-    // The help file of the original system has no counterpart here.
+    // Context numbers have no meaning outside a help viewer that knows them:
+    // the file is opened with the desktop's viewer.
+    if (VanSugo) QDesktopServices::openUrl(QUrl::fromLocalFile(SugoFajl));
   } else if (nev == "mpNevjegy") NevjegyAblak(this);
   else UzenetMutat(*felulet_, uzInf, B(kEjnye) + Fmt(B("A funkció (%s) még nincs megvalósítva!"), nev.toStdString()));
   MenuBeallit();

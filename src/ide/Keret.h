@@ -72,6 +72,7 @@ class TKeretForm : public QMainWindow {
   // ---- state -----------------------------------------------------------------
   int Esor = -1, USor = -1;
   bool VanSugo = false;
+  QString SugoFajl;  // the help file found at start-up
   // Not running, no run-time error shown, and not checked with errors.
   bool Szerkesztheto() const;
   // Check errors, warnings or a run-time error are shown.

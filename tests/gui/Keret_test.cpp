@@ -2,7 +2,10 @@
 // status bar, the file commands, zoom and search.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QCheckBox>
@@ -339,6 +342,25 @@ class KeretTest : public QObject {
     k.mpKezelo(&a);
     QCOMPARE(n.Uzenetek.back().first, uzInf);
     QCOMPARE(n.Utolso(), QStringLiteral("Ejnye mi a szösz! A funkció (mpIsmeretlen) még nincs megvalósítva!"));
+  }
+
+  void helpIsEnabledWhenTheHelpFileExists() {
+    {
+      TKeretForm k;
+      QVERIFY(!Eng(k, "mpSugo1"));
+    }
+    const QString adat = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir().mkpath(adat));
+    const QString sugo = QDir(adat).filePath(QStringLiteral("Brevio.chm"));
+    QFile f(sugo);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    {
+      TKeretForm k;
+      QVERIFY(Eng(k, "mpSugo1"));
+      QCOMPARE(k.SugoFajl, sugo);
+    }
+    QFile::remove(sugo);
   }
 
   void newConstantFromThePopupJoinsTextAndTree() {
