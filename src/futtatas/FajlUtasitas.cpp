@@ -114,7 +114,7 @@ std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
   if (nym == fnymNone) return Fmt(B("Hibás nyitási mód (%s)!"), MegjelenitoForma(modRek));
   if ((nym == fnymInputPlusz || nym == fnymOutputPlusz) && dynamic_cast<TSzovFajlValtozo*>(u.FValt))
     return Fmt(B("Szövegfájlokra nem megengedett nyitási mód (%s)!"), MegjelenitoForma(modRek));
-  // Relative specifications are taken in the project's folder; the process's
+  // Relative file names are taken in the project's folder; the process's
   // current folder is left alone.
   if (!f.P.AktDir.empty()) {
     std::error_code ec;

@@ -108,7 +108,7 @@ TEST_F(FajlValtozoTest, TextFileOpenModes) {
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
 
-TEST_F(FajlValtozoTest, AbsoluteSpecificationIgnoresTheBaseFolder) {
+TEST_F(FajlValtozoTest, AbsolutePathIgnoresTheBaseFolder) {
   auto f = Szov();
   f->AlapMappa = "/nincs/ilyen/mappa/";
   const std::string ut = M.Mappa() + "abs.txt";
