@@ -91,6 +91,7 @@ bool HivasBehelyettesites(std::string& kif, std::string_view fgvNev, std::string
 struct TAktualis {
   bool Hivatkozas = false;
   TAdat* Adat = nullptr;            // a reference: its value object
+  std::unique_ptr<TAdat> Masolat;   // an input reference: its value as it was before the call
   std::string Ert;                  // a value: its value text
   TFajlValtozo* Fajl = nullptr;     // a file parameter: the caller's file variable
 };
@@ -117,6 +118,15 @@ void FajlParameterKotes(TProjekt& p, int modul, const TValtozo& formalis, TFajlV
   lista.ObjBeallit(i, std::unique_ptr<TValtozo>(idegen));
   FajlUtasitasKotes(p, modul, k.Nev, idegen);
   e.FajlKotesek.push_back(std::move(k));
+}
+
+// Module c has an activation in progress: it is current or a call on the
+// stack returns into it.
+bool ModulAktiv(const TFuttato& f, int c) {
+  if (c == f.AktUtKodIndex) return true;
+  for (int i = 1; i <= f.Verem->VeremMut; ++i)
+    if (f.Verem->Elemek[i] && f.Verem->Elemek[i]->HivoKodIndex == c) return true;
+  return false;
 }
 
 }  // namespace
@@ -166,6 +176,12 @@ std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejUtasitas& 
       return Fmt(B("Az aktuális paraméterlista %d. eleme nem változóhivatkozás!"), static_cast<int>(i) + 1);
     a[i].Adat = er.erAdat;
     a[i].Ert = std::move(er.erErt);
+    // An input reference is copied now: a later parameter may name a variable
+    // that an earlier one overwrites in pass 2 (P(N-1,Y,X) in a recursive P).
+    if (a[i].Hivatkozas && !out && a[i].Adat != nullptr && formalis->Tipus != nullptr) {
+      a[i].Masolat = AdatLetrehozas(p, "", formalis->Tipus->TipusLeiras);
+      if (a[i].Masolat) AdatAtrak(a[i].Adat, a[i].Masolat.get());
+    }
   }
 
   // Pass 2.
@@ -178,7 +194,7 @@ std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejUtasitas& 
       // The parameter is the actual's storage for the whole call.
       formalis->KulsoAdat = a[i].Adat;
     } else if (a[i].Hivatkozas) {
-      AdatAtrak(a[i].Adat, formalis->Ertek());
+      AdatAtrak(a[i].Masolat ? a[i].Masolat.get() : a[i].Adat, formalis->Ertek());
     } else if (TAdat* cel = formalis->Ertek()) {
       cel->AdatBeallitas(a[i].Ert);
     }
@@ -199,6 +215,10 @@ std::string SzubrutinHivasKezdes(TFuttato& f, std::string_view h, const TKifRek&
     const auto& valtozok = p.Modulok[k].Valtozok;
     e->HivoKotesek.reserve(valtozok.Count());
     for (const auto& v : valtozok) e->HivoKotesek.push_back(v.Obj ? v.Obj->KulsoAdat : nullptr);
+  }
+  if (ModulAktiv(f, c)) {
+    e->HivottAllapot = ModulAllapotMentes(p.Modulok[c].Utasitasok);
+    e->HivottAllapotMentve = true;
   }
   if (e->SFgv) {
     TSFgvRec& s = e->SFgvRec;
@@ -259,6 +279,8 @@ std::string SzubrutinHivasBefejezes(TFuttato& f, bool popMindenkeppen) {
   // left to do.
   if (e->Befejezett) return {};
   e->Befejezett = true;
+  if (e->HivottAllapotMentve && e->HivottKodIndex >= 0 && e->HivottKodIndex < p.ModulDb())
+    ModulAllapotVisszaallitas(p.Modulok[e->HivottKodIndex].Utasitasok, e->HivottAllapot);
 
   const int k = e->HivoKodIndex;
   TUtasitas* hivoUt = f.AktUtasitas();

@@ -18,6 +18,7 @@
 #include "futtatas/KiirasForma.h"
 #include "futtatas/SzubrutinHivas.h"
 #include "futtatas/UCrt.h"
+#include "kifejezes/EgeszSzabaly.h"
 #include "kifejezes/Literal.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
@@ -102,8 +103,8 @@ std::string Feltetel(TFuttato& f, TFeltetelesUtasitas& u) {
 
 // The integer loop's step and test without the analyser: the loop variable
 // is an integer and so are the end and the step, so "I+le" and "I<=ve" give
-// what the analyser would. An overflowing step is left to the analyser, which
-// reports it.
+// what the analyser would. A step past the integer range is the integer
+// rules' overflow, downwards as upwards.
 TEgeszAdat* EgeszCiklusValtozo(TForUtasitas& u) {
   if (u.Fajta != TUtFajta::ForEgesz) return nullptr;
   TAdat* a = u.cv->Ertek();
@@ -119,12 +120,17 @@ bool EgeszFeltetel(TFuttato& f, TForUtasitas& u) {
   return true;
 }
 
-bool EgeszLeptetes(TFuttato& f, TForUtasitas& u) {
+// True when the step was taken here; hiba then holds its fault, if any.
+bool EgeszLeptetes(TFuttato& f, TForUtasitas& u, std::string& hiba) {
   TEgeszAdat* a = EgeszCiklusValtozo(u);
   int32_t le = 0, ve = 0;
   if (!a || !EgeszKonvertal(u.le, le) || !EgeszKonvertal(u.ve, ve)) return false;
-  int64_t uj = int64_t{a->Adat} + le;
-  if (uj < INT32_MIN || uj > INT32_MAX) return false;
+  int64_t uj = 0;
+  const TEgeszHiba h = EgeszSzamitas(TEgeszMuvelet::Plusz, a->Adat, le, uj);
+  if (h != TEgeszHiba::Nincs) {
+    hiba = EgeszHibaUzenet(h);
+    return true;
+  }
   a->AdatBeallitas(EgeszToStr(uj));
   f.Ugras((u.Novekvo ? a->Adat <= ve : a->Adat >= ve) ? u.KovUtSsz : u.KovUtSszHamis);
   return true;
@@ -169,8 +175,8 @@ std::string ForCiklus(TFuttato& f, TForUtasitas& u) {
     u.Novekvo = u.le.empty() || u.le[0] != '-';
     u.FeltRek.Kifejezes = u.cv->Azon + (u.Novekvo ? "<=" : ">=") + u.ve;
     if (EgeszFeltetel(f, u)) return {};
-  } else if (EgeszLeptetes(f, u)) {
-    return {};
+  } else if (EgeszLeptetes(f, u, hiba)) {
+    return hiba;
   } else {
     std::string leptetes = u.Novekvo ? u.cv->Azon + "+" + u.le : u.cv->Azon + u.le;
     hiba = KifKiertFuttatas(f.P, leptetes, false, false, er, f.AktUtKodIndex, true);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "futtatas/UtasitasAllapot.h"
 #include "kifejezes/UKifKiert.h"
 #include "projekt/TLista.h"
 
@@ -65,6 +66,10 @@ class TVeremElem {
   // each variable in list order): a recursive activation rebinds them.
   std::vector<TAdat*> HivoKotesek;
   std::vector<TFajlParKotes> FajlKotesek;
+  // The callee module was already active: its statements' progress at the
+  // call, given back when the call ends.
+  bool HivottAllapotMentve = false;
+  TModulAllapot HivottAllapot;
 
  private:
   TProjekt* P;

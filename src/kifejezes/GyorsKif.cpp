@@ -6,6 +6,7 @@
 #include "adat/Konstans.h"
 #include "adat/UType.h"
 #include "adat/Valtozo.h"
+#include "kifejezes/EgeszSzabaly.h"
 #include "kifejezes/Literal.h"
 #include "kifejezes/UKifKiert.h"
 #include "nyelv/Azonosito.h"
@@ -293,20 +294,15 @@ TAdat* Elem(const TAdat* a, int64_t i1, int64_t i2, bool ketdim) {
 // One operator as the analyser computes it on integers; false where the
 // analyser gives a message (the caller then declines).
 bool Muvelet(TGyOp op, int64_t a, int64_t b, int64_t& r) {
+  TEgeszMuvelet m = TEgeszMuvelet::Szor;
   switch (op) {
-    case TGyOp::Szor: r = a * b; break;
-    case TGyOp::Plusz: r = a + b; break;
-    case TGyOp::Minusz: r = a - b; break;
+    case TGyOp::Szor: m = TEgeszMuvelet::Szor; break;
+    case TGyOp::Plusz: m = TEgeszMuvelet::Plusz; break;
+    case TGyOp::Minusz: m = TEgeszMuvelet::Minusz; break;
     case TGyOp::SzoDiv:
+    case TGyOp::Div: m = TEgeszMuvelet::Div; break;
     case TGyOp::SzoMod:
-      // The analyser finds no operand in "DIV -7".
-      if (b < 0) return false;
-      [[fallthrough]];
-    case TGyOp::Div:
-    case TGyOp::Mod:
-      if (b == 0) return false;
-      r = op == TGyOp::Div || op == TGyOp::SzoDiv ? a / b : a % b;
-      break;
+    case TGyOp::Mod: m = TEgeszMuvelet::Mod; break;
     case TGyOp::NemEgyenlo: r = a != b; return true;
     case TGyOp::KisebbEgyenlo: r = a <= b; return true;
     case TGyOp::NagyobbEgyenlo: r = a >= b; return true;
@@ -315,7 +311,7 @@ bool Muvelet(TGyOp op, int64_t a, int64_t b, int64_t& r) {
     case TGyOp::Nagyobb: r = a > b; return true;
     default: return false;
   }
-  return r > kLegkisebb && r <= std::numeric_limits<int32_t>::max();
+  return EgeszSzamitas(m, a, b, r) == TEgeszHiba::Nincs && r != kLegkisebb;
 }
 
 }  // namespace

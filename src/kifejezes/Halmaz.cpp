@@ -154,6 +154,12 @@ bool JoHalmazKonstans(std::string_view s, THalmazKonstans& e) {
     Ejnye(B("JoHalmazKonstans: a halmazkonstans típusa nem dőlt el!"));
     return false;
   }
+  // Intervals whose upper bound is below the lower one denote no element:
+  // such a constant is the empty set, whatever kind its bounds are.
+  if (jelzok.none()) {
+    e.Tipus = 67;
+    return true;
+  }
   e.Tipus = tipus;
   if (tipus == 6) e.EgeszHalmaz = jelzok;
   else e.KarHalmaz = jelzok;

@@ -11,6 +11,7 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
+#include "kifejezes/EgeszSzabaly.h"
 #include "kifejezes/Halmaz.h"
 #include "kifejezes/Literal.h"
 #include "nyelv/USeged.h"
@@ -195,28 +196,27 @@ void LogikaiIr(std::string& ki, int& tipus, bool b) {
   tipus = 4;
 }
 
-// Integer operands: 32-bit results, range-tested in 64 bits.
+// Integer operands: the integer rules, "/" giving a real.
 std::string EgeszMuvelet(int m, int64_t a, int64_t b, std::string& ki, int& tipus) {
-  int64_t r = 0;
+  TEgeszMuvelet em = TEgeszMuvelet::Szor;
   switch (m) {
-    case miSzor: r = a * b; break;
-    case miPlusz: r = a + b; break;
-    case miMinusz: r = a - b; break;
+    case miSzor: em = TEgeszMuvelet::Szor; break;
+    case miPlusz: em = TEgeszMuvelet::Plusz; break;
+    case miMinusz: em = TEgeszMuvelet::Minusz; break;
     case miPer:
       if (b == 0) return U().NullaOsztas;
       ki = ValosToStr(static_cast<double>(static_cast<long double>(a) / static_cast<long double>(b)));
       tipus = 2;
       return {};
-    case miDiv: case miPerPer: case miMod: case miSzazalek:
-      if (b == 0) return U().NullaOsztas;
-      if (a == INT32_MIN && b == -1) return U().EgeszTul;
-      r = (m == miDiv || m == miPerPer) ? a / b : a % b;  // truncation toward zero; remainder keeps the dividend's sign
-      break;
+    case miDiv: case miPerPer: em = TEgeszMuvelet::Div; break;
+    case miMod: case miSzazalek: em = TEgeszMuvelet::Mod; break;
     default:
       LogikaiIr(ki, tipus, Hasonlit(m, a < b ? -1 : (a > b ? 1 : 0), kMuveletek[m]));
       return {};
   }
-  if (r < INT32_MIN || r > INT32_MAX) return U().EgeszTul;
+  int64_t r = 0;
+  const TEgeszHiba h = EgeszSzamitas(em, a, b, r);
+  if (h != TEgeszHiba::Nincs) return EgeszHibaUzenet(h);
   EgeszIr(ki, r);
   tipus = 1;
   return {};
@@ -510,7 +510,13 @@ std::string MuveletVegrehajtas(std::string_view alkalmazas, std::string_view muv
   return Szamolas(m, a.Bal, a.Jobb, eredmeny, tipus, f);
 }
 
-std::string MuveletSzintek(std::string& t, TFelulet* f) {
+namespace {
+bool SzamolasiHiba(const std::string& hiba) {
+  return hiba == U().NullaOsztas || hiba == U().EgeszTul || hiba == U().ValosTul || hiba == U().Egyeb;
+}
+}  // namespace
+
+std::string MuveletSzintek(std::string& t, TFelulet* f, bool peldaErtekes) {
   using TKeres = bool (*)(std::string_view, TMuveletAlkalmazas&, std::string&);
   TMuveletAlkalmazas a;
   std::string hiba;
@@ -526,6 +532,12 @@ std::string MuveletSzintek(std::string& t, TFelulet* f) {
         return false;
       }
       hiba = MuveletVegrehajtas(a, eredmeny, tipus, f);
+      if (!hiba.empty() && peldaErtekes && SzamolasiHiba(hiba)) {
+        // Only numbers fail this way: integers give an integer unless divided by "/".
+        tipus = a.Bal.Tipus == 1 && a.Jobb.Tipus == 1 && a.Muvelet != "/" ? 1 : 2;
+        eredmeny = PeldaErtek(tipus);
+        hiba.clear();
+      }
       if (!hiba.empty()) return false;
       EredmenyBeiras(t, a.Tol, a.Ig, tipus, eredmeny);
     }

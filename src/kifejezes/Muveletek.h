@@ -24,7 +24,10 @@ struct TMuveletAlkalmazas {
 // Applies the operator levels (multiplicative, additive, logical, relational, in that order,
 // leftmost first within a level) to a bracket-free text of literals, rewriting it in place.
 // Returns the error text (empty = success). f receives the overlong-concatenation warning (may be null).
-std::string MuveletSzintek(std::string& t, TFelulet* f);
+// peldaErtekes: the operands are check-time stand-ins for values known only at
+// run time, so an arithmetic fault (division by zero, overflow) gives the
+// representative literal of the operation's result type instead of an error.
+std::string MuveletSzintek(std::string& t, TFelulet* f, bool peldaErtekes = false);
 
 // Find the leftmost application of an operator of the level ("//" before "/",
 // "<>" "<=" ">=" before "=" "<" ">" at the same position). False when the

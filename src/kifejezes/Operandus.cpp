@@ -54,7 +54,10 @@ size_t JobbVege(std::string_view kif, size_t kezd, bool szokoz, bool& valos) {
   const size_t n = kif.size();
   char c = kif[kezd];
   size_t i = kezd;
-  if (Szamjegy(c) || ((c == '+' || c == '-') && !szokoz)) {
+  // A blank before a sign is left only where a value was put after a word
+  // operator ("7 MOD -2" from 7 MOD B): the sign still belongs to the number.
+  const bool elojeles = (c == '+' || c == '-') && (!szokoz || (kezd + 1 < n && Szamjegy(kif[kezd + 1])));
+  if (Szamjegy(c) || elojeles) {
     ++i;
     bool pont = false;
     while (i < n) {
@@ -220,7 +223,12 @@ int EredmenyBeiras(std::string& kif, int tol, int ig, int tipus, std::string_vie
       plusz = true;
     }
   }
+  // A value written right after a word operator (1 DIV(I-5)) keeps a blank
+  // between them, so the two never read as one identifier ("DIV0").
+  const bool szokoz = !plusz && !elotte.empty() && !ertek.empty() && (NagyBetuKar(elotte.back()) || elotte.back() == '_') &&
+                      (AzonKar(ertek.front()) || ertek.front() == '#');
   uj.append(elotte);
+  if (szokoz) uj.push_back(' ');
   int poz = static_cast<int>(uj.size()) + 1;
   if (plusz) uj.push_back('+');
   uj.append(ertek);
@@ -236,6 +244,8 @@ bool KonstansBehelyettesites(const TProjekt& p, std::string& kif) {
   for (std::string azon = ElsoAzonosito(kif, start, poz); poz > 0; azon = ElsoAzonosito(kif, start, poz)) {
     const int vege = poz + static_cast<int>(azon.size());  // 1-based position after the identifier
     start = vege;
+    // A field may share its identifier with a constant: P.N names the field.
+    if (poz > 1 && kif[poz - 2] == '.') continue;
     const TKonstans* k = p.Konstansok.Keres(azon);
     if (!k || !k->Adat()) continue;
     const int tipus = k->TipSsz();

@@ -81,6 +81,27 @@ bool VanKerekZarojelKivul(std::string_view t) {
   return false;
 }
 
+// Whether t (constants already substituted) names anything whose value is
+// not known before the run: a variable, an own function or a fictitious
+// variable. Operator words and standard functions do not count; letters inside
+// numeric and hexadecimal literals are no identifiers.
+bool VanValtozoVagyHivas(std::string_view t) {
+  TIdezetAllapot q;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (q.Kivul() && NagyBetuKar(c) && (i == 0 || (!AzonKar(t[i - 1]) && t[i - 1] != '$'))) {
+      size_t j = i;
+      while (j < t.size() && AzonKar(t[j])) ++j;
+      const std::string_view azon = t.substr(i, j - i);
+      if (!OperatorSzo(azon) && !StandardFgvNev(azon)) return true;
+      i = j - 1;
+      continue;
+    }
+    q.Lep(c);
+  }
+  return false;
+}
+
 bool SzimplaTipus(int t) { return (t >= 1 && t <= 4) || t == 6 || t == 7; }
 
 // The innermost bracket group: the leftmost of the deepest groups that count
@@ -371,6 +392,7 @@ void TKifKiert::SzintEllTorzs() {
     Hibas({});
     return;
   }
+  PeldaErtekes = !KonstKifIn && VanValtozoVagyHivas(Kif);
   std::string r = ElsoKisbetusSzo(Kif);
   if (!r.empty()) {
     Hibas(Uz(3) + r + ")!");
@@ -563,7 +585,7 @@ void TKifKiert::SzakaszKiertekeles(std::string& t, std::string& ert, int& tip) {
   }
   if (!KellMegVizsgalat(t)) return;
 
-  std::string uz = MuveletSzintek(t, &P.Felulet);
+  std::string uz = MuveletSzintek(t, &P.Felulet, SzintEll && PeldaErtekes);
   if (!uz.empty()) {
     Hibas(uz);
     return;
@@ -635,6 +657,8 @@ void TKifKiert::EgyszeruValtozoBehelyettesites(std::string& t, int modul) {
     if (hossz > static_cast<size_t>(kAzonositoMaxHossz) || OperatorVagyE(azon)) continue;
     TValtozo* v = valtozok.Keres(azon);
     if (!v) continue;
+    // A subroutine's own variable of any kind hides the main program's.
+    if (modul != KodIndex && KodIndex > 0 && P.Modulok[KodIndex].Valtozok.Keres(azon)) continue;
     const int tip = ValtozoTipSsz(*v);
     const bool szogletes = utana < t.size() && t[utana] == '[';
     if (!SzimplaTipus(tip) && !((tip == 5 || tip == 10) && !szogletes)) continue;

@@ -160,6 +160,9 @@ class TKifKiert {
   std::string KifErt;
   int KifTipSsz = 0;
   bool FiktValt = false;
+  // Check time: a variable or a call stands in the text, so its value is a
+  // representative literal and arithmetic faults are the run's to report.
+  bool PeldaErtekes = false;
   std::string SajatFgvHivas;
   std::string ModKif;
   bool EgyValtHivKif = false;

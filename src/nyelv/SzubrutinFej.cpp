@@ -207,7 +207,7 @@ void SajatFuggvenyekTipusMeghatarozasa(TProjekt& p, TSzintEllJelzok& jelzok) {
     std::vector<std::vector<bool>> fugg(n, std::vector<bool>(n, false));
     for (size_t i = 0; i < n; ++i)
       for (size_t k = 0; k < n; ++k)
-        fugg[i][k] = PosKivul(p.Szubrutinok.Kulcs(fgvek[k].Modul - 1) + "(", fgvek[i].Return.Sor) > 0;
+        fugg[i][k] = HivasDb(p.Szubrutinok.Kulcs(fgvek[k].Modul - 1), fgvek[i].Return.Sor) > 0;
     std::vector<bool> rendezett(n, false);
     for (;;) {
       size_t valasztott = n;

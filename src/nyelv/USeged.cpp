@@ -104,6 +104,23 @@ int ElofordulasDb(std::string_view minta, std::string_view szoveg) {
   return db;
 }
 
+int HivasDb(std::string_view nev, std::string_view szoveg) {
+  if (nev.empty()) return 0;
+  auto azonKar = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; };
+  int db = 0;
+  TIdezetAllapot a;
+  for (size_t i = 0; i < szoveg.size(); ++i) {
+    if (a.Kivul() && Illeszkedik(nev, szoveg, i) && i + nev.size() < szoveg.size() && szoveg[i + nev.size()] == '(' &&
+        (i == 0 || !azonKar(szoveg[i - 1]))) {
+      ++db;
+      i += nev.size() - 1;  // the name cannot start again inside itself
+      continue;
+    }
+    a.Lep(szoveg[i]);
+  }
+  return db;
+}
+
 bool VanMegjegyzesJel(std::string_view szoveg) {
   TIdezetAllapot a;
   for (size_t i = 0; i + 1 < szoveg.size(); ++i) {

@@ -40,6 +40,10 @@ std::string SzokozokTorlese(std::string_view s);
 int PosKivul(std::string_view minta, std::string_view szoveg, int start = 1);
 // Non-overlapping occurrences found by repeated PosKivul searches.
 int ElofordulasDb(std::string_view minta, std::string_view szoveg);
+// Calls of the subroutine named nev in szoveg: nev as a whole identifier (no
+// identifier character before it) followed directly by "(", outside quoted
+// text, so T is not found in SQRT(.
+int HivasDb(std::string_view nev, std::string_view szoveg);
 // True when "/*" or "*/" occurs outside quoted text.
 bool VanMegjegyzesJel(std::string_view szoveg);
 

@@ -184,7 +184,7 @@ std::vector<std::string> SajatFgvMintak(const TProjekt& p) {
   std::vector<std::string> mintak;
   for (int k = 1; k < p.ModulDb(); ++k) {
     const TSzubrutinFejUtasitas* fej = SzubrutinFej(p, k);
-    if (fej && !fej->Eljaras) mintak.push_back(fej->szAzon + "(");
+    if (fej && !fej->Eljaras) mintak.push_back(fej->szAzon);
   }
   return mintak;
 }
@@ -193,7 +193,7 @@ void SajatFgvDbBeallitas(const std::vector<std::string>& mintak, TUtasitas& u) {
   KifRekekBejarasa(u, [&](TKifRek& r) {
     int db = 0;
     if (!r.Kifejezes.empty())
-      for (const std::string& minta : mintak) db += ElofordulasDb(minta, r.Kifejezes);
+      for (const std::string& nev : mintak) db += HivasDb(nev, r.Kifejezes);
     r.SajatFgvDb = db;
   });
 }

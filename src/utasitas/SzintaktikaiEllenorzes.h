@@ -19,10 +19,9 @@ class TUtasitas;
 // of being shown (the command-line front end prints it).
 void SzintaktikaiEllenorzes(TProjekt& p, bool automatikus, std::optional<TSzintEllEredmeny>* eredmeny = nullptr);
 
-// The texts F + "(" of every own function F (a subroutine whose header says
-// it is a function), whose occurrences count as calls.
+// The names of every own function (a subroutine whose header says it is a
+// function), whose calls are counted.
 std::vector<std::string> SajatFgvMintak(const TProjekt& p);
 // Sets SajatFgvDb in every expression record of the statement: the number of
-// occurrences of the patterns outside quoted text, so a function name that
-// ends another one is counted inside it too.
+// calls of the named functions (HivasDb), so T is not counted in SQRT(.
 void SajatFgvDbBeallitas(const std::vector<std::string>& mintak, TUtasitas& u);

@@ -19,7 +19,8 @@ TEST(HalmazTest, SetConstants) {
       {"[3,1..2]", 6, "[1..3]", true},
       {"[1,1,2]", 6, "[1..2]", true},
       {"[0..255]", 6, "[0..255]", true},
-      {"[5..3]", 6, "[]", true},  // a reversed interval adds nothing
+      {"[5..3]", 67, "[]", true},  // a reversed interval adds nothing: the empty set
+      {"[#99..#97]", 67, "[]", true},
       {"[#97..#99]", 7, "[#97..#99]", true},
       {"['a','b',#99,#101]", 7, "[#97..#99,#101]", true},
       {"[1,]", 6, "[1]", true},  // the element is cut out with its comma
@@ -76,7 +77,7 @@ TEST(HalmazTest, KindConvertersAcceptTheirKindAndTheEmptySet) {
     EXPECT_TRUE(UreshalmazKonvertal(ures, hiba, szeru));
   }
   EXPECT_FALSE(UreshalmazKonvertal("[1]", hiba, szeru));
-  EXPECT_FALSE(UreshalmazKonvertal("[5..3]", hiba, szeru));  // an integer set that happens to be empty
+  EXPECT_TRUE(UreshalmazKonvertal("[5..3]", hiba, szeru));  // denotes no element
   EXPECT_FALSE(EgeszhalmazKonvertal("[1,#97]", h, hiba, szeru));
   EXPECT_EQ(hiba, B("Nem megfelelő halmazelem (#97)!"));
 }

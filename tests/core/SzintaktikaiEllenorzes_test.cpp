@@ -189,7 +189,7 @@ TEST_F(SzintEllTest, BlockErrorsOfTheFirstFaultyModuleOnly) {
   EXPECT_EQ(Atlekintes(), "Utasítás hibák (F):\r2. Az előző utasításhoz képest nem lehet beljebb!\r");
 }
 
-TEST_F(SzintEllTest, OwnFunctionCallsAreCountedByText) {
+TEST_F(SzintEllTest, OwnFunctionCallsAreCountedByWholeName) {
   Sor(0, "X", "Egész", "M");
   int f = Szubrutin("F", {"F(A)", "return A+1"});
   Sor(f, "A", "Egész", "I");
@@ -202,7 +202,7 @@ TEST_F(SzintEllTest, OwnFunctionCallsAreCountedByText) {
   const TLista<TUtasitas>& ut = P.Fo().Utasitasok;
   const auto* ertekado = Mint<TErtekadoUtasitas>(ut.Obj(0));
   ASSERT_NE(ertekado, nullptr);
-  EXPECT_EQ(ertekado->KifRek.SajatFgvDb, 2);  // F( inside FF( too
+  EXPECT_EQ(ertekado->KifRek.SajatFgvDb, 1);  // FF( is no call of F
   EXPECT_EQ(ertekado->ValtHiv[0].SajatFgvDb, 0);
   const auto* ki = Mint<TKiiroUtasitas>(ut.Obj(1));
   ASSERT_NE(ki, nullptr);

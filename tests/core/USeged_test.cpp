@@ -81,6 +81,27 @@ TEST_F(USegedTest, OccurrenceCountIsNonOverlappingAndOutsideQuotedText) {
   }
 }
 
+TEST_F(USegedTest, CallsAreCountedByWholeName) {
+  struct {
+    const char* Nev;
+    const char* Szoveg;
+    int Db;
+  } esetek[] = {
+      {"T", "SQRT(16)", 0},
+      {"T", "T(1)+SQRT(T(2))", 2},
+      {"F", "FF(1)+F(2)", 1},
+      {"F", "F1(2)+_F(3)+F (4)", 0},
+      {"F", "\x01" "F(\x01" "+'F'+F(1)", 1},
+      {"F", "X-F(1)*[F(2)]", 2},
+      {"F", "F", 0},
+      {"", "F(1)", 0},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(std::string(e.Nev) + " in " + e.Szoveg);
+    EXPECT_EQ(HivasDb(e.Nev, e.Szoveg), e.Db);
+  }
+}
+
 TEST_F(USegedTest, CommentMarksCountOnlyOutsideQuotedText) {
   EXPECT_TRUE(VanMegjegyzesJel("a/*b"));
   EXPECT_TRUE(VanMegjegyzesJel("a*/"));

@@ -1,0 +1,32 @@
+#pragma once
+// What a statement keeps while it runs (its progress across dispatcher calls,
+// a for loop's bounds and step) belongs to one activation of its module. The
+// statement objects are shared by every activation, so a call that enters a
+// module already active further down the stack (recursion, direct or through
+// other subroutines) puts the module's progress aside and the end of the call
+// brings it back: the caller's loops and half-done statements go on as if the
+// inner activation had had statements of its own.
+#include <string>
+#include <vector>
+
+#include "kifejezes/UKifKiert.h"
+#include "projekt/TLista.h"
+
+class TUtasitas;
+
+struct TUtasitasAllapot {
+  bool ElsoVegrehajtas = false;
+  int AktIndex = 0;
+  bool VanJobbOldal = false;
+  // for loops: start, end and step values, the built condition, direction
+  std::string ke, ve, le, FeltKif;
+  bool Novekvo = false;
+  bool Indul = false;
+  std::vector<TKifRek> Rekek;  // every expression record, in KifRekekBejarasa order
+};
+
+using TModulAllapot = std::vector<TUtasitasAllapot>;
+
+TModulAllapot ModulAllapotMentes(const TLista<TUtasitas>& utasitasok);
+// The list must be the one the state was taken from (same statements).
+void ModulAllapotVisszaallitas(const TLista<TUtasitas>& utasitasok, TModulAllapot& allapot);
