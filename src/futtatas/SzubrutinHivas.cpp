@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr char kSztringHatar = '\1';
 
 bool FajlTipus(int tip) { return tip == 11 || tip == 12; }
 
@@ -52,34 +51,12 @@ bool HivasParameterei(std::string_view h, std::vector<std::string>& aktualis) {
   return ListaFelbontas(t.substr(ny + 1, t.size() - ny - 2), false, zaroVesszo, aktualis).empty();
 }
 
-// Replaces the own-function call in kif (the innermost round-bracket group
-// and the function name before it) by the result literal. False when the
-// call cannot be found.
+// Replaces the own-function call in kif (the innermost bracket group, as the
+// analyser found it, and the function name before it) by the result literal.
+// False when the call cannot be found there.
 bool HivasBehelyettesites(std::string& kif, std::string_view fgvNev, std::string_view ert, int tip) {
-  int melyseg = 0, legjobb = 0;
   size_t kezd = 0, veg = 0;
-  std::vector<size_t> nyitok;
-  bool sztringben = false;
-  for (size_t i = 0; i < kif.size(); ++i) {
-    const char c = kif[i];
-    if (c == kSztringHatar) {
-      sztringben = !sztringben;
-    } else if (sztringben) {
-      continue;
-    } else if (c == '(') {
-      nyitok.push_back(i);
-      ++melyseg;
-    } else if (c == ')' && !nyitok.empty()) {
-      if (melyseg > legjobb) {
-        legjobb = melyseg;
-        kezd = nyitok.back();
-        veg = i;
-      }
-      nyitok.pop_back();
-      --melyseg;
-    }
-  }
-  if (legjobb == 0 || kezd < fgvNev.size()) return false;
+  if (!LegbelsoZarojelesResz(kif, kezd, veg) || kif[kezd] != '(' || kezd < fgvNev.size()) return false;
   const size_t nevKezd = kezd - fgvNev.size();
   if (!AzonosKulcs(std::string_view(kif).substr(nevKezd, fgvNev.size()), fgvNev)) return false;
   if (nevKezd > 0 && AzonositoKarakter(kif[nevKezd - 1])) return false;

@@ -50,13 +50,14 @@ void Felismeres(std::string_view s, char elso, bool valosJelolt, bool karJelolt,
 }
 
 // Right operand: [kezd, return) of kif, 0-based.
-size_t JobbVege(std::string_view kif, size_t kezd, bool szokoz, bool& valos) {
+size_t JobbVege(std::string_view kif, size_t kezd, bool szokoz, bool szoOperator, bool& valos) {
   const size_t n = kif.size();
   char c = kif[kezd];
   size_t i = kezd;
-  // A blank before a sign is left only where a value was put after a word
-  // operator ("7 MOD -2" from 7 MOD B): the sign still belongs to the number.
-  const bool elojeles = (c == '+' || c == '-') && (!szokoz || (kezd + 1 < n && Szamjegy(kif[kezd + 1])));
+  // A blank between a word operator and a sign is left where a value was put
+  // after the operator ("7 MOD -2" from 7 MOD B): the sign belongs to the number.
+  const bool elojeles =
+      (c == '+' || c == '-') && (!szokoz || (szoOperator && kezd + 1 < n && Szamjegy(kif[kezd + 1])));
   if (Szamjegy(c) || elojeles) {
     ++i;
     bool pont = false;
@@ -168,7 +169,10 @@ bool OperandusKiszed(std::string_view kif, int s, int e, bool jobbra, TOperandus
     }
     if (i >= 0 && i < n) {
       kezd = i;
-      veg = static_cast<long>(JobbVege(kif, static_cast<size_t>(i), o.Szokoz, valos));
+      // Blanks survive beside the word operators and "%" (compaction keeps them).
+      const char utolso = e >= 1 && e <= n ? kif[static_cast<size_t>(e) - 1] : ' ';
+      const bool szoOperator = NagyBetuKar(utolso) || utolso == '%';
+      veg = static_cast<long>(JobbVege(kif, static_cast<size_t>(i), o.Szokoz, szoOperator, valos));
     }
   } else {
     long i = s - 2;  // 0-based index of the character before the operator

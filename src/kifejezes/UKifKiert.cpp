@@ -104,9 +104,28 @@ bool VanValtozoVagyHivas(std::string_view t) {
 
 bool SzimplaTipus(int t) { return (t >= 1 && t <= 4) || t == 6 || t == 7; }
 
-// The innermost bracket group: the leftmost of the deepest groups that count
-// ("(" always, "[" only right after an identifier or digit: an index, not a
-// set). One left-to-right walk; positions 0-based.
+// Check-time analyses of arguments and indices started inside an analysis that
+// works on stand-in values see stand-ins too, though their own text may by then
+// hold only literals (ABS(ABS(C)//0) analyses "1//0").
+thread_local int tPeldaErtekesMelyseg = 0;
+
+class TPeldaErtekesHatokor {
+ public:
+  explicit TPeldaErtekesHatokor(bool aktiv) : aktiv_(aktiv) {
+    if (aktiv_) ++tPeldaErtekesMelyseg;
+  }
+  ~TPeldaErtekesHatokor() {
+    if (aktiv_) --tPeldaErtekesMelyseg;
+  }
+  TPeldaErtekesHatokor(const TPeldaErtekesHatokor&) = delete;
+  TPeldaErtekesHatokor& operator=(const TPeldaErtekesHatokor&) = delete;
+
+ private:
+  bool aktiv_;
+};
+
+}  // namespace
+
 bool LegbelsoZarojelesResz(std::string_view t, size_t& nyito, size_t& csuko) {
   struct TNyitott {
     uint32_t Poz;
@@ -157,8 +176,6 @@ bool LegbelsoZarojelesResz(std::string_view t, size_t& nyito, size_t& csuko) {
   }
   return legjobb > 0;
 }
-
-}  // namespace
 
 // ---- records ----------------------------------------------------------------------------
 
@@ -392,7 +409,8 @@ void TKifKiert::SzintEllTorzs() {
     Hibas({});
     return;
   }
-  PeldaErtekes = !KonstKifIn && VanValtozoVagyHivas(Kif);
+  PeldaErtekes = !KonstKifIn && (tPeldaErtekesMelyseg > 0 || VanValtozoVagyHivas(Kif));
+  TPeldaErtekesHatokor hatokor(PeldaErtekes);
   std::string r = ElsoKisbetusSzo(Kif);
   if (!r.empty()) {
     Hibas(Uz(3) + r + ")!");

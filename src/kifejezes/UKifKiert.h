@@ -59,6 +59,13 @@ void KifRekAlaphelyzet(TKifRek& r);
 std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn, bool szintEll,
                              TKifEredmenyRek& er, int kodIndex, bool kifKelle);
 
+// The innermost bracket group of t, the one the analyser reduces next: the
+// leftmost of the deepest groups that count ("(" always, "[" only right after
+// an identifier or digit: an index, not a set). Positions 0-based; false when
+// there is none. When the analyser stops at an own-function call, this is the
+// call's bracket.
+bool LegbelsoZarojelesResz(std::string_view t, size_t& nyito, size_t& csuko);
+
 // Splits s at the commas outside strings and brackets. Returns the message
 // ("Hiányzó elem a lista végén!", "Hiányzó listaelem!") or empty. A trailing
 // comma sets zaroVesszo and is dropped when zaroVesszoLehet.

@@ -56,6 +56,9 @@ TEST_F(OperandusTest, OperandsBesideAnOperator) {
       {"5--3", 3, 3, false, "", 0, false, hianyzo},  // so the second "-" is a sign
       {"5--3", 2, 2, true, "-3", 1, false, ""},
       {"5- -3", 2, 2, true, "", 0, true, hianyzo},  // a sign after a blank is no number
+      {"7 MOD -2", 3, 5, true, "-2", 1, true, ""},   // except after a word operator
+      {"7 DIV -", 3, 5, true, "", 0, true, hianyzo},
+      {"7 % -2", 3, 3, true, "-2", 1, true, ""},
       {"X*2", 2, 2, false, "", 0, false, hianyzo},
       {"2*(3)", 2, 2, true, "", 0, false, hianyzo},
   };

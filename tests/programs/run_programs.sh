@@ -12,6 +12,8 @@
 #   NAME.screen     expected character screen (the run gets --screen)
 #   NAME.fajl.F     a data file the program finds as F
 #   NAME.kesz.F     the expected contents of F after the run
+# Whatever the expected files say, an internal-consistency report on standard
+# error fails the case.
 # A case with data files runs in a folder of its own holding copies of its
 # NAME.* files, so what the program writes stays out of the tree.
 # brevio-cli runs in this folder with the project's name relative to it, so
@@ -64,6 +66,8 @@ for out in *.out; do
     cmp -s "$tmp/err" "$base.err" || { echo "FAIL $base: standard error differs"; diff "$base.err" "$tmp/err" | head -20; ok=0; }
   fi
   [ "$code" = "$want_code" ] || { echo "FAIL $base: exit $code, expected $want_code"; ok=0; }
+  # No project, whatever it holds, may make the core report an internal inconsistency.
+  if grep -q "Ejnye mi a szösz!" "$tmp/err"; then echo "FAIL $base: internal-consistency report"; ok=0; fi
   [ $ok = 1 ] || fail=1
 done
 echo "$count program(s) checked"
