@@ -1,0 +1,11 @@
+#pragma once
+// The value rule of reals without text: every real the analyser computes is
+// written as 15 significant digits and read back. Valos15 gives that value
+// numerically, bit for bit: one long-double scaling decides the digits and a
+// power-of-ten product or quotient, exact in double for the exponents it
+// takes, rebuilds the value; near a rounding tie, and for magnitudes outside
+// the exact range, it goes through the text forms themselves.
+//
+// x must be finite; y is the double ValosKonvertal(ValosToStr(x)) gives.
+// False when that read fails: the 15 digits of the largest doubles overflow.
+bool Valos15(double x, double& y);

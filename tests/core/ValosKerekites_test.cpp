@@ -1,0 +1,65 @@
+// The numeric 15-digit rounding against the text round trip it stands for.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+
+#include "kifejezes/Literal.h"
+#include "kifejezes/ValosKerekites.h"
+
+namespace {
+
+void Egyezik(double x) {
+  double a = 0, b = 0;
+  const bool szam = Valos15(x, a);
+  const bool szoveg = ValosKonvertal(ValosToStr(x), b);
+  ASSERT_EQ(szam, szoveg) << "x=" << x << " text " << ValosToStr(x);
+  if (szoveg) {
+    ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "x=" << x << " text " << ValosToStr(x) << " numeric " << a;
+  }
+}
+
+TEST(ValosKerekitesTest, SameAsTheTextRoundTrip) {
+  const double esetek[] = {1.0,     -1.0,   0.1,     1.0 / 3,  2.0 / 3,         1e-8,   123456789012345.5,
+                           0.5,     1.5,    2.5,     1e15,     999999999999999.5, 1e22, 1e36,
+                           1e-300,  1e300,  5e-324,  1.7976931348623157e308, 4.35,  0.1 + 0.2,
+                           1.0000000000000049, 1.0000000000000051, 9.9999999999999949, 9.9999999999999951};
+  for (double x : esetek) {
+    Egyezik(x);
+    Egyezik(-x);
+  }
+  double y = 1;
+  EXPECT_TRUE(Valos15(0.0, y));
+  EXPECT_EQ(y, 0.0);
+  EXPECT_FALSE(Valos15(1.7976931348623157e308, y));  // its 15 digits overflow when read
+  EXPECT_FALSE(Valos15(INFINITY, y));
+}
+
+TEST(ValosKerekitesTest, RandomValuesOfEveryKind) {
+  std::mt19937_64 r(20261215);
+  for (int i = 0; i < 200000; ++i) {
+    double x = 0;
+    switch (i % 4) {
+      case 0: {  // any finite bit pattern
+        std::uint64_t b = r();
+        std::memcpy(&x, &b, sizeof x);
+        if (!std::isfinite(x)) continue;
+        break;
+      }
+      case 1:  // quotients of small integers, as programs make them
+        x = static_cast<double>(static_cast<int>(r() % 2000001) - 1000000) / static_cast<double>(r() % 9999 + 1);
+        break;
+      case 2:  // decimal literals with few digits
+        x = static_cast<double>(r() % 100000) * std::pow(10.0, static_cast<int>(r() % 21) - 10);
+        break;
+      default:  // results of a few operations on such values
+        x = (static_cast<double>(r() % 1000) / 7.0) * (static_cast<double>(r() % 1000) / 3.0) + 0.1;
+        break;
+    }
+    Egyezik(x);
+  }
+}
+
+}  // namespace
