@@ -10,6 +10,7 @@
 #include "futtatas/FajlUtasitas.h"
 #include "futtatas/Futtato.h"
 #include "futtatas/Verem.h"
+#include "kifejezes/KodKif.h"
 #include "kifejezes/Operandus.h"
 #include "kifejezes/ValtozoHivatkozas.h"
 #include "nyelv/SzubrutinFej.h"
@@ -398,7 +399,12 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
   TKifEredmenyRek er;
   std::string hiba;
   if (r.SajatFgvDb <= 0) {
-    hiba = KifKiertFuttatas(P, r.Kifejezes, false, false, er, AktUtKodIndex, kifKelle);
+    if (!r.KodForditva) {
+      r.Kod = KodKifForditas(P, r.Kifejezes, AktUtKodIndex);
+      r.KodForditva = true;
+    }
+    if (!r.Kod || !KodKifKiertekeles(*r.Kod, P, kifKelle, er))
+      hiba = KifKiertFuttatas(P, r.Kifejezes, false, false, er, AktUtKodIndex, kifKelle);
     if (!hiba.empty()) return hiba;
     if (!er.erSajatFgvHivas.empty())
       return BelsoHiba(Fmt(B("Nem számolt saját függvényhívás (%s) a kifejezésben (%s)!"), er.erSajatFgvHivas,

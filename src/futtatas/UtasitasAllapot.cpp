@@ -26,7 +26,10 @@ TUtasitasAllapot Mentes(TUtasitas& u) {
     a.Novekvo = f->Novekvo;
     a.Indul = f->Indul;
   }
-  KifRekekBejarasa(u, [&](TKifRek& r) { a.Rekek.push_back(r); });
+  KifRekekBejarasa(u, [&](TKifRek& r) {
+    a.Rekek.push_back({r.AktKifejezes, r.ElsoKiertekeles, r.EgyValtHiv, r.KarInd, r.Kiertekelt, r.VHivAdat,
+                       r.KifejezesErt, r.KifejezesTip, r.KifejezesTipLeir, r.KiertSajatFgvHivasDb, r.Frissit});
+  });
   return a;
 }
 
@@ -44,7 +47,20 @@ void Visszaallitas(TUtasitas& u, TUtasitasAllapot& a) {
   }
   size_t k = 0;
   KifRekekBejarasa(u, [&](TKifRek& r) {
-    if (k < a.Rekek.size()) r = std::move(a.Rekek[k]);
+    if (k < a.Rekek.size()) {
+      TKifRekAllapot& m = a.Rekek[k];
+      r.AktKifejezes = std::move(m.AktKifejezes);
+      r.ElsoKiertekeles = m.ElsoKiertekeles;
+      r.EgyValtHiv = m.EgyValtHiv;
+      r.KarInd = m.KarInd;
+      r.Kiertekelt = m.Kiertekelt;
+      r.VHivAdat = m.VHivAdat;
+      r.KifejezesErt = std::move(m.KifejezesErt);
+      r.KifejezesTip = m.KifejezesTip;
+      r.KifejezesTipLeir = std::move(m.KifejezesTipLeir);
+      r.KiertSajatFgvHivasDb = m.KiertSajatFgvHivasDb;
+      r.Frissit = m.Frissit;
+    }
     ++k;
   });
 }

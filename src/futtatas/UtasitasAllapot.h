@@ -13,6 +13,23 @@
 #include "projekt/TLista.h"
 
 class TUtasitas;
+class TAdat;
+
+// The run-time fields of an expression record (its text and compiled form
+// stay with the statement).
+struct TKifRekAllapot {
+  std::string AktKifejezes;
+  bool ElsoKiertekeles = true;
+  bool EgyValtHiv = false;
+  int KarInd = 0;
+  bool Kiertekelt = false;
+  TAdat* VHivAdat = nullptr;
+  std::string KifejezesErt;
+  int KifejezesTip = 0;
+  std::string KifejezesTipLeir;
+  int KiertSajatFgvHivasDb = 0;
+  bool Frissit = false;
+};
 
 struct TUtasitasAllapot {
   bool ElsoVegrehajtas = false;
@@ -22,7 +39,7 @@ struct TUtasitasAllapot {
   std::string ke, ve, le, FeltKif;
   bool Novekvo = false;
   bool Indul = false;
-  std::vector<TKifRek> Rekek;  // every expression record, in KifRekekBejarasa order
+  std::vector<TKifRekAllapot> Rekek;  // every expression record, in KifRekekBejarasa order
 };
 
 using TModulAllapot = std::vector<TUtasitasAllapot>;

@@ -6,6 +6,7 @@
 // machinery runs at check time (on representative literals) and at run time
 // (on the current values), so the type found by the check is the run-time
 // type. Texts are internal-coded.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@ class TAdat;
 class TValtozo;
 class TSzubrutinFejUtasitas;
 class TKonstans;
+class TKodKif;
 
 // The outcome of one analysis.
 struct TKifEredmenyRek {
@@ -46,6 +48,10 @@ struct TKifRek {
   int SajatFgvDb = 0;           // own-function calls in Kifejezes
   int KiertSajatFgvHivasDb = 0; // run time: own-function calls already evaluated
   bool Frissit = false;         // run time: reset before the next analysis
+  // Run time: the compiled form of Kifejezes (null: the analyser evaluates
+  // it), made at its first evaluation.
+  std::shared_ptr<const TKodKif> Kod;
+  bool KodForditva = false;
 };
 
 // Resets a record before an execution of its statement (Kifejezes and

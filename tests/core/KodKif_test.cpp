@@ -1,0 +1,129 @@
+// Compiled expressions must give exactly what the rewriting analyser gives,
+// or decline. Random expressions over the analyser fixture (integers, reals,
+// logical values, arrays, signs, brackets, ABS, SQR, SQRT) are evaluated both
+// ways and every field of the result is compared.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "KifKiertFixture.h"
+#include "kifejezes/GyorsKif.h"
+#include "kifejezes/KodKif.h"
+
+namespace {
+
+class KodKifTest : public ::testing::Test, public TKifKiertProjekt {
+ protected:
+  // The analyser alone.
+  std::string Lassu(const std::string& kif, int modul, bool kifKelle, TKifEredmenyRek& er) {
+    auto gyors = std::move(p.GyorsKif);
+    std::string h = KifKiertFuttatas(p, kif, false, false, er, modul, kifKelle);
+    p.GyorsKif = std::move(gyors);
+    return h;
+  }
+
+  // Compares both ways; true when the compiled code answered.
+  bool Egyezik(const std::string& kif, int modul = 0, bool kifKelle = true) {
+    auto k = KodKifForditas(p, kif, modul);
+    TKifEredmenyRek lassu, gyors;
+    if (!k || !KodKifKiertekeles(*k, p, kifKelle, gyors)) return false;
+    const std::string hiba = Lassu(kif, modul, kifKelle, lassu);
+    EXPECT_EQ(hiba, "") << kif;
+    EXPECT_EQ(gyors.erErt, lassu.erErt) << kif;
+    EXPECT_EQ(gyors.erTipSsz, lassu.erTipSsz) << kif;
+    EXPECT_EQ(gyors.erTipLeir, lassu.erTipLeir) << kif;
+    EXPECT_EQ(gyors.erEgyValtHiv, lassu.erEgyValtHiv) << kif;
+    EXPECT_EQ(gyors.erAdat, lassu.erAdat) << kif;
+    EXPECT_EQ(gyors.erFiktValt, lassu.erFiktValt) << kif;
+    EXPECT_EQ(gyors.erKarInd, lassu.erKarInd) << kif;
+    EXPECT_EQ(gyors.erSajatFgvHivas, lassu.erSajatFgvHivas) << kif;
+    return true;
+  }
+
+  std::mt19937 rnd{20261215};
+  int Vel(int n) { return static_cast<int>(rnd() % static_cast<unsigned>(n)); }
+
+  std::string Atom(int melyseg) {
+    static const char* atomok[] = {"0",   "1",    "2",     "7",   "13",    "I",          "J",      "X",
+                                   "PI",  "N",    "1.5",   "0.1", "2.25",  "2147483647", "100000", "L",
+                                   "igaz", "hamis", "U",  "3.0E+0002", "1.23456789012345"};
+    switch (melyseg >= 2 ? 9 : Vel(9)) {
+      case 1: return "T[" + Kif(melyseg + 1, false) + "]";
+      case 2: return "M[" + Kif(melyseg + 1, false) + "," + Kif(melyseg + 1, false) + "]";
+      case 3: return "(" + Kif(melyseg + 1, Vel(4) == 0) + ")";
+      case 4: {
+        static const char* fgv[] = {"ABS(", "SQR(", "SQRT("};
+        return std::string(fgv[Vel(3)]) + Kif(melyseg + 1, false) + ")";
+      }
+      case 5: return "-" + Atom(melyseg + 1);
+      default: return atomok[Vel(Vel(4) == 0 ? 21 : 13)];
+    }
+  }
+
+  std::string Kif(int melyseg, bool relacio) {
+    static const char* muveletek[] = {"*", "+", "-", "/", " DIV ", " MOD ", "%", "//", " AND ", " OR "};
+    static const char* relaciok[] = {"<", ">", "=", "<>", "<=", ">="};
+    std::string s = (Vel(10) == 0 ? "NOT " : "") + Atom(melyseg);
+    for (int n = Vel(melyseg > 0 ? 2 : 4); n > 0; --n) s += muveletek[Vel(Vel(6) == 0 ? 10 : 8)] + Atom(melyseg);
+    if (relacio) s += std::string(relaciok[Vel(6)]) + Kif(melyseg + 1, false);
+    return s;
+  }
+};
+
+TEST_F(KodKifTest, AgreesWithTheAnalyserOnRandomExpressions) {
+  int valaszolt = 0;
+  for (int kor = 0; kor < 8000; ++kor) {
+    static const char* egeszek[] = {"3", "-7", "5", "12", "1", "-2", "0", "-2147483648", "46341"};
+    static const char* valosak[] = {"1.5", "-0.1", "3.14159265358979", "1E+0300", "0", "-2.5", "1E-0300", "7"};
+    Ertek("I", egeszek[Vel(Vel(6) == 0 ? 9 : 6)]);
+    Ertek("J", egeszek[Vel(Vel(6) == 0 ? 9 : 6)]);
+    Ertek("X", valosak[Vel(8)]);
+    Ertek("L", Vel(2) ? "igaz" : "hamis");
+    const std::string kif = Kif(0, Vel(3) == 0);
+    if (Egyezik(kif, Vel(4) == 0 ? 1 : 0)) ++valaszolt;
+    // Single references, as values and as objects.
+    const std::string hiv = Atom(1);
+    if (Egyezik(hiv, 0, true)) ++valaszolt;
+    if (Egyezik(hiv, Vel(4) == 0 ? 1 : 0, false)) ++valaszolt;
+  }
+  // Many texts above are within the compiled code's reach.
+  EXPECT_GT(valaszolt, 3000);
+  EXPECT_TRUE(Felulet.BelsoHibak().empty());
+}
+
+TEST_F(KodKifTest, DeclinesWhatTheAnalyserMustAnswer) {
+  struct TEset {
+    const char* kif;
+    bool kod;
+  };
+  static const TEset esetek[] = {
+      {"I+J", true},          {"X*2+PI", true},       {"I/J", true},          {"(I<J) AND L", true},
+      {"NOT L", true},        {"-X", true},           {"SQRT(X)", true},      {"T[I]", true},
+      {"X", true},            {"42", true},           {" 42", false},         {"1.5", false},
+      {"I DIV 0", false},     {"U+1", false},         {"T[11]+1", false},     {"S+I", false},
+      {"FGV(I)+1", false},    {"C=C", false},         {"I IN H", false},      {"2147483647+1", false},
+      {"X/0", false},         {"007+I", false},       {"--I", false},         {"SQRT(-1)", false},
+      {"0.1234567890123456*X", false},
+  };
+  for (const TEset& e : esetek) {
+    auto k = KodKifForditas(p, Kod(e.kif), 0);
+    TKifEredmenyRek er;
+    EXPECT_EQ(k && KodKifKiertekeles(*k, p, true, er), e.kod) << e.kif;
+    if (e.kod) {
+      EXPECT_TRUE(Egyezik(Kod(e.kif))) << e.kif;
+    }
+  }
+}
+
+TEST_F(KodKifTest, ReadsTheVariablesAtEveryEvaluation) {
+  auto k = KodKifForditas(p, "I+J", 0);
+  ASSERT_TRUE(k);
+  TKifEredmenyRek er;
+  ASSERT_TRUE(KodKifKiertekeles(*k, p, true, er));
+  EXPECT_EQ(er.erErt, "7");
+  Ertek("I", "10");
+  ASSERT_TRUE(KodKifKiertekeles(*k, p, true, er));
+  EXPECT_EQ(er.erErt, "14");
+}
+
+}  // namespace
