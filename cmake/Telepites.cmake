@@ -9,7 +9,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/brevio-cli.1 DESTINATION ${CMAKE_INS
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/brevio/examples)
 # The help is compiled into the IDE; its sources go with the documentation.
 if(EXISTS ${CMAKE_SOURCE_DIR}/docs/sugo)
-  install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/sugo/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/sugo)
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/sugo/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brevio/sugo)
 endif()
 
 if(BREVIO_GUI)

@@ -86,7 +86,9 @@ TPeldakForm::TPeldakForm(const QString& mappa, QWidget* szulo) : QDialog(szulo),
   setObjectName("PeldakForm");
   setWindowTitle(QStringLiteral("Példák"));
   auto* l = new QVBoxLayout(this);
-  l->addWidget(new QLabel(QStringLiteral("A kiválasztott példa másolata nyílik meg (%1).").arg(PeldaCelMappa()), this));
+  QString cel = PeldaCelMappa();
+  if (cel.startsWith(QDir::homePath() + '/')) cel = QStringLiteral("~") + cel.mid(QDir::homePath().size());
+  l->addWidget(new QLabel(QStringLiteral("A kiválasztott példa másolata nyílik meg (%1).").arg(cel), this));
   lbPeldak = new QListWidget(this);
   lbPeldak->setObjectName("lbPeldak");
   for (const QString& nev : PeldaProjektek(mappa)) {

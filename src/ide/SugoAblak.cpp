@@ -198,10 +198,11 @@ TSugoAblak::TSugoAblak(QWidget* szulo) : QWidget(szulo, Qt::Window) {
   Bongeszo->document()->setDefaultStyleSheet(QStringLiteral(
       "pre { background-color: #f3f3f3; } code { color: #1f4f8f; } h1 { color: #1f5fa8; } h2 { color: #1f5fa8; }"
       "td, th { padding: 2px 6px; } .uzenet { font-weight: bold; }"));
+  lapok->setMinimumWidth(280);
   oszto->addWidget(lapok);
   oszto->addWidget(Bongeszo);
   oszto->setStretchFactor(1, 1);
-  oszto->setSizes({240, 620});
+  oszto->setSizes({300, 600});
 
   QAction* vissza = eszkoztar->addAction(QStringLiteral("Vissza"), Bongeszo, &QTextBrowser::backward);
   vissza->setObjectName("acVissza");
