@@ -581,8 +581,10 @@ void TKeretForm::mpKezelo(QAction* sender) {
   else if (nev == "mpTorespont") {
     if (sz && sz->Mod() == TSzerkesztoMod::Kod) sz->TorespontValtas();
   } else if (nev == "mpSugo1") {
-    // The built-in help, at the page of the word under the caret.
-    SugoMutat(this, sz ? SugoKulcsszo(*sz) : QString(), SugoFajl);
+    // The built-in help, at the message of the caret's line or the page of the word under the caret.
+    const int m = sz ? KodModul(sz) : -1;
+    SugoMutat(this, sz ? SugoKulcsszo(*sz) : QString(), SugoFajl,
+              m >= 0 ? SugoSorUzenet(p, m, sz->textCursor().blockNumber()) : QString());
   } else if (nev == "mpNevjegy") NevjegyAblak(this);
   else UzenetMutat(*felulet_, uzInf, B(kEjnye) + Fmt(B("A funkció (%s) még nincs megvalósítva!"), nev.toStdString()));
   MenuBeallit();

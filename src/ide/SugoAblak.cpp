@@ -20,7 +20,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "felulet/Kodolas.h"
+#include "felulet/Uzenetek.h"
 #include "ide/Szerkeszto.h"
+#include "projekt/Projekt.h"
 
 namespace {
 
@@ -94,6 +97,26 @@ QUrl TSugoTartalom::Kulcsszo(const QString& szo) const {
   for (const QString& h : {QStringLiteral("kw-") + szo.toLower(), szo}) {
     auto it = HorgonyOldal.find(h);
     if (it != HorgonyOldal.end()) return Url(it->second, h);
+  }
+  return {};
+}
+
+QUrl TSugoTartalom::Uzenet(const QString& szoveg) const {
+  QString t = szoveg.simplified();
+  // A run-time error is shown after this prefix; its entry is the cause's.
+  static const QString kFutasi = QStringLiteral("Futási hiba! ");
+  if (t.startsWith(kFutasi) && t.size() > kFutasi.size()) t = t.mid(kFutasi.size());
+  if (t.isEmpty()) return {};
+  for (const TOldal& o : Oldalak) {
+    if (!o.Fajl.startsWith(QStringLiteral("uzenetek"))) continue;
+    for (const TFejezet& f : o.Fejezetek) {
+      if (f.Szint != 3) continue;
+      // "…" stands for a name or a number.
+      QStringList reszek = f.Cim.split(QStringLiteral("…"));
+      for (QString& r : reszek) r = QRegularExpression::escape(r);
+      const QString minta = reszek.join(QStringLiteral(".*"));
+      if (QRegularExpression(QRegularExpression::anchoredPattern(minta)).match(t).hasMatch()) return Url(o.Fajl, f.Horgony);
+    }
   }
   return {};
 }
@@ -267,12 +290,22 @@ QString SugoKulcsszo(const TSzerkeszto& sz) {
   return sor.mid(eleje, vege - eleje + 1);
 }
 
-TSugoAblak* SugoMutat(QWidget* szulo, const QString& kulcsszo, const QString& chm) {
+QString SugoSorUzenet(const TProjekt& p, int m, int sor) {
+  if (m < 0 || m >= p.ModulDb() || sor < 0) return {};
+  const TModul& modul = p.Modulok[m];
+  for (const auto* lista : {&modul.UtHibak, &modul.UtUzenetek})
+    if (sor < static_cast<int>(lista->size()) && !(*lista)[sor].empty())
+      return QString::fromStdString(MegjelenitoSzoveg((*lista)[sor]));
+  return {};
+}
+
+TSugoAblak* SugoMutat(QWidget* szulo, const QString& kulcsszo, const QString& chm, const QString& uzenet) {
   auto* a = szulo ? szulo->findChild<TSugoAblak*>(QStringLiteral("SugoAblak"), Qt::FindDirectChildrenOnly) : nullptr;
   const bool uj = !a;
   if (uj) a = new TSugoAblak(szulo);
   a->ChmBeallitas(chm);
-  const QUrl cel = TSugoTartalom::Peldany().Kulcsszo(kulcsszo);
+  QUrl cel = TSugoTartalom::Peldany().Uzenet(uzenet);
+  if (cel.isEmpty()) cel = TSugoTartalom::Peldany().Kulcsszo(kulcsszo);
   if (!cel.isEmpty()) a->Megnyitas(cel);
   else if (uj) a->Megnyitas(TSugoTartalom::Url(kKezdolap));
   a->show();

@@ -13,6 +13,7 @@ class QLineEdit;
 class QListWidget;
 class QTextBrowser;
 class QTreeWidget;
+class TProjekt;
 class TSzerkeszto;
 
 // The help's pages as read from the resources.
@@ -38,6 +39,9 @@ class TSugoTartalom {
   // The page and anchor of a keyword, standard function or key name, or of a
   // name given as an anchor; empty when the help has none.
   QUrl Kulcsszo(const QString& szo) const;
+  // The entry of a message as the check or the run reported it (names and
+  // numbers in place of the help's "…"); empty when the help has none.
+  QUrl Uzenet(const QString& szoveg) const;
   // Pages whose text holds s (ignoring letter case), with the number of hits.
   std::vector<std::pair<const TOldal*, int>> Kereses(const QString& s) const;
   // Every heading of every page, sorted for the index: (title, target).
@@ -76,6 +80,11 @@ class TSugoAblak : public QWidget {
 // The word under the caret of a code editor (empty when none).
 QString SugoKulcsszo(const TSzerkeszto& sz);
 
-// Opens (or raises) the help window of szulo at the keyword's page, or at the
-// start page when the keyword has none and the window is new.
-TSugoAblak* SugoMutat(QWidget* szulo, const QString& kulcsszo = {}, const QString& chm = {});
+// The error (or else the warning) recorded for line sor of module m, UTF-8;
+// empty when none.
+QString SugoSorUzenet(const TProjekt& p, int m, int sor);
+
+// Opens (or raises) the help window of szulo at the entry of the message, else
+// at the keyword's page, else, when the window is new, at the start page.
+TSugoAblak* SugoMutat(QWidget* szulo, const QString& kulcsszo = {}, const QString& chm = {},
+                      const QString& uzenet = {});

@@ -69,6 +69,22 @@ class SugoTest : public QObject {
     QCOMPARE(k.findChildren<TSugoAblak*>().size(), 1);
   }
 
+  void f1OnAFaultyLineOpensItsMessage() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    Foprogram(k, {{"adat", "S", "Sztring", "M"}}, {"Ki:1 DIV 0", "Ki:COPY(S)"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    const QUrl osztas = TSugoTartalom::Peldany().Uzenet(QStringLiteral("0-val való osztás!"));
+    QCOMPARE(osztas.fileName(), QStringLiteral("uzenetek_ellenorzes.html"));
+    QCOMPARE(F1(k, 0, 1), osztas.toString());
+    const QUrl copy = TSugoTartalom::Peldany().Uzenet(QStringLiteral("A függvénynek (COPY) kevesebb paramétere van a kelleténél!"));
+    QVERIFY(!copy.isEmpty());
+    QCOMPARE(F1(k, 1, 4), copy.toString());
+    // The entry of a run-time error is its cause's.
+    QCOMPARE(TSugoTartalom::Peldany().Uzenet(QStringLiteral("Futási hiba! 0-val való osztás!")), osztas);
+    QVERIFY(TSugoTartalom::Peldany().Uzenet(QStringLiteral("nincs ilyen üzenet")).isEmpty());
+  }
+
   void searchListsThePagesAndSelectsTheHit() {
     TSugoAblak a;
     a.Kereses(QStringLiteral("BILLBE"));
