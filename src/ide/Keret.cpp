@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -21,7 +20,6 @@
 #include <QTimer>
 #include <QTextBlock>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "felulet/DebugNaplo.h"
@@ -40,12 +38,12 @@
 #include "ide/Kereses.h"
 #include "ide/Kiemeles.h"
 #include "ide/KonstMegad.h"
-#include "ide/PeldakAblak.h"
-#include "ide/SugoAblak.h"
 #include "ide/Konzol.h"
 #include "ide/MegadKozos.h"
 #include "ide/MegfigyeloPanel.h"
 #include "ide/Nevjegy.h"
+#include "ide/PeldakAblak.h"
+#include "ide/SugoAblak.h"
 #include "ide/Szerkeszto.h"
 #include "ide/TipMegad.h"
 #include "ide/UBeallit.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ide/Keret.h"
 #include "ide/FajlMuveletek.h"
+#include "ide/Keret.h"
 #include "ide/KepernyokepKeszito.h"
 
 int main(int argc, char** argv) {
