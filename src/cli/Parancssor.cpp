@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "cli/CliFelulet.h"
+#include "cli/Koteg.h"
 #include "felulet/Beallitas.h"
 #include "felulet/DebugNaplo.h"
 #include "felulet/Kodolas.h"
@@ -34,8 +35,13 @@ const char* HasznalatSzoveg() {
   return "Használat:\n"
          "  brevio-cli check PROJEKT.txt [--settings FÁJL.dta] [--debug-log FÁJL]\n"
          "  brevio-cli run   PROJEKT.txt [--settings FÁJL.dta] [--debug-log FÁJL]\n"
-         "                   [--screen FÁJL] [--time-limit MÁSODPERC]\n";
+         "                   [--screen FÁJL] [--time-limit MÁSODPERC]\n"
+         "  brevio-cli check|run PROJEKT.txt... [--format text|json]\n"
+         "                   [--input FÁJL] [--time-limit MÁSODPERC]\n"
+         "  brevio-cli --version\n";
 }
+
+std::string VerzioSzoveg() { return std::string("brevio-cli ") + BREVIO_VERSION; }
 
 std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& o) {
   o = TCliOpciok();
@@ -44,16 +50,21 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
     o.Sugo = true;
     return {};
   }
+  if (args[0] == "--version") {
+    o.Verzio = true;
+    return {};
+  }
   if (args[0] == "check") o.Parancs = TCliParancs::Check;
   else if (args[0] == "run") o.Parancs = TCliParancs::Run;
   else return "Ismeretlen parancs (" + args[0] + ").";
 
   bool vanProjekt = false, vanIdo = false;
+  std::string formatum;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a.size() < 2 || a[0] != '-') {
-      if (vanProjekt) return "Felesleges argumentum (" + a + ").";
-      o.Projekt = a;
+      if (!vanProjekt) o.Projekt = a;
+      o.Projektek.push_back(a);
       vanProjekt = true;
       continue;
     }
@@ -65,6 +76,8 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
     else if (nev == "--debug-log") cel = &o.DebugLog;
     else if (nev == "--screen") { cel = &o.Kepernyo; csakRun = true; }
     else if (nev == "--time-limit") csakRun = true;
+    else if (nev == "--format") cel = &formatum;
+    else if (nev == "--input") { cel = &o.Bemenet; csakRun = true; }
     else return "Ismeretlen kapcsoló (" + nev + ").";
     if (csakRun && o.Parancs != TCliParancs::Run)
       return "A(z) " + nev + " kapcsoló csak a run paranccsal használható.";
@@ -87,6 +100,14 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
     }
   }
   if (!vanProjekt) return "Hiányzik a projektfájl.";
+  if (!formatum.empty() && formatum != "text" && formatum != "json")
+    return "Ismeretlen formátum (" + formatum + ").";
+  o.Json = formatum == "json";
+  if (o.Projektek.size() > 1) {
+    // What names one file per run does not fit several projects.
+    if (!o.Kepernyo.empty()) return "A(z) --screen kapcsoló csak egy projekttel használható.";
+    if (!o.DebugLog.empty()) return "A(z) --debug-log kapcsoló csak egy projekttel használható.";
+  }
   return {};
 }
 
@@ -160,11 +181,29 @@ int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba, 
     std::fputs(HasznalatSzoveg(), ki);
     return kKilepesRendben;
   }
+  if (o.Verzio) {
+    std::fprintf(ki, "%s\n", VerzioSzoveg().c_str());
+    return kKilepesRendben;
+  }
   if (!hasznalatHiba.empty()) {
     std::fprintf(hiba, "brevio-cli: %s\n%s", hasznalatHiba.c_str(), HasznalatSzoveg());
     return kKilepesMegnyitas;
   }
+  if (o.Koteg()) return CliKoteg(o, ki, hiba);
+  std::FILE* bemenet = be;
+  if (!o.Bemenet.empty()) {
+    bemenet = std::fopen(o.Bemenet.c_str(), "rb");
+    if (!bemenet) {
+      std::fprintf(hiba, "brevio-cli: a bemeneti fájl (%s) nem olvasható.\n", o.Bemenet.c_str());
+      return kKilepesMegnyitas;
+    }
+  }
+  int kod = CliProjekt(o, ki, hiba, bemenet);
+  if (bemenet != be) std::fclose(bemenet);
+  return kod;
+}
 
+int CliProjekt(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba, std::FILE* be, TCliEredmeny* eredmeny) {
   TCliFelulet felulet(hiba, ki, be);
   TBelsoHibaCel belsoHibak(felulet);
   // Created empty first, as at start-up, so it holds this command only.
@@ -180,10 +219,12 @@ int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba, 
   p.DebugFajl = o.DebugLog;
   if (!Megnyitas(p, o.Projekt)) return kKilepesMegnyitas;
 
-  if (o.Parancs == TCliParancs::Check) return CliEllenorzes(p, false, ki);
-
   // A run checks first, silently when the project is correct.
-  int kod = CliEllenorzes(p, true, ki);
-  if (kod != kKilepesRendben) return kod;
-  return CliFuttatas(p, o, ki, hiba);
+  int kod = CliEllenorzes(p, o.Parancs == TCliParancs::Run, ki);
+  if (eredmeny) EllenorzesEredmeny(p, *eredmeny);
+  if (o.Parancs == TCliParancs::Run && kod == kKilepesRendben) {
+    kod = CliFuttatas(p, o, ki, hiba);
+    if (eredmeny) FutasEredmeny(p, kod, *eredmeny);
+  }
+  return kod;
 }

@@ -3,6 +3,8 @@
 //   brevio-cli check PROJEKT.txt [--settings FILE.dta] [--debug-log FILE]
 //   brevio-cli run   PROJEKT.txt [--settings FILE.dta] [--debug-log FILE]
 //                                [--screen FILE] [--time-limit SECONDS]
+// and, for several projects at once (see Koteg.h),
+//   brevio-cli check|run PROJEKT.txt... [--format text|json] [--input FILE] ...
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -15,13 +17,22 @@ enum class TCliParancs { Check, Run };
 
 struct TCliOpciok {
   TCliParancs Parancs = TCliParancs::Check;
-  std::string Projekt;      // the project file as given
+  std::string Projekt;      // the (first) project file as given
+  std::vector<std::string> Projektek;  // every project file, in order
+  bool Json = false;        // --format json
+  std::string Bemenet;      // --input: standard input from this file (run only)
   std::string Beallitasok;  // --settings, empty when not given
   std::string DebugLog;     // --debug-log
   std::string Kepernyo;     // --screen (run only)
   std::optional<double> IdoKorlat;  // --time-limit in seconds (run only)
   bool Sugo = false;        // -h / --help
+  bool Verzio = false;      // --version
+
+  // Several projects, or the JSON form: one result line per project.
+  bool Koteg() const { return Projektek.size() > 1 || Json; }
 };
+
+struct TCliEredmeny;
 
 // Exit statuses of brevio-cli.
 inline constexpr int kKilepesRendben = 0;
@@ -54,3 +65,12 @@ int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba
 // The whole of brevio-cli: standard output to ki, messages to hiba, input from
 // be. Returns the exit status.
 int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba, std::FILE* be = stdin);
+
+// One project as the parsed options o say (o.Projekt), after the command line
+// was accepted. When eredmeny is given, it receives the counts and the first
+// error of the project. Returns the exit status.
+int CliProjekt(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba, std::FILE* be,
+               TCliEredmeny* eredmeny = nullptr);
+
+// "brevio-cli VERSION".
+std::string VerzioSzoveg();

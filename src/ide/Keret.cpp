@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -21,7 +20,6 @@
 #include <QTimer>
 #include <QTextBlock>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "felulet/DebugNaplo.h"
@@ -44,6 +42,8 @@
 #include "ide/MegadKozos.h"
 #include "ide/MegfigyeloPanel.h"
 #include "ide/Nevjegy.h"
+#include "ide/PeldakAblak.h"
+#include "ide/SugoAblak.h"
 #include "ide/Szerkeszto.h"
 #include "ide/TipMegad.h"
 #include "ide/UBeallit.h"
@@ -73,6 +73,7 @@ const TParancsLeiras kParancsok[] = {
     {"mpMegnyitas", "Fájl", "Megnyitás...", "Ctrl+O", true},
     {"mpMentes", "Fájl", "Mentés", "Ctrl+S", true},
     {"mpMentesMaskent", "Fájl", "Mentés másként...", "", false},
+    {"mpPeldak", "Fájl", "Példák...", "", false},
     {"mpKilepes", "Fájl", "Kilépés", "", false},
     {"mpKereses", "Szerkesztés", "Keresés", "Ctrl+F", false},
     {"mpKivagas", "Szerkesztés", "Kivágás", "Ctrl+X", true},
@@ -536,6 +537,7 @@ void TKeretForm::mpKezelo(QAction* sender) {
   else if (nev == "mpMegnyitas") MegnyitasParancs(*this);
   else if (nev == "mpMentes") MentesParancs(*this);
   else if (nev == "mpMentesMaskent") MentesMaskentParancs(*this);
+  else if (nev == "mpPeldak") PeldakParancs(*this);
   else if (nev == "mpKilepes") close();
   else if (nev == "mpKereses") {
     if (szovegPanel) Kereses();
@@ -577,9 +579,10 @@ void TKeretForm::mpKezelo(QAction* sender) {
   else if (nev == "mpTorespont") {
     if (sz && sz->Mod() == TSzerkesztoMod::Kod) sz->TorespontValtas();
   } else if (nev == "mpSugo1") {
-    // Context numbers have no meaning outside a help viewer that knows them:
-    // the file is opened with the desktop's viewer.
-    if (VanSugo) QDesktopServices::openUrl(QUrl::fromLocalFile(SugoFajl));
+    // The built-in help, at the message of the caret's line or the page of the word under the caret.
+    const int m = sz ? KodModul(sz) : -1;
+    SugoMutat(this, sz ? SugoKulcsszo(*sz) : QString(), SugoFajl,
+              m >= 0 ? SugoSorUzenet(p, m, sz->textCursor().blockNumber()) : QString());
   } else if (nev == "mpNevjegy") NevjegyAblak(this);
   else UzenetMutat(*felulet_, uzInf, B(kEjnye) + Fmt(B("A funkció (%s) még nincs megvalósítva!"), nev.toStdString()));
   MenuBeallit();
@@ -600,6 +603,7 @@ void TKeretForm::MenuBeallit() {
   // 2. File commands.
   e("mpUjProjekt", !fut);
   e("mpMegnyitas", !fut);
+  e("mpPeldak", !fut);
   e("mpMentesMaskent", !fut);
   e("mpKilepes", !fut);
   e("mpMentes", p.VoltMod && !fut);
@@ -671,7 +675,7 @@ void TKeretForm::MenuBeallit() {
   e("mpWatch", true);
   auto* sz = qobject_cast<TSzerkeszto*>(panel);
   e("mpTorespont", sz && sz->Mod() == TSzerkesztoMod::Kod && sz->TorespontEngedelyezett());
-  e("mpSugo1", VanSugo);
+  e("mpSugo1", true);
   e("mpNevjegy", true);
   FeliratFrissites();
 }

@@ -1,11 +1,19 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 
+#include "ide/FajlMuveletek.h"
 #include "ide/Keret.h"
 #include "ide/KepernyokepKeszito.h"
 
 int main(int argc, char** argv) {
+  // Answered before Qt starts, so it works without a display.
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("brevio %s\n", BREVIO_VERSION);
+    return 0;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Brevio");
   QStringList args = QApplication::arguments().mid(1);
@@ -18,8 +26,17 @@ int main(int argc, char** argv) {
   const bool meres = !args.isEmpty() && args[0] == QLatin1String("--startup-time");
   if (meres) args.removeFirst();
 
+  // A project file argument (from a file manager, the desktop entry or a
+  // script) is opened after start-up; a folder or a .dta file keeps its
+  // meaning for the start-up itself.
+  QString projekt;
+  if (!args.isEmpty() && args.first().endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) &&
+      !QFileInfo(args.first()).isDir())
+    projekt = QFileInfo(args.takeFirst()).absoluteFilePath();
+
   TKeretForm keret(args);
   keret.show();
+  if (!projekt.isEmpty()) ProjektMegnyitas(keret, projekt);
   if (meres) {
     auto* ora = new QTimer(&keret);
     QObject::connect(ora, &QTimer::timeout, &keret, [&keret] {

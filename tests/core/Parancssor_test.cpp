@@ -25,7 +25,10 @@ TEST(ParancssorTest, UsageErrors) {
       {{}, "Hiányzik a parancs (check vagy run)."},
       {{"futtat", "p.txt"}, "Ismeretlen parancs (futtat)."},
       {{"check"}, "Hiányzik a projektfájl."},
-      {{"check", "a.txt", "b.txt"}, "Felesleges argumentum (b.txt)."},
+      {{"run", "a.txt", "b.txt", "--screen", "s.txt"}, "A(z) --screen kapcsoló csak egy projekttel használható."},
+      {{"check", "a.txt", "b.txt", "--debug-log=d.txt"}, "A(z) --debug-log kapcsoló csak egy projekttel használható."},
+      {{"check", "a.txt", "--format", "xml"}, "Ismeretlen formátum (xml)."},
+      {{"check", "a.txt", "--input", "be.txt"}, "A(z) --input kapcsoló csak a run paranccsal használható."},
       {{"check", "p.txt", "--verbose"}, "Ismeretlen kapcsoló (--verbose)."},
       {{"check", "p.txt", "-x"}, "Ismeretlen kapcsoló (-x)."},
       {{"check", "p.txt", "--settings"}, "Hiányzik a(z) --settings kapcsoló értéke."},
@@ -42,6 +45,21 @@ TEST(ParancssorTest, UsageErrors) {
     TCliOpciok o;
     EXPECT_EQ(ParancssorElemzes(e.Args, o), e.Hiba) << ::testing::PrintToString(e.Args);
   }
+}
+
+TEST(ParancssorTest, SeveralProjectsMakeABatch) {
+  TCliOpciok o;
+  ASSERT_EQ(ParancssorElemzes({"run", "a.txt", "--input", "be.txt", "b.txt", "--format=text"}, o), "");
+  EXPECT_EQ(o.Projektek, (TArgs{"a.txt", "b.txt"}));
+  EXPECT_EQ(o.Projekt, "a.txt");
+  EXPECT_EQ(o.Bemenet, "be.txt");
+  EXPECT_TRUE(o.Koteg());
+  ASSERT_EQ(ParancssorElemzes({"check", "a.txt"}, o), "");
+  EXPECT_FALSE(o.Koteg());
+  ASSERT_EQ(ParancssorElemzes({"check", "a.txt", "--format", "json"}, o), "");
+  EXPECT_TRUE(o.Koteg());
+  ASSERT_EQ(ParancssorElemzes({"--version"}, o), "");
+  EXPECT_TRUE(o.Verzio);
 }
 
 TEST(ParancssorTest, TheOptionsOfRunInAnyOrder) {

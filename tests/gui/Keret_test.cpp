@@ -344,10 +344,11 @@ class KeretTest : public QObject {
     QCOMPARE(n.Utolso(), QStringLiteral("Ejnye mi a szösz! A funkció (mpIsmeretlen) még nincs megvalósítva!"));
   }
 
-  void helpIsEnabledWhenTheHelpFileExists() {
+  void anOldHelpFileIsFoundBesideTheBuiltInHelp() {
     {
       TKeretForm k;
-      QVERIFY(!Eng(k, "mpSugo1"));
+      QVERIFY(Eng(k, "mpSugo1"));  // the built-in help is always there
+      QVERIFY(k.SugoFajl.isEmpty());
     }
     const QString adat = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QVERIFY(QDir().mkpath(adat));

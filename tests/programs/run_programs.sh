@@ -42,7 +42,7 @@ for out in *.out; do
   cmd="$1"; shift
   [ -f "$base.screen" ] && set -- "$@" --screen "$tmp/screen"
   work=.
-  if ls "$base".fajl.* "$base".kesz.* >/dev/null 2>&1; then
+  if ls -d "$base".fajl.* "$base".kesz.* 2>/dev/null | grep -q .; then
     work="$tmp/work"
     rm -rf "$work" && mkdir "$work" && cp "$base".* "$work/"
     for f in "$base".fajl.*; do

@@ -1,0 +1,42 @@
+# Installation where a Linux desktop expects the parts, and the .deb package.
+include(GNUInstallDirs)
+
+set(BREVIO_APP_ID hu.brevio.Brevio)
+
+install(TARGETS brevio-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/brevio-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The examples are read-only here; the IDE opens copies of them.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/brevio/examples)
+# The help is compiled into the IDE; its sources go with the documentation.
+if(EXISTS ${CMAKE_SOURCE_DIR}/docs/sugo)
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/sugo/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brevio/sugo)
+endif()
+
+if(BREVIO_GUI)
+  install(TARGETS brevio RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/${BREVIO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/${BREVIO_APP_ID}.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/${BREVIO_APP_ID}.metainfo.xml.in
+                 ${CMAKE_BINARY_DIR}/${BREVIO_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/${BREVIO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME brevio)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Brevio")
+set(CPACK_PACKAGE_CONTACT "Brevio fejlesztők <brevio@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Fejlesztőkörnyezet a magyar oktatási pszeudokódhoz")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Szerkesztés, szintaktikai ellenőrzés, folyamatos és lépésenkénti futtatás\ntöréspontokkal, megfigyelési ablakkal és karakteres képernyővel;\nbeépített súgó, példatár és a brevio-cli parancssori változat.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+# The shared libraries' packages are found by dpkg-shlibdeps; what is loaded
+# at run time without being linked is named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(BREVIO_GUI)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+endif()
+include(CPack)

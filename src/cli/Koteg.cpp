@@ -1,0 +1,182 @@
+#include "cli/Koteg.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "felulet/Kodolas.h"
+#include "felulet/Uzenetek.h"
+#include "projekt/Projekt.h"
+
+namespace {
+
+using TFajl = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+int NemUresDb(const std::vector<std::string>& lista) {
+  return static_cast<int>(std::count_if(lista.begin(), lista.end(), [](const std::string& s) { return !s.empty(); }));
+}
+
+void ElsoHiba(const std::vector<std::string>& lista, std::string& uzenet) {
+  if (!uzenet.empty()) return;
+  for (const auto& s : lista)
+    if (!s.empty()) {
+      uzenet = s;
+      return;
+    }
+}
+
+// A captured stream's text.
+std::string Tartalom(std::FILE* f) {
+  std::string s;
+  std::rewind(f);
+  char buf[4096];
+  size_t n = 0;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+  return s;
+}
+
+// The first message of a captured standard error without its caption.
+std::string ElsoUzenet(const std::string& hibaSzoveg) {
+  std::string sor = hibaSzoveg.substr(0, hibaSzoveg.find('\n'));
+  size_t kettospont = sor.find(": ");
+  return kettospont == std::string::npos ? sor : sor.substr(kettospont + 2);
+}
+
+std::string JsonSzoveg(const std::string& s) {
+  std::string r = "\"";
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': r += "\\\""; break;
+      case '\\': r += "\\\\"; break;
+      case '\n': r += "\\n"; break;
+      case '\r': r += "\\r"; break;
+      case '\t': r += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          r += buf;
+        } else {
+          r += static_cast<char>(c);
+        }
+    }
+  }
+  return r + "\"";
+}
+
+// The machine-readable result word.
+const char* EredmenyKulcs(const TCliEredmeny& e, TCliParancs parancs) {
+  if (!e.Megnyitva) return "megnyitasi_hiba";
+  if (e.Kod == kKilepesSzintHiba) return e.Hibak > 0 ? "hibas" : "figyelmeztetes";
+  if (parancs == TCliParancs::Check) return "helyes";
+  if (e.Kod == kKilepesFutasiHiba) return e.Idokorlat ? "idokorlat" : "futasi_hiba";
+  return "lefutott";
+}
+
+bool Rendben(const TCliEredmeny& e) { return e.Kod == kKilepesRendben; }
+
+}  // namespace
+
+void EllenorzesEredmeny(const TProjekt& p, TCliEredmeny& e) {
+  e.Megnyitva = true;
+  e.Hibak = NemUresDb(p.KonstHibak) + NemUresDb(p.TipusHibak);
+  e.Figyelmeztetesek = 0;
+  std::string uzenet;
+  ElsoHiba(p.KonstHibak, uzenet);
+  ElsoHiba(p.TipusHibak, uzenet);
+  for (const auto& m : p.Modulok) {
+    e.Hibak += NemUresDb(m.ValtHibak) + NemUresDb(m.UtHibak);
+    e.Figyelmeztetesek += NemUresDb(m.UtUzenetek);
+    ElsoHiba(m.ValtHibak, uzenet);
+    ElsoHiba(m.UtHibak, uzenet);
+  }
+  for (const auto& m : p.Modulok) ElsoHiba(m.UtUzenetek, uzenet);
+  e.Uzenet = MegjelenitoSzoveg(uzenet);
+}
+
+void FutasEredmeny(const TProjekt& p, int kod, TCliEredmeny& e) {
+  if (kod != kKilepesFutasiHiba) return;
+  // The run-time error is recorded at its statement's line.
+  std::string uzenet;
+  for (const auto& m : p.Modulok) ElsoHiba(m.UtHibak, uzenet);
+  e.Uzenet = MegjelenitoSzoveg(uzenet);
+  e.Idokorlat = uzenet == B("Futás leállítás!");
+}
+
+std::string EredmenySzoveg(const TCliEredmeny& e, TCliParancs parancs) {
+  std::string s;
+  std::string kulcs = EredmenyKulcs(e, parancs);
+  if (kulcs == "megnyitasi_hiba") s = "nem nyitható meg";
+  else if (kulcs == "hibas") s = "szintaktikailag hibás, " + std::to_string(e.Hibak) + " hiba";
+  else if (kulcs == "figyelmeztetes") s = "figyelmeztetés, " + std::to_string(e.Figyelmeztetesek) + " db";
+  else if (kulcs == "helyes") s = "szintaktikailag helyes";
+  else if (kulcs == "idokorlat") s = "leállítva (időkorlát)";
+  else if (kulcs == "futasi_hiba") s = "futási hiba";
+  else s = "lefutott";
+  if (parancs == TCliParancs::Run || !e.Megnyitva) s += ", kilépési kód " + std::to_string(e.Kod);
+  if (!e.Uzenet.empty() && kulcs != "helyes" && kulcs != "lefutott") s += ": " + e.Uzenet;
+  return s;
+}
+
+std::string KotegJson(const std::vector<TCliEredmeny>& eredmenyek, TCliParancs parancs) {
+  std::string s = "{\n  \"parancs\": ";
+  s += parancs == TCliParancs::Check ? "\"check\"" : "\"run\"";
+  s += ",\n  \"projektek\": [";
+  int rendben = 0;
+  for (size_t i = 0; i < eredmenyek.size(); ++i) {
+    const TCliEredmeny& e = eredmenyek[i];
+    if (Rendben(e)) ++rendben;
+    s += i ? ",\n" : "\n";
+    s += "    {\"projekt\": " + JsonSzoveg(e.Projekt);
+    s += ", \"eredmeny\": " + JsonSzoveg(EredmenyKulcs(e, parancs));
+    s += ", \"kilepesi_kod\": " + std::to_string(e.Kod);
+    s += ", \"hibak\": " + std::to_string(e.Hibak);
+    s += ", \"figyelmeztetesek\": " + std::to_string(e.Figyelmeztetesek);
+    s += ", \"uzenet\": " + JsonSzoveg(e.Uzenet) + "}";
+  }
+  s += eredmenyek.empty() ? "],\n" : "\n  ],\n";
+  s += "  \"osszesites\": {\"projektek\": " + std::to_string(eredmenyek.size()) +
+       ", \"rendben\": " + std::to_string(rendben) +
+       ", \"nem_rendben\": " + std::to_string(eredmenyek.size() - rendben) + "}\n}\n";
+  return s;
+}
+
+int CliKoteg(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba) {
+  std::vector<TCliEredmeny> eredmenyek;
+  int legnagyobb = kKilepesRendben;
+  for (const std::string& projekt : o.Projektek) {
+    TCliOpciok egy = o;
+    egy.Projekt = projekt;
+    egy.Projektek = {projekt};
+    if (egy.Parancs == TCliParancs::Run && !egy.IdoKorlat) egy.IdoKorlat = kKotegIdokorlat;
+    TFajl be(o.Bemenet.empty() ? std::fopen("/dev/null", "rb") : std::fopen(o.Bemenet.c_str(), "rb"), std::fclose);
+    if (!be) {
+      std::fprintf(hiba, "brevio-cli: a bemeneti fájl (%s) nem olvasható.\n", o.Bemenet.c_str());
+      return kKilepesMegnyitas;
+    }
+    // The project's own output is not part of the batch report.
+    TFajl kimenet(std::tmpfile(), std::fclose), hibaKimenet(std::tmpfile(), std::fclose);
+    if (!kimenet || !hibaKimenet) {
+      std::fprintf(hiba, "brevio-cli: nem hozható létre átmeneti fájl.\n");
+      return kKilepesMegnyitas;
+    }
+    TCliEredmeny e;
+    e.Projekt = projekt;
+    e.Kod = CliProjekt(egy, kimenet.get(), hibaKimenet.get(), be.get(), &e);
+    std::string hibaSzoveg = Tartalom(hibaKimenet.get());
+    if (!e.Megnyitva) e.Uzenet = ElsoUzenet(hibaSzoveg);
+    legnagyobb = std::max(legnagyobb, e.Kod);
+    if (!o.Json) std::fprintf(ki, "%s: %s\n", projekt.c_str(), EredmenySzoveg(e, o.Parancs).c_str());
+    std::fflush(ki);
+    eredmenyek.push_back(std::move(e));
+  }
+  if (o.Json) {
+    std::fputs(KotegJson(eredmenyek, o.Parancs).c_str(), ki);
+  } else {
+    int rendben = static_cast<int>(std::count_if(eredmenyek.begin(), eredmenyek.end(), Rendben));
+    std::fprintf(ki, "Összesen: %d projekt, %d rendben, %d nem.\n", static_cast<int>(eredmenyek.size()), rendben,
+                 static_cast<int>(eredmenyek.size()) - rendben);
+  }
+  std::fflush(ki);
+  return legnagyobb;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Batch use of brevio-cli: check or run several projects (a teacher's folder
+// of student projects), one result line per project and a summary, or the same
+// as JSON for grading scripts.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/Parancssor.h"
+
+class TProjekt;
+
+// What one project gave.
+struct TCliEredmeny {
+  std::string Projekt;     // the file as given
+  int Kod = 0;             // its exit status as a single project would give
+  bool Megnyitva = false;  // false: the project or settings could not be opened
+  int Hibak = 0;           // faulty constants, types, variables and lines
+  int Figyelmeztetesek = 0;
+  bool Idokorlat = false;  // stopped by --time-limit
+  std::string Uzenet;      // the first error (UTF-8), empty when none
+};
+
+// After the check: the project was opened; the counts and the first error or
+// warning from the lists the check left in p.
+void EllenorzesEredmeny(const TProjekt& p, TCliEredmeny& e);
+// After the run with exit status kod: the run-time error, if any.
+void FutasEredmeny(const TProjekt& p, int kod, TCliEredmeny& e);
+
+// The result of one project in words, as its line shows it.
+std::string EredmenySzoveg(const TCliEredmeny& e, TCliParancs parancs);
+
+// The JSON document of every result and the summary.
+std::string KotegJson(const std::vector<TCliEredmeny>& eredmenyek, TCliParancs parancs);
+
+// Checks or runs every project of o in turn: the output of each goes nowhere,
+// its input is --input (the same for each) or empty; a run without
+// --time-limit gets kKotegIdokorlat. Writes the lines (or the JSON) to ki.
+// Returns the largest exit status of the projects.
+int CliKoteg(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba);
+
+// One student's endless loop must not stall a whole folder.
+inline constexpr double kKotegIdokorlat = 10.0;

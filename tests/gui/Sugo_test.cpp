@@ -1,0 +1,174 @@
+// The built-in help window and the examples command.
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "KeretTeszt.h"
+#include "ide/PeldakAblak.h"
+#include "ide/SugoAblak.h"
+
+namespace {
+
+// Opens the help with F1 on the word at column oszlop of the main program's
+// line sor; returns the page shown.
+QString F1(TKeretForm& k, int sor, int oszlop) {
+  TSzerkeszto* sz = k.Kod(0);
+  QTextCursor c(sz->document()->findBlockByNumber(sor));
+  c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, oszlop);
+  sz->setTextCursor(c);
+  sz->setFocus();
+  k.AktivVezerloBeallit(sz);
+  Indit(k, "mpSugo1");
+  auto* a = k.findChild<TSugoAblak*>(QStringLiteral("SugoAblak"));
+  return a ? a->Bongeszo->source().toString() : QString();
+}
+
+}  // namespace
+
+class SugoTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { TesztKornyezet(); }
+
+  void contentsHoldEveryPageWithItsSections() {
+    const TSugoTartalom& t = TSugoTartalom::Peldany();
+    QVERIFY(t.Oldalak.size() >= 10);
+    for (const auto& o : t.Oldalak) {
+      QVERIFY2(!o.Cim.isEmpty(), qPrintable(o.Fajl));
+      QVERIFY2(!o.Szoveg.isEmpty(), qPrintable(o.Fajl));
+    }
+    TSugoAblak a;
+    QCOMPARE(a.tvTartalom->topLevelItemCount(), static_cast<int>(t.Oldalak.size()));
+    QVERIFY(a.lbTargymutato->count() > 100);
+  }
+
+  void helpIsAlwaysThereAndF1FollowsTheCaret() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    QVERIFY(Eng(k, "mpSugo1"));
+    Foprogram(k, {{"adat", "S", "Sztring", "M"}, {"ciklus", "I", "Egész", "M"}},
+              {"for I <- 1, 3", "  S <- COPY(S, 1, 2)", "Ki:S"});
+    const struct {
+      int Sor, Oszlop;
+      const char* Oldal;
+    } esetek[] = {
+        {0, 1, "qrc:/sugo/utasitasok.html#kw-for"},
+        {1, 9, "qrc:/sugo/fuggvenyek.html#kw-copy"},
+        {1, 11, "qrc:/sugo/fuggvenyek.html#kw-copy"},  // just after the word
+        {2, 0, "qrc:/sugo/utasitasok.html#kw-ki"},
+    };
+    for (const auto& e : esetek) QCOMPARE(F1(k, e.Sor, e.Oszlop), QString::fromLatin1(e.Oldal));
+    // One window; a word without a page leaves it where it was.
+    QCOMPARE(F1(k, 0, 4), QStringLiteral("qrc:/sugo/utasitasok.html#kw-ki"));
+    QCOMPARE(k.findChildren<TSugoAblak*>().size(), 1);
+  }
+
+  void f1OnAFaultyLineOpensItsMessage() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    Foprogram(k, {{"adat", "S", "Sztring", "M"}}, {"Ki:1 DIV 0", "Ki:COPY(S)"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    const QUrl osztas = TSugoTartalom::Peldany().Uzenet(QStringLiteral("0-val való osztás!"));
+    QCOMPARE(osztas.fileName(), QStringLiteral("uzenetek_ellenorzes.html"));
+    QCOMPARE(F1(k, 0, 1), osztas.toString());
+    const QUrl copy = TSugoTartalom::Peldany().Uzenet(QStringLiteral("A függvénynek (COPY) kevesebb paramétere van a kelleténél!"));
+    QVERIFY(!copy.isEmpty());
+    QCOMPARE(F1(k, 1, 4), copy.toString());
+    // The entry of a run-time error is its cause's.
+    QCOMPARE(TSugoTartalom::Peldany().Uzenet(QStringLiteral("Futási hiba! 0-val való osztás!")), osztas);
+    QVERIFY(TSugoTartalom::Peldany().Uzenet(QStringLiteral("nincs ilyen üzenet")).isEmpty());
+  }
+
+  void searchListsThePagesAndSelectsTheHit() {
+    TSugoAblak a;
+    a.Kereses(QStringLiteral("BILLBE"));
+    QVERIFY(a.lbKereses->count() >= 2);
+    const auto talalat = a.lbKereses->findItems(QStringLiteral("Karakteres képernyő"), Qt::MatchStartsWith);
+    QCOMPARE(talalat.size(), 1);
+    emit a.lbKereses->itemClicked(talalat.first());
+    QCOMPARE(a.Bongeszo->source().fileName(), QStringLiteral("kepernyo.html"));
+    QCOMPARE(a.Bongeszo->textCursor().selectedText(), QStringLiteral("BILLBE"));
+    a.Kereses(QStringLiteral("xyzzy"));
+    QCOMPARE(a.lbKereses->count(), 1);
+    QCOMPARE(a.lbKereses->item(0)->text(), QStringLiteral("Nincs találat."));
+  }
+
+  void indexFiltersItsEntries() {
+    TSugoAblak a;
+    a.edTargymutato->setText(QStringLiteral("0-val való osztás"));
+    int lathato = 0;
+    for (int i = 0; i < a.lbTargymutato->count(); ++i)
+      if (!a.lbTargymutato->item(i)->isHidden()) ++lathato;
+    QCOMPARE(lathato, 1);
+  }
+
+  void examplesAreCopiedNeverOverwritten() {
+    const QString mappa = PeldaMappa();
+    QVERIFY(!mappa.isEmpty());
+    QVERIFY(PeldaProjektek(mappa).contains(QStringLiteral("hanoi.txt")));
+    QVERIFY(!PeldaLeiras(QDir(mappa).filePath(QStringLiteral("hanoi.txt"))).isEmpty());
+    QTemporaryDir cel;
+    const QString c = cel.filePath(QStringLiteral("Brevio"));
+    QCOMPARE(PeldaMasolas(mappa, QStringLiteral("szovegstat.txt"), c), c + QStringLiteral("/szovegstat.txt"));
+    QVERIFY(QFile::exists(c + QStringLiteral("/kozmondasok.dat")));
+    QCOMPARE(PeldaMasolas(mappa, QStringLiteral("szovegstat.txt"), c), c + QStringLiteral("/szovegstat_2.txt"));
+    QFile eredeti(QDir(mappa).filePath(QStringLiteral("szovegstat.txt")));
+    QFile masolat(c + QStringLiteral("/szovegstat.txt"));
+    QVERIFY(eredeti.open(QIODevice::ReadOnly) && masolat.open(QIODevice::ReadOnly));
+    QCOMPARE(masolat.readAll(), eredeti.readAll());
+  }
+
+  void theExamplesCommandOpensACopy() {
+    QTemporaryDir otthon;
+    const QByteArray regiHome = qgetenv("HOME");
+    qputenv("HOME", otthon.path().toUtf8());
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    TUzenetNaplo n;
+    TKeretForm k;
+    DialogusHorog() = [](QDialog* d) {
+      auto* f = qobject_cast<TPeldakForm*>(d);
+      if (!f) return false;
+      const auto talalat = f->lbPeldak->findItems(QStringLiteral("hanoi"), Qt::MatchExactly);
+      if (talalat.isEmpty()) return false;
+      f->lbPeldak->setCurrentItem(talalat.first());
+      f->accept();
+      return true;
+    };
+    Indit(k, "mpPeldak");
+    DialogusHorog() = {};
+    qputenv("HOME", regiHome);
+    QCOMPARE(QString::fromStdString(k.P().AktProjekt), QStringLiteral("Hanoi"));
+    QVERIFY2(QString::fromStdString(k.P().AktDir).startsWith(otthon.path()), k.P().AktDir.c_str());
+    QCOMPARE(k.P().Szubrutinok.Count(), 1);
+  }
+
+  // With BREVIO_SCREENSHOT_DIR set (scripts/screenshots): the help window with
+  // a page open and a search result, and the examples dialog.
+  void screenshots() {
+    const QString mappa = qEnvironmentVariable("BREVIO_SCREENSHOT_DIR");
+    if (mappa.isEmpty()) QSKIP("no BREVIO_SCREENSHOT_DIR");
+    TSugoAblak a;
+    a.resize(1000, 640);
+    a.show();
+    a.Megnyitas(TSugoTartalom::Url(QStringLiteral("utasitasok.html"), QStringLiteral("kw-for")));
+    a.findChild<QTabWidget*>(QStringLiteral("pcSugo"))->setCurrentIndex(2);
+    a.Kereses(QStringLiteral("ciklus"));
+    a.lbKereses->setCurrentRow(0);
+    QVERIFY(QTest::qWaitForWindowExposed(&a));
+    QVERIFY(a.grab().save(QDir(mappa).filePath(QStringLiteral("06_sugo.png"))));
+    TPeldakForm f(PeldaMappa());
+    f.lbPeldak->setCurrentRow(f.lbPeldak->count() / 2);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(f.grab().save(QDir(mappa).filePath(QStringLiteral("07_peldak.png"))));
+  }
+};
+
+QTEST_MAIN(SugoTest)
+#include "Sugo_test.moc"
