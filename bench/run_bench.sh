@@ -1,66 +1,174 @@
 #!/bin/sh
-# Whole-process times of four pseudocode programs run by brevio-cli, beside
-# the same algorithms in Python 3 for scale.
-#   bench/run_bench.sh [path/to/brevio-cli]   (default: build/release/bin/brevio-cli;
-#                                              build it with scripts/build Release)
-#   ciklusok   nested loops summing I*J for I, J in 1..300
-#   buborek    bubble sort of 300 integers given in descending order
-#   fibonacci  recursive Fibonacci of 20 through an own function
-#   sztring    3000 steps of string building with COPY, concatenation, indexing
+# Whole-process times of pseudocode programs run by brevio-cli, beside a
+# Python 3 twin of each that prints exactly the same output.
+#
+#   bench/run_bench.sh [--quick] [--runs N] [--cli PATH] [PROGRAM...]
+#
+#   --quick     small sizes: a smoke run of a few seconds (checks the outputs)
+#   --runs N    run each side N times and keep the fastest (default 1)
+#   --cli PATH  the brevio-cli to time (default build/release/bin/brevio-cli,
+#               built by scripts/build Release); a first argument containing
+#               a "/" is taken as this path too
+#   PROGRAM     any of ciklusok buborek fibonacci valos sztring szita
+#               parameterek rekurzio (default: all of them)
+#   PYTHON=...  the Python 3 to compare with (default: python3, resolved to
+#               its real executable so that a version-manager shim is not
+#               timed; it runs with -S because the twins need no site packages
+#               and site start-up alone can take a second on a loaded machine)
+#
+# Every program lives in bench/programs/: NAME.txt is the project, NAME.py its
+# twin. Both read their size (N or a repeat count) from standard input; the
+# project echoes what it reads, so the twin prints the input line first.
+# Per program the table shows the size, the fastest wall time of brevio-cli,
+# its interpreter steps per second (BREVIO_LEPESSZAM=1 makes it print the
+# count on standard error), its peak resident memory (when /usr/bin/time is
+# there), the fastest wall time of the twin, the ratio brevio-cli/python3 and
+# whether both printed the same standard output; then the geometric mean of
+# the ratios. A differing output is reported loudly and makes the exit
+# status 1. The goal is every ratio at or below 1 and the mean at or below 0.5.
 dir=$(cd "$(dirname "$0")" && pwd)
-cli=${1:-$dir/../build/release/bin/brevio-cli}
-[ -x "$cli" ] || { echo "brevio-cli not found: $cli" >&2; exit 2; }
+prog="$dir/programs"
 
-ido() {  # prints the wall time of "$@" in seconds; output goes to /dev/null
-  start=$(date +%s.%N)
-  "$@" >/dev/null 2>&1 </dev/null
-  vege=$(date +%s.%N)
-  echo "$start $vege" | awk '{ printf "%.3f", $2 - $1 }'
-}
+# name, quick size, full size (full: CPython needs about 0.5 s CPU or more)
+meretek="
+ciklusok     60       2400
+buborek      2        100
+fibonacci    10       2400
+valos        4000     1400000
+sztring      2000     300000
+szita        20       9000
+parameterek  100      35000
+rekurzio     5        1100
+"
 
-python_ciklusok='
-s = 0
-for i in range(1, 301):
-    for j in range(1, 301):
-        s += i * j
-print(s)'
-python_buborek='
-t = [301 - i for i in range(1, 301)]
-for i in range(1, 300):
-    for j in range(0, 300 - i):
-        if t[j] > t[j + 1]:
-            t[j], t[j + 1] = t[j + 1], t[j]
-print(t[0], t[149], t[299])'
-python_fibonacci='
-def fib(k):
-    return 1 if k < 3 else fib(k - 1) + fib(k - 2)
-print(fib(20))'
-python_sztring='
-s, n = "", 0
-for i in range(1, 3001):
-    s += chr(65 + i % 26)
-    if len(s) > 50:
-        s = s[1:]
-    if s[0] == "A":
-        n += 1
-print(n, s)'
-
-# Steps are dispatcher calls, counted by the CLI when BREVIO_LEPESSZAM is set.
-lepesek() {
-  BREVIO_LEPESSZAM=1 "$cli" run "$1" 2>&1 >/dev/null </dev/null | sed -n 's/^Végrehajtott lépések: //p'
-}
-
-printf "%-10s %12s %14s %12s %8s\n" program brevio-cli "steps/s" python3 ratio
-osszes=""
-for p in ciklusok buborek fibonacci sztring; do
-  b=$(ido "$cli" run "$dir/run/$p.txt")
-  n=$(lepesek "$dir/run/$p.txt")
-  eval "kod=\$python_$p"
-  if command -v python3 >/dev/null; then py=$(ido python3 -c "$kod"); else py=""; fi
-  sebesseg=$(echo "$n $b" | awk '{ if ($2 > 0) printf "%.0f", $1 / $2; else print "-" }')
-  arany=$(echo "$b ${py:-0}" | awk '{ if ($2 > 0) printf "%.3f", $1 / $2; else print "-" }')
-  [ "$arany" = "-" ] || osszes="$osszes $arany"
-  printf "%-10s %11ss %14s %11ss %8s\n" "$p" "$b" "$sebesseg" "${py:--}" "$arany"
+cli="$dir/../build/release/bin/brevio-cli"
+gyors=0
+futasok=1
+valasztott=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --quick) gyors=1 ;;
+    --runs) shift; futasok=$1 ;;
+    --runs=*) futasok=${1#--runs=} ;;
+    --cli) shift; cli=$1 ;;
+    --cli=*) cli=${1#--cli=} ;;
+    -h|--help) sed -n '2,/^dir=/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
+    -*) echo "unknown option: $1" >&2; exit 2 ;;
+    */*) cli=$1 ;;
+    *) valasztott="$valasztott $1" ;;
+  esac
+  shift
 done
-# The goal is a geometric mean of the ratios below 3.
-[ -n "$osszes" ] && echo "$osszes" | awk '{ s = 0; for (i = 1; i <= NF; i++) s += log($i); printf "geometric mean of brevio-cli/python3: %.3f\n", exp(s / NF) }'
+case "$futasok" in ''|*[!0-9]*|0) echo "--runs needs a positive number" >&2; exit 2 ;; esac
+[ -x "$cli" ] || { echo "brevio-cli not found: $cli" >&2; exit 2; }
+case "$cli" in /*) ;; *) cli="$(pwd)/$cli" ;; esac
+for p in $valasztott; do
+  echo "$meretek" | awk -v p="$p" '$1 == p { f = 1 } END { exit !f }' ||
+    { echo "unknown program: $p" >&2; exit 2; }
+done
+
+py=""
+if [ -n "$PYTHON" ]; then
+  py=$PYTHON
+elif command -v python3 >/dev/null; then
+  py=$(python3 -c 'import sys; print(sys.executable)' 2>/dev/null)
+fi
+[ -n "$py" ] || echo "python3 not found: no comparison, no output check" >&2
+
+idomero=""
+[ -x /usr/bin/time ] && idomero=/usr/bin/time
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT INT TERM
+
+# meres OUTPREFIX CMD...: runs CMD with $tmp/in as standard input, its
+# standard output to OUTPREFIX.out, standard error to OUTPREFIX.err; sets
+# ido (wall seconds, including the start of the process) and rss (peak KB,
+# empty without /usr/bin/time).
+meres() {
+  ki=$1; shift
+  if [ -n "$idomero" ]; then
+    start=$(date +%s%N)
+    "$idomero" -f %M -o "$ki.rss" "$@" <"$tmp/in" >"$ki.out" 2>"$ki.err"
+    kod=$?
+    vege=$(date +%s%N)
+    rss=$(tail -n 1 "$ki.rss")
+  else
+    start=$(date +%s%N)
+    "$@" <"$tmp/in" >"$ki.out" 2>"$ki.err"
+    kod=$?
+    vege=$(date +%s%N)
+    rss=""
+  fi
+  ido=$(echo "$start $vege" | awk '{ printf "%.3f", ($2 - $1) / 1e9 }')
+}
+
+# kisebb A B: the smaller of two decimal numbers
+kisebb() { echo "$1 $2" | awk '{ print ($1 < $2) ? $1 : $2 }'; }
+
+# The programs run in an empty folder, away from any settings file of the
+# current one (the real output format depends on the settings).
+cd "$tmp" || exit 2
+printf "%-12s %8s %11s %12s %9s %10s %7s  %s\n" \
+  program size brevio-cli "steps/s" "peak RSS" python3 ratio output
+echo "$meretek" | while read -r nev kicsi nagy; do
+  [ -n "$nev" ] || continue
+  if [ -n "$valasztott" ]; then
+    case " $valasztott " in *" $nev "*) ;; *) continue ;; esac
+  fi
+  if [ $gyors = 1 ]; then n=$kicsi; else n=$nagy; fi
+  echo "$n" >"$tmp/in"
+
+  b="" lepes="" brss="" bhiba=""
+  i=0
+  while [ $i -lt "$futasok" ]; do
+    meres "$tmp/b$i" env BREVIO_LEPESSZAM=1 "$cli" run "$prog/$nev.txt"
+    if [ $kod -ne 0 ]; then bhiba="exit status $kod"; fi
+    b=$(kisebb "${b:-$ido}" "$ido")
+    [ -n "$rss" ] && { [ -z "$brss" ] || [ "$rss" -gt "$brss" ]; } && brss=$rss
+    i=$((i + 1))
+  done
+  lepes=$(sed -n 's/^Végrehajtott lépések: //p' "$tmp/b0.err")
+
+  p="" eredmeny="-"
+  if [ -n "$py" ]; then
+    i=0
+    while [ $i -lt "$futasok" ]; do
+      meres "$tmp/p$i" "$py" -S "$prog/$nev.py"
+      [ $kod -ne 0 ] && eredmeny="PYTHON-FAILED"
+      p=$(kisebb "${p:-$ido}" "$ido")
+      i=$((i + 1))
+    done
+    if [ "$eredmeny" = "-" ]; then
+      if cmp -s "$tmp/b0.out" "$tmp/p0.out"; then eredmeny="same"; else eredmeny="MISMATCH"; fi
+    fi
+  fi
+  [ -n "$bhiba" ] && eredmeny="BREVIO-FAILED($bhiba)"
+
+  sebesseg=$(echo "${lepes:-0} $b" | awk '{ if ($1 > 0 && $2 > 0) printf "%.0f", $1 / $2; else print "-" }')
+  arany=$(echo "$b ${p:-0}" | awk '{ if ($2 > 0) printf "%.3f", $1 / $2; else print "-" }')
+  memoria=$(echo "${brss:-0}" | awk '{ if ($1 > 0) printf "%.1fM", $1 / 1024; else print "-" }')
+  printf "%-12s %8s %10ss %12s %9s %9ss %7s  %s\n" \
+    "$nev" "$n" "$b" "$sebesseg" "$memoria" "${p:--}" "$arany" "$eredmeny"
+  if [ "$eredmeny" != "same" ] && [ "$eredmeny" != "-" ]; then
+    {
+      echo "!!! $nev (size $n): $eredmeny !!!"
+      echo "< brevio-cli, > python3:"
+      diff "$tmp/b0.out" "$tmp/p0.out" | head -n 10
+      [ -n "$bhiba" ] && { echo "brevio-cli stderr:"; head -n 5 "$tmp/b0.err"; }
+      [ "$eredmeny" = "PYTHON-FAILED" ] && { echo "python3 stderr:"; tail -n 5 "$tmp/p0.err"; }
+    } >&2
+    echo "hiba" >>"$tmp/hibak"
+  fi
+  # A failed or differing run measured something else: keep it out of the mean.
+  [ "$arany" = "-" ] || [ "$eredmeny" != "same" ] || echo "$arany" >>"$tmp/aranyok"
+done
+
+if [ -s "$tmp/aranyok" ]; then
+  awk '{ s += log($1); n++ } END { printf "geometric mean of brevio-cli/python3: %.3f (%d programs; goal: at or below 0.5)\n", exp(s / n), n }' "$tmp/aranyok"
+fi
+if [ -s "$tmp/hibak" ]; then
+  echo "OUTPUT CHECK FAILED for $(wc -l <"$tmp/hibak") program(s): see above" >&2
+  exit 1
+fi
+exit 0
