@@ -208,6 +208,8 @@ int TSzovFajlValtozo::SorVegHossz() {
 }
 
 bool TSzovFajlValtozo::SorbanLep() {
+  // A line end read as a character (stream mode) starts a new line too.
+  if (Nez() == '\n') sorKar_ = -1;
   if (++sorKar_ > kMaxSzovegSor) {
     TFajlRek* r = FajlRek();
     Hiba(Fmt(B("A fájl (%s) egyik sora túl hosszú (legfeljebb %d karakter lehet)!"), r ? r->FajlSpec : std::string(),
