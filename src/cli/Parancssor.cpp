@@ -31,9 +31,9 @@ std::optional<double> Masodpercek(const std::string& s) {
   return v;
 }
 
-// The character screen into a regular file; false when any part failed.
+// The character screen into its file; false when any part failed.
 bool KepernyoIras(const std::string& utvonal, const std::string& szoveg) {
-  std::FILE* k = RendesFajlMegnyitas(utvonal, "wb");
+  std::FILE* k = KimenetMegnyitas(utvonal, "wb");
   if (!k) return false;
   bool jo = std::fwrite(szoveg.data(), 1, szoveg.size(), k) == szoveg.size();
   jo = std::fflush(k) == 0 && jo;

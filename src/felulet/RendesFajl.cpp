@@ -59,6 +59,28 @@ std::FILE* RendesFajlMegnyitas(const std::string& utvonal, const char* mod) {
   return f;
 }
 
+std::FILE* KimenetMegnyitas(const std::string& utvonal, const char* mod) {
+  const std::string m = mod;
+  if (m != "wb" && m != "ab") {
+    errno = EINVAL;
+    return nullptr;
+  }
+  int fd = ::open(utvonal.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | (m == "ab" ? O_APPEND : 0), 0666);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  bool jo = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+  if (jo && m == "wb" && S_ISREG(st.st_mode)) jo = ::ftruncate(fd, 0) == 0;
+  int fl = jo ? ::fcntl(fd, F_GETFL) : -1;
+  if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+  std::FILE* f = jo ? ::fdopen(fd, mod) : nullptr;
+  if (!f) {
+    int hiba = errno;
+    ::close(fd);
+    errno = hiba;
+  }
+  return f;
+}
+
 TBeolvasas RendesFajlBeolvasas(const std::string& utvonal, int64_t maxBajt, std::string& tartalom,
                                bool csakEleje) {
   tartalom.clear();

@@ -13,6 +13,12 @@
 // not regular, EISDIR for a folder).
 std::FILE* RendesFajlMegnyitas(const std::string& utvonal, const char* mod);
 
+// An output the user names (the screen file, the debug log): any file but a
+// folder, so /dev/stdout works, yet never waiting for a FIFO's reader (one
+// without a reader fails at once). mod is "wb" or "ab"; only a regular file is
+// truncated.
+std::FILE* KimenetMegnyitas(const std::string& utvonal, const char* mod);
+
 enum class TBeolvasas { Rendben, NemNyithato, NemRendes, TulNagy, OlvasasiHiba };
 
 // Reads a whole regular file of at most maxBajt bytes (a larger one is
