@@ -3,8 +3,7 @@
 #include <signal.h>
 #include <sys/time.h>
 
-#include <atomic>
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
