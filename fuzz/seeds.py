@@ -91,3 +91,39 @@ data_files = [b"12\r\n-3\r\n+7\r\n", b"1.5 2e3\r\n-0.25\r\n", b"abc\r\ndef", b""
 for p in range(10):
     for d in data_files:
         put("SzovegFajl_fuzz", bytes([p]) + d)
+
+# Typed-file reads: the option byte picks the element type and program; the
+# rest is the file, including bytes that are no value of the type.
+nan = b"\x00\x00\x00\x00\x00\x00\xf8\x7f"
+inf = b"\x00\x00\x00\x00\x00\x00\xf0\x7f"
+typed_files = [b"", b"\x01\x00\x00\x00\x02\x00\x00\x00", b"\x00" * 8 + nan, inf, b"ab\x01cd", b"abcde" * 3,
+               b"\x00" * 8 + b"xy\x01" + b"\xff" * 33 + b"\x01", nan * 3, b"\x7f" * 64, b"\x00" * 45]
+for p in range(21):
+    for d in typed_files:
+        put("TipFajl_fuzz", bytes([p]) + d)
+
+# Generated projects: constants \f types \f main table \f main code \f subroutines (table \v code).
+def gen(consts="", types="", rows="", code="", subs=()):
+    return "\f".join([consts, types, rows, code] + ["%s\v%s" % s for s in subs])
+
+nested = ["T0 Rekord", "  A Egész"]
+for k in range(1, 12):
+    nested += ["T%d Rekord" % k] + ["  M%d T%d" % (j, k - 1) for j in range(3)]
+generated = [
+    gen(types="\n".join(nested), rows="X T11", code="Ki:1"),
+    gen(types="PONT Rekord\n  X Egész\n  Y Valós\nPT Egydimenziós PONT típusú adatokból álló tömb[300]",
+        rows="P PONT\nT PT\nI Egész", code="P.X<-1\nT[2]<-P\nKi:T[2].X"),
+    gen(rows="M Kétdimenziós Valós típusú adatokból álló tömb[100,100]", code="Ki:1"),
+    gen(rows="S Sztring[" + "(" * 150 + "5" + ")" * 150 + "]", code="Ki:1"),
+    gen(consts="N " + "(" * 150 + "1" + ")" * 150, code="Ki:N"),
+    gen(rows="I Egész", code="I<-" + "(" * 120 + "1" + ")" * 120),
+    gen(rows="I Egész\nT Egydimenziós Egész típusú adatokból álló tömb[5]\nS Sztring",
+        code="I<-T[[1]]\nI<-T[[]]\nS<-S[[1]]"),
+    gen(code='KIIRAS("a",1,1,0)X(1)'),
+    gen(rows="I Egész", code="I<-" + "+".join(["F(1)"] * 200) + "\nKi:I",
+        subs=[("X Egész\tI\nR Egész\tO", "F(X)\nR<-X\nreturn R")]),
+    gen(rows="I Egész", code="Ki:1" + "/*a*/" * 300),
+    gen(consts="N 10\nK 'a'", types="R Rekord\n  N Egész", rows="P R\nI Egész", code="P.N<-5\nKi:P.N"),
+]
+for g in generated:
+    put("ProjektGeneralo_fuzz", g)

@@ -1,6 +1,7 @@
 // The byte image of a value in a typed-file record: fixed widths, least
 // significant byte first, no padding, lengths or counts.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "adat/UType.h"
@@ -178,7 +179,57 @@ void TBajtKep::Olvas(TAdat* a) {
   a->AdatSt = AdatToStr(a, 1);
 }
 
+// Walks a's shape over the image from byte i; the first value that has no
+// value of its type gives the reason. An image that does not fit is left to
+// the reading walk, which reports it.
+std::string KepHiba(std::span<const uint8_t> p, const TAdat* a, size_t& i) {
+  if (!a) return {};
+  auto van = [&](size_t n) { return i + n <= p.size(); };
+  switch (a->Fajta()) {
+    case TAdatFajta::Valos: {
+      if (!van(8)) return {};
+      uint64_t v = 0;
+      for (size_t k = 0; k < 8; ++k) v |= static_cast<uint64_t>(p[i + k]) << (8 * k);
+      i += 8;
+      double d;
+      std::memcpy(&d, &v, sizeof d);
+      if (!std::isfinite(d)) return B("nem véges valós szám");
+      return {};
+    }
+    case TAdatFajta::Sztring: {
+      const auto* s = static_cast<const TSztringAdat*>(a);
+      size_t n = s->MaxHossz > 0 ? static_cast<size_t>(s->MaxHossz) : 0;
+      if (!van(n)) return {};
+      for (size_t k = 0; k < n; ++k)
+        if (p[i + k] == 1) return B("CHR(1) karakter egy sztringben");
+      i += n;
+      return {};
+    }
+    case TAdatFajta::Egydimtomb:
+      for (const auto& e : static_cast<const TEgydimtombAdat*>(a)->Adat)
+        if (std::string h = KepHiba(p, e.get(), i); !h.empty()) return h;
+      return {};
+    case TAdatFajta::Ketdimtomb:
+      for (const auto& sor : static_cast<const TKetdimtombAdat*>(a)->Adat)
+        for (const auto& e : sor)
+          if (std::string h = KepHiba(p, e.get(), i); !h.empty()) return h;
+      return {};
+    case TAdatFajta::Rekord:
+      for (const auto& m : static_cast<const TRekordAdat*>(a)->Mezok)
+        if (std::string h = KepHiba(p, m ? m->Adat.get() : nullptr, i); !h.empty()) return h;
+      return {};
+    default:
+      i += static_cast<size_t>(AdatBajtDb(a));
+      return {};
+  }
+}
+
 }  // namespace
+
+std::string AdatBajtokHibaja(std::span<const uint8_t> puffer, const TAdat* a) {
+  size_t i = 0;
+  return KepHiba(puffer, a, i);
+}
 
 void AdatBajtokba(const TAdat* a, std::span<uint8_t> puffer, int& poz) {
   TBajtKep(puffer.data(), puffer.data(), puffer.size(), poz).Ir(a);

@@ -9,6 +9,7 @@
 #include "felulet/Cp1250Fajl.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
+#include "felulet/RendesFajl.h"
 #include "felulet/Uzenetek.h"
 #include "kifejezes/Literal.h"
 
@@ -59,6 +60,12 @@ std::string NemOlvashato(const TFajlRek& r) { return B("A fájl (") + r.FajlSpec
 std::string NemIrhato(const TFajlRek& r) { return B("A fájl (") + r.FajlSpec + B(") nem írható!"); }
 
 constexpr size_t kOlvasasBlokk = 1 << 16;
+
+std::string IrasiHiba(const TFajlRek& r) { return B("Fájl (") + r.FajlSpec + B(") írási hiba!"); }
+// A count of records or characters that an integer cannot hold.
+std::string TartomanyHiba(const TFajlRek& r) {
+  return Fmt(B("A fájl (%s) mérete meghaladja az egész számok tartományát!"), r.FajlSpec);
+}
 
 }  // namespace
 
@@ -111,27 +118,27 @@ bool TFajlValtozo::PlatformNyitas(std::string_view fspec, const char* mod) {
   if (fspec.empty()) return false;
   std::string ut = BelsoToUtf8(fspec);
   if (ut.front() != '/') ut = AlapMappa + ut;
-  fajl_ = std::fopen(ut.c_str(), mod);
-  if (!fajl_) return false;
-  struct stat st {};
-  if (fstat(fileno(fajl_), &st) != 0 || S_ISDIR(st.st_mode)) {
-    std::fclose(fajl_);
-    fajl_ = nullptr;
-    return false;
-  }
-  return true;
+  // Regular files only: a FIFO or a device (/dev/zero) would block the run or
+  // never end, beyond the reach of the time limit and the stop request.
+  fajl_ = RendesFajlMegnyitas(ut, mod);
+  return fajl_ != nullptr;
 }
 
 void TFajlValtozo::Zaras() {
   TFajlRek* r = FajlRek();
   if (!r) return;
   r->FHiba.clear();
-  bool jo = fajl_ != nullptr && std::fclose(fajl_) == 0;
-  fajl_ = nullptr;
-  if (!jo) {
+  if (!fajl_) {
     r->FHiba = B("Fájl (") + r->FajlSpec + B(") bezárási hiba!");
     return;
   }
+  // What is still buffered is written now; a full disk shows here.
+  const bool kiirva = std::fflush(fajl_) == 0;
+  const bool jo = std::fclose(fajl_) == 0;
+  fajl_ = nullptr;
+  if (!kiirva || !jo) r->FHiba = kiirva ? B("Fájl (") + r->FajlSpec + B(") bezárási hiba!") : IrasiHiba(*r);
+  // The handle is gone either way: the file counts as closed, so the end of
+  // the run does not try it again.
   r->FNyMod = fnymNone;
 }
 
@@ -159,6 +166,7 @@ void TSzovFajlValtozo::Nyitas(std::string_view fspec, TFajlNyitasiMod nym) {
   puffer_.clear();
   olvPoz_ = 0;
   ioHiba_ = false;
+  sorKar_ = 0;
   if (!PlatformNyitas(fspec, mod)) {
     r->FHiba = B("Fájl (") + std::string(fspec) + B(") megnyitási hiba!");
     return;
@@ -199,6 +207,20 @@ int TSzovFajlValtozo::SorVegHossz() {
   return 0;
 }
 
+bool TSzovFajlValtozo::SorbanLep() {
+  // A line end read as a character (stream mode) starts a new line too.
+  if (Nez() == '\n') sorKar_ = -1;
+  if (++sorKar_ > kMaxSzovegSor) {
+    TFajlRek* r = FajlRek();
+    Hiba(Fmt(B("A fájl (%s) egyik sora túl hosszú (legfeljebb %d karakter lehet)!"), r ? r->FajlSpec : std::string(),
+             static_cast<int>(kMaxSzovegSor)));
+    return false;
+  }
+  Lep(1);
+  ++fogyasztott_;
+  return true;
+}
+
 int TSzovFajlValtozo::Karakter() {
   int b = Nez();
   if (b < 0) return -1;
@@ -207,8 +229,7 @@ int TSzovFajlValtozo::Karakter() {
     Hiba(Fmt(B("Nem megengedett karakter (#%d)!"), static_cast<int>(Cp1250ToUnicode(static_cast<unsigned char>(b)))));
     return -1;
   }
-  Lep(1);
-  ++fogyasztott_;
+  if (!SorbanLep()) return -1;
   return k;
 }
 
@@ -249,6 +270,7 @@ void TSzovFajlValtozo::FBe(TAdat* Hova, bool Soremeles) {
     if (h == 0) return false;
     Lep(static_cast<size_t>(h));
     fogyasztott_ += 2;
+    sorKar_ = 0;
     return true;
   };
   // Line mode: the rest of the line and its line end.
@@ -284,8 +306,7 @@ void TSzovFajlValtozo::FBe(TAdat* Hova, bool Soremeles) {
         if (Nez() < 0) break;
         if (sorVeg()) continue;
         if (!Elvalaszto(Nez())) break;
-        Lep(1);
-        ++fogyasztott_;
+        if (!SorbanLep()) return;
       }
       if (Nez() >= 0) {
         int c = Karakter();
@@ -342,6 +363,7 @@ void TSzovFajlValtozo::FBe(TAdat* Hova, bool Soremeles) {
       if (c < 0) return;
       if (s.size() < maxHossz) s.push_back(static_cast<char>(c));
     }
+    if (hibaVolt()) return;
     if (Soremeles) sorVeg();
     if (s.find('\x01') != std::string::npos) {
       r->FHiba = B("Egy sztring nam tartalmazhatja a CHR(1) karaktert!");
@@ -353,8 +375,12 @@ void TSzovFajlValtozo::FBe(TAdat* Hova, bool Soremeles) {
     r->FHiba = IOHiba();
     return;
   }
+  if (fogyasztott_ > INT32_MAX - static_cast<int64_t>(r->FajlMut)) {
+    r->FHiba = TartomanyHiba(*r);
+    return;
+  }
   Hova->AdatBeallitas(ertSt);
-  r->FajlMut += fogyasztott_;
+  r->FajlMut += static_cast<int>(fogyasztott_);
 }
 
 void TSzovFajlValtozo::FKi(std::string_view Sor, bool Soremeles) {
@@ -368,6 +394,11 @@ void TSzovFajlValtozo::FKi(std::string_view Sor, bool Soremeles) {
     r->FHiba = IOHiba();
     return;
   }
+  const int64_t hossz = static_cast<int64_t>(Sor.size()) + (Soremeles ? 1 : 0);
+  if (hossz > INT32_MAX - static_cast<int64_t>(r->FajlMut)) {
+    r->FHiba = TartomanyHiba(*r);
+    return;
+  }
   const auto& tabla = IroTabla();
   std::string bajtok;
   bajtok.reserve(Sor.size() + 2);
@@ -376,10 +407,10 @@ void TSzovFajlValtozo::FKi(std::string_view Sor, bool Soremeles) {
   bool jo = std::fwrite(bajtok.data(), 1, bajtok.size(), fajl_) == bajtok.size();
   if (jo && !Soremeles) jo = std::fflush(fajl_) == 0;
   if (!jo) {
-    r->FHiba = IOHiba();
+    r->FHiba = IrasiHiba(*r);
     return;
   }
-  r->FajlMut += static_cast<int>(Sor.size()) + (Soremeles ? 1 : 0);
+  r->FajlMut += static_cast<int>(hossz);
 }
 
 // ---- typed files ---------------------------------------------------------------
@@ -410,6 +441,14 @@ void TTipFajlValtozo::Nyitas(std::string_view fspec, TFajlNyitasiMod nym) {
       if (jo) {
         int64_t meret = BajtMeret();
         jo = meret >= 0 && RekordHossz() > 0;
+        if (jo && meret / RekordHossz() > INT32_MAX) {
+          std::fclose(fajl_);
+          fajl_ = nullptr;
+          TFajlRek nev;
+          nev.FajlSpec = std::string(fspec);
+          r->FHiba = TartomanyHiba(nev);
+          return;
+        }
         if (jo) mut = static_cast<int>(meret / RekordHossz());
       }
       break;
@@ -454,6 +493,10 @@ int TTipFajlValtozo::FajlMeret() {
     Hiba(B("Fájl méret lekérdezési hiba!"));
     return -1;
   }
+  if (meret / RekordHossz() > INT32_MAX) {
+    Hiba(TartomanyHiba(*FajlRek()));
+    return -1;
+  }
   return static_cast<int>(meret / RekordHossz());
 }
 
@@ -475,13 +518,14 @@ bool TTipFajlValtozo::Pozicioba(char muvelet) {
 void TTipFajlValtozo::Pozicional(int Poz) {
   if (!NyitottEll({})) return;
   TFajlRek* r = FajlRek();
-  if (r->FNyMod == fnymInput) {
-    int meret = FajlMeret();
-    if (meret < 0) return;
-    if (Poz >= meret) {
-      r->FHiba = B("Rossz (túl nagy) pozíció!");
-      return;
-    }
+  // Checked before seeking: reading needs an existing record; writing may
+  // add one at the end but never leave a gap (a huge position would make a
+  // sparse file of gigabytes).
+  int meret = FajlMeret();
+  if (meret < 0) return;
+  if (Poz > meret || (r->FNyMod == fnymInput && Poz == meret)) {
+    r->FHiba = B("Rossz (túl nagy) pozíció!");
+    return;
   }
   const int64_t bajt = static_cast<int64_t>(Poz) * RekordHossz();
   utolsoMuvelet_ = 0;
@@ -503,9 +547,19 @@ void TTipFajlValtozo::FBe(TAdat* Hova, int bajtdb) {
     Ejnye(Fmt(B("Hibás rekordméret (%d) típusos fájl olvasásakor!"), bajtdb));
     return;
   }
+  if (r->FajlMut == INT32_MAX) {
+    r->FHiba = TartomanyHiba(*r);
+    return;
+  }
   atvitel_.assign(static_cast<size_t>(bajtdb), 0);
   if (!Pozicioba('r') || std::fread(atvitel_.data(), 1, atvitel_.size(), fajl_) != atvitel_.size()) {
     r->FHiba = IOHiba();
+    return;
+  }
+  // Bytes that are no value of the type (written by another program) are the
+  // file's fault; the variable keeps its value.
+  if (std::string ok = AdatBajtokHibaja(atvitel_, Hova); !ok.empty()) {
+    r->FHiba = Fmt(B("A fájl (%s) %d. rekordja hibás adatot tartalmaz (%s)!"), r->FajlSpec, r->FajlMut + 1, ok);
     return;
   }
   int poz = 1;
@@ -524,12 +578,20 @@ void TTipFajlValtozo::FKi(const TAdat* Honnan, int bajtdb) {
     Ejnye(Fmt(B("Hibás rekordméret (%d) típusos fájl írásakor!"), bajtdb));
     return;
   }
+  if (r->FajlMut == INT32_MAX) {
+    r->FHiba = TartomanyHiba(*r);
+    return;
+  }
   // The bytes after the image (one per Sztring) are written as zeros.
   atvitel_.assign(static_cast<size_t>(bajtdb), 0);
   int poz = 1;
   AdatBajtokba(Honnan, atvitel_, poz);
-  if (!Pozicioba('w') || std::fwrite(atvitel_.data(), 1, atvitel_.size(), fajl_) != atvitel_.size()) {
+  if (!Pozicioba('w')) {
     r->FHiba = IOHiba();
+    return;
+  }
+  if (std::fwrite(atvitel_.data(), 1, atvitel_.size(), fajl_) != atvitel_.size()) {
+    r->FHiba = IrasiHiba(*r);
     return;
   }
   ++r->FajlMut;

@@ -74,11 +74,21 @@ class TSzovFajlValtozo : public TFajlValtozo {
   int Karakter();
   bool Olvasando();
 
+  // One more character of the current line; false (and the error set) past
+  // the longest line a text file may have.
+  bool SorbanLep();
+
   std::vector<unsigned char> puffer_;
   size_t olvPoz_ = 0;
   bool ioHiba_ = false;
-  int fogyasztott_ = 0;  // characters consumed by the read in progress
+  int64_t fogyasztott_ = 0;  // characters consumed by the read in progress
+  int64_t sorKar_ = 0;       // characters read of the current line
 };
+
+// The longest line of a text file that a program may read; a longer one is a
+// run-time error (a file without line ends would otherwise be one endless
+// line).
+inline constexpr int64_t kMaxSzovegSor = int64_t(1) << 20;
 
 class TTipFajlValtozo : public TFajlValtozo {
  public:

@@ -226,6 +226,9 @@ std::string AdatToStr(const TAdat* a, int hogy);
 // next byte and is advanced past the bytes used.
 void AdatBajtokba(const TAdat* a, std::span<uint8_t> puffer, int& poz);
 void AdatBajtokbol(std::span<const uint8_t> puffer, TAdat* a, int& poz);
+// Why the image at the start of puffer holds no value of a's type (a real
+// that is infinite or NaN, a string holding CHR(1)); empty when it does.
+std::string AdatBajtokHibaja(std::span<const uint8_t> puffer, const TAdat* a);
 // Bytes of a value's image (a "Sztring" takes 255, not its 256 of space).
 int AdatBajtDb(const TAdat* a);
 

@@ -1,12 +1,19 @@
 #include "cli/CliFelulet.h"
 
+#include <cerrno>
 #include <string_view>
 
+#include "cli/Jelzesek.h"
 #include "felulet/Kodolas.h"
 #include "futtatas/Billentyu.h"
 #include "futtatas/Futtato.h"
 #include "projekt/Projekt.h"
 #include "projekt/TLista.h"
+
+namespace {
+// The longest line kept for a number field or a keyboard request.
+constexpr size_t kMaxSzamSor = 4096;
+}  // namespace
 
 const char* TCliFelulet::Felirat(TUzenetFajta fajta) {
   switch (fajta) {
@@ -33,25 +40,45 @@ TValasz TCliFelulet::Kerdes(const std::string& szoveg) {
   return TValasz::Nem;
 }
 
-std::optional<std::string> TCliFelulet::Sor() {
+std::optional<std::string> TCliFelulet::Sor(size_t maxBajt) {
   std::fflush(ki_);
   std::string s;
   int c = 0;
   bool volt = false;
-  while ((c = std::fgetc(be_)) != EOF) {
+  size_t eldobott = 0;
+  for (;;) {
+    c = std::fgetc(be_);
+    if (c == EOF) {
+      // A signal (a stop, the time limit) interrupted a blocked read.
+      if (std::ferror(be_) && errno == EINTR && !TJelzesKezeles::Megszakitando()) {
+        std::clearerr(be_);
+        continue;
+      }
+      break;
+    }
     volt = true;
     if (c == '\n') break;
-    s.push_back(static_cast<char>(c));
+    if (s.size() < maxBajt + 1) {  // one more, for a CR before the line end
+      s.push_back(static_cast<char>(c));
+    } else if ((++eldobott & 0xFFFF) == 0 && TJelzesKezeles::Megszakitando()) {
+      return std::nullopt;
+    }
   }
-  if (!volt) return std::nullopt;
+  if (!volt || (c == EOF && std::ferror(be_) && TJelzesKezeles::Megszakitando())) {
+    std::clearerr(be_);
+    return std::nullopt;
+  }
   if (!s.empty() && s.back() == '\r') s.pop_back();
+  if (s.size() > maxBajt) s.resize(maxBajt);
   return s;
 }
 
 std::optional<std::string> TCliFelulet::Adatbekeres(int tipSsz, const std::string& tipusLeiras) {
-  std::optional<std::string> s = Sor();
-  if (!s) return s;
   int hossz = AdatMegadasMezoHossz(tipSsz, Utf8ToBelso(tipusLeiras));
+  // Enough bytes for the field's characters in UTF-8 (a number field has no
+  // length: a longer line is no number anyway).
+  std::optional<std::string> s = Sor(hossz > 0 ? 4 * static_cast<size_t>(hossz) + 4 : kMaxSzamSor);
+  if (!s) return s;
   if (hossz > 0) {
     // Cut after hossz characters (UTF-8 lead bytes start a character).
     int db = 0;
@@ -68,7 +95,7 @@ std::optional<std::string> TCliFelulet::Adatbekeres(int tipSsz, const std::strin
 
 std::optional<TBillValasz> TCliFelulet::Billentyuzet(const TBillKerdes& kerdes) {
   for (;;) {
-    std::optional<std::string> s = Sor();
+    std::optional<std::string> s = Sor(kMaxSzamSor);
     if (!s) return std::nullopt;
     TBillValasz v;
     std::string_view sv = *s;

@@ -29,8 +29,11 @@ class TCliFelulet : public TFelulet {
   static const char* Felirat(TUzenetFajta fajta);
 
  private:
-  // A line without its line end; nullopt at the end of input.
-  std::optional<std::string> Sor();
+  // A line without its line end, of at most maxBajt bytes: the rest of a
+  // longer line is read and dropped, so an endless line (/dev/zero) costs no
+  // memory. nullopt at the end of input, and when a stop was asked for or
+  // the time limit passed while reading (a blocked read is interrupted).
+  std::optional<std::string> Sor(size_t maxBajt);
 
   std::FILE* hiba_;
   std::FILE* ki_;

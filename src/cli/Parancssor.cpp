@@ -1,5 +1,6 @@
 #include "cli/Parancssor.h"
 
+#include <algorithm>
 #include <chrono>
 #include <charconv>
 #include <cmath>
@@ -8,10 +9,12 @@
 #include <filesystem>
 
 #include "cli/CliFelulet.h"
+#include "cli/Jelzesek.h"
 #include "cli/Koteg.h"
 #include "felulet/Beallitas.h"
 #include "felulet/DebugNaplo.h"
 #include "felulet/Kodolas.h"
+#include "felulet/RendesFajl.h"
 #include "felulet/Uzenetek.h"
 #include "futtatas/Futtato.h"
 #include "futtatas/UCrt.h"
@@ -27,6 +30,15 @@ std::optional<double> Masodpercek(const std::string& s) {
   auto [vege, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || vege != s.data() + s.size() || !std::isfinite(v) || v <= 0) return std::nullopt;
   return v;
+}
+
+// The character screen into its file; false when any part failed.
+bool KepernyoIras(const std::string& utvonal, const std::string& szoveg) {
+  std::FILE* k = KimenetMegnyitas(utvonal, "wb");
+  if (!k) return false;
+  bool jo = std::fwrite(szoveg.data(), 1, szoveg.size(), k) == szoveg.size();
+  jo = std::fflush(k) == 0 && jo;
+  return std::fclose(k) == 0 && jo;
 }
 
 }  // namespace
@@ -137,12 +149,16 @@ int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba
   Ora::time_point hatarido = Ora::time_point::max();
   if (o.IdoKorlat)
     hatarido = Ora::now() + std::chrono::duration_cast<Ora::duration>(std::chrono::duration<double>(*o.IdoKorlat));
+  TJelzesKezeles jelzesek(hatarido);
   bool leallitva = false;
   if (f.Futtatas()) {
     for (;;) {
-      TMegallas m = f.FutasSzelet(leallitva ? Ora::time_point::max() : hatarido);
+      // Short slices, so that SIGINT and SIGTERM are noticed soon.
+      Ora::time_point szeletVege = std::min(hatarido, Ora::now() + std::chrono::milliseconds(50));
+      TMegallas m = f.FutasSzelet(leallitva ? Ora::time_point::max() : szeletVege);
       if (m == TMegallas::Befejezodott) break;
       if (m == TMegallas::Hatarido) {
+        if (leallitva || (Ora::now() < hatarido && !TJelzesKezeles::LeallitasKerve())) continue;
         // As "Futás leállítása": honoured after the step in progress.
         f.FutasLeallitas();
         leallitva = true;
@@ -154,21 +170,20 @@ int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba
       }
     }
   }
-  std::fflush(ki);
+  bool hibas = false;
+  // The console's output must have arrived (a full disk, a closed pipe).
+  if (std::fflush(ki) != 0 || std::ferror(ki)) {
+    std::fprintf(hiba, "Hiba: A standard kimenet írása sikertelen!\n");
+    hibas = true;
+  }
   // The benchmark script asks for the number of dispatcher calls this way;
   // the command line itself stays as documented.
   if (std::getenv("BREVIO_LEPESSZAM")) std::fprintf(hiba, "Végrehajtott lépések: %lld\n", f.LepesDb);
-  if (!o.Kepernyo.empty()) {
-    std::FILE* k = std::fopen(o.Kepernyo.c_str(), "wb");
-    if (!k) {
-      std::fprintf(hiba, "brevio-cli: a képernyőfájl (%s) nem írható.\n", o.Kepernyo.c_str());
-    } else {
-      std::string s = f.Kepernyo->SzovegUtf8();
-      std::fwrite(s.data(), 1, s.size(), k);
-      std::fclose(k);
-    }
+  if (!o.Kepernyo.empty() && !KepernyoIras(o.Kepernyo, f.Kepernyo->SzovegUtf8())) {
+    std::fprintf(hiba, "Hiba: Fájl (%s) írási hiba!\n", o.Kepernyo.c_str());
+    hibas = true;
   }
-  if (f.FutasiHiba.empty()) return kKilepesRendben;
+  if (f.FutasiHiba.empty()) return hibas ? kKilepesFutasiHiba : kKilepesRendben;
   if (!(leallitva && f.FutasiHiba == B("Futás leállítás!"))) std::fputs(CliSzoveg(HibaAttekintes(p)).c_str(), hiba);
   std::fflush(hiba);
   return kKilepesFutasiHiba;

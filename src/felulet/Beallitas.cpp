@@ -1,10 +1,10 @@
 #include "felulet/Beallitas.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
+#include "felulet/Cp1250Fajl.h"
 #include "felulet/Kodolas.h"
+#include "felulet/RendesFajl.h"
 #include "felulet/Uzenetek.h"
 
 namespace {
@@ -89,13 +89,24 @@ void BeallRecBajtokbol(std::string_view b, TBeallRec& r) {
 bool BeallitasOlvasas(const std::string& utvonal, TFelulet* mutat, TBeallRec& r, std::string* reszlet) {
   const char* fejlec = "A beállítások beolvasása sikertelen!";
   std::string nev = Utf8ToBelso(utvonal);
-  std::ifstream f(utvonal, std::ios::binary);
-  if (!f || std::filesystem::is_directory(utvonal)) {
-    Jelez(mutat, fejlec, B("Fájl (") + nev + B(") megnyitási hiba!"), reszlet);
-    return false;
+  // Only a regular file: a FIFO or a device would block or never end. A
+  // settings file is one record: only that much is read.
+  std::string b;
+  switch (RendesFajlBeolvasas(utvonal, kBeallRecMeret, b, true)) {
+    case TBeolvasas::Rendben:
+      break;
+    case TBeolvasas::NemNyithato:
+    case TBeolvasas::NemRendes:
+      Jelez(mutat, fejlec, B("Fájl (") + nev + B(") megnyitási hiba!"), reszlet);
+      return false;
+    case TBeolvasas::TulNagy:
+      Jelez(mutat, fejlec, B("Hibás tartalmú fájl (") + nev + ")!", reszlet);
+      return false;
+    case TBeolvasas::OlvasasiHiba:
+      Jelez(mutat, fejlec, B("Fáj (") + nev + B(") olvasási hiba!"), reszlet);
+      return false;
   }
-  std::string b(kBeallRecMeret, '\0');
-  if (!f.read(b.data(), kBeallRecMeret)) {
+  if (b.size() != kBeallRecMeret) {
     Jelez(mutat, fejlec, B("Fáj (") + nev + B(") olvasási hiba!"), reszlet);
     return false;
   }
@@ -110,27 +121,15 @@ bool BeallitasOlvasas(const std::string& utvonal, TFelulet* mutat, TBeallRec& r,
 bool BeallitasIras(const std::string& utvonal, TFelulet* mutat, const TBeallRec& r, std::string* reszlet) {
   const char* fejlec = "A beállítások mentése sikertelen!";
   std::string nev = Utf8ToBelso(utvonal);
-  std::string ideiglenes = utvonal + ".tmp";
-  std::error_code ec;
-  {
-    std::ofstream f(ideiglenes, std::ios::binary | std::ios::trunc);
-    if (!f || std::filesystem::is_directory(utvonal)) {
-      Jelez(mutat, fejlec, B("Fájl (") + nev + B(") megnyitási hiba!"), reszlet);
-      std::filesystem::remove(ideiglenes, ec);
-      return false;
-    }
-    std::string b = BeallRecBajtokba(r);
-    f.write(b.data(), static_cast<std::streamsize>(b.size()));
-    f.close();
-    if (!f) {
-      Jelez(mutat, fejlec, B("Fáj (") + nev + B(") írási hiba!"), reszlet);
-      std::filesystem::remove(ideiglenes, ec);
-      return false;
-    }
+  // A fresh, exclusively created temporary file: never through a name that
+  // already exists (such as a planted link).
+  TBiztonsagosIras iro(utvonal);
+  if (!iro.Megnyitas()) {
+    Jelez(mutat, fejlec, B("Fájl (") + nev + B(") megnyitási hiba!"), reszlet);
+    return false;
   }
-  std::filesystem::rename(ideiglenes, utvonal, ec);
-  if (ec) {
-    std::filesystem::remove(ideiglenes, ec);
+  iro.Iras(BeallRecBajtokba(r));
+  if (!iro.Befejezes()) {
     Jelez(mutat, fejlec, B("Fáj (") + nev + B(") írási hiba!"), reszlet);
     return false;
   }

@@ -1,22 +1,23 @@
 #include "felulet/Cp1250Fajl.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cctype>
 #include <random>
 
 #include "felulet/Kodolas.h"
 
 namespace fs = std::filesystem;
 
-bool FajlSorokOlvasasa(const std::string& utvonal, std::vector<std::string>& sorok) {
+bool FajlSorokOlvasasa(const std::string& utvonal, std::vector<std::string>& sorok, TBeolvasas* eredmeny) {
   sorok.clear();
-  std::error_code ec;
-  if (fs::is_directory(utvonal, ec)) return false;
-  std::ifstream f(utvonal, std::ios::binary);
-  if (!f) return false;
-  std::string tartalom((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) return false;
+  std::string tartalom;
+  TBeolvasas e = RendesFajlBeolvasas(utvonal, kMaxBeolvasottFajl, tartalom);
+  if (eredmeny) *eredmeny = e;
+  if (e != TBeolvasas::Rendben) return false;
   size_t eleje = 0;
   while (eleje < tartalom.size()) {
     size_t lf = tartalom.find('\n', eleje);
@@ -77,6 +78,13 @@ bool TBiztonsagosIras::Megnyitas() {
     if (!ec) cel = valodi;
   }
   if (fs::is_directory(cel, ec) || cel.filename().empty()) return false;
+  struct stat st {};
+  if (::stat(cel.c_str(), &st) == 0) {
+    // Only a regular file is replaced; a read-only one stays (the mode bits
+    // count also for a user whom access() would let through).
+    if (!S_ISREG(st.st_mode)) return false;
+    if (::access(cel.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+  }
   cel_ = cel.string();
   fs::path mappa = cel.parent_path();
   std::random_device rd;
@@ -119,20 +127,61 @@ bool TBiztonsagosIras::Befejezes() {
   if (!f_) return false;
   bool jo = Kiurites();
   if (std::fflush(f_) != 0 || std::ferror(f_)) jo = false;
+  const int fd = fileno(f_);
+  if (jo) {
+    struct stat st {};
+    if (::stat(cel_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+      // The old file's owner (where allowed) and permissions.
+      // A user who may not give a file away keeps it as their own.
+      const int atadas = ::fchown(fd, st.st_uid, st.st_gid);
+      (void)atadas;
+      if (::fchmod(fd, st.st_mode & 07777) != 0) jo = false;
+    }
+  }
+  if (jo && ::fsync(fd) != 0) jo = false;
   if (std::fclose(f_) != 0) jo = false;
   f_ = nullptr;
   std::error_code ec;
   if (jo) {
-    auto allapot = fs::status(cel_, ec);
-    if (!ec && fs::is_regular_file(allapot)) fs::permissions(ideiglenes_, allapot.permissions(), ec);
-    ec.clear();
     fs::rename(ideiglenes_, cel_, ec);
     if (ec) jo = false;
   }
   if (!jo) fs::remove(ideiglenes_, ec);
+  if (jo) {
+    // The rename itself reaches the disk with the folder.
+    std::string mappa = fs::path(cel_).parent_path().string();
+    int dfd = ::open(mappa.empty() ? "." : mappa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+      ::fsync(dfd);
+      ::close(dfd);
+    }
+    RegiIdeiglenesekTorlese();
+  }
   ideiglenes_.clear();
   puffer_.clear();
   return jo;
+}
+
+void TBiztonsagosIras::RegiIdeiglenesekTorlese() const {
+  fs::path cel(cel_);
+  std::string elotag(1, '.');
+  elotag += cel.filename().string();
+  elotag += '.';
+  std::error_code ec;
+  fs::path mappa = cel.parent_path();
+  for (fs::directory_iterator it(mappa.empty() ? fs::path(".") : mappa, ec), vege; !ec && it != vege;
+       it.increment(ec)) {
+    const std::string nev = it->path().filename().string();
+    // Exactly our pattern: prefix, 8 hex digits, ".tmp".
+    if (nev.size() != elotag.size() + 12 || nev.compare(0, elotag.size(), elotag) != 0 ||
+        nev.compare(nev.size() - 4, 4, ".tmp") != 0)
+      continue;
+    bool hex = true;
+    for (size_t i = elotag.size(); i < elotag.size() + 8; ++i)
+      hex = hex && std::isxdigit(static_cast<unsigned char>(nev[i]));
+    std::error_code ec2;
+    if (hex && it->is_regular_file(ec2) && !it->is_symlink(ec2)) fs::remove(it->path(), ec2);
+  }
 }
 
 void TBiztonsagosIras::Elvetes() {

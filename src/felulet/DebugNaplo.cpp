@@ -5,6 +5,7 @@
 #include "felulet/Cp1250Fajl.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
+#include "felulet/RendesFajl.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void Hiba(TFelulet& f, std::string_view minta, const std::string& utvonal) {
 
 bool DebugNaploLetrehozas(TFelulet& f, const std::string& utvonal) {
   if (utvonal.empty()) return true;
-  std::FILE* fajl = std::fopen(utvonal.c_str(), "wb");
+  std::FILE* fajl = KimenetMegnyitas(utvonal, "wb");
   if (!fajl || std::fclose(fajl) != 0) {
     Hiba(f, "Nem sikerült a fájl (%s) létrehozása!", utvonal);
     return false;
@@ -31,7 +32,7 @@ bool DebugNaploIras(TFelulet& f, const std::string& utvonal, std::string_view be
   bajtok.reserve(belsoSor.size() + 2);
   for (char c : belsoSor) bajtok.push_back(Cp1250Bajt(MegjelenitoKod(static_cast<unsigned char>(c))));
   bajtok += "\r\n";
-  std::FILE* fajl = std::fopen(utvonal.c_str(), "ab");
+  std::FILE* fajl = KimenetMegnyitas(utvonal, "ab");
   bool jo = fajl != nullptr;
   if (jo) jo = std::fwrite(bajtok.data(), 1, bajtok.size(), fajl) == bajtok.size();
   if (fajl && std::fclose(fajl) != 0) jo = false;

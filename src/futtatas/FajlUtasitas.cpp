@@ -263,7 +263,7 @@ void FajlUtasitasKotes(TProjekt& p, int modul, std::string_view nev, TFajlValtoz
   });
 }
 
-std::string NyitottFajlokZarasa(TProjekt& p) {
+std::string NyitottFajlokZarasa(TProjekt& p, std::string* elsoHiba) {
   int n = 0, m = 0;
   for (auto& modul : p.Modulok) {
     for (int i = 0; i < modul.Valtozok.Count(); ++i) {
@@ -274,10 +274,11 @@ std::string NyitottFajlokZarasa(TProjekt& p) {
       ++n;
       fv->Zaras();
       if (r->FHiba.empty()) ++m;
+      else if (elsoHiba && elsoHiba->empty()) *elsoHiba = r->FHiba;
     }
   }
   if (n == 0) return {};
   return Fmt(B("A nyitva maradt fájlok száma: %d\rA rendszer által sikeresen bezárt fájlok száma: %d"), n, m);
 }
 
-std::string NyitottFajlokZarasa(TFuttato& f) { return NyitottFajlokZarasa(f.P); }
+std::string NyitottFajlokZarasa(TFuttato& f, std::string* elsoHiba) { return NyitottFajlokZarasa(f.P, elsoHiba); }

@@ -33,6 +33,8 @@ void FajlUtasitasKotes(TProjekt& p, int modul, std::string_view nev, TFajlValtoz
 
 // Closes every file variable of every module that is still open; the report
 // ("A nyitva maradt fájlok száma: ..."), empty when none was open.
-std::string NyitottFajlokZarasa(TProjekt& p);
+// elsoHiba, when given, receives the error of the first file that failed to
+// close (such as a write that a full disk refused).
+std::string NyitottFajlokZarasa(TProjekt& p, std::string* elsoHiba = nullptr);
 // The end-of-run form the run control calls.
-std::string NyitottFajlokZarasa(TFuttato& f);
+std::string NyitottFajlokZarasa(TFuttato& f, std::string* elsoHiba = nullptr);

@@ -1,6 +1,8 @@
 // Run control: starting a run, the continuous loop (driven in time slices by
 // the IDE, in one go by the CLI), step mode, breakpoints, the stop request and
 // the end of a run with its reports.
+#include <new>
+
 #include "adat/UType.h"
 #include "adat/Valtozo.h"
 #include "felulet/Kodolas.h"
@@ -107,7 +109,7 @@ TMegallas TFuttato::FutasSzelet(std::chrono::steady_clock::time_point hatarido, 
   long lepes = 0;
   while (Fut && !LepesenkentFut) {
     ++LepesDb;
-    std::string hiba = UtasitasVegrehajtas();
+    std::string hiba = VedettLepes();
     if (!hiba.empty()) {
       FutasiHibaJelzes(hiba, false);
       break;
@@ -140,11 +142,21 @@ TMegallas TFuttato::FolyamatosFutas(std::chrono::steady_clock::time_point hatari
   return FutasSzelet(hatarido);
 }
 
+std::string TFuttato::VedettLepes() {
+  try {
+    return UtasitasVegrehajtas();
+  } catch (const std::bad_alloc&) {
+    // The values the step was building are gone with the exception; the run
+    // ends with an error and the program (and the IDE's project) stays.
+    return B("Nincs elég memória a futás folytatásához!");
+  }
+}
+
 std::string TFuttato::EgyLepes() {
   const int modul = AktUtKodIndex, ut = AktUtIndex;
   for (;;) {
     ++LepesDb;
-    std::string hiba = UtasitasVegrehajtas();
+    std::string hiba = VedettLepes();
     if (!hiba.empty()) return hiba;
     if (!Fut || AktUtKodIndex != modul || AktUtIndex != ut) return {};
   }
@@ -203,11 +215,17 @@ void TFuttato::ModulVegeKezeles() {
 }
 
 void TFuttato::FutasBefejezes(bool hibaval) {
-  std::string jelentes = NyitottFajlokZarasa(*this);
+  std::string zarasiHiba;
+  std::string jelentes = NyitottFajlokZarasa(*this, &zarasiHiba);
   if (!jelentes.empty()) UzenetMutat(F, uzFigy, jelentes);
 
   bool leallitas = false;
-  if (AktUtIndex == -1 && !hibaval) {
+  if (AktUtIndex == -1 && !hibaval && !zarasiHiba.empty()) {
+    // Data the program wrote did not reach its file: the run did not succeed.
+    FutasiHiba = zarasiHiba;
+    P.FutasiHiba = FutasiHiba;
+    UzenetMutat(F, uzHiba, B("Futási hiba! ") + FutasiHiba);
+  } else if (AktUtIndex == -1 && !hibaval) {
     if (P.Beall.Jelolo(jnFutasVegeUzenet)) UzenetMutat(F, uzInf, B("A futás befejeződött!"));
   } else if (const TUtasitas* u = AktUtasitas()) {
     static const std::string futasiHiba = B("Futási hiba! ");

@@ -103,6 +103,8 @@ class TFuttato : public TFuttatoSzolgaltatas {
  private:
   // One step of F8 (dispatcher calls until the current statement changes).
   std::string EgyLepes();
+  // UtasitasVegrehajtas; running out of memory is a run-time error.
+  std::string VedettLepes();
   void FutasiHibaJelzes(const std::string& hiba, bool lepesenkent);
 };
 

@@ -32,6 +32,9 @@ constexpr int kMaxVerem = 32;
 // More compiled texts than this (texts partly reduced by own-function calls
 // are all different) and the store starts again.
 constexpr size_t kMaxProgram = 20000;
+// Nor more text than this: thousands of calls in one long line leave as many
+// long texts behind.
+constexpr size_t kMaxTarBajt = size_t(8) << 20;
 
 bool Relacio(TGyOp op) { return op >= TGyOp::NemEgyenlo; }
 
@@ -348,6 +351,7 @@ TGyorsKiertekelo::~TGyorsKiertekelo() = default;
 void TGyorsKiertekelo::Torles() {
   tar_.clear();
   db_ = 0;
+  bajt_ = 0;
 }
 
 const TGyorsKiertekelo::TProgram& TGyorsKiertekelo::Program(TProjekt& p, std::string_view kif, int kodIndex) {
@@ -355,9 +359,11 @@ const TGyorsKiertekelo::TProgram& TGyorsKiertekelo::Program(TProjekt& p, std::st
   if (tar_.empty()) tar_.resize(static_cast<size_t>(p.ModulDb()));
   TTar& tar = tar_[static_cast<size_t>(kodIndex)];
   if (auto it = tar.find(kif); it != tar.end()) return *it->second;
-  if (++db_ > kMaxProgram) {
+  bajt_ += kif.size();
+  if (++db_ > kMaxProgram || bajt_ > kMaxTarBajt) {
     for (TTar& t : tar_) t.clear();
     db_ = 1;
+    bajt_ = kif.size();
   }
   auto prog = std::make_unique<TProgram>();
   if (!kif.empty()) {

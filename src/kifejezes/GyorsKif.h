@@ -45,4 +45,5 @@ class TGyorsKiertekelo {
 
   std::vector<TTar> tar_;  // per module
   size_t db_ = 0;
+  size_t bajt_ = 0;  // bytes of the stored texts
 };

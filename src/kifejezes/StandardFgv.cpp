@@ -347,7 +347,10 @@ std::string Kiszamitas(const TFgvKornyezet& k, const TFgvLeiras& f, const std::v
       std::error_code ec;
       bool van = false;
       if (!s.empty()) {
-        const fs::file_status st = fs::status(fs::path(BelsoToUtf8(s)), ec);
+        // A relative name is taken in the project's folder, as NYIT takes it.
+        std::string ut = BelsoToUtf8(s);
+        if (ut.front() != '/') ut = k.p.AktDir + ut;
+        const fs::file_status st = fs::status(fs::path(ut), ec);
         van = !ec && fs::exists(st) && !fs::is_directory(st);
       }
       ert = LogikaiToStr(van);

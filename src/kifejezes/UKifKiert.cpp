@@ -282,6 +282,11 @@ std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn,
   if (!konstKifIn && !szintEll && p.GyorsKif && p.GyorsKif->Kiertekeles(p, kif, kodIndex, kifKelle, er))
     return {};
   if (Trim(kif).empty()) return Uz(0);
+  // The parsers recurse per bracket level; every text gets here first.
+  if (kif.size() > kMaxZarojelMelyseg && ZarojelMelyseg(kif) > kMaxZarojelMelyseg) return TulMelyZarojelezes();
+  // Source texts (table cells included) are bounded at check time; at run
+  // time substituted values may lengthen a checked text.
+  if ((szintEll || konstKifIn) && kif.size() > static_cast<size_t>(kMaxForrasSorHossz)) return TulHosszuSor();
   if (!kifKelle) {
     std::string h;
     if (!EgyValtozoHivatkozas(p, kif, kodIndex, h)) return Fmt(Uz(1), kif);
@@ -719,7 +724,9 @@ void TKifKiert::FiktivValtozoBehelyettesites(std::string& t) {
     i = static_cast<size_t>(EredmenyBeiras(t, static_cast<int>(poz) + 1, static_cast<int>(utana),
                                            tip == 10 ? 5 : tip, ert)) - 1;
   }
-  if (Helyes() && VanKerekZarojelKivul(t)) Ejnye(Fmt(B("Kerek zárójel a zárójelmentes szakaszban (%s)!"), t));
+  // A bracket left here follows no function name (such as ")X(" after a
+  // call): the text is no expression.
+  if (Helyes() && VanKerekZarojelKivul(t)) Hibas(Fmt(Uz(4) + *Fogalom + " (%s)!", EredetiKif));
 }
 
 void TKifKiert::MaradekAzonositoEllenorzes(std::string_view t) {

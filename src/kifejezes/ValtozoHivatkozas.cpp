@@ -592,9 +592,13 @@ bool TKifKiert::IndexKiertekeles(std::string_view c, int& dim, bool& mindKonst, 
   dim = 0;
   index1 = index2 = 0;
   mindKonst = true;
-  if (c.find_first_of("()[]") != std::string_view::npos) Ejnye(B("Van zárójel az indexkifejezésben!"));
   if (c.find('\1') != std::string_view::npos) {
     Hibas(Uz(10));
+    return false;
+  }
+  // Inner brackets are gone by now; one left is a set literal ("T[[1]]").
+  if (c.find_first_of("()[]") != std::string_view::npos) {
+    Hibas(Uz(13));
     return false;
   }
   std::array<std::string_view, 2> e;

@@ -33,61 +33,65 @@ std::string MegjegyzesKiszures(std::u32string& u) {
   static const std::string kHianyzoMacska = B("Hiányzó macskaköröm!");
   static const std::string kHianyzoAposztrof = B("Hiányzó szimpla aposztróf");
 
-  std::u32string eredeti;  // only kept once a comment is actually removed
+  // The line without its comments is built alongside; u is replaced only on
+  // success, so an error leaves the line as it was. Linear in the length,
+  // however many comments the line holds.
+  std::u32string ki;
+  bool volt = false;  // a comment was removed
   bool megjegyzes = false, sztring = false, karakter = false;
-  size_t megjKezdet = 0, karKezdet = 0;
-  auto hiba = [&](const std::string& h) {
-    if (!eredeti.empty()) u = std::move(eredeti);
-    return h;
-  };
+  size_t karKezdet = 0;
   size_t i = 0;
   while (i < u.size()) {
     char32_t c = u[i];
     char32_t d = i + 1 < u.size() ? u[i + 1] : 0;
     if (c == kStr) {
       if (!megjegyzes && !karakter) sztring = !sztring;
+      if (!megjegyzes) ki.push_back(c);
       ++i;
     } else if (c == '\'') {
       if (!megjegyzes && !sztring) {
         if (karakter) {
           karakter = false;
-          if (i != karKezdet + 2) return hiba(kRosszKar);
+          if (i != karKezdet + 2) return kRosszKar;
         } else {
           karakter = true;
           karKezdet = i;
         }
       }
+      if (!megjegyzes) ki.push_back(c);
       ++i;
     } else if (c == '/' && d == '*') {
-      if (karakter) return hiba(kRosszKar);
+      if (karakter) return kRosszKar;
       if (sztring) {
+        ki.append(u, i, 2);
         i += 2;
       } else if (megjegyzes) {
-        return hiba(kKetKezdes);
+        return kKetKezdes;
       } else {
         megjegyzes = true;
-        megjKezdet = i;
         i += 2;
       }
     } else if (c == '*' && d == '/') {
-      if (karakter) return hiba(kRosszKar);
+      if (karakter) return kRosszKar;
       if (sztring) {
+        ki.append(u, i, 2);
         i += 2;
       } else if (megjegyzes) {
-        if (eredeti.empty()) eredeti = u;
-        u.erase(megjKezdet, i + 2 - megjKezdet);
         megjegyzes = false;
-        i = megjKezdet;
+        volt = true;
+        i += 2;
       } else {
-        return hiba(kNincsKezdes);
+        return kNincsKezdes;
       }
     } else {
+      if (!megjegyzes) ki.push_back(c);
       ++i;
     }
   }
-  if (megjegyzes) return hiba(kHianyzoVeg);
-  if (sztring) return hiba(kHianyzoMacska);
-  if (karakter) return hiba(kHianyzoAposztrof);
+  if (megjegyzes) return kHianyzoVeg;
+  if (sztring) return kHianyzoMacska;
+  if (karakter) return kHianyzoAposztrof;
+  if (volt) u = std::move(ki);
   return {};
 }
 
@@ -105,6 +109,7 @@ std::string ZarojelEll(std::u32string_view u) {
     } else if (!sztring && !karakter) {
       if (c == '(' || c == '[') {
         verem.push_back(static_cast<char>(c));
+        if (static_cast<int>(verem.size()) > kMaxZarojelMelyseg) return TulMelyZarojelezes();
       } else if (c == ')' || c == ']') {
         char nyito = c == ')' ? '(' : '[';
         if (verem.empty() || verem.back() != nyito) return c == ')' ? kCsuko : kSzogletes;
@@ -201,7 +206,7 @@ TElokeszitettSor ForrasKodSorElokeszites(std::string_view sor, bool megjegyzesMo
   }
   if (u.find_first_not_of(U' ') == std::u32string::npos) return e;  // blank: empty line, level -1
 
-  e.Hiba = ZarojelEll(u);
+  e.Hiba = u.size() > static_cast<size_t>(kMaxForrasSorHossz) ? TulHosszuSor() : ZarojelEll(u);
   if (e.Hiba.empty()) {
     if (int p = RosszKarakterPoz(u, ForrasSorHalmaz(), kForrasSorExtra)) {
       static const std::string uz = B("Nem megengedett karakter (#%d, pozíció:%d)!");

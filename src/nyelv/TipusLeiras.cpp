@@ -360,17 +360,20 @@ TTipusEllenorzes TipusLeirasEllenorzes(const TProjekt& p, std::string_view leira
 
 namespace {
 
-// Element and field types are declared before the types that use them, so the
-// nesting is bounded by the type list; the depth cap only guards against a
-// list that was not built by the declaration check.
+// Element and field types are declared before the types that use them, and
+// a declared type's size is taken from its entry, so a size is computed
+// without walking (or building) what nests inside; the walk below sees one
+// description's own levels only. Sizes saturate far above the limit, so no
+// product can overflow.
 constexpr int kMaxMelyseg = 64;
+constexpr int64_t kTelitett = int64_t(1) << 40;
+
+int64_t Telites(int64_t h) { return h > kTelitett ? kTelitett : h; }
 
 int64_t HelyigenyMelyseggel(const TProjekt& p, std::string_view leiras, int melyseg) {
+  if (const TTipus* t = DeklaraltTipus(p, leiras)) return t->Helyigeny;
   std::string_view d = TipusFeloldasNezet(p, leiras);
-  if (melyseg > kMaxMelyseg) {
-    Ejnye(Fmt(B("Túl mélyen egymásba ágyazott típus (%s)!"), d));
-    return 0;
-  }
+  if (melyseg > kMaxMelyseg) return -1;
   switch (FeloldottTipusSorszam(d)) {
     case 1: return 4;
     case 2: return 8;
@@ -384,7 +387,8 @@ int64_t HelyigenyMelyseggel(const TProjekt& p, std::string_view leiras, int mely
         return 0;
       }
       int64_t elem = HelyigenyMelyseggel(p, t.ElemTipus, melyseg + 1);
-      return elem * t.Meret1 * (t.Dimenzio == 2 ? t.Meret2 : 1);
+      if (elem < 0) return -1;
+      return Telites(Telites(elem * t.Meret1) * (t.Dimenzio == 2 ? t.Meret2 : 1));
     }
     case tsRekord: {
       std::vector<std::string> reszek = RekordMezok(d);
@@ -393,7 +397,9 @@ int64_t HelyigenyMelyseggel(const TProjekt& p, std::string_view leiras, int mely
         size_t szokoz = reszek[i].find(' ');
         std::string_view tipus =
             szokoz == std::string::npos ? std::string_view() : std::string_view(reszek[i]).substr(szokoz + 1);
-        osszeg += HelyigenyMelyseggel(p, tipus, melyseg + 1);
+        int64_t h = HelyigenyMelyseggel(p, tipus, melyseg + 1);
+        if (h < 0) return -1;
+        osszeg = Telites(osszeg + h);
       }
       return osszeg;
     }
@@ -414,10 +420,14 @@ int64_t HelyigenyMelyseggel(const TProjekt& p, std::string_view leiras, int mely
 
 }  // namespace
 
-int64_t Helyigeny(const TProjekt& p, std::string_view leiras) { return HelyigenyMelyseggel(p, leiras, 0); }
+int64_t Helyigeny(const TProjekt& p, std::string_view leiras) {
+  int64_t h = HelyigenyMelyseggel(p, leiras, 0);
+  return h < 0 ? kTelitett : h;
+}
 
 std::string HelyigenyEllenorzes(const TProjekt& p, std::string_view leiras) {
-  int64_t h = Helyigeny(p, leiras);
+  int64_t h = HelyigenyMelyseggel(p, leiras, 0);
+  if (h < 0) return Fmt(B("Túl mélyen egymásba ágyazott típus (%s)!"), TipusFeloldasNezet(p, leiras));
   if (h <= kTipusMaxHelyigeny) return {};
   static const std::string kUzenet = B("A típus helyigénye (%d) meghaladja a megengedett korlátot (%d)!");
   return Fmt(kUzenet, h, kTipusMaxHelyigeny);

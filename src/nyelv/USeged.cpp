@@ -1,5 +1,6 @@
 #include "nyelv/USeged.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -151,6 +152,30 @@ char NyitoPar(char csuko) {
       Ejnye(Fmt(B("NyitoPar: a(z) %s nem csukózárójel!"), csuko));
       return ' ';
   }
+}
+
+int ZarojelMelyseg(std::string_view szoveg) {
+  int melyseg = 0, max = 0;
+  bool sztring = false;
+  for (char c : szoveg) {
+    if (c == kStr) sztring = !sztring;
+    else if (sztring) continue;
+    else if (c == '(' || c == '[') max = std::max(max, ++melyseg);
+    else if ((c == ')' || c == ']') && melyseg > 0) --melyseg;
+  }
+  return max;
+}
+
+const std::string& TulMelyZarojelezes() {
+  static const std::string uz =
+      Fmt(B("Túl mélyen egymásba ágyazott zárójelek (legfeljebb %d szint lehet)!"), kMaxZarojelMelyseg);
+  return uz;
+}
+
+const std::string& TulHosszuSor() {
+  static const std::string uz =
+      Fmt(B("A sor túl hosszú (megjegyzések nélkül legfeljebb %d karakter lehet)!"), kMaxForrasSorHossz);
+  return uz;
 }
 
 int ParosCsuko(std::string_view szoveg) {

@@ -50,6 +50,20 @@ bool VanMegjegyzesJel(std::string_view szoveg);
 // ---- brackets -------------------------------------------------------------------
 char CsukoPar(char nyito);  // '(' -> ')', '[' -> ']'; otherwise Ejnye and ' '
 char NyitoPar(char csuko);  // ')' -> '(', ']' -> '['; otherwise Ejnye and ' '
+// Brackets of both kinds nest at most this deep in any text the analyser
+// takes: its parsers recurse per level, and no line may exhaust the stack.
+inline constexpr int kMaxZarojelMelyseg = 100;
+// The deepest nesting of '(' and '[' outside strings (unmatched closers are
+// ignored here).
+int ZarojelMelyseg(std::string_view szoveg);
+// The check error for a text nested deeper than kMaxZarojelMelyseg.
+const std::string& TulMelyZarojelezes();
+// The longest source text (a code or constants line without its comments, a
+// table cell) that is checked: the analyser rewrites its text once per
+// operator and per own-function call, so its time grows with the square of
+// the length; this keeps every line's check and run short.
+inline constexpr int kMaxForrasSorHossz = 16384;
+const std::string& TulHosszuSor();
 // Position of the closer matching the first character ('(' or '['), strings
 // skipped, brackets of the other kind ignored; 0 if unmatched.
 int ParosCsuko(std::string_view szoveg);

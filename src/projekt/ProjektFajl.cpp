@@ -217,7 +217,16 @@ bool MentesMaskent(TProjekt& p, const std::string& utvonal) {
 std::string ProjektFajlOlvasas(const std::string& fajlnev, std::vector<std::string>& sorok) {
   std::vector<std::string> nyers;
   sorok.clear();
-  if (!FajlSorokOlvasasa(fajlnev, nyers)) return B("Hibás fájl (") + Utf8ToBelso(fajlnev) + ")!";
+  TBeolvasas e = TBeolvasas::Rendben;
+  if (!FajlSorokOlvasasa(fajlnev, nyers, &e)) {
+    // A FIFO or a device would block or never end; a huge file would only
+    // exhaust the memory.
+    if (e == TBeolvasas::NemRendes) return Fmt(B("A fájl (%s) nem közönséges fájl!"), Utf8ToBelso(fajlnev));
+    if (e == TBeolvasas::TulNagy)
+      return Fmt(B("A fájl (%s) túl nagy (legfeljebb %d bájt lehet)!"), Utf8ToBelso(fajlnev),
+                 static_cast<int>(kMaxBeolvasottFajl));
+    return B("Hibás fájl (") + Utf8ToBelso(fajlnev) + ")!";
+  }
   sorok.reserve(nyers.size());
   for (size_t i = 0; i < nyers.size(); ++i) {
     std::string utf8;

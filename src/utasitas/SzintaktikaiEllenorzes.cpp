@@ -1,6 +1,7 @@
 #include "utasitas/SzintaktikaiEllenorzes.h"
 
 #include <memory>
+#include <new>
 #include <string_view>
 
 #include "adat/Valtozo.h"
@@ -177,7 +178,19 @@ void TSzintEll::ValtAzonKigyujt() {
 
 void SzintaktikaiEllenorzes(TProjekt& p, bool automatikus, std::optional<TSzintEllEredmeny>* eredmeny) {
   if (p.GyorsKif) p.GyorsKif->Torles();
-  TSzintEll(p, automatikus).Futtatas(eredmeny);
+  try {
+    TSzintEll(p, automatikus).Futtatas(eredmeny);
+  } catch (const std::bad_alloc&) {
+    // The derived lists may be half built: they go, the texts stay, and the
+    // project counts as checked with errors until the next check.
+    p.ModulListakTorlese();
+    p.Tipusok.Clear();
+    p.KonstansokAlaphelyzet();
+    p.ValtAzon.clear();
+    p.VoltSzintEll = true;
+    p.VoltSzintHiba = true;
+    UzenetMutat(p.Felulet, uzHiba, B("Nincs elég memória a szintaktikai ellenőrzéshez!"));
+  }
 }
 
 std::vector<std::string> SajatFgvMintak(const TProjekt& p) {

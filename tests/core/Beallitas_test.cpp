@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "FakeFelulet.h"
 #include "felulet/Beallitas.h"
+#include "felulet/Kodolas.h"
 
 namespace {
 
@@ -85,6 +88,25 @@ TEST_F(BeallitasTest, FailuresGiveTheirDetails) {
     std::string vart = std::string("A beállítások beolvasása sikertelen!\r") + e.reszletEleje + Ut(e.nev);
     EXPECT_EQ(Felulet.Uzenetek[0].Szoveg.substr(0, vart.size()), vart);
   }
+}
+
+TEST_F(BeallitasTest, AnOldTemporaryLinkIsNotFollowed) {
+  Ir(Ut("cel"), "erintetlen");
+  fs::create_symlink(Ut("cel"), Ut("a.dta.tmp"));
+  ASSERT_TRUE(BeallitasIras(Ut("a.dta"), &Felulet, TBeallRec{}));
+  std::ifstream f(Ut("cel"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()), "erintetlen");
+  TBeallRec r;
+  EXPECT_TRUE(BeallitasOlvasas(Ut("a.dta"), &Felulet, r));
+}
+
+TEST_F(BeallitasTest, OnlyARegularFileIsRead) {
+  ASSERT_EQ(::mkfifo(Ut("cso.dta").c_str(), 0600), 0);
+  TBeallRec r;
+  std::string reszlet;
+  // Would block for ever if the FIFO were opened for reading as a file.
+  EXPECT_FALSE(BeallitasOlvasas(Ut("cso.dta"), nullptr, r, &reszlet));
+  EXPECT_EQ(BelsoToUtf8(reszlet), "Fájl (" + Ut("cso.dta") + ") megnyitási hiba!");
 }
 
 TEST_F(BeallitasTest, SilentReadReportsNothing) {

@@ -249,6 +249,29 @@ TEST_F(FajlValtozoTest, ReadingAnotherKindIsAnInternalError) {
   EXPECT_EQ(Felulet.BelsoHibak().size(), 1u);
 }
 
+// The line length bound counts within a line: many short lines read one
+// character at a time (line ends included) are fine, one endless line is not.
+TEST_F(FajlValtozoTest, TheLineLengthBoundIsPerLine) {
+  std::string sorok;
+  while (static_cast<int64_t>(sorok.size()) <= kMaxSzovegSor + 10) sorok += "abcdefgh\r\n";
+  M.Ir("sorok.txt", sorok);
+  auto f = Szov();
+  f->Nyitas("sorok.txt", fnymInput);
+  TKarakterAdat c;
+  for (size_t i = 0; i < sorok.size(); ++i) {
+    f->FBe(&c, false);
+    ASSERT_EQ(Hiba(*f), "") << "character " << i + 1;
+  }
+  EXPECT_TRUE(f->FajlVege());
+
+  M.Ir("vegtelen.txt", std::string(static_cast<size_t>(kMaxSzovegSor) + 1, ' '));
+  auto g = Szov();
+  g->Nyitas("vegtelen.txt", fnymInput);
+  TEgeszAdat a;
+  g->FBe(&a, true);
+  EXPECT_EQ(Hiba(*g), "A fájl (vegtelen.txt) egyik sora túl hosszú (legfeljebb 1048576 karakter lehet)!");
+}
+
 TEST_F(FajlValtozoTest, LongFileReadsAcrossTheBuffer) {
   std::string tartalom;
   for (int i = 0; i < 30000; ++i) tartalom += std::to_string(i) + "\r\n";

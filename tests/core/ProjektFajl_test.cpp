@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -190,6 +191,43 @@ TEST_F(ProjektFajlTest, ReplacingAFileKeepsItsPermissions) {
   EXPECT_NE(Olvas(Ut("p.txt")), "regi\r\n");
   EXPECT_EQ(fs::status(Ut("p.txt")).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(ProjektFajlTest, AReadOnlyProjectIsRefusedAndKept) {
+  Ir(Ut("p.txt"), "regi\r\n");
+  fs::permissions(Ut("p.txt"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  P.ModositasJelzes(true);
+  EXPECT_FALSE(Mentes(P, Ut("p.txt"), true));
+  EXPECT_EQ(Felulet.Utolso(), "A mentés sikertelen!\rFájl (" + Ut("p.txt") + ") megnyitási hiba!");
+  EXPECT_EQ(Olvas(Ut("p.txt")), "regi\r\n");
+  EXPECT_EQ(fs::status(Ut("p.txt")).permissions(),
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(MappaTartalma(), std::vector<std::string>{"p.txt"});
+  EXPECT_TRUE(P.VoltMod);
+}
+
+TEST_F(ProjektFajlTest, SavingRemovesTheTemporaryFilesOfKilledSaves) {
+  // Left-overs of earlier saves that never finished, and files that only
+  // look alike, which stay.
+  Ir(Ut(".p.txt.0badf00d.tmp"), "fel");
+  Ir(Ut(".p.txt.12345678.tmp"), "fel");
+  Ir(Ut(".p.txt.tmp"), "mas");
+  Ir(Ut(".p.txt.1234567.tmp"), "mas");
+  Ir(Ut(".q.txt.12345678.tmp"), "mas");
+  ASSERT_TRUE(Mentes(P, Ut("p.txt"), false));
+  std::vector<std::string> v = MappaTartalma();
+  std::sort(v.begin(), v.end());
+  EXPECT_EQ(v, (std::vector<std::string>{".p.txt.1234567.tmp", ".p.txt.tmp", ".q.txt.12345678.tmp", "p.txt"}));
+}
+
+TEST_F(ProjektFajlTest, ThePlannedTemporaryNameIsNeverTakenOver) {
+  // Whatever name the writer picks, it creates the file itself: a link
+  // planted under a temporary-looking name is left alone.
+  Ir(Ut("cel"), "erintetlen");
+  fs::create_symlink(Ut("cel"), Ut(".p.txt.tmp"));
+  ASSERT_TRUE(Mentes(P, Ut("p.txt"), false));
+  EXPECT_EQ(Olvas(Ut("cel")), "erintetlen");
+  EXPECT_TRUE(fs::is_symlink(Ut(".p.txt.tmp")));
 }
 
 TEST_F(ProjektFajlTest, AnUnrepresentableLatinLetterIsWrittenAsItsInternalCode) {

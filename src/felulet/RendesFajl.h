@@ -1,0 +1,27 @@
+#pragma once
+// Opening files that a user or a program names: only regular files are
+// opened. A FIFO, a device (/dev/zero, a terminal) or a socket would block
+// or never end, so it is refused before anything is read, written or
+// truncated; the open itself never waits for a writer or reader.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+// stdio-style open of a regular file; mod is one of "rb", "wb", "ab", "r+b",
+// "w+b". Truncation ("w") happens only after the file proved regular. Null on
+// failure with errno set (ENOENT for a missing file, EINVAL for a file that is
+// not regular, EISDIR for a folder).
+std::FILE* RendesFajlMegnyitas(const std::string& utvonal, const char* mod);
+
+// An output the user names (the screen file, the debug log): any file but a
+// folder, so /dev/stdout works, yet never waiting for a FIFO's reader (one
+// without a reader fails at once). mod is "wb" or "ab"; only a regular file is
+// truncated.
+std::FILE* KimenetMegnyitas(const std::string& utvonal, const char* mod);
+
+enum class TBeolvasas { Rendben, NemNyithato, NemRendes, TulNagy, OlvasasiHiba };
+
+// Reads a whole regular file of at most maxBajt bytes (a larger one is
+// TulNagy); with csakEleje, the first maxBajt bytes of any regular file.
+TBeolvasas RendesFajlBeolvasas(const std::string& utvonal, int64_t maxBajt, std::string& tartalom,
+                               bool csakEleje = false);

@@ -1,0 +1,354 @@
+#!/usr/bin/env python3
+"""Hostile and broken inputs run through brevio-cli.
+
+Each case builds its project (and its FIFOs, devices, huge or broken data
+files) in a fresh temporary folder, runs brevio-cli under a hard timeout
+(a hang is a failure, never a stuck test) and checks the exit status and the
+messages. Resource limits (file size, address space) apply to the child only.
+Everything is removed afterwards.
+
+  run_hostile.py BREVIO-CLI [--sanitized] [NAME-FILTER...]
+
+--sanitized skips the address-space limits, which AddressSanitizer's shadow
+memory cannot live with.
+"""
+import os
+import resource
+import shutil
+import signal
+import stat
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+CLI = os.path.abspath(sys.argv[1])
+SANITIZED = "--sanitized" in sys.argv[2:]
+FILTERS = [a for a in sys.argv[2:] if not a.startswith("--")]
+TIMEOUT = 240 if SANITIZED else 60
+
+
+def table(rows):
+    """The data structure table in the project file's text form."""
+    head = ("Funkció", "Azonosító", "Típus", "Jelleg")
+    mins = (30, 12, 30, 6)
+    cells = [head] + [("adat", r[0], r[1], r[2] if len(r) > 2 else "M") for r in rows]
+    widths = [max(m, max(len(c[i]) for c in cells)) + 2 for i, m in enumerate(mins)]
+    line = lambda c: "".join(x.ljust(w) for x, w in zip(c, widths))
+    out = [line(head), "_" * len(line(head))]
+    out += [line(c) for c in cells[1:]]
+    out += [" " * sum(widths), ""]
+    return out
+
+
+def project(code, rows=(), consts=(), types=(), subs=()):
+    lines = []
+    if consts:
+        lines += ["Konstans", ""] + list(consts) + [""]
+    if types:
+        lines += ["Típus", ""] + list(types) + [""]
+    lines += table(rows) + list(code)
+    for sub_rows, sub_code in subs:
+        lines += [""] + table(sub_rows) + list(sub_code)
+    return ("\r\n".join(lines) + "\r\n").encode("cp1250")
+
+
+class Case:
+    def __init__(self, name, args, code=0, err=(), out=(), no_err=("Ejnye",), stdin=None,
+                 setup=None, limits=None, after=None, signal_after=None, cwd=".", files=None,
+                 project_bytes=None, project_name="p.txt", needs_unsanitized=False):
+        self.__dict__.update(locals())
+        del self.__dict__["self"]
+
+
+def fifo(path):
+    os.mkfifo(path)
+
+
+def sparse(path, size):
+    with open(path, "wb") as f:
+        f.truncate(size)
+
+
+def run_case(c, root):
+    work = os.path.join(root, c.name)
+    os.makedirs(work)
+    if c.project_bytes is not None:
+        with open(os.path.join(work, c.project_name), "wb") as f:
+            f.write(c.project_bytes)
+    for rel, data in (c.files or {}).items():
+        p = os.path.join(work, rel)
+        os.makedirs(os.path.dirname(p), exist_ok=True)
+        with open(p, "wb") as f:
+            f.write(data)
+    if c.setup:
+        c.setup(work)
+    cwd = os.path.join(work, c.cwd)
+    os.makedirs(cwd, exist_ok=True)
+
+    def limit():
+        for res, val in (c.limits or {}).items():
+            resource.setrlimit(res, (val, val))
+
+    stdin = subprocess.DEVNULL
+    keep_open = None
+    if c.stdin == "/dev/zero":
+        stdin = open("/dev/zero", "rb")
+    elif c.stdin == "silent-fifo":
+        # A pipe whose writer stays open and never writes: a read blocks.
+        r, keep_open = os.pipe()
+        stdin = r
+    elif c.stdin is not None:
+        stdin = subprocess.PIPE
+    proc = subprocess.Popen([CLI] + c.args, cwd=cwd, stdin=stdin, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, preexec_fn=limit)
+    if isinstance(stdin, int) and stdin > 2:
+        os.close(stdin)
+    if c.signal_after:
+        sig, delay = c.signal_after
+        threading.Timer(delay, lambda: proc.poll() is None and proc.send_signal(sig)).start()
+    try:
+        out, err = proc.communicate(c.stdin.encode() if stdin == subprocess.PIPE else None, timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.communicate()
+        return ["hangs (killed after %d s)" % TIMEOUT]
+    finally:
+        if keep_open is not None:
+            os.close(keep_open)
+        if hasattr(stdin, "close"):
+            stdin.close()
+    out = out.decode("utf-8", "replace")
+    err = err.decode("utf-8", "replace")
+    fails = []
+    if proc.returncode != c.code:
+        fails.append("exit %s, expected %d" % (proc.returncode, c.code))
+    for want in c.err:
+        if want not in err:
+            fails.append("standard error lacks %r" % want)
+    for want in c.out:
+        if want not in out:
+            fails.append("standard output lacks %r" % want)
+    for bad in c.no_err:
+        if bad in err or bad in out:
+            fails.append("output holds %r" % bad)
+    if c.after and not fails:
+        msg = c.after(work)
+        if msg:
+            fails.append(msg)
+    if fails:
+        fails.append("stdout: " + out[-600:])
+        fails.append("stderr: " + err[-600:])
+    return fails
+
+
+# ---- the cases ---------------------------------------------------------------
+
+MB = 1 << 20
+TXT = [("F", "Szövegfájl"), ("S", "Sztring"), ("N", "Egész"), ("I", "Egész")]
+GEG = [("G", "Egész típusú adatokból álló típusos fájl"), ("N", "Egész"), ("I", "Egész")]
+
+
+def nested_types(levels, copies):
+    """Records each holding several copies of the one below."""
+    types = ["T0 Rekord", "  A Egész"]
+    for k in range(1, levels + 1):
+        types.append("T%d Rekord" % k)
+        types += ["  M%d T%d" % (j, k - 1) for j in range(copies)]
+    return types
+
+
+def file_lines_complete(name):
+    def check(work):
+        data = open(os.path.join(work, name), "rb").read()
+        if not data:
+            return "%s is empty after the stop" % name
+        if not data.endswith(b"\r\n"):
+            return "%s ends inside a line after the stop" % name
+        return None
+    return check
+
+
+def no_stale_files(work):
+    left = [n for n in os.listdir(work) if n.startswith(".")]
+    return "temporary files left: %s" % left if left else None
+
+
+deep = 8000  # the longest line still within the line length limit
+CASES = [
+    # -- blocking reads, devices, FIFOs, sizes
+    Case("fifo_text_file", ["run", "p.txt"], code=3, err=["Fájl (cso) megnyitási hiba!"],
+         project_bytes=project(['NYIT(F,"cso","I")', "Be F:S"], TXT), setup=lambda w: fifo(w + "/cso")),
+    Case("dev_zero_text_file", ["run", "p.txt"], code=3, err=["Fájl (nulla) megnyitási hiba!"],
+         project_bytes=project(['NYIT(F,"nulla","I")', "Be F:S"], TXT),
+         setup=lambda w: os.symlink("/dev/zero", w + "/nulla")),
+    Case("dev_zero_typed_write", ["run", "p.txt"], code=3, err=["Fájl (/dev/null) megnyitási hiba!"],
+         project_bytes=project(['NYIT(G,"/dev/null","O")', "N<-1", "Ki G:N"], GEG)),
+    Case("fifo_project", ["check", "cso.txt"], code=2, err=["A fájl (cso.txt) nem közönséges fájl!"],
+         setup=lambda w: fifo(w + "/cso.txt")),
+    Case("dev_zero_project", ["check", "nulla.txt"], code=2, err=["A fájl (nulla.txt) nem közönséges fájl!"],
+         setup=lambda w: os.symlink("/dev/zero", w + "/nulla.txt")),
+    Case("huge_project", ["check", "nagy.txt"], code=2, err=["A fájl (nagy.txt) túl nagy"],
+         setup=lambda w: sparse(w + "/nagy.txt", 40 * MB)),
+    Case("fifo_settings", ["check", "p.txt", "--settings", "cso.dta"], code=2,
+         err=["A beállítások beolvasása sikertelen!", "Fájl (cso.dta) megnyitási hiba!"],
+         project_bytes=project(["Ki:1"]), setup=lambda w: fifo(w + "/cso.dta")),
+    Case("fifo_debug_log", ["check", "p.txt", "--debug-log", "cso"], code=0,
+         err=["Nem sikerült a fájl (cso) létrehozása!"], out=["Szintaktikailag helyes a projekt!"],
+         project_bytes=project(["Ki:1"]), setup=lambda w: fifo(w + "/cso")),
+    Case("screen_to_standard_output", ["run", "p.txt", "--screen", "/dev/stdout"], code=0, out=["1\n" + " " * 80],
+         project_bytes=project(["Ki:1"])),
+    Case("fifo_screen", ["run", "p.txt", "--screen", "cso"], code=3, err=["Fájl (cso) írási hiba!"],
+         project_bytes=project(["Ki:1"]), setup=lambda w: fifo(w + "/cso")),
+    Case("endless_text_line", ["run", "p.txt"], code=3,
+         err=["A fájl (sor.txt) egyik sora túl hosszú (legfeljebb 1048576 karakter lehet)!"],
+         project_bytes=project(['NYIT(F,"sor.txt","I")', "Be F:S"], TXT), files={"sor.txt": b"a" * (3 * MB)}),
+    Case("endless_number_line", ["run", "p.txt"], code=3, err=["egyik sora túl hosszú"],
+         project_bytes=project(['NYIT(F,"sor.txt","I")', "Be F:N"], TXT), files={"sor.txt": b" " * (3 * MB)}),
+    Case("time_limit_blocked_stdin", ["run", "p.txt", "--time-limit", "1"], code=3, stdin="silent-fifo",
+         project_bytes=project(["Be:N", "Ki:N"], TXT)),
+    # -- standard input
+    Case("endless_stdin_line", ["run", "p.txt", "--time-limit", "2"], code=3, stdin="/dev/zero",
+         project_bytes=project(["Be:S", "Ki:S"], TXT), limits={resource.RLIMIT_AS: 400 * MB},
+         needs_unsanitized=True),
+    Case("long_stdin_line_cut", ["run", "p.txt"], code=0, stdin="x" * (4 * MB) + "\n7\n",
+         out=["x" * 255 + "\n7\n"], project_bytes=project(["Be:S", "Be:N", "Ki:S", "Ki:N"], TXT)),
+    # -- full disk, signals, sizes past the integer range
+    Case("full_disk_text", ["run", "p.txt"], code=3, err=["Fájl (ki.txt) írási hiba!"],
+         project_bytes=project(['NYIT(F,"ki.txt","O")', "for I<-1,5000", '  Ki F:"sor ",I', "ZAR(F)"], TXT),
+         limits={resource.RLIMIT_FSIZE: 8192}),
+    Case("full_disk_left_open", ["run", "p.txt"], code=3, err=["Fájl (ki.txt) írási hiba!"],
+         no_err=("Ejnye", "A futás befejeződött!"),
+         project_bytes=project(['NYIT(F,"ki.txt","O")', "for I<-1,2000", '  Ki F:"sor ",I'], TXT),
+         limits={resource.RLIMIT_FSIZE: 4096}),
+    Case("full_disk_typed", ["run", "p.txt"], code=3, err=["Fájl (g.dat) írási hiba!"],
+         project_bytes=project(['NYIT(G,"g.dat","O")', "for I<-1,100000", "  Ki G:I", "ZAR(G)"], GEG),
+         limits={resource.RLIMIT_FSIZE: 8192}),
+    Case("full_disk_screen", ["run", "p.txt", "--screen", "kep.txt"], code=3, err=["Fájl (kep.txt) írási hiba!"],
+         project_bytes=project(["Ki:1"]), limits={resource.RLIMIT_FSIZE: 1024}),
+    Case("sigterm_flushes_files", ["run", "p.txt"], code=3, err=["A futás leállítása megtörtént!"],
+         project_bytes=project(['NYIT(F,"ki.txt","O")', "I<-0", "while igaz", "  I<-I+1", '  Ki F:"sor ",I'],
+                               TXT),
+         signal_after=(signal.SIGTERM, 1.0), after=file_lines_complete("ki.txt")),
+    Case("sigint_stops", ["run", "p.txt"], code=3, err=["A futás leállítása megtörtént!"],
+         project_bytes=project(["I<-0", "while igaz", "  I<-I+1"], TXT), signal_after=(signal.SIGINT, 1.0)),
+    Case("file_size_past_integer_range", ["run", "p.txt"], code=3,
+         err=["A fájl (g.dat) mérete meghaladja az egész számok tartományát!"],
+         project_bytes=project(['NYIT(G,"g.dat","I")', "Ki:FAJLMERET(G)"],
+                               [("G", "Karakter típusú adatokból álló típusos fájl")]),
+         setup=lambda w: sparse(w + "/g.dat", 20 << 30)),
+    # -- file positions
+    Case("position_past_end", ["run", "p.txt"], code=3, err=["Rossz (túl nagy) pozíció!"],
+         project_bytes=project(['NYIT(G,"g.dat","O+")', "POZICIONAL(G,2147483647)", "N<-1", "Ki G:N"], GEG),
+         after=lambda w: "g.dat grew" if os.path.getsize(w + "/g.dat") else None),
+    # -- internal reports on user input become ordinary errors
+    Case("set_as_index", ["check", "p.txt"], code=1, out=["Az indexkifejezés nem egész típusú!"],
+         project_bytes=project(["I<-T[[1]]", "I<-T[[]]", "S<-S[[1]]"],
+                               [("I", "Egész"), ("S", "Sztring"),
+                                ("T", "Egydimenziós Egész típusú adatokból álló tömb[5]")])),
+    Case("bracket_after_call", ["check", "p.txt"], code=1, out=["Hibás sorok száma: 1"],
+         project_bytes=project(['KIIRAS("a",1,1,0)X(1)'], TXT)),
+    Case("typed_file_string_with_chr1", ["run", "p.txt"], code=3,
+         err=["A fájl (s.dat) 1. rekordja hibás adatot tartalmaz (CHR(1) karakter egy sztringben)!"],
+         project_bytes=project(['NYIT(G,"s.dat","I")', "Be G:S", "Ki:S"],
+                               [("G", "Sztring[5] típusú adatokból álló típusos fájl"), ("S", "Sztring[5]")]),
+         files={"s.dat": b"ab\x01cd"}),
+    Case("typed_file_nan_real", ["run", "p.txt"], code=3,
+         err=["A fájl (v.dat) 2. rekordja hibás adatot tartalmaz (nem véges valós szám)!"],
+         project_bytes=project(['NYIT(G,"v.dat","I")', "Be G:X", "Be G:X", "Ki:X"],
+                               [("G", "Valós típusú adatokból álló típusos fájl"), ("X", "Valós")]),
+         files={"v.dat": b"\x00" * 8 + b"\x00\x00\x00\x00\x00\x00\xf8\x7f"}),
+    Case("typed_file_infinite_real", ["run", "p.txt"], code=3, err=["(nem véges valós szám)!"],
+         project_bytes=project(['NYIT(G,"v.dat","I")', "Be G:X", "Ki:X"],
+                               [("G", "Valós típusú adatokból álló típusos fájl"), ("X", "Valós")]),
+         files={"v.dat": b"\x00\x00\x00\x00\x00\x00\xf0\x7f"}),
+    # -- type sizes at every depth
+    Case("nested_record_types", ["check", "p.txt"], code=1,
+         out=["A típus helyigénye (78732) meghaladja a megengedett korlátot (65536)!"],
+         project_bytes=project(["Ki:1"], types=nested_types(70, 3)),
+         limits={resource.RLIMIT_AS: 1 << 30}, needs_unsanitized=True),
+    Case("nested_record_types_sanitized", ["check", "p.txt"], code=1,
+         out=["A típus helyigénye (78732) meghaladja a megengedett korlátot (65536)!"],
+         project_bytes=project(["Ki:1"], types=nested_types(70, 3))),
+    # -- deep brackets: a check error, never a stack overflow
+    Case("deep_brackets_code", ["check", "p.txt"], code=1,
+         out=["Túl mélyen egymásba ágyazott zárójelek (legfeljebb 100 szint lehet)!"],
+         project_bytes=project(["I<-" + "(" * deep + "1" + ")" * deep], TXT)),
+    Case("deep_square_brackets_code", ["check", "p.txt"], code=1, out=["Túl mélyen egymásba ágyazott zárójelek"],
+         project_bytes=project(["Ki:" + "[" * deep + "]" * deep], TXT)),
+    Case("deep_brackets_constant", ["check", "p.txt"], code=1, out=["Túl mélyen egymásba ágyazott zárójelek"],
+         project_bytes=project(["Ki:N"], consts=["N " + "(" * deep + "1" + ")" * deep])),
+    Case("deep_brackets_type_cell", ["check", "p.txt"], code=1, out=["Túl mélyen egymásba ágyazott zárójelek"],
+         project_bytes=project(["Ki:1"], [("S", "Sztring[" + "(" * deep + "1" + ")" * deep + "]")])),
+    Case("brackets_at_the_limit", ["run", "p.txt"], code=0, out=["1\n"],
+         project_bytes=project(["I<-" + "(" * 100 + "1" + ")" * 100, "Ki:I"], TXT)),
+    Case("deep_brackets_calls", ["check", "p.txt"], code=1, out=["Túl mélyen egymásba ágyazott zárójelek"],
+         project_bytes=project(["Ki:" + "ABS(" * 3000 + "1" + ")" * 3000], TXT)),
+    Case("deep_brackets_past_the_line_limit", ["check", "p.txt"], code=1, out=["A sor túl hosszú"],
+         project_bytes=project(["I<-" + "(" * 40000 + "1" + ")" * 40000], TXT)),
+    # -- huge lines: time and memory linear in the length
+    Case("huge_comment_line", ["check", "p.txt"], code=0, out=["Szintaktikailag helyes a projekt!"],
+         project_bytes=project(["Ki:1" + "/*abc*/" * (MB // 7)], TXT)),
+    Case("huge_expression", ["check", "p.txt"], code=1,
+         out=["A sor túl hosszú (megjegyzések nélkül legfeljebb 16384 karakter lehet)!"],
+         project_bytes=project(["Ki:1" + "+1" * (MB // 2 - 1)], TXT)),
+    Case("huge_type_cell", ["check", "p.txt"], code=1, out=["A sor túl hosszú"],
+         project_bytes=project(["Ki:1"], [("S", "Sztring[1" + "+0" * (MB // 2) + "]")])),
+    Case("long_expression", ["run", "p.txt"], code=0, out=["8000\n"],
+         project_bytes=project(["Ki:1" + "+1" * 7999], TXT)),
+    Case("too_many_own_function_calls", ["check", "p.txt"], code=1, out=["A sor túl hosszú"],
+         project_bytes=project(["I<-" + "+".join(["FV(1)"] * 8000), "Ki:I"], [("I", "Egész")],
+                               subs=[([("X", "Egész", "I"), ("R", "Egész", "O")], ["FV(X)", "R<-X", "return R"])])),
+    Case("many_own_function_calls", ["run", "p.txt"], code=0, out=["2700\n"],
+         project_bytes=project(["I<-" + "+".join(["FV(1)"] * 2700), "Ki:I"], [("I", "Egész")],
+                               subs=[([("X", "Egész", "I"), ("R", "Egész", "O")], ["FV(X)", "R<-X", "return R"])]),
+         limits={resource.RLIMIT_AS: 1 << 30}, needs_unsanitized=True),
+    # -- running out of memory
+    Case("out_of_memory", ["run", "p.txt"], code=1, err=["Nincs elég memória a szintaktikai ellenőrzéshez!"],
+         project_bytes=project(["Ki:1"], [("T%d" % i, "Kétdimenziós Egész típusú adatokból álló tömb[128,128]")
+                                          for i in range(2000)]),
+         limits={resource.RLIMIT_AS: 256 * MB}, needs_unsanitized=True),
+    # -- saving keeps nothing behind (settings are not written by the CLI; see the core tests)
+    # -- relative file names resolve against the project's folder
+    Case("relative_names_from_another_folder", ["run", "../proj/p.txt"], code=0, cwd="masik",
+         out=["van\n42\nnincs\n"], project_name="proj/p.txt",
+         project_bytes=None,
+         setup=lambda w: (os.makedirs(w + "/proj"),
+                          open(w + "/proj/p.txt", "wb").write(project(
+                              ['if FAJLVAN("adat.txt")', '  Ki:"van"', 'NYIT(F,"adat.txt","I")', "Be F:N", "Ki:N",
+                               "ZAR(F)", 'if NOT FAJLVAN("nincs.txt")', '  Ki:"nincs"'], TXT)),
+                          open(w + "/proj/adat.txt", "wb").write(b"42\r\n"))),
+]
+
+
+def main():
+    root = tempfile.mkdtemp(prefix="brevio-hostile-")
+    failed = 0
+    ran = 0
+    try:
+        for c in CASES:
+            if FILTERS and not any(f in c.name for f in FILTERS):
+                continue
+            if c.needs_unsanitized and SANITIZED:
+                continue
+            ran += 1
+            start = time.monotonic()
+            fails = run_case(c, root)
+            took = time.monotonic() - start
+            if fails:
+                failed += 1
+                print("FAIL %s (%.1f s)" % (c.name, took))
+                for f in fails:
+                    print("   " + f)
+            else:
+                print("ok   %s (%.1f s)" % (c.name, took))
+    finally:
+        # FIFOs and sparse files go with the folder.
+        shutil.rmtree(root, ignore_errors=True)
+    print("%d hostile case(s), %d failed" % (ran, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
