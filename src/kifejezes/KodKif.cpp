@@ -25,7 +25,9 @@ namespace {
 
 enum class TKOp : uint8_t {
   Ertek, Valt, Elem1, Elem2,               // operands
+  SzKar,                                   // a character of a string
   Neg, Not, Abs, Sqr, Sqrt,                // one operand
+  Chr, Asc, Length, Copy, Pos,             // string functions
   Szor, Per, Div, Mod, Plusz, Minusz,      // arithmetic
   And, Or,                                 // logical
   Egyenlo, NemEgyenlo, Kisebb, KisebbEgyenlo, Nagyobb, NagyobbEgyenlo,
@@ -33,11 +35,13 @@ enum class TKOp : uint8_t {
 
 bool Relacio(TKOp op) { return op >= TKOp::Egyenlo; }
 
-// A value on the evaluation stack: type ordinal 1 (I), 2 (R) or 4 (I is 0 or 1).
+// A value on the evaluation stack: type ordinal 1 (I), 2 (R), 3 (I is the
+// character code), 4 (I is 0 or 1) or 5 (S is the content).
 struct TErtek {
   uint8_t Tip = 0;
   int64_t I = 0;
   double R = 0;
+  std::string S;
 };
 
 struct TKLepes {
@@ -47,7 +51,8 @@ struct TKLepes {
 };
 
 constexpr int64_t kLegkisebb = std::numeric_limits<int32_t>::min();
-constexpr size_t kMaxVerem = 64;
+constexpr size_t kMaxVerem = 32;
+constexpr size_t kSztringMax = 255;
 
 }  // namespace
 
@@ -57,6 +62,7 @@ class TKodKif {
   bool EgyHiv = false;      // the text is one variable reference
   bool Literal = false;     // the text is one integer literal
   bool Elojeles = false;    // the text is a sign before an operand: a zero keeps its sign in the text
+  bool Szoveges = false;    // a reference to a character or string (its object is the analyser's to give)
   std::string TipLeir;      // a reference's resolved type description
 };
 
@@ -81,6 +87,16 @@ bool Olvasas(const TAdat* a, TErtek& e) {
       e.Tip = 4;
       e.I = static_cast<const TLogikaiAdat*>(a)->Adat ? 1 : 0;
       return true;
+    // CHR(1) is the strings' delimiter in the analyser's texts: a value
+    // holding it is the analyser's to handle.
+    case TAdatFajta::Karakter:
+      e.Tip = 3;
+      e.I = static_cast<const TKarakterAdat*>(a)->Adat;
+      return e.I <= 255 && e.I != 1;
+    case TAdatFajta::Sztring:
+      e.Tip = 5;
+      e.S = static_cast<const TSztringAdat*>(a)->Adat;
+      return e.S.find('\1') == std::string::npos;
     default:
       return false;
   }
@@ -103,6 +119,13 @@ TAdat* Elem(TAdat* a, int64_t i1, int64_t i2, bool ketdim) {
 // ---- the operations, as the analyser computes them ------------------------------------------
 
 bool Szam(const TErtek& e) { return e.Tip == 1 || e.Tip == 2; }
+bool KarSzov(const TErtek& e) { return e.Tip == 3 || e.Tip == 5; }
+// The text of a character or string operand.
+std::string_view Szoveg(const TErtek& e, char& buf) {
+  if (e.Tip == 5) return e.S;
+  buf = static_cast<char>(e.I);
+  return {&buf, 1};
+}
 double Valos(const TErtek& e) { return e.Tip == 1 ? static_cast<double>(e.I) : e.R; }
 
 // Real arithmetic in extended precision, stored as a double, then the
@@ -142,7 +165,11 @@ bool Ketoperandusu(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
     if (a.Tip == 1 && b.Tip == 1) c = a.I < b.I ? -1 : (a.I > b.I ? 1 : 0);
     else if (Szam(a) && Szam(b)) c = Valos(a) < Valos(b) ? -1 : (Valos(a) > Valos(b) ? 1 : 0);
     else if (a.Tip == 4 && b.Tip == 4) c = static_cast<int>(a.I - b.I);
-    else return false;
+    else if (KarSzov(a) && KarSzov(b)) {
+      char x = 0, y = 0;
+      const int h = Szoveg(a, x).compare(Szoveg(b, y));
+      c = h < 0 ? -1 : (h > 0 ? 1 : 0);
+    } else return false;
     ki.Tip = 4;
     ki.I = Hasonlitas(op, c) ? 1 : 0;
     return true;
@@ -151,6 +178,19 @@ bool Ketoperandusu(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
     if (a.Tip != 4 || b.Tip != 4) return false;
     ki.Tip = 4;
     ki.I = op == TKOp::And ? (a.I & b.I) : (a.I | b.I);
+    return true;
+  }
+  if (op == TKOp::Plusz && KarSzov(a) && KarSzov(b)) {
+    // Concatenation; the delimiter and an overlong result (with its warning)
+    // are the analyser's.
+    char x = 0, y = 0;
+    const std::string_view sa = Szoveg(a, x), sb = Szoveg(b, y);
+    if (sa.size() + sb.size() > kSztringMax || (a.Tip == 3 && a.I == 1) || (b.Tip == 3 && b.I == 1)) return false;
+    std::string uj;
+    uj.reserve(sa.size() + sb.size());
+    uj.append(sa).append(sb);
+    ki.Tip = 5;
+    ki.S = std::move(uj);
     return true;
   }
   if (!Szam(a) || !Szam(b)) return false;
@@ -170,6 +210,53 @@ bool Ketoperandusu(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
   }
   ki.Tip = 1;
   return EgeszSzamitas(m, a.I, b.I, ki.I) == TEgeszHiba::Nincs && ki.I != kLegkisebb;
+}
+
+// The string functions; args holds their arguments in order, the result
+// replaces the first.
+bool SztringFuggveny(TKOp op, TErtek* args) {
+  TErtek& e = args[0];
+  switch (op) {
+    case TKOp::Chr:
+      if (e.Tip != 1 || e.I < 0 || e.I > 255 || e.I == 1) return false;
+      e.Tip = 3;
+      return true;
+    case TKOp::Asc:
+      if (e.Tip != 3) return false;
+      e.Tip = 1;
+      return true;
+    case TKOp::Length: {
+      if (!KarSzov(e)) return false;
+      const int64_t n = e.Tip == 5 ? static_cast<int64_t>(e.S.size()) : 1;
+      e.Tip = 1;
+      e.I = n;
+      return true;
+    }
+    case TKOp::Copy: {
+      const TErtek& n = args[1];
+      const TErtek& m = args[2];
+      if (!KarSzov(e) || n.Tip != 1 || m.Tip != 1 || n.I < 1 || m.I < 0) return false;
+      char b = 0;
+      const std::string_view s = Szoveg(e, b);
+      const size_t tol = static_cast<size_t>(n.I) - 1;
+      std::string uj(tol < s.size() ? s.substr(tol, static_cast<size_t>(m.I)) : std::string_view());
+      e.Tip = 5;
+      e.S = std::move(uj);
+      return true;
+    }
+    case TKOp::Pos: {
+      const TErtek& miben = args[1];
+      if (!KarSzov(e) || !KarSzov(miben)) return false;
+      char b1 = 0, b2 = 0;
+      const std::string_view t = Szoveg(e, b1), s = Szoveg(miben, b2);
+      const size_t hol = t.empty() ? std::string_view::npos : s.find(t);
+      e.Tip = 1;
+      e.I = hol == std::string_view::npos ? 0 : static_cast<int64_t>(hol) + 1;
+      return true;
+    }
+    default:
+      return false;
+  }
 }
 
 bool Egyoperandusu(TKOp op, TErtek& e) {
@@ -211,7 +298,9 @@ bool Egyoperandusu(TKOp op, TErtek& e) {
 
 // ---- compiling ----------------------------------------------------------------------------
 
-enum class TTok : uint8_t { Vege, Rossz, Egesz, Valos, Logikai, Azon, Muvelet, Nyito, Csuko, SzNyito, SzCsuko, Vesszo };
+enum class TTok : uint8_t {
+  Vege, Rossz, Egesz, Valos, Logikai, Sztring, Karakter, Azon, Muvelet, Nyito, Csuko, SzNyito, SzCsuko, Vesszo
+};
 
 struct TToken {
   TTok Fajta = TTok::Rossz;
@@ -254,6 +343,8 @@ class TFordito {
     if (Szamjegy(c)) return SzamOlvas();
     if (NagyBetu(c)) return AzonOlvas();
     if (c >= 'a' && c <= 'z') return LogikaiOlvas();
+    if (c == '\1') return SztringOlvas();
+    if (c == '#') return KarakterOlvas();
     ++i_;
     const char d = i_ < t_.size() ? t_[i_] : '\0';
     k.Fajta = TTok::Muvelet;
@@ -316,7 +407,8 @@ class TFordito {
       int32_t v = 0;
       if (!EgeszKonvertal(s, v)) return TToken{};
       k.Fajta = TTok::Egesz;
-      k.E = {1, v, 0};
+      k.E.Tip = 1;
+      k.E.I = v;
       return k;
     }
     int jegyek = 0;
@@ -329,7 +421,34 @@ class TFordito {
     double v = 0;
     if (jegyek > 15 || !ValosKonvertal(s, v)) return TToken{};
     k.Fajta = TTok::Valos;
-    k.E = {2, 0, v};
+    k.E.Tip = 2;
+    k.E.R = v;
+    return k;
+  }
+
+  TToken SztringOlvas() {
+    const size_t vege = t_.find('\1', i_ + 1);
+    if (vege == std::string_view::npos || vege - i_ - 1 > kSztringMax) return TToken{};
+    TToken k;
+    k.Fajta = TTok::Sztring;
+    k.E.Tip = 5;
+    k.E.S.assign(t_.substr(i_ + 1, vege - i_ - 1));
+    i_ = vege + 1;
+    return k;
+  }
+
+  TToken KarakterOlvas() {
+    size_t j = i_ + 1;
+    while (j < t_.size() && Szamjegy(t_[j])) ++j;
+    const std::string_view s = t_.substr(i_, j - i_);
+    unsigned char kod = 0;
+    if (j == i_ + 1 || (j < t_.size() && AzonKarakter(t_[j])) || !KarakterKonvertal(s, kod) || kod == 1)
+      return TToken{};
+    i_ = j;
+    TToken k;
+    k.Fajta = TTok::Karakter;
+    k.E.Tip = 3;
+    k.E.I = kod;
     return k;
   }
 
@@ -354,9 +473,9 @@ class TFordito {
     const std::string_view s = t_.substr(kezd, i_ - kezd);
     if (i_ < t_.size() && AzonKarakter(t_[i_])) return TToken{};
     TToken k;
-    if (s == "igaz") k.E = {4, 1, 0};
-    else if (s == "hamis") k.E = {4, 0, 0};
-    else return TToken{};
+    if (s != "igaz" && s != "hamis") return TToken{};
+    k.E.Tip = 4;
+    k.E.I = s == "igaz" ? 1 : 0;
     k.Fajta = TTok::Logikai;
     return k;
   }
@@ -466,6 +585,8 @@ class TFordito {
       case TTok::Egesz:
       case TTok::Valos:
       case TTok::Logikai:
+      case TTok::Sztring:
+      case TTok::Karakter:
         fajta = tok_.Fajta == TTok::Egesz ? 2 : 3;
         KiadErtek(tok_.E);
         Lep();
@@ -484,14 +605,22 @@ class TFordito {
     }
   }
 
-  bool Fuggveny(TKOp op) {
+  // A standard function of db arguments; its result replaces them.
+  bool Fuggveny(TKOp op, int db = 1) {
     Lep();
     if (tok_.Fajta != TTok::Nyito) return false;
     Lep();
-    int f = 0;
-    if (!Relacios(f) || tok_.Fajta != TTok::Csuko) return false;
+    for (int i = 0; i < db; ++i) {
+      if (i > 0) {
+        if (tok_.Fajta != TTok::Vesszo) return false;
+        Lep();
+      }
+      int f = 0;
+      if (!Relacios(f)) return false;
+    }
+    if (tok_.Fajta != TTok::Csuko) return false;
     Lep();
-    Kiad(op, 0);
+    Kiad(op, 1 - db);
     return true;
   }
 
@@ -500,6 +629,11 @@ class TFordito {
     if (nev == "ABS") return Fuggveny(TKOp::Abs);
     if (nev == "SQR") return Fuggveny(TKOp::Sqr);
     if (nev == "SQRT") return Fuggveny(TKOp::Sqrt);
+    if (nev == "CHR") return Fuggveny(TKOp::Chr);
+    if (nev == "ASC") return Fuggveny(TKOp::Asc);
+    if (nev == "LENGTH") return Fuggveny(TKOp::Length);
+    if (nev == "COPY") return Fuggveny(TKOp::Copy, 3);
+    if (nev == "POS") return Fuggveny(TKOp::Pos, 2);
     if (nev.size() > 12 || nev == "E") return false;
     if (p_.Szubrutinok.IndexOf(nev) >= 0 || StandardFgvNev(nev)) return false;
     if (const TKonstans* k = p_.Konstansok.Keres(nev)) {
@@ -513,9 +647,23 @@ class TFordito {
     const TValtozo* v = ValtozoKeresObj(p_, nev, kod_);
     if (!v || v->Azon.size() > 12) return false;
     Lep();
+    const int vtip = ValtozoTipSsz(*v);
+    if (tok_.Fajta == TTok::SzNyito && (vtip == 5 || vtip == 10)) {
+      // One character of a string, as a value.
+      Lep();
+      int f = 0;
+      if (!Relacios(f) || tok_.Fajta != TTok::SzCsuko) return false;
+      Lep();
+      TKLepes l;
+      l.Op = TKOp::SzKar;
+      l.V = v;
+      ki_.Lepesek.push_back(l);
+      fajta = 1;
+      return true;
+    }
     if (tok_.Fajta != TTok::SzNyito) {
-      const int tip = ValtozoTipSsz(*v);
-      if (tip != 1 && tip != 2 && tip != 4) return false;
+      const int tip = vtip;
+      if (tip != 1 && tip != 2 && tip != 3 && tip != 4 && tip != 5 && tip != 10) return false;
       TKLepes l;
       l.Op = TKOp::Valt;
       l.V = v;
@@ -573,6 +721,8 @@ std::string ErtekSzoveg(const TErtek& e) {
   switch (e.Tip) {
     case 1: return EgeszToStr(e.I);
     case 2: return ValosToStr(e.R);
+    case 3: return KarakterToStr(static_cast<unsigned char>(e.I));
+    case 5: return SztringToStr(e.S);
     default: return std::string(LogikaiToStr(e.I != 0));
   }
 }
@@ -584,13 +734,19 @@ std::shared_ptr<const TKodKif> KodKifForditas(const TProjekt& p, std::string_vie
   auto k = std::make_shared<TKodKif>();
   TFordito f(p, kif, kodIndex, *k);
   if (!f.Forditas()) return nullptr;
-  if (k->EgyHiv) k->TipLeir = HivatkozasTipLeir(p, k->Lepesek.back());
+  if (k->EgyHiv) {
+    k->TipLeir = HivatkozasTipLeir(p, k->Lepesek.back());
+    const TKLepes& l = k->Lepesek.back();
+    const int tip = l.V ? ValtozoTipSsz(*l.V) : 0;
+    k->Szoveges = l.Op != TKOp::Valt || (tip != 1 && tip != 2 && tip != 4);
+    if (l.Op == TKOp::Elem1 || l.Op == TKOp::Elem2) k->Szoveges = false;
+  }
   return k;
 }
 
 bool KodKifKiertekeles(const TKodKif& k, const TProjekt& p, bool kifKelle, TKifEredmenyRek& er) {
   (void)p;
-  if (!kifKelle && !k.EgyHiv) return false;
+  if (!kifKelle && (!k.EgyHiv || k.Szoveges)) return false;
   std::array<TErtek, kMaxVerem + 1> verem;
   size_t sp = 0;
   TAdat* utolso = nullptr;  // the last value object read
@@ -613,6 +769,29 @@ bool KodKifKiertekeles(const TKodKif& k, const TProjekt& p, bool kifKelle, TKifE
         utolso = Elem(l.V->Ertek(), verem[sp - 1].I, verem[sp].I, true);
         if (!Olvasas(utolso, verem[sp - 1])) return false;
         break;
+      case TKOp::SzKar: {
+        TErtek& i = verem[sp - 1];
+        const TAdat* a = l.V->Ertek();
+        if (i.Tip != 1 || !a || !a->Definialt || a->Fajta() != TAdatFajta::Sztring) return false;
+        const std::string& s = static_cast<const TSztringAdat*>(a)->Adat;
+        if (i.I < 1 || static_cast<uint64_t>(i.I) > s.size() || s[static_cast<size_t>(i.I) - 1] == '\1') return false;
+        i.Tip = 3;
+        i.I = static_cast<unsigned char>(s[static_cast<size_t>(i.I) - 1]);
+        break;
+      }
+      case TKOp::Chr:
+      case TKOp::Asc:
+      case TKOp::Length:
+        if (!SztringFuggveny(l.Op, &verem[sp - 1])) return false;
+        break;
+      case TKOp::Pos:
+        --sp;
+        if (!SztringFuggveny(l.Op, &verem[sp - 1])) return false;
+        break;
+      case TKOp::Copy:
+        sp -= 2;
+        if (!SztringFuggveny(l.Op, &verem[sp - 1])) return false;
+        break;
       case TKOp::Neg:
       case TKOp::Not:
       case TKOp::Abs:
@@ -626,6 +805,7 @@ bool KodKifKiertekeles(const TKodKif& k, const TProjekt& p, bool kifKelle, TKifE
     }
   }
   if (sp != 1) return false;
+  if (!kifKelle && verem[0].Tip != 1 && verem[0].Tip != 2 && verem[0].Tip != 4) return false;
   if (k.Elojeles && ((verem[0].Tip == 1 && verem[0].I == 0) || (verem[0].Tip == 2 && verem[0].R == 0))) return false;
   er = TKifEredmenyRek{};
   if (!kifKelle) {

@@ -91,6 +91,39 @@ TEST_F(KodKifTest, AgreesWithTheAnalyserOnRandomExpressions) {
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
 
+TEST_F(KodKifTest, AgreesWithTheAnalyserOnRandomStringExpressions) {
+  auto szoveg = [&](int melyseg, auto& onmaga) -> std::string {
+    static const char* atomok[] = {"S", "C", "RS", "\"ab\"", "\"\"", "#65", "#0", "S[I]", "S[1]", "\"xyz\""};
+    switch (melyseg >= 2 ? 9 : Vel(8)) {
+      case 0: return "COPY(" + onmaga(melyseg + 1, onmaga) + "," + Atom(2) + "," + Atom(2) + ")";
+      case 1: return "CHR(" + std::string(Vel(2) ? "65+I" : Atom(2)) + ")";
+      case 2: return "(" + onmaga(melyseg + 1, onmaga) + ")";
+      default: return atomok[Vel(10)];
+    }
+  };
+  int valaszolt = 0;
+  for (int kor = 0; kor < 6000; ++kor) {
+    static const char* sztringek[] = {"\"abc\"", "\"\"", "\"b\"", "\"Hello world\""};
+    static const char* karakterek[] = {"#97", "#65", "#0", "#255"};
+    Ertek("S", Kod(sztringek[Vel(4)]));
+    Ertek("RS", Kod(sztringek[Vel(3)]));
+    Ertek("C", karakterek[Vel(4)]);
+    Ertek("I", std::to_string(Vel(6) - 1));
+    std::string kif = szoveg(0, szoveg);
+    for (int n = Vel(3); n > 0; --n) kif += "+" + szoveg(1, szoveg);
+    switch (Vel(4)) {
+      case 0: kif = "LENGTH(" + kif + ")"; break;
+      case 1: kif = "POS(" + szoveg(1, szoveg) + "," + kif + ")"; break;
+      case 2: kif += std::string(Vel(2) ? "<" : "=") + szoveg(1, szoveg); break;
+      default: break;
+    }
+    if (Vel(5) == 0) kif = "ASC(" + szoveg(2, szoveg) + ")";
+    if (Egyezik(Kod(kif), Vel(4) == 0 ? 1 : 0)) ++valaszolt;
+  }
+  EXPECT_GT(valaszolt, 2000);
+  EXPECT_TRUE(Felulet.BelsoHibak().empty());
+}
+
 TEST_F(KodKifTest, DeclinesWhatTheAnalyserMustAnswer) {
   struct TEset {
     const char* kif;
@@ -101,9 +134,11 @@ TEST_F(KodKifTest, DeclinesWhatTheAnalyserMustAnswer) {
       {"NOT L", true},        {"-X", true},           {"SQRT(X)", true},      {"T[I]", true},
       {"X", true},            {"42", true},           {" 42", false},         {"1.5", false},
       {"I DIV 0", false},     {"U+1", false},         {"T[11]+1", false},     {"S+I", false},
-      {"FGV(I)+1", false},    {"C=C", false},         {"I IN H", false},      {"2147483647+1", false},
+      {"FGV(I)+1", false},    {"C=C", true},         {"I IN H", false},      {"2147483647+1", false},
       {"X/0", false},         {"007+I", false},       {"--I", false},         {"SQRT(-1)", false},
       {"0.1234567890123456*X", false},
+      {"S+\"x\"", true},     {"LENGTH(S)", true},    {"COPY(S,2,1)", true},  {"S[1]=#97", true},
+      {"CHR(1)+S", false},    {"COPY(S,0,1)", false}, {"S[9]", false},        {"\"ab\"", false},
   };
   for (const TEset& e : esetek) {
     auto k = KodKifForditas(p, Kod(e.kif), 0);
