@@ -747,12 +747,20 @@ std::shared_ptr<const TKodKif> KodKifForditas(const TProjekt& p, std::string_vie
 bool KodKifKiertekeles(const TKodKif& k, const TProjekt& p, bool kifKelle, TKifEredmenyRek& er) {
   (void)p;
   if (!kifKelle && (!k.EgyHiv || k.Szoveges)) return false;
-  std::array<TErtek, kMaxVerem + 1> verem;
+  // Reused from evaluation to evaluation: the strings keep their buffers.
+  thread_local std::array<TErtek, kMaxVerem + 1> verem;
   size_t sp = 0;
   TAdat* utolso = nullptr;  // the last value object read
   for (const TKLepes& l : k.Lepesek) {
     switch (l.Op) {
-      case TKOp::Ertek: verem[sp++] = l.E; break;
+      case TKOp::Ertek: {
+        TErtek& e = verem[sp++];
+        e.Tip = l.E.Tip;
+        e.I = l.E.I;
+        e.R = l.E.R;
+        if (l.E.Tip == 5) e.S = l.E.S;
+        break;
+      }
       case TKOp::Valt:
         utolso = l.V->Ertek();
         if (!Olvasas(utolso, verem[sp])) return false;
