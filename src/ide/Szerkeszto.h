@@ -12,6 +12,7 @@
 
 #include "felulet/Beallitas.h"
 #include "felulet/TFelulet.h"
+#include "ide/Visszavonas.h"
 
 class QMenu;
 class QAction;
@@ -159,6 +160,14 @@ class TSzerkeszto : public QTextEdit {
   void SzovegBeillesztes(const QString& szoveg);
   // Breakpoint toggle of the caret's line; false when nothing changed.
   bool TorespontValtas();
+  // Undo and redo by whole steps (a typed word, a command); false when there
+  // is nothing to undo or redo, or the editor is read-only.
+  bool Visszavonas();
+  bool Ujra();
+
+ public:
+  bool VisszavonasLehet() const { return FVisszavonasTar.VanVissza(); }
+  bool UjraLehet() const { return FVisszavonasTar.VanElore(); }
 
  signals:
   // A user edit (typing, block command, paste) while writable and events enabled.
@@ -185,6 +194,8 @@ class TSzerkeszto : public QTextEdit {
   void PopupEngedelyez();
   void PopupValasztas(QAction* a);
   bool* Torespont(int sor) const;
+  void SzovegMegjelenites(const QString& szoveg);
+  void AllapotVisszaallitas(const TSzovegAllapot& a);
 
   TSzerkesztoMod FMod;
   const TBeallRec& FBeall;
@@ -196,4 +207,5 @@ class TSzerkeszto : public QTextEdit {
   bool FVisszavonas = false;   // an undo or redo is under way
   bool FKiemelesKesz = false;  // the key handler highlights its own change
   QMenu* FPopup = nullptr;
+  TVisszavonasTar FVisszavonasTar;
 };

@@ -2,12 +2,14 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "ide/Forditas.h"
 #include "ide/Keret.h"
 #include "ide/KepernyokepKeszito.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Brevio");
+  QtForditasBetoltes(app);
   QStringList args = QApplication::arguments().mid(1);
 
   // Hidden options for the documentation and measurements:
