@@ -1,5 +1,8 @@
 #include "ide/Ikonok.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStyle>
 #include <iterator>
 
@@ -53,6 +56,12 @@ void IkonTemaBeallitas() {
       if (!QIcon::hasThemeIcon(QString::fromLatin1(n))) return false;
     return true;
   };
+  // Without a desktop (a bare window manager, offscreen) Qt knows no icon
+  // folders; the freedesktop ones are added.
+  QStringList utak = QIcon::themeSearchPaths();
+  for (const QString& d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    if (const QString u = QDir(d).filePath(QStringLiteral("icons")); !utak.contains(u) && QFileInfo(u).isDir()) utak << u;
+  QIcon::setThemeSearchPaths(utak);
   if (teljes()) return;
   const QString regi = QIcon::themeName();
   QIcon::setThemeName(QStringLiteral("Adwaita"));

@@ -19,13 +19,9 @@ bool TLapHuzasSzuro::eventFilter(QObject* o, QEvent* e) {
     case QEvent::MouseMove: {
       auto* m = static_cast<QMouseEvent*>(e);
       if (!(m->buttons() & Qt::LeftButton) || lenyomott_ < 0) return false;
-      // A fixed tab never moves; a subroutine tab stops at the last fixed one.
-      if (lenyomott_ < rogzitett_) return true;
-      if (rogzitett_ > 0 && rogzitett_ <= lapok_->count()) {
-        const QRect utolso = lapok_->tabRect(rogzitett_ - 1);
-        if (m->position().toPoint().x() < utolso.right() + utolso.width() / 2) return true;
-      }
-      return false;
+      // A press on a fixed tab never becomes a drag. (A subroutine tab dropped
+      // among the fixed ones is refused by the window, which puts it back.)
+      return lenyomott_ < rogzitett_;
     }
     case QEvent::MouseButtonRelease:
       lenyomott_ = -1;

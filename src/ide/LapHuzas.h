@@ -1,8 +1,7 @@
 #pragma once
 // Keeps the fixed tabs of a tab set ("Konstansok", "Típusok", "Változók";
 // "Főprogram") in place while subroutine tabs may be dragged: a press on a
-// fixed tab never starts a drag, and a dragged subroutine tab cannot pass
-// into the fixed ones. QTabBar knows only "all tabs movable or none".
+// fixed tab never starts a drag. QTabBar knows only "all tabs movable or none".
 #include <QObject>
 
 class QTabBar;
