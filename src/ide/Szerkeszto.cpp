@@ -71,6 +71,7 @@ void TSzerkeszto::Sorok(const std::vector<std::string>& utf8Sorok) {
   for (const auto& s : utf8Sorok) sorok << QString::fromStdString(s);
   SzovegMegjelenites(sorok.join(u'\n'));
   FVisszavonasTar.Alaphelyzet(toPlainText());
+  NyomSavBeallit(-1);
   setTextCursor(QTextCursor(document()));
 }
 
@@ -220,12 +221,30 @@ bool* TSzerkeszto::Torespont(int sor) const {
 }
 
 void TSzerkeszto::SorJeloles(int sor, TSorJeloles jel) {
+  // The statement about to be executed also gets a bar across the editor,
+  // so it stands out whatever its text's colours.
+  if (jel == TSorJeloles::Nyomkovetes) NyomSavBeallit(sor);
+  else if (sor == FNyomSor) NyomSavBeallit(-1);
   switch (jel) {
     case TSorJeloles::Hiba: SorSzinez(sor, ssHibasSor, true); break;
     case TSorJeloles::Nyomkovetes: SorSzinez(sor, ssNyomkovetes, false); break;
     case TSorJeloles::Torespont: SorSzinez(sor, ssTorespont, true); break;
     case TSorJeloles::Normal: SorKiemeles(sor, KiemelesHogy(), true); break;
   }
+}
+
+void TSzerkeszto::NyomSavBeallit(int sor) {
+  FNyomSor = sor >= 0 && sor < SorDb() ? sor : -1;
+  QList<QTextEdit::ExtraSelection> l;
+  if (FNyomSor >= 0) {
+    const QColor c = KiemelesSzin(FBeall.Szinek[ssNyomkovetes]);
+    QTextEdit::ExtraSelection sav;
+    sav.format.setBackground(c.hsvSaturation() < 30 ? QColor(225, 225, 225) : QColor::fromHsv(c.hsvHue(), 45, 255));
+    sav.format.setProperty(QTextFormat::FullWidthSelection, true);
+    sav.cursor = QTextCursor(document()->findBlockByNumber(FNyomSor));
+    l << sav;
+  }
+  setExtraSelections(l);
 }
 
 void TSzerkeszto::SorNormalizalas(int sor) {

@@ -120,6 +120,8 @@ class TSzerkeszto : public QTextEdit {
   // The line's normal look: breakpoint colour when its statement has a
   // breakpoint, else highlighted in the editor's mode.
   void SorNormalizalas(int sor);
+  // The line with the trace bar (the statement about to be executed), -1: none.
+  int NyomkovetoSor() const { return FNyomSor; }
   // Every breakpoint line is highlighted again (the window sets TorespontDb := 0).
   void TorespontJelolesekTorlese();
   // Every breakpoint line gets the breakpoint colour (after fonts or colours change).
@@ -196,6 +198,7 @@ class TSzerkeszto : public QTextEdit {
   bool* Torespont(int sor) const;
   void SzovegMegjelenites(const QString& szoveg);
   void AllapotVisszaallitas(const TSzovegAllapot& a);
+  void NyomSavBeallit(int sor);
 
   TSzerkesztoMod FMod;
   const TBeallRec& FBeall;
@@ -208,4 +211,5 @@ class TSzerkeszto : public QTextEdit {
   bool FKiemelesKesz = false;  // the key handler highlights its own change
   QMenu* FPopup = nullptr;
   TVisszavonasTar FVisszavonasTar;
+  int FNyomSor = -1;
 };

@@ -114,7 +114,7 @@ class FutasLathatoTest : public QObject {
     QVERIFY(!k.Futtato().Fut);
   }
 
-  // Step mode inside the recursion: the innermost call first, each with its
+  // Step mode inside the recursion: the trace bar; the innermost call first, each with its
   // parameter's value; a click shows that call's line.
   void callStackPaneInStepMode() {
     TUzenetNaplo n;
@@ -128,6 +128,11 @@ class FutasLathatoTest : public QObject {
     const auto& kepek = k.HivasiVeremPanel->Kepek();
     QCOMPARE(kepek.size(), size_t(1));
     QCOMPARE(kepek[0].ModulNev, QStringLiteral("Főprogram"));
+    // The statement about to be executed has a bar across the editor.
+    const auto sav = k.Kod(0)->extraSelections();
+    QCOMPARE(sav.size(), 1);
+    QVERIFY(sav[0].format.property(QTextFormat::FullWidthSelection).toBool());
+    QCOMPARE(sav[0].cursor.blockNumber(), 0);
     for (int i = 0; i < 100 && k.Futtato().Fut && kepek.size() < 4; ++i) Indit(k, "mpLepFuttatas");
     QCOMPARE(kepek.size(), size_t(4));
     QStringList sorok;
@@ -142,8 +147,11 @@ class FutasLathatoTest : public QObject {
     QCOMPARE(k.Algoritmus->currentIndex(), 0);
     QCOMPARE(k.Kod(0)->KurzorSor(), 0);
 
+    QVERIFY(k.Kod(1)->NyomkovetoSor() >= 0);
     Indit(k, "mpFutasLeallitasa");
     QCOMPARE(k.HivasiVeremPanel->Lista->topLevelItemCount(), 0);
+    QCOMPARE(k.Kod(1)->NyomkovetoSor(), -1);
+    QVERIFY(k.Kod(1)->extraSelections().isEmpty());
   }
 
   // With the setting on, "A futás befejeződött!" and "Szintaktikailag helyes
