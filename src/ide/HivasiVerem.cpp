@@ -97,8 +97,10 @@ void THivasiVerem::Frissites(const TFuttato& f) {
   kepek_ = f.Fut && f.LepesenkentFut ? HivasiVeremKepe(f) : std::vector<THivasKep>{};
   Lista->clear();
   QList<QTreeWidgetItem*> elemek;
-  for (const THivasKep& k : kepek_)
+  for (const THivasKep& k : kepek_) {
     elemek << new QTreeWidgetItem({k.ModulNev, k.Sor >= 0 ? QString::number(k.Sor + 1) : QString(), k.Parameterek});
+    elemek.back()->setToolTip(2, k.Parameterek);  // an array's values run long
+  }
   Lista->addTopLevelItems(elemek);
   if (!elemek.isEmpty()) Lista->setCurrentItem(elemek.first());
   Lista->resizeColumnToContents(0);

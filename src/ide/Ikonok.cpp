@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QStyle>
 #include <iterator>
 
@@ -47,6 +50,39 @@ const TIkonLeiras kIkonok[] = {
     {"mpNevjegy", "help-about", QStyle::SP_MessageBoxInformation, true},
 };
 
+// The run commands in colour: the themes draw their media icons light grey,
+// and an enabled "Futtatás" must not look like a disabled one.
+QIcon FutasIkon(const QString& nev) {
+  QIcon ikon;
+  for (int m : {16, 22, 24, 32, 48}) {
+    QPixmap px(m, m);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(m / 16.0, m / 16.0);
+    p.setPen(QPen(QColor(40, 40, 40), 0.8));
+    if (nev == QLatin1String("mpFuttatas")) {
+      p.setBrush(QColor(30, 160, 60));
+      p.drawPolygon(QPolygonF({{4, 2.5}, {13.5, 8}, {4, 13.5}}));
+    } else if (nev == QLatin1String("mpLepFuttatas")) {
+      p.setBrush(QColor(40, 110, 210));
+      p.drawPolygon(QPolygonF({{2.5, 2.5}, {10, 8}, {2.5, 13.5}}));
+      p.drawRect(QRectF(11, 2.5, 2.5, 11));
+    } else if (nev == QLatin1String("mpFutasLeallitasa")) {
+      p.setBrush(QColor(210, 40, 40));
+      p.drawRoundedRect(QRectF(3, 3, 10, 10), 1.5, 1.5);
+    } else if (nev == QLatin1String("mpTorespont")) {
+      p.setBrush(QColor(200, 0, 200));
+      p.drawEllipse(QRectF(3, 3, 10, 10));
+    } else {
+      return {};
+    }
+    p.end();
+    ikon.addPixmap(px);
+  }
+  return ikon;
+}
+
 }  // namespace
 
 void IkonTemaBeallitas() {
@@ -69,6 +105,7 @@ void IkonTemaBeallitas() {
 }
 
 QIcon ParancsIkon(const QString& nev, const QStyle* stilus) {
+  if (QIcon sajat = FutasIkon(nev); !sajat.isNull()) return sajat;
   for (const TIkonLeiras& i : kIkonok) {
     if (nev != QLatin1String(i.Nev)) continue;
     const QString tema = QString::fromLatin1(i.Tema);

@@ -351,13 +351,12 @@ void TKeretForm::PanelekLetrehozasa() {
 }
 
 void TKeretForm::DokkPanelekLetrehozasa() {
-  // "Hibák" and "Hívási verem" below the panes, hidden until a check finds
-  // errors or a step-mode run begins; "Végrehajtás" can show them.
+  // "Hibák" below the panes and "Hívási verem" on the right, hidden until a
+  // check finds errors or a step-mode run begins; "Végrehajtás" can show them.
   HibaListaPanel = new THibaLista(this);
   addDockWidget(Qt::BottomDockWidgetArea, HibaListaPanel);
   HivasiVeremPanel = new THivasiVerem(this);
-  addDockWidget(Qt::BottomDockWidgetArea, HivasiVeremPanel);
-  tabifyDockWidget(HibaListaPanel, HivasiVeremPanel);
+  addDockWidget(Qt::RightDockWidgetArea, HivasiVeremPanel);
   HibaListaPanel->hide();
   HivasiVeremPanel->hide();
   connect(HibaListaPanel, &THibaLista::Ugras, this, [this](const THibaHely& h) {
@@ -390,6 +389,15 @@ void TKeretForm::DokkPanelekLetrehozasa() {
       v->setObjectName("HivasiVeremMutatas");
       m->insertActions(Parancs("mpTorespont"), {h, v});
     }
+}
+
+void TKeretForm::DokkMutatas(QDockWidget* d) {
+  if (!d->isHidden()) return;
+  d->show();
+  d->raise();
+  // Small, so the code keeps most of a laptop's screen.
+  const bool also = dockWidgetArea(d) == Qt::BottomDockWidgetArea || dockWidgetArea(d) == Qt::TopDockWidgetArea;
+  resizeDocks({d}, {also ? 110 : 230}, also ? Qt::Vertical : Qt::Horizontal);
 }
 
 void TKeretForm::KodSorMutatas(int modul, int sor) {
@@ -835,10 +843,7 @@ void TKeretForm::EllenorzesMegjelenites() {
   for (int m = 0; m < p.ModulDb() && m < static_cast<int>(racsok_.size()); ++m)
     if (racsok_[m]) racsok_[m]->Betoltes(p.Modulok[m].Tablazat);
   HibaListaPanel->Feltoltes(p);
-  if (HibaListaPanel->Db() > 0) {
-    HibaListaPanel->show();
-    HibaListaPanel->raise();
-  }
+  if (HibaListaPanel->Db() > 0) DokkMutatas(HibaListaPanel);
   if (auto* sz = qobject_cast<TSzerkeszto*>(aktiv_.data()))
     if (auto* t = sz->findChild<THibaTipp*>()) t->KurzorFrissites();
 }
@@ -926,10 +931,7 @@ void TKeretForm::FutasMegallt() {
   if (futtato_->Fut && Parancs("mpWatch")->isChecked()) ValtFaFrissitesMost();
   // Step mode shows its calls; the pane opens when a step-mode run begins.
   const bool lepes = futtato_->Fut && futtato_->LepesenkentFut;
-  if (lepes && !veremMutatva_) {
-    HivasiVeremPanel->show();
-    HivasiVeremPanel->raise();
-  }
+  if (lepes && !veremMutatva_) DokkMutatas(HivasiVeremPanel);
   veremMutatva_ = lepes;
   HivasiVeremPanel->Frissites(*futtato_);
   AllapotValtozas();

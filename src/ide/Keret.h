@@ -17,6 +17,7 @@
 #include "ide/Beallitasok.h"
 
 class QAction;
+class QDockWidget;
 class QLabel;
 class QSplitter;
 class QTabWidget;
@@ -140,6 +141,8 @@ class TKeretForm : public QMainWindow {
   void ParancsokLetrehozasa();
   void PanelekLetrehozasa();
   void DokkPanelekLetrehozasa();
+  // Shows a hidden dock pane at a modest size.
+  void DokkMutatas(QDockWidget* d);
   void ModulOldalLetrehozas(int m);
   void SzerkesztoBekotes(TSzerkeszto* sz, int modul);  // modul -1: constants or types
   void SzerkesztoModosult(TSzerkeszto* sz);
