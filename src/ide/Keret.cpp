@@ -824,6 +824,11 @@ void TKeretForm::AllapotValtozas() {
   ModosithatosagBeallit(2);
   MenuBeallit();
   HibaListaPanel->Feltoltes(p);
+  // A list that opened by itself closes by itself once its errors are gone.
+  if (HibaListaPanel->Db() == 0 && hibaListaMagatol_) {
+    HibaListaPanel->hide();
+    hibaListaMagatol_ = false;
+  }
   if (!p.VoltSzintEll) AllapotUzenetMutatas(QString());
 }
 
@@ -843,7 +848,10 @@ void TKeretForm::EllenorzesMegjelenites() {
   for (int m = 0; m < p.ModulDb() && m < static_cast<int>(racsok_.size()); ++m)
     if (racsok_[m]) racsok_[m]->Betoltes(p.Modulok[m].Tablazat);
   HibaListaPanel->Feltoltes(p);
-  if (HibaListaPanel->Db() > 0) DokkMutatas(HibaListaPanel);
+  if (HibaListaPanel->Db() > 0 && HibaListaPanel->isHidden()) {
+    DokkMutatas(HibaListaPanel);
+    hibaListaMagatol_ = true;
+  }
   if (auto* sz = qobject_cast<TSzerkeszto*>(aktiv_.data()))
     if (auto* t = sz->findChild<THibaTipp*>()) t->KurzorFrissites();
 }

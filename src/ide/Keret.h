@@ -182,6 +182,7 @@ class TKeretForm : public QMainWindow {
   bool esemenyek_ = false;         // the events-enabled flag of the editors
   bool szerkezetValtozik_ = false; // pages are being rebuilt: notifications wait
   bool ellenorzesMegjelenitve_ = false;
+  bool hibaListaMagatol_ = false;  // "Hibák" was opened by a check, not by the user
   bool veremMutatva_ = false;      // the call stack pane was shown for this step-mode run
   bool faEsedekes_ = false;        // a variables-tree refresh was noted during a slice
   qint64 elsoMegjelenesMs_ = -1;

@@ -243,10 +243,11 @@ class KeretKezelesTest : public QObject {
     QCOMPARE(kod->KurzorSor(), 3);
     QCOMPARE(k.AllapotUzenet->text(), QString::fromStdString(BelsoToUtf8(hibak[3])));
 
-    // Clearing the highlights empties the list.
+    // Clearing the highlights empties the list, which closes as it opened.
     Indit(k, "mpHibakTorlese");
     QCOMPARE(l->Db(), 0);
     QCOMPARE(l->Lista->topLevelItemCount(), 0);
+    QVERIFY(l->isHidden());
   }
 };
 
