@@ -5,6 +5,9 @@
 #include <QTreeWidget>
 
 #include "felulet/Kodolas.h"
+#include "ide/Keret.h"
+#include "ide/Szerkeszto.h"
+#include "ide/ValtozokRacs.h"
 #include "projekt/Projekt.h"
 
 namespace {
@@ -82,4 +85,26 @@ void THibaLista::Feltoltes(const TProjekt& p) {
   Lista->addTopLevelItems(elemek);
   Lista->resizeColumnToContents(0);
   Lista->resizeColumnToContents(1);
+}
+
+void HibaHelyMutatas(TKeretForm& k, const THibaHely& h) {
+  switch (h.Fajta) {
+    case THibaHely::Konstansok:
+    case THibaHely::Tipusok: {
+      k.Adatszerkezet->setCurrentIndex(h.Fajta == THibaHely::Konstansok ? 0 : 1);
+      TSzerkeszto* sz = h.Fajta == THibaHely::Konstansok ? k.KonstansLeirasok : k.TipusLeirasok;
+      if (h.Sor < sz->SorDb()) sz->KurzorSorra(h.Sor);
+      break;
+    }
+    case THibaHely::Racs:
+      if (TValtozokRacs* r = k.ValtozokRacs(h.Modul)) {
+        k.Adatszerkezet->setCurrentIndex(h.Modul + 2);
+        r->AktSorBeallit(h.Sor);
+        r->setFocus();
+      }
+      break;
+    case THibaHely::Kod:
+      k.KodSorMutatas(h.Modul, h.Sor);
+      break;
+  }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QTreeWidget;
+class TKeretForm;
 class TProjekt;
 
 // Where an entry points.
@@ -44,3 +45,7 @@ class THibaLista : public QDockWidget {
   };
   std::vector<TBejegyzes> bejegyzesek_;
 };
+
+// Shows the place of an entry in the window: the line of a text or code
+// editor (its page brought to the front), or the row of a grid.
+void HibaHelyMutatas(TKeretForm& k, const THibaHely& h);

@@ -359,27 +359,7 @@ void TKeretForm::DokkPanelekLetrehozasa() {
   addDockWidget(Qt::RightDockWidgetArea, HivasiVeremPanel);
   HibaListaPanel->hide();
   HivasiVeremPanel->hide();
-  connect(HibaListaPanel, &THibaLista::Ugras, this, [this](const THibaHely& h) {
-    switch (h.Fajta) {
-      case THibaHely::Konstansok:
-      case THibaHely::Tipusok: {
-        Adatszerkezet->setCurrentIndex(h.Fajta == THibaHely::Konstansok ? 0 : 1);
-        TSzerkeszto* sz = h.Fajta == THibaHely::Konstansok ? KonstansLeirasok : TipusLeirasok;
-        if (h.Sor < sz->SorDb()) sz->KurzorSorra(h.Sor);
-        break;
-      }
-      case THibaHely::Racs:
-        if (TValtozokRacs* r = ValtozokRacs(h.Modul)) {
-          Adatszerkezet->setCurrentIndex(h.Modul + 2);
-          r->AktSorBeallit(h.Sor);
-          r->setFocus();
-        }
-        break;
-      case THibaHely::Kod:
-        KodSorMutatas(h.Modul, h.Sor);
-        break;
-    }
-  });
+  connect(HibaListaPanel, &THibaLista::Ugras, this, [this](const THibaHely& h) { HibaHelyMutatas(*this, h); });
   connect(HivasiVeremPanel, &THivasiVerem::Ugras, this, &TKeretForm::KodSorMutatas);
   for (QAction* ma : menuBar()->actions())
     if (QMenu* m = ma->menu(); m && m->actions().contains(Parancs("mpWatch"))) {

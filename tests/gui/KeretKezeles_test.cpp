@@ -24,6 +24,7 @@
 #include "ide/MenuMegjelenes.h"
 #include "ide/TipMegad.h"
 #include "ide/ValtMegad.h"
+#include "ide/ValtozokRacs.h"
 
 namespace {
 
@@ -248,6 +249,45 @@ class KeretKezelesTest : public QObject {
     QCOMPARE(l->Db(), 0);
     QCOMPARE(l->Lista->topLevelItemCount(), 0);
     QVERIFY(l->isHidden());
+  }
+
+  // Entries of the constants text, the types text and a table go to their
+  // line or row on the declaration pages.
+  void errorListGoesToDeclarationsToo() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    k.show();
+    QVERIFY(ProjektMegnyitas(k, Fixture("tobb_hiba.txt")));
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    THibaLista* l = k.HibaListaPanel;
+    int lattuk = 0;
+    for (int i = 0; i < l->Db(); ++i) {
+      const THibaHely h = l->Hely(i);
+      emit l->Lista->itemClicked(l->Lista->topLevelItem(i), 0);
+      switch (h.Fajta) {
+        case THibaHely::Konstansok:
+          QCOMPARE(k.Adatszerkezet->currentIndex(), 0);
+          QCOMPARE(k.KonstansLeirasok->KurzorSor(), h.Sor);
+          lattuk |= 1;
+          break;
+        case THibaHely::Tipusok:
+          QCOMPARE(k.Adatszerkezet->currentIndex(), 1);
+          QCOMPARE(k.TipusLeirasok->KurzorSor(), h.Sor);
+          lattuk |= 2;
+          break;
+        case THibaHely::Racs:
+          QCOMPARE(k.Adatszerkezet->currentIndex(), h.Modul + 2);
+          QCOMPARE(k.ValtozokRacs(h.Modul)->currentRow(), h.Sor - 1);
+          lattuk |= 4;
+          break;
+        case THibaHely::Kod:
+          QCOMPARE(k.Algoritmus->currentIndex(), h.Modul);
+          QCOMPARE(k.Kod(h.Modul)->KurzorSor(), h.Sor);
+          lattuk |= 8;
+          break;
+      }
+    }
+    QCOMPARE(lattuk, 15);
   }
 };
 
