@@ -151,7 +151,8 @@ TKeretForm::TKeretForm(const QStringList& args, QWidget* parent) : QMainWindow(p
   // 2., 4., 5. Commands and panes.
   ParancsokLetrehozasa();
   PanelekLetrehozasa();
-  MenuMegjelenesBeallitas(*this, *findChild<QToolBar*>("Eszkoztar"), projekt_->Beall.Jelolo(jnMenuIkonok));
+  MenuMegjelenesBeallitas(*this, *findChild<QToolBar*>("Eszkoztar"), projekt_->Beall.Jelolo(jnMenuIkonok),
+                          projekt_->Beall.Jelolo(jnEszkoztar));
   setMinimumWidth(360);
 
   // 6. The clipboard starts empty, so "Beillesztés" starts disabled.

@@ -60,7 +60,7 @@ void MenuIkonok(QMainWindow& w, bool legyenek) {
   for (QAction* a : Parancsok(w)) a->setIconVisibleInMenu(legyenek);
 }
 
-void MenuMegjelenesBeallitas(QMainWindow& w, QToolBar& eszkoztar, bool ikonokMenuben) {
+void MenuMegjelenesBeallitas(QMainWindow& w, QToolBar& eszkoztar, bool ikonokMenuben, bool eszkoztarLathato) {
   IkonTemaBeallitas();
   for (QAction* a : Parancsok(w)) a->setIcon(ParancsIkon(a->objectName(), w.style()));
   MenuIkonok(w, ikonokMenuben);
@@ -68,6 +68,7 @@ void MenuMegjelenesBeallitas(QMainWindow& w, QToolBar& eszkoztar, bool ikonokMen
   // included, fits without the overflow menu; the hints name them.
   eszkoztar.setToolButtonStyle(Qt::ToolButtonIconOnly);
   eszkoztar.setIconSize(QSize(22, 22));
+  eszkoztar.setVisible(eszkoztarLathato);
   GyorsbetukBeallitasa(*w.menuBar());
   // F10 opens the menu bar, as on the desktops students know.
   auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &w);

@@ -10,8 +10,8 @@ class QMenuBar;
 class QToolBar;
 
 // Icons, mnemonics and F10 for the window's menu bar and toolbar;
-// ikonokMenuben is settings box 6 ("Ikonok a menüben").
-void MenuMegjelenesBeallitas(QMainWindow& w, QToolBar& eszkoztar, bool ikonokMenuben);
+// ikonokMenuben is settings box 6 ("Ikonok a menüben"), eszkoztarLathato box 7.
+void MenuMegjelenesBeallitas(QMainWindow& w, QToolBar& eszkoztar, bool ikonokMenuben, bool eszkoztarLathato);
 // Box 6: the menu items show their icons or not (the toolbar always does).
 void MenuIkonok(QMainWindow& w, bool legyenek);
 // Gives every menu of the bar and every item of those menus a mnemonic

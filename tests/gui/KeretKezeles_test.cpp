@@ -170,6 +170,22 @@ class KeretKezelesTest : public QObject {
     MenuIkonok(k, false);
     QVERIFY(!Pa(k, "mpFuttatas")->isIconVisibleInMenu());
     QVERIFY(!Pa(k, "mpMentes")->isIconVisibleInMenu());
+
+    // Boxes 6 and 7 saved off hold from the next start.
+    const std::string fajl = k.Hely().AktBeallFajl.toStdString();
+    TBeallRec r;
+    QVERIFY(BeallitasOlvasas(fajl, nullptr, r));
+    const TBeallRec eredeti = r;
+    r.JeloloNegyzetek[jnMenuIkonok - 1] = false;
+    r.JeloloNegyzetek[jnEszkoztar - 1] = false;
+    QVERIFY(BeallitasIras(fajl, nullptr, r));
+    {
+      TKeretForm masik;
+      masik.show();
+      QVERIFY(masik.findChild<QToolBar*>("Eszkoztar")->isHidden());
+      QVERIFY(!Pa(masik, "mpFuttatas")->isIconVisibleInMenu());
+    }
+    QVERIFY(BeallitasIras(fajl, nullptr, eredeti));
   }
 
   // Every menu and item has its own letter; Alt+letter opens a menu, F10 the bar.
