@@ -237,7 +237,7 @@ TSorrendForm::TSorrendForm(const QStringList& valasztek, const QString& fejlec, 
   connect(btnFel, &QPushButton::clicked, this, &TSorrendForm::Fel);
   connect(btnLe, &QPushButton::clicked, this, &TSorrendForm::Le);
   GombAllapot();
-  setFixedSize(200 + 33 + 16, 16 + 97 + 15 + kGombMag + 15);
+  setFixedSize(std::max(200 + 33 + 16, FeliratSzelesseg(fejlec)), 16 + 97 + 15 + kGombMag + 15);
   KepernyoKozepre(this);
 }
 

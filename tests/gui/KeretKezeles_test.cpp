@@ -140,12 +140,15 @@ class KeretKezelesTest : public QObject {
     QVERIFY(!rovid.lbLista);
   }
 
-  // The choice dialog is wide enough for its caption.
-  void choiceDialogShowsItsCaption() {
+  // The choice and ordering dialogs are wide enough for their captions.
+  void listDialogsShowTheirCaptions() {
+    const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
     const QString cim = QStringLiteral("Szubrutin választás");
     TValasztForm f({QStringLiteral("A")}, cim);
-    const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
     QVERIFY(f.width() >= fm.horizontalAdvance(cim) + 100);
+    const QString sorrend = QStringLiteral("Szubrutinok sorrendje");
+    TSorrendForm s({QStringLiteral("A"), QStringLiteral("B")}, sorrend);
+    QVERIFY(s.width() >= fm.horizontalAdvance(sorrend) + 100);
   }
 
   // Icons on the items and the buttons; box 6 switches them in the menus. At
