@@ -8,8 +8,8 @@
 #include "ide/Szerkeszto.h"
 
 THibaTipp::THibaTipp(TSzerkeszto* sz, std::function<void(const QString&)> uzenet)
-    : QObject(sz), sz_(sz), uzenet_(std::move(uzenet)) {
-  sz->viewport()->installEventFilter(this);
+    : QObject(sz), sz_(sz), nezet_(sz->viewport()), uzenet_(std::move(uzenet)) {
+  nezet_->installEventFilter(this);
   connect(sz, &QTextEdit::cursorPositionChanged, this, &THibaTipp::KurzorFrissites);
 }
 
@@ -30,7 +30,9 @@ void THibaTipp::KurzorFrissites() {
 }
 
 bool THibaTipp::eventFilter(QObject* o, QEvent* e) {
-  if (o != sz_->viewport() || e->type() != QEvent::ToolTip) return false;
+  // The type first: while the editor is being destroyed its viewport still
+  // sends events, and the editor must not be asked anything then.
+  if (e->type() != QEvent::ToolTip || o != nezet_) return false;
   auto* h = static_cast<QHelpEvent*>(e);
   const int sor = sz_->cursorForPosition(h->pos()).blockNumber();
   const QString s = SorSzoveg(sor);
@@ -38,7 +40,7 @@ bool THibaTipp::eventFilter(QObject* o, QEvent* e) {
     QToolTip::hideText();
     e->ignore();
   } else {
-    QToolTip::showText(h->globalPos(), s, sz_->viewport());
+    QToolTip::showText(h->globalPos(), s, nezet_);
   }
   return true;
 }

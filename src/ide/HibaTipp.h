@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
 class TSzerkeszto;
 
 class THibaTipp : public QObject {
@@ -26,6 +27,7 @@ class THibaTipp : public QObject {
 
  private:
   TSzerkeszto* sz_;
+  QWidget* nezet_;  // the editor's viewport, which receives the tooltip events
   std::function<void(const QString&)> uzenet_;
   bool mutat_ = false;  // the status bar shows this editor's text
 };
