@@ -8,6 +8,7 @@
 
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
+#include "ide/IdeBeallitas.h"
 
 QString ProgramMellettiFajl(const QString& exeDir, const QString& nev) {
   const QDir exe(exeDir);
@@ -29,7 +30,7 @@ std::string AlapBetu() {
 
 void BeallitasIndulas(const QString& exeDir, const QString& elsoArg, TBeallitasHely& hely, TBeallRec& r) {
   hely.ExeDir = exeDir;
-  hely.AktDir = !elsoArg.isEmpty() && QFileInfo(elsoArg).isDir() ? QFileInfo(elsoArg).absoluteFilePath() : exeDir;
+  hely.AktDir = KezdoMappa(elsoArg);
   hely.AktBeallFajl = ProgramMellettiFajl(exeDir, QString::fromLatin1(kAlapBeallitasFajl));
   hely.DebugNaplo = ProgramMellettiFajl(exeDir, QString::fromLatin1(kDebugNaploFajl));
   const std::string ut = hely.AktBeallFajl.toStdString();

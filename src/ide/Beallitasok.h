@@ -32,7 +32,7 @@ struct TBeallitasHely {
 // the first installed font of the dialog's list (internal codes).
 std::string AlapBetu();
 
-// Start-up steps: ExeDir and AktDir (elsoArg is the first command-line argument,
+// Start-up steps: ExeDir and AktDir (KezdoMappa: elsoArg is the first command-line argument,
 // used when it names an existing folder), the paths of the settings file and of
 // the debug log, then reading "AlapBeallitasok.dta" without messages, falling
 // back to the defaults and writing them when the file is missing. A font that

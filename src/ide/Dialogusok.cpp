@@ -18,6 +18,8 @@ constexpr int kGombMag = 25;
 // Client height of the message and question boxes when the text fits in
 // 40 pixels: the button then sits at 56.
 constexpr int kAlapMagassag = 96;
+// Messages of more lines are shown as a scrollable list.
+constexpr int kMaxCimkeSor = 20;
 
 QIcon FajtaIkon(const QWidget* w, QStyle::StandardPixmap p) { return w->style()->standardIcon(p); }
 
@@ -52,6 +54,13 @@ QLabel* SzovegCimke(QWidget* szulo, const QString& szoveg, const char* nev) {
   l->move(64, 12);
   l->adjustSize();
   return l;
+}
+
+// The width a window needs to show its caption whole: the text in the title
+// bar's font, the window icon and the title bar's buttons.
+int FeliratSzelesseg(const QString& felirat) {
+  const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
+  return fm.horizontalAdvance(felirat) + 130;
 }
 
 void KepernyoKozepre(QWidget* w) {
@@ -110,10 +119,26 @@ TUzenForm::TUzenForm(const QString& stUzen, TUzenetFajta fajta, QWidget* szulo) 
   btnOK->setDefault(true);
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
-  const int szel = lbUzenet->x() + lbUzenet->width() + 22;
+  // A long text (the error overview of a large project) would make the window
+  // taller than a school laptop's screen: it becomes a scrollable list of its lines.
+  QWidget* szoveg = lbUzenet;
+  if (const QStringList sorok = lbUzenet->text().split(QLatin1Char('\n')); sorok.size() > kMaxCimkeSor) {
+    lbUzenet->hide();
+    lbLista = new QListWidget(this);
+    lbLista->setObjectName("lbUzenetLista");
+    lbLista->addItems(sorok);
+    const QFontMetrics fm(lbLista->font());
+    int szelesseg = 0;
+    for (const QString& s : sorok) szelesseg = std::max(szelesseg, fm.horizontalAdvance(s));
+    const int sorMag = std::max(1, lbLista->sizeHintForRow(0));
+    lbLista->setGeometry(64, 12, std::min(szelesseg + 40, 900), sorMag * kMaxCimkeSor + 6);
+    szoveg = lbLista;
+  }
+
+  const int szel = szoveg->x() + szoveg->width() + 22;
   int mag = kAlapMagassag;
   // A text taller than the icon makes the window taller, "OK" 15 pixels above the bottom.
-  if (lbUzenet->height() > 40) mag = lbUzenet->y() + lbUzenet->height() + kGombMag + 30;
+  if (szoveg->height() > 40) mag = szoveg->y() + szoveg->height() + kGombMag + 30;
   btnOK->move((szel - kGombSzel) / 2, mag - 15 - kGombMag);
   setFixedSize(szel, mag);
   KepernyoKozepre(this);
@@ -188,7 +213,8 @@ TValasztForm::TValasztForm(const QStringList& valasztek, const QString& fejlec, 
   OKMegse(this, btnOK, btnMegse, 16 + 97);
   btnOK->setEnabled(lbValasztek->count() > 0);
   connect(lbValasztek, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-  setFixedSize(16 + 165 + 16, 16 + 97 + 15 + kGombMag + 15);
+  // Wide enough for its caption beside the title bar's buttons.
+  setFixedSize(std::max(16 + 165 + 16, FeliratSzelesseg(fejlec)), 16 + 97 + 15 + kGombMag + 15);
   KepernyoKozepre(this);
 }
 
@@ -211,7 +237,7 @@ TSorrendForm::TSorrendForm(const QStringList& valasztek, const QString& fejlec, 
   connect(btnFel, &QPushButton::clicked, this, &TSorrendForm::Fel);
   connect(btnLe, &QPushButton::clicked, this, &TSorrendForm::Le);
   GombAllapot();
-  setFixedSize(200 + 33 + 16, 16 + 97 + 15 + kGombMag + 15);
+  setFixedSize(std::max(200 + 33 + 16, FeliratSzelesseg(fejlec)), 16 + 97 + 15 + kGombMag + 15);
   KepernyoKozepre(this);
 }
 

@@ -47,6 +47,7 @@ class TUzenForm : public QDialog {
  public:
   TUzenForm(const QString& stUzen, TUzenetFajta fajta, QWidget* szulo = nullptr);
   QLabel* lbUzenet;
+  QListWidget* lbLista = nullptr;  // instead of the label for a text of many lines
   QPushButton* btnOK;
 };
 

@@ -1,8 +1,14 @@
 #include "ide/FajlMuveletek.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
+#include "felulet/Beallitas.h"
+#include "felulet/Kodolas.h"
+#include "felulet/Uzenetek.h"
+#include "ide/IdeFelulet.h"
 #include "ide/Keret.h"
+#include "ide/IdeBeallitas.h"
 #include "projekt/Projekt.h"
 #include "projekt/ProjektFajl.h"
 
@@ -29,38 +35,69 @@ namespace {
 
 QString Mappa(TKeretForm& k) { return QString::fromStdString(k.P().AktDir); }
 
+// The project now belongs to this file (empty: to none).
+void FajlhozKotes(TKeretForm& k, const QString& utvonal) {
+  k.ProjektFajl = utvonal.isEmpty() ? QString() : QFileInfo(utvonal).absoluteFilePath();
+  k.ProjektFajlNev = QString::fromStdString(k.P().AktProjekt);
+  if (!utvonal.isEmpty()) UtolsoMappaMentes(Mappa(k));
+}
+
+bool ProjektMentes(TKeretForm& k) {
+  const bool ok = ::Mentes(k.P(), MentesiFajl(k).toStdString(), true);
+  k.AllapotValtozas();
+  return ok;
+}
+
+// The save question; a failed save counts as "Mégse", so the caller stops and
+// the work stays open.
+TValasz MentesKerdesIde(TKeretForm& k) {
+  TProjekt& p = k.P();
+  if (!p.VoltMod || !p.Beall.Jelolo(jnMentesFigyelmeztetes)) return TValasz::Nem;
+  const TValasz v = KerdesMutat(k.Felulet(), B("Mentsük az aktuális projektet?"));
+  if (v == TValasz::Igen && !ProjektMentes(k)) return TValasz::Megse;
+  return v;
+}
+
 }  // namespace
 
+QString MentesiFajl(TKeretForm& k) {
+  const TProjekt& p = k.P();
+  if (!k.ProjektFajl.isEmpty() && k.ProjektFajlNev == QString::fromStdString(p.AktProjekt)) return k.ProjektFajl;
+  return QString::fromStdString(p.AktDir + p.AktProjekt + ".txt");
+}
+
 void UjProjektParancs(TKeretForm& k) {
-  const int elozo = k.P().ProjektDb;
-  k.P().UjProjekt(true);
-  if (k.P().ProjektDb != elozo) k.NezetFelepites();
+  if (MentesKerdesIde(k) == TValasz::Megse) return;
+  k.P().UjProjekt(false);
+  FajlhozKotes(k, QString());
+  k.NezetFelepites();
 }
 
 bool ProjektMegnyitas(TKeretForm& k, const QString& utvonal) {
+  const std::string elozoNev = k.P().AktProjekt;
   bool ok = Megnyitas(k.P(), utvonal.toStdString());
-  // A parsing error leaves what was read in place, so the pages follow the project either way.
+  // A parsing error leaves what was read in place, named after the file; a
+  // file that could not be read leaves the previous project and its file.
+  if (ok || k.P().AktProjekt != elozoNev) FajlhozKotes(k, utvonal);
+  // The pages follow the project either way.
   k.NezetFelepites();
   return ok;
 }
 
 void MegnyitasParancs(TKeretForm& k) {
-  if (MentesKerdes(k.P()) == TValasz::Megse) return;
+  if (MentesKerdesIde(k) == TValasz::Megse) return;
   QString ut = ProjektFajlValasztas(&k, false, Mappa(k), QString());
   if (ut.isEmpty()) return;
   ProjektMegnyitas(k, ut);
 }
 
-void MentesParancs(TKeretForm& k) {
-  Mentes(k.P(), k.P().AktProjekt + ".txt", true);
-  k.AllapotValtozas();
-}
+void MentesParancs(TKeretForm& k) { ProjektMentes(k); }
 
 void MentesMaskentParancs(TKeretForm& k) {
   QString ut = ProjektFajlValasztas(&k, true, Mappa(k), QString::fromStdString(k.P().AktProjekt + ".txt"));
   if (ut.isEmpty()) return;
-  MentesMaskent(k.P(), ut.toStdString());
+  if (MentesMaskent(k.P(), ut.toStdString())) FajlhozKotes(k, ut);
   k.AllapotValtozas();
 }
 
-bool BezarasEngedelyezett(TKeretForm& k) { return MentesKerdes(k.P()) != TValasz::Megse; }
+bool BezarasEngedelyezett(TKeretForm& k) { return MentesKerdesIde(k) != TValasz::Megse; }

@@ -3,6 +3,12 @@
 // "Mentés", "Mentés másként..." and the save question before closing. The file
 // dialogs start in the project's folder with the filter "Szövegfájlok"
 // (*.txt); the checks and the reading and writing are the core's.
+//
+// Two rules keep a student's work safe: a save that failed after the save
+// question stops the command that asked (closing, a new project, opening), so
+// the unsaved project stays on screen; and "Mentés" writes the file the project
+// was opened from or saved as, whatever the case of its name, not a new file
+// under the capitalised project name.
 #include <QString>
 #include <functional>
 
@@ -20,5 +26,9 @@ void MegnyitasParancs(TKeretForm& k);
 bool ProjektMegnyitas(TKeretForm& k, const QString& utvonal);
 void MentesParancs(TKeretForm& k);
 void MentesMaskentParancs(TKeretForm& k);
-// The save question before closing: false when the answer was "Mégse".
+// The save question before closing: false when the answer was "Mégse" or the
+// save that "Igen" asked for failed.
 bool BezarasEngedelyezett(TKeretForm& k);
+// The file "Mentés" writes: the project's own file while the project keeps the
+// name it was opened or saved under, else AktProjekt + ".txt" in AktDir.
+QString MentesiFajl(TKeretForm& k);

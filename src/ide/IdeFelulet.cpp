@@ -1,10 +1,35 @@
 #include "ide/IdeFelulet.h"
 
+#include "ide/IdeBeallitas.h"
 #include "ide/Keret.h"
 #include "ide/Kepernyo4080.h"
 #include "ide/Konzol.h"
 
 TIdeFelulet::TIdeFelulet(TKeretForm& keret) : TDialogusFelulet(&keret), keret_(keret) {}
+
+void TIdeFelulet::Uzenet(TUzenetFajta fajta, const std::string& szoveg) {
+  keret_.ModalisElott();
+  if (fajta == uzInf && SikerUzenetAllapotsorban() && SikerUzenet(QString::fromStdString(szoveg))) {
+    keret_.AllapotUzenetMutatas(QString::fromStdString(szoveg));
+    return;
+  }
+  TDialogusFelulet::Uzenet(fajta, szoveg);
+}
+
+TValasz TIdeFelulet::Kerdes(const std::string& szoveg) {
+  keret_.ModalisElott();
+  return TDialogusFelulet::Kerdes(szoveg);
+}
+
+std::optional<std::string> TIdeFelulet::Adatbekeres(int tipSsz, const std::string& tipusLeiras) {
+  keret_.ModalisElott();
+  return TDialogusFelulet::Adatbekeres(tipSsz, tipusLeiras);
+}
+
+std::optional<TBillValasz> TIdeFelulet::Billentyuzet(const TBillKerdes& kerdes) {
+  keret_.ModalisElott();
+  return TDialogusFelulet::Billentyuzet(kerdes);
+}
 
 void TIdeFelulet::KonzolHozzafuz(const std::string& szoveg) {
   keret_.KonzolMutatas();

@@ -10,6 +10,12 @@ class TIdeFelulet : public TDialogusFelulet {
  public:
   explicit TIdeFelulet(TKeretForm& keret);
 
+  // The modal requests first bring the watch tree up to date.
+  void Uzenet(TUzenetFajta fajta, const std::string& szoveg) override;
+  TValasz Kerdes(const std::string& szoveg) override;
+  std::optional<std::string> Adatbekeres(int tipSsz, const std::string& tipusLeiras) override;
+  std::optional<TBillValasz> Billentyuzet(const TBillKerdes& kerdes) override;
+
   void KonzolHozzafuz(const std::string& szoveg) override;
   void KonzolUjSor() override;
   void KonzolTorles() override;

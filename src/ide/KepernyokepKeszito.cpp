@@ -8,16 +8,21 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstdio>
 
 #include "futtatas/Futtato.h"
 #include "ide/Dialogusok.h"
 #include "ide/FajlMuveletek.h"
 #include "ide/FutasVezerlo.h"
+#include "ide/HibaLista.h"
+#include "ide/HivasiVerem.h"
 #include "ide/Kepernyo4080.h"
+#include "ide/MegfigyeloPanel.h"
 #include "ide/Keret.h"
 #include "ide/Szerkeszto.h"
 #include "ide/UBeallit.h"
+#include "felulet/Kodolas.h"
 #include "projekt/Projekt.h"
 
 namespace {
@@ -50,6 +55,55 @@ int TorespontSor(TKeretForm& k) {
   const auto& u = k.P().Fo().Utasitasok;
   if (u.Count() > 2) return std::stoi(u.Kulcs(2));
   return u.Count() ? std::stoi(u.Kulcs(0)) : 0;
+}
+
+// The recursive factorial: Ki:F(4), F(N) calling F(N - 1).
+void Faktorialis(TKeretForm& k) {
+  TProjekt& p = k.P();
+  p.ProjektKezdes();
+  p.Fo().Kod = {"Ki:F(4)"};
+  p.UjSzubrutin(B("F"));
+  TTablazat& t = p.Modulok[1].Tablazat;
+  t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"szám", "N", "Egész", "I", ""});
+  t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"eredmény", "ER", "Egész", "O", ""});
+  p.Modulok[1].Kod = {"F(N)", "if N > 1", "  ER <- N * F(N - 1)", "else", "  ER <- 1", "return ER"};
+  k.NezetFelepites();
+}
+
+// The window at its default size, the error list after a failed check, and
+// step mode inside a recursive call with the call stack and the watch tree.
+int FutasKepek(const QString& mappa, const QString& projekt, const QString& hibasProjekt) {
+  int hibak = 0;
+  TKeretForm k;
+  k.resize(720, 470);
+  k.show();
+  Var(200);
+  if (!ProjektMegnyitas(k, projekt)) ++hibak;
+  hibak += !Mentes(&k, mappa, "06_alapmeret.png");
+
+  if (!hibasProjekt.isEmpty()) {
+    k.resize(1000, 700);
+    ProjektMegnyitas(k, hibasProjekt);
+    Parancs(k, "mpSzintaktikaiEllenorzes");
+    k.HibaListaPanel->Lista->setCurrentItem(k.HibaListaPanel->Lista->topLevelItem(0));
+    hibak += !Mentes(&k, mappa, "07_hibalista.png");
+    Parancs(k, "mpHibakTorlese");
+  }
+
+  k.resize(1000, 700);
+  if (!k.Parancs("mpWatch")->isChecked()) Parancs(k, "mpWatch");
+  k.KozepSplitter->setSizes({700, 300});
+  Faktorialis(k);
+  Parancs(k, "mpSzintaktikaiEllenorzes");
+  // Steps until F(4), F(3) and F(2) wait for F(1).
+  for (int i = 0; i < 200 && k.HivasiVeremPanel->Kepek().size() < 5; ++i) {
+    Parancs(k, "mpLepFuttatas");
+    if (!k.Futtato().Fut) break;
+  }
+  k.MegfigyPanel->ValtFa->expandAll();
+  hibak += !Mentes(&k, mappa, "08_rekurzio.png");
+  Parancs(k, "mpFutasLeallitasa");
+  return hibak;
 }
 
 }  // namespace
@@ -132,6 +186,8 @@ int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const Q
   d.show();
   hibak += !Mentes(&d, mappa, "05_beallitasok.png");
   d.close();
+
+  hibak += FutasKepek(mappa, projekt, hibasProjekt);
 
   DialogusHorgok() = TDialogusHorgok();
   return hibak == 0 ? 0 : 1;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
@@ -37,7 +38,12 @@
 #include "ide/Kepernyo4080.h"
 #include "ide/Kereses.h"
 #include "ide/Kiemeles.h"
+#include "ide/HibaLista.h"
+#include "ide/HibaTipp.h"
+#include "ide/HivasiVerem.h"
 #include "ide/KonstMegad.h"
+#include "ide/LapHuzas.h"
+#include "ide/MenuMegjelenes.h"
 #include "ide/Konzol.h"
 #include "ide/MegadKozos.h"
 #include "ide/MegfigyeloPanel.h"
@@ -146,6 +152,8 @@ TKeretForm::TKeretForm(const QStringList& args, QWidget* parent) : QMainWindow(p
   // 2., 4., 5. Commands and panes.
   ParancsokLetrehozasa();
   PanelekLetrehozasa();
+  MenuMegjelenesBeallitas(*this, *findChild<QToolBar*>("Eszkoztar"), projekt_->Beall.Jelolo(jnMenuIkonok),
+                          projekt_->Beall.Jelolo(jnEszkoztar));
   setMinimumWidth(360);
 
   // 6. The clipboard starts empty, so "Beillesztés" starts disabled.
@@ -316,21 +324,79 @@ void TKeretForm::PanelekLetrehozasa() {
 
   // Subroutine tabs may be dragged; the new order is taken once the drag has
   // ended (pages cannot be rebuilt inside the tab bar's own handler).
+  new TLapHuzasSzuro(Adatszerkezet->tabBar(), 3);
+  new TLapHuzasSzuro(Algoritmus->tabBar(), 1);
   for (QTabWidget* t : {Adatszerkezet, Algoritmus})
     connect(t->tabBar(), &QTabBar::tabMoved, this, [this, t](int, int) {
       if (!szerkezetValtozik_) QTimer::singleShot(0, this, [this, t] { LapAthelyezes(t); });
     });
 
   // The status bar "stbAllapotsor" with its two panels.
+  // The panels are 100 and 50 pixels wide or, with a larger font, as wide as
+  // their longest text ("Felülírás"), so nothing is cut.
   AllapotPanel0 = new QLabel(this);
   AllapotPanel0->setObjectName("stbAllapotsor0");
-  AllapotPanel0->setFixedWidth(100);
+  const QFontMetrics fm(AllapotPanel0->font());
+  AllapotPanel0->setFixedWidth(std::max(100, fm.horizontalAdvance(QStringLiteral("99999:99999")) + 12));
   AllapotPanel1 = new QLabel(this);
   AllapotPanel1->setObjectName("stbAllapotsor1");
-  AllapotPanel1->setFixedWidth(50);
+  AllapotPanel1->setFixedWidth(std::max({50, fm.horizontalAdvance(QStringLiteral("Beszúrás")) + 12,
+                                         fm.horizontalAdvance(QStringLiteral("Felülírás")) + 12}));
   statusBar()->setObjectName("stbAllapotsor");
   statusBar()->addWidget(AllapotPanel0);
   statusBar()->addWidget(AllapotPanel1);
+  AllapotUzenet = new QLabel(this);
+  AllapotUzenet->setObjectName("stbAllapotsorUzenet");
+  statusBar()->addWidget(AllapotUzenet, 1);
+
+  DokkPanelekLetrehozasa();
+}
+
+void TKeretForm::DokkPanelekLetrehozasa() {
+  // "Hibák" below the panes and "Hívási verem" on the right, hidden until a
+  // check finds errors or a step-mode run begins; "Végrehajtás" can show them.
+  HibaListaPanel = new THibaLista(this);
+  addDockWidget(Qt::BottomDockWidgetArea, HibaListaPanel);
+  HivasiVeremPanel = new THivasiVerem(this);
+  addDockWidget(Qt::RightDockWidgetArea, HivasiVeremPanel);
+  HibaListaPanel->hide();
+  HivasiVeremPanel->hide();
+  connect(HibaListaPanel, &THibaLista::Ugras, this, [this](const THibaHely& h) { HibaHelyMutatas(*this, h); });
+  connect(HivasiVeremPanel, &THivasiVerem::Ugras, this, &TKeretForm::KodSorMutatas);
+  for (QAction* ma : menuBar()->actions())
+    if (QMenu* m = ma->menu(); m && m->actions().contains(Parancs("mpWatch"))) {
+      QAction* h = HibaListaPanel->toggleViewAction();
+      h->setObjectName("HibaListaMutatas");
+      QAction* v = HivasiVeremPanel->toggleViewAction();
+      v->setObjectName("HivasiVeremMutatas");
+      m->insertActions(Parancs("mpTorespont"), {h, v});
+    }
+}
+
+void TKeretForm::DokkMutatas(QDockWidget* d) {
+  if (!d->isHidden()) return;
+  d->show();
+  d->raise();
+  // Small, so the code keeps most of a laptop's screen.
+  const bool also = dockWidgetArea(d) == Qt::BottomDockWidgetArea || dockWidgetArea(d) == Qt::TopDockWidgetArea;
+  resizeDocks({d}, {also ? 110 : 230}, also ? Qt::Vertical : Qt::Horizontal);
+}
+
+void TKeretForm::KodSorMutatas(int modul, int sor) {
+  TSzerkeszto* k = Kod(modul);
+  if (!k || sor < 0 || sor >= k->SorDb()) return;
+  if (Algoritmus->currentIndex() != modul) Algoritmus->setCurrentIndex(modul);
+  {
+    // The trace and error colours stay; only the caret moves.
+    TEsemenyTiltas tiltas(&esemenyek_);
+    k->KurzorSorra(sor);
+  }
+  AktivVezerloBeallit(k);
+  MenuBeallit();
+}
+
+void TKeretForm::AllapotUzenetMutatas(const QString& s) {
+  if (AllapotUzenet) AllapotUzenet->setText(s);
 }
 
 void TKeretForm::ModulOldalLetrehozas(int m) {
@@ -423,12 +489,15 @@ void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
       TUtasitas* u = projekt_->Modulok[m].Utasitasok.Keres(std::to_string(sor));
       return u ? &u->Torespont : nullptr;
     };
+    // Only in step mode: in a continuous run the statement "about to be executed"
+    // is whatever a slice ended on, and a tight loop's body would never take a breakpoint.
     k.Vegrehajtando = [this, sz](int sor) {
-      const TUtasitas* u = futtato_ && futtato_->Fut ? futtato_->AktUtasitas() : nullptr;
+      const TUtasitas* u = futtato_ && futtato_->Fut && futtato_->LepesenkentFut ? futtato_->AktUtasitas() : nullptr;
       return u && futtato_->AktUtKodIndex == KodModul(sz) && u->Sor == sor;
     };
   }
   sz->Kapcsolat(std::move(k));
+  new THibaTipp(sz, [this](const QString& s) { AllapotUzenetMutatas(s); });
   connect(sz, &TSzerkeszto::Modosult, this, [this, sz] { SzerkesztoModosult(sz); });
   connect(sz, &TSzerkeszto::KijelolesValtozott, this, [this, sz] {
     if (aktiv_ == sz) AllapotSorFrissit(sz);
@@ -739,6 +808,13 @@ void TKeretForm::AllapotValtozas() {
   }
   ModosithatosagBeallit(2);
   MenuBeallit();
+  HibaListaPanel->Feltoltes(p);
+  // A list that opened by itself closes by itself once its errors are gone.
+  if (HibaListaPanel->Db() == 0 && hibaListaMagatol_) {
+    HibaListaPanel->hide();
+    hibaListaMagatol_ = false;
+  }
+  if (!p.VoltSzintEll) AllapotUzenetMutatas(QString());
 }
 
 void TKeretForm::EllenorzesMegjelenites() {
@@ -756,6 +832,13 @@ void TKeretForm::EllenorzesMegjelenites() {
   // Tables with errors show their "Hiba" column.
   for (int m = 0; m < p.ModulDb() && m < static_cast<int>(racsok_.size()); ++m)
     if (racsok_[m]) racsok_[m]->Betoltes(p.Modulok[m].Tablazat);
+  HibaListaPanel->Feltoltes(p);
+  if (HibaListaPanel->Db() > 0 && HibaListaPanel->isHidden()) {
+    DokkMutatas(HibaListaPanel);
+    hibaListaMagatol_ = true;
+  }
+  if (auto* sz = qobject_cast<TSzerkeszto*>(aktiv_.data()))
+    if (auto* t = sz->findChild<THibaTipp*>()) t->KurzorFrissites();
 }
 
 void TKeretForm::KonzolMutatas() {
@@ -787,6 +870,8 @@ void TKeretForm::AktualisUtasitas(int modul, int kodSor) {
 void TKeretForm::SorJeloles(int modul, int kodSor, TSorJeloles jel) {
   TSzerkeszto* k = Kod(modul);
   if (!k || kodSor < 0 || kodSor >= k->SorDb()) return;
+  // A stop marks its line before the variables are cleared: the last values first.
+  if (jel == TSorJeloles::Hiba) ModalisElott();
   TEsemenyTiltas tiltas(&esemenyek_);
   k->SorJeloles(kodSor, jel);
 }
@@ -807,7 +892,9 @@ void TKeretForm::FigyeloFaFrissites(TFaFrissites mit) {
       break;
     case TFaFrissites::ValtFaFrissit:
       // Hidden: never refreshed. During a slice: once, when the slice returns.
-      if (!Parancs("mpWatch")->isChecked()) break;
+      // After the end of a run the values it ended with stay visible (the
+      // core has already made the variables undefined by then).
+      if (!Parancs("mpWatch")->isChecked() || !futtato_->Fut) break;
       if (vezerlo_ && vezerlo_->Szeletben() && futtato_->Fut && !futtato_->LepesenkentFut) faEsedekes_ = true;
       else ValtFaFrissitesMost();
       break;
@@ -816,9 +903,16 @@ void TKeretForm::FigyeloFaFrissites(TFaFrissites mit) {
 
 void TKeretForm::ValtFaFrissitesMost() {
   faEsedekes_ = false;
-  if (!projekt_->VoltSzintEll || projekt_->VoltSzintHiba) return;
+  // Outside a run the variables are undefined: the tree keeps what the last run showed.
+  if (!projekt_->VoltSzintEll || projekt_->VoltSzintHiba || !futtato_->Fut) return;
   ValtFaFrissit(*projekt_, MegfigyPanel->ValtModell);
   MegfigyPanel->ValtTukrozes();
+}
+
+void TKeretForm::ModalisElott() {
+  // A statement's box or dialog opens inside a slice: the tree must show the
+  // values of that moment, not those of the last slice boundary.
+  if (futtato_ && futtato_->Fut && Parancs("mpWatch")->isChecked()) ValtFaFrissitesMost();
 }
 
 void TKeretForm::SzeletVege() {
@@ -826,7 +920,13 @@ void TKeretForm::SzeletVege() {
 }
 
 void TKeretForm::FutasMegallt() {
-  if (Parancs("mpWatch")->isChecked()) ValtFaFrissitesMost();
+  faEsedekes_ = false;
+  if (futtato_->Fut && Parancs("mpWatch")->isChecked()) ValtFaFrissitesMost();
+  // Step mode shows its calls; the pane opens when a step-mode run begins.
+  const bool lepes = futtato_->Fut && futtato_->LepesenkentFut;
+  if (lepes && !veremMutatva_) DokkMutatas(HivasiVeremPanel);
+  veremMutatva_ = lepes;
+  HivasiVeremPanel->Frissites(*futtato_);
   AllapotValtozas();
 }
 
@@ -1107,6 +1207,7 @@ void TKeretForm::Beallitasok() {
     // The call stack takes the record's depth at the start of every run.
   };
   k.KarBeall = [this] { KarBeall(); };
+  k.MenuIkonok = [this](bool b) { ::MenuIkonok(*this, b); };
   k.EszkoztarLathato = [this](bool b) {
     if (auto* t = findChild<QToolBar*>("Eszkoztar")) t->setVisible(b);
   };

@@ -17,12 +17,15 @@
 #include "ide/Beallitasok.h"
 
 class QAction;
+class QDockWidget;
 class QLabel;
 class QSplitter;
 class QTabWidget;
 class QTextEdit;
 class TBelsoHibaCel;
 class TFutasVezerlo;
+class THibaLista;
+class THivasiVerem;
 class TFuttato;
 class TIdeFelulet;
 class TKepernyo4080;
@@ -61,6 +64,9 @@ class TKeretForm : public QMainWindow {
   TMegfigyeloPanel* MegfigyPanel = nullptr;
   QLabel* AllapotPanel0 = nullptr;
   QLabel* AllapotPanel1 = nullptr;
+  QLabel* AllapotUzenet = nullptr;  // messages: the caret line's error, confirmations
+  THibaLista* HibaListaPanel = nullptr;      // "Hibák"
+  THivasiVerem* HivasiVeremPanel = nullptr;  // "Hívási verem"
   // Module m's code editor and grid (nullptr outside 0 .. modules-1).
   TSzerkeszto* Kod(int m) const;
   TValtozokRacs* ValtozokRacs(int m) const;
@@ -73,6 +79,9 @@ class TKeretForm : public QMainWindow {
   int Esor = -1, USor = -1;
   bool VanSugo = false;
   QString SugoFajl;  // the help file found at start-up
+  // The file the project was opened from or saved as, and the project name it
+  // had then (FajlMuveletek.h: "Mentés" writes this file while the name holds).
+  QString ProjektFajl, ProjektFajlNev;
   // Not running, no run-time error shown, and not checked with errors.
   bool Szerkesztheto() const;
   // Check errors, warnings or a run-time error are shown.
@@ -87,6 +96,10 @@ class TKeretForm : public QMainWindow {
   // 1 writable, 0 read-only, 2 writable exactly when editable.
   void ModosithatosagBeallit(int Hogyan);
   void FeliratFrissites();
+  // A text in the status bar's message field (empty: clears it).
+  void AllapotUzenetMutatas(const QString& s);
+  // Brings module m's code page to the front with the caret on the line.
+  void KodSorMutatas(int modul, int sor);
   void AllapotSorFrissit(QWidget* sender);
   // Applies the settings' font and colours to every pane.
   void KarBeall();
@@ -111,6 +124,8 @@ class TKeretForm : public QMainWindow {
   void AktualisUtasitas(int modul, int kodSor);
   void SorJeloles(int modul, int kodSor, TSorJeloles jel);
   void FigyeloFaFrissites(TFaFrissites mit);
+  // A message box, question, input or keyboard dialog is about to open.
+  void ModalisElott();
   // The project's state changed: enabling, read-only state, caption, and the
   // marks of a check that has just finished.
   void AllapotValtozas();
@@ -125,6 +140,9 @@ class TKeretForm : public QMainWindow {
  private:
   void ParancsokLetrehozasa();
   void PanelekLetrehozasa();
+  void DokkPanelekLetrehozasa();
+  // Shows a hidden dock pane at a modest size.
+  void DokkMutatas(QDockWidget* d);
   void ModulOldalLetrehozas(int m);
   void SzerkesztoBekotes(TSzerkeszto* sz, int modul);  // modul -1: constants or types
   void SzerkesztoModosult(TSzerkeszto* sz);
@@ -164,6 +182,8 @@ class TKeretForm : public QMainWindow {
   bool esemenyek_ = false;         // the events-enabled flag of the editors
   bool szerkezetValtozik_ = false; // pages are being rebuilt: notifications wait
   bool ellenorzesMegjelenitve_ = false;
+  bool hibaListaMagatol_ = false;  // "Hibák" was opened by a check, not by the user
+  bool veremMutatva_ = false;      // the call stack pane was shown for this step-mode run
   bool faEsedekes_ = false;        // a variables-tree refresh was noted during a slice
   qint64 elsoMegjelenesMs_ = -1;
   qint64 letrehozasIdo_ = 0;

@@ -1,6 +1,8 @@
 #include "ide/MegadKozos.h"
 
 #include <QFocusEvent>
+#include <QShowEvent>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -95,6 +97,36 @@ TMegadAlap::TMegadAlap(TProjekt& p, const QString& felirat, QWidget* parent)
   fo->addLayout(gombok);
   connect(btnOK, &QPushButton::clicked, this, &TMegadAlap::OkKattintas);
   connect(btnMegse, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TMegadAlap::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (elsoMegjelenes_) return;
+  elsoMegjelenes_ = true;
+  QWidget* elso = nullptr;
+  QWidget* utolso = nullptr;
+  for (int i = 0; i < urlap_->rowCount(); ++i) {
+    QLayoutItem* it = urlap_->itemAt(i, QFormLayout::FieldRole);
+    QWidget* w = it ? it->widget() : nullptr;
+    if (!w) continue;
+    // A field may be a row of several controls; its first focusable one counts.
+    if (!(w->focusPolicy() & Qt::TabFocus)) {
+      const auto gyerekek = w->findChildren<QWidget*>();
+      auto f = std::find_if(gyerekek.begin(), gyerekek.end(), [](QWidget* g) {
+        return (g->focusPolicy() & Qt::TabFocus) && g->isEnabled() && g->isVisible();
+      });
+      if (f == gyerekek.end()) continue;
+      w = *f;
+    }
+    if (!w->isEnabled() || !w->isVisible()) continue;
+    if (!elso && !(qobject_cast<QLineEdit*>(w) && qobject_cast<QLineEdit*>(w)->isReadOnly())) elso = w;
+    utolso = w;
+  }
+  if (utolso) {
+    QWidget::setTabOrder(utolso, btnOK);
+    QWidget::setTabOrder(btnOK, btnMegse);
+  }
+  if (elso) elso->setFocus(Qt::OtherFocusReason);
 }
 
 void TMegadAlap::OkKattintas() {

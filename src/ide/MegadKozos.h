@@ -64,8 +64,14 @@ class TMegadAlap : public QDialog {
  protected:
   // The dialog's "OK" checks; shows its message and returns false on refusal.
   virtual bool Ellenorzes() = 0;
+  // On the first show the first field that takes the focus gets it, and the
+  // buttons come last in the tab order: typing goes into the dialog at once.
+  void showEvent(QShowEvent* e) override;
   TProjekt& p_;
   QFormLayout* urlap_;
+
+ private:
+  bool elsoMegjelenes_ = false;
 };
 
 // Runs d modally. When the hook is set and returns true it has answered the

@@ -48,6 +48,12 @@ TSzerkeszto::TSzerkeszto(TSzerkesztoMod mod, const TBeallRec& beall, QWidget* pa
   setFont(betu);
   document()->setDefaultFont(betu);
 
+  // The editor keeps its own history in whole steps (Visszavonas.h).
+  document()->setUndoRedoEnabled(false);
+  FVisszavonasTar.Alaphelyzet(QString());
+  connect(this, &QTextEdit::textChanged, this, [this] {
+    if (!FVisszavonas) FVisszavonasTar.Valtozas(toPlainText(), textCursor().position());
+  });
   connect(this, &QTextEdit::textChanged, this, &TSzerkeszto::SzovegValtozas);
   connect(this, &QTextEdit::selectionChanged, this, &TSzerkeszto::KijelolesValtozas);
   connect(this, &QTextEdit::cursorPositionChanged, this, &TSzerkeszto::KijelolesValtozas);
@@ -60,16 +66,46 @@ int TSzerkeszto::KiemelesHogy() const {
 // ---- lines ---------------------------------------------------------------------
 
 void TSzerkeszto::Sorok(const std::vector<std::string>& utf8Sorok) {
-  {
-    TEsemenyTiltas tiltas(FEsemenyek);
-    QStringList sorok;
-    sorok.reserve(static_cast<qsizetype>(utf8Sorok.size()));
-    for (const auto& s : utf8Sorok) sorok << QString::fromStdString(s);
-    setPlainText(sorok.join(u'\n'));
-    TeljesKiemeles();
-    document()->clearUndoRedoStacks();
-    setTextCursor(QTextCursor(document()));
-  }
+  QStringList sorok;
+  sorok.reserve(static_cast<qsizetype>(utf8Sorok.size()));
+  for (const auto& s : utf8Sorok) sorok << QString::fromStdString(s);
+  SzovegMegjelenites(sorok.join(u'\n'));
+  FVisszavonasTar.Alaphelyzet(toPlainText());
+  NyomSavBeallit(-1);
+  setTextCursor(QTextCursor(document()));
+}
+
+void TSzerkeszto::SzovegMegjelenites(const QString& szoveg) {
+  TEsemenyTiltas tiltas(FEsemenyek);
+  const bool regi = FVisszavonas;
+  FVisszavonas = true;
+  setPlainText(szoveg);
+  TeljesKiemeles();
+  FVisszavonas = regi;
+}
+
+void TSzerkeszto::AllapotVisszaallitas(const TSzovegAllapot& a) {
+  SzovegMegjelenites(a.Szoveg);
+  TorespontSzinezes();
+  QTextCursor c(document());
+  c.setPosition(std::clamp(a.Kurzor, 0, static_cast<int>(document()->characterCount()) - 1));
+  setTextCursor(c);
+  // A step back is an edit like any other: the window takes the text again.
+  if (Esemenyek()) emit Modosult();
+}
+
+bool TSzerkeszto::Visszavonas() {
+  if (isReadOnly()) return false;
+  auto a = FVisszavonasTar.Vissza();
+  if (a) AllapotVisszaallitas(*a);
+  return a.has_value();
+}
+
+bool TSzerkeszto::Ujra() {
+  if (isReadOnly()) return false;
+  auto a = FVisszavonasTar.Elore();
+  if (a) AllapotVisszaallitas(*a);
+  return a.has_value();
 }
 
 std::vector<std::string> TSzerkeszto::Sorok() const {
@@ -185,12 +221,30 @@ bool* TSzerkeszto::Torespont(int sor) const {
 }
 
 void TSzerkeszto::SorJeloles(int sor, TSorJeloles jel) {
+  // The statement about to be executed also gets a bar across the editor,
+  // so it stands out whatever its text's colours.
+  if (jel == TSorJeloles::Nyomkovetes) NyomSavBeallit(sor);
+  else if (sor == FNyomSor) NyomSavBeallit(-1);
   switch (jel) {
     case TSorJeloles::Hiba: SorSzinez(sor, ssHibasSor, true); break;
     case TSorJeloles::Nyomkovetes: SorSzinez(sor, ssNyomkovetes, false); break;
     case TSorJeloles::Torespont: SorSzinez(sor, ssTorespont, true); break;
     case TSorJeloles::Normal: SorKiemeles(sor, KiemelesHogy(), true); break;
   }
+}
+
+void TSzerkeszto::NyomSavBeallit(int sor) {
+  FNyomSor = sor >= 0 && sor < SorDb() ? sor : -1;
+  QList<QTextEdit::ExtraSelection> l;
+  if (FNyomSor >= 0) {
+    const QColor c = KiemelesSzin(FBeall.Szinek[ssNyomkovetes]);
+    QTextEdit::ExtraSelection sav;
+    sav.format.setBackground(c.hsvSaturation() < 30 ? QColor(225, 225, 225) : QColor::fromHsv(c.hsvHue(), 45, 255));
+    sav.format.setProperty(QTextFormat::FullWidthSelection, true);
+    sav.cursor = QTextCursor(document()->findBlockByNumber(FNyomSor));
+    l << sav;
+  }
+  setExtraSelections(l);
 }
 
 void TSzerkeszto::SorNormalizalas(int sor) {
@@ -416,10 +470,15 @@ void TSzerkeszto::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
-    FVisszavonas = true;
-    QTextEdit::keyPressEvent(e);
-    FVisszavonas = false;
+  if (e->matches(QKeySequence::Undo)) {
+    Visszavonas();
+    e->accept();
+    return;
+  }
+  if (e->matches(QKeySequence::Redo) ||
+      (e->key() == Qt::Key_Y && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier)) {
+    Ujra();
+    e->accept();
     return;
   }
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -427,6 +486,19 @@ void TSzerkeszto::keyPressEvent(QKeyEvent* e) {
   if (isReadOnly()) {
     QTextEdit::keyPressEvent(e);
     return;
+  }
+  {
+    // What the key will do decides whether it starts a new undo step.
+    const bool kijeloles = textCursor().hasSelection();
+    const bool vezerlo = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QString t = e->text();
+    TSzerkesztesFajta f = TSzerkesztesFajta::Egyeb;
+    if (enter) f = TSzerkesztesFajta::Ujsor;
+    else if (!kijeloles && !vezerlo && (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete))
+      f = TSzerkesztesFajta::Torles;
+    else if (!kijeloles && !vezerlo && t.size() == 1 && t[0].isPrint())
+      f = TSzerkesztesFajta::Gepeles;
+    FVisszavonasTar.Elotte(f, t.isEmpty() ? QChar() : t[0], textCursor().position());
   }
   // The key's edit and the highlighting it brings are one undo step: the change
   // handler leaves the highlighting to this handler, which joins it to the edit.

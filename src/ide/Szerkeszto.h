@@ -12,6 +12,7 @@
 
 #include "felulet/Beallitas.h"
 #include "felulet/TFelulet.h"
+#include "ide/Visszavonas.h"
 
 class QMenu;
 class QAction;
@@ -119,6 +120,8 @@ class TSzerkeszto : public QTextEdit {
   // The line's normal look: breakpoint colour when its statement has a
   // breakpoint, else highlighted in the editor's mode.
   void SorNormalizalas(int sor);
+  // The line with the trace bar (the statement about to be executed), -1: none.
+  int NyomkovetoSor() const { return FNyomSor; }
   // Every breakpoint line is highlighted again (the window sets TorespontDb := 0).
   void TorespontJelolesekTorlese();
   // Every breakpoint line gets the breakpoint colour (after fonts or colours change).
@@ -159,6 +162,14 @@ class TSzerkeszto : public QTextEdit {
   void SzovegBeillesztes(const QString& szoveg);
   // Breakpoint toggle of the caret's line; false when nothing changed.
   bool TorespontValtas();
+  // Undo and redo by whole steps (a typed word, a command); false when there
+  // is nothing to undo or redo, or the editor is read-only.
+  bool Visszavonas();
+  bool Ujra();
+
+ public:
+  bool VisszavonasLehet() const { return FVisszavonasTar.VanVissza(); }
+  bool UjraLehet() const { return FVisszavonasTar.VanElore(); }
 
  signals:
   // A user edit (typing, block command, paste) while writable and events enabled.
@@ -185,6 +196,9 @@ class TSzerkeszto : public QTextEdit {
   void PopupEngedelyez();
   void PopupValasztas(QAction* a);
   bool* Torespont(int sor) const;
+  void SzovegMegjelenites(const QString& szoveg);
+  void AllapotVisszaallitas(const TSzovegAllapot& a);
+  void NyomSavBeallit(int sor);
 
   TSzerkesztoMod FMod;
   const TBeallRec& FBeall;
@@ -196,4 +210,6 @@ class TSzerkeszto : public QTextEdit {
   bool FVisszavonas = false;   // an undo or redo is under way
   bool FKiemelesKesz = false;  // the key handler highlights its own change
   QMenu* FPopup = nullptr;
+  TVisszavonasTar FVisszavonasTar;
+  int FNyomSor = -1;
 };

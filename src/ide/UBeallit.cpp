@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "ide/Dialogusok.h"
+#include "ide/IdeBeallitas.h"
 
 namespace {
 
@@ -147,7 +148,13 @@ TBeallitForm::TBeallitForm(TBeallRec& r, TBeallitasHely& hely, TBeallitKapcsolat
     szamok->addRow(QStringLiteral("Tizedesjegyek száma"), cbTizedesjegyek);
     szamok->addRow(QStringLiteral("Veremmélység"), cbVeremmelyseg);
     l->addLayout(szamok);
-    for (int tag : {1, 2, 3, 4, 5, 8, 9, 10}) l->addWidget(chbJelolok[tag - 1]);
+    for (int tag : {1, 2, 3, 4, 5}) l->addWidget(chbJelolok[tag - 1]);
+    // Kept outside the record (IdeBeallitas.h); taken by "OK".
+    chbSikerAllapotsor = new QCheckBox(QStringLiteral("A sikeres ellenőrzés és futás üzenete az állapotsorban"));
+    chbSikerAllapotsor->setObjectName("chbSikerAllapotsor");
+    chbSikerAllapotsor->setChecked(SikerUzenetAllapotsorban());
+    l->addWidget(chbSikerAllapotsor);
+    for (int tag : {8, 9, 10}) l->addWidget(chbJelolok[tag - 1]);
     l->addStretch();
   }
   pcLapok->addTab(egyeb, QStringLiteral("Egyéb"));
@@ -324,6 +331,7 @@ void TBeallitForm::MentesMaskent() {
 
 void TBeallitForm::Alapbeallitasok() {
   r_ = TBeallRec{};
+  chbSikerAllapotsor->setChecked(false);
   VezerlokKitoltese();
 }
 
@@ -335,6 +343,7 @@ void TBeallitForm::reject() {
 }
 
 void TBeallitForm::OK() {
+  SikerUzenetAllapotsorbanBeallit(chbSikerAllapotsor->isChecked());
   // Without a current file the edited values stay in the record, but nothing
   // is applied (there is no file the window's sizes could later go to).
   if (vanItteniAktBeallFajl_) {

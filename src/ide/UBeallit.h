@@ -61,6 +61,7 @@ class TBeallitForm : public QDialog {
   QComboBox* cbTizedesjegyek;
   QComboBox* cbVeremmelyseg;
   QCheckBox* chbJelolok[10];   // by tag 1..10 at index tag-1
+  QCheckBox* chbSikerAllapotsor;  // success confirmations in the status bar (not in the record)
   // Buttons
   QPushButton* btnOK;
   QPushButton* btnMegse;

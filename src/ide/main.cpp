@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ide/FajlMuveletek.h"
+#include "ide/Forditas.h"
 #include "ide/Keret.h"
 #include "ide/KepernyokepKeszito.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Brevio");
+  QtForditasBetoltes(app);
   QStringList args = QApplication::arguments().mid(1);
 
   // Hidden options for the documentation and measurements:

@@ -12,6 +12,7 @@
 
 #include "felulet/Kodolas.h"
 #include "ide/Beallitasok.h"
+#include "ide/IdeBeallitas.h"
 #include "ide/Dialogusok.h"
 #include "ide/UBeallit.h"
 
@@ -89,9 +90,11 @@ class BeallitTest : public QObject {
     QCOMPARE(QFileInfo(hely.AktBeallFajl).size(), qint64(kBeallRecMeret));
     QCOMPARE(Olvas(hely.AktBeallFajl), alap);
 
-    // A first argument that is not a folder leaves the current folder at the program's.
+    // A first argument that is not a folder: the folder used last, else the
+    // documents folder; never the program's (not writable once installed).
     BeallitasIndulas(exe.path(), exe.filePath("nincs"), hely, r);
-    QCOMPARE(hely.AktDir, exe.path());
+    QVERIFY(hely.AktDir != exe.path());
+    QCOMPARE(hely.AktDir, KezdoMappa(QString()));
   }
 
   void startUpReadsTheFileBesideTheProgram() {

@@ -52,7 +52,8 @@ class KeretTest : public QObject {
     };
     for (const auto& t : tabla) {
       QAction* a = Pa(k, t.nev);
-      QCOMPARE(a->text(), QString::fromUtf8(t.felirat));
+      // The menus underline a letter (a mnemonic): '&' in the text.
+      QCOMPARE(a->text().remove(QLatin1Char('&')), QString::fromUtf8(t.felirat));
       QCOMPARE(a->shortcut(), QKeySequence(QString::fromLatin1(t.gyors)));
       const QString hint = *t.gyors ? QString::fromUtf8(t.felirat) + " (" + t.gyors + ")" : QString::fromUtf8(t.felirat);
       QCOMPARE(a->toolTip(), hint);

@@ -161,12 +161,12 @@ class SugoTest : public QObject {
     a.Kereses(QStringLiteral("ciklus"));
     a.lbKereses->setCurrentRow(0);
     QVERIFY(QTest::qWaitForWindowExposed(&a));
-    QVERIFY(a.grab().save(QDir(mappa).filePath(QStringLiteral("06_sugo.png"))));
+    QVERIFY(a.grab().save(QDir(mappa).filePath(QStringLiteral("09_sugo.png"))));
     TPeldakForm f(PeldaMappa());
     f.lbPeldak->setCurrentRow(f.lbPeldak->count() / 2);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QVERIFY(f.grab().save(QDir(mappa).filePath(QStringLiteral("07_peldak.png"))));
+    QVERIFY(f.grab().save(QDir(mappa).filePath(QStringLiteral("10_peldak.png"))));
   }
 };
 

@@ -463,22 +463,65 @@ class SzerkesztoTest : public QObject {
   void undoAndRedoWalkTheHistory() {
     TSzerkeszto e(TSzerkesztoMod::Kod, Beall);
     e.Sorok({"x"});
-    QVERIFY(!e.document()->isUndoAvailable());
+    QVERIFY(!e.VisszavonasLehet());
     KurzorRa(e, 0, 1);
     QTest::keyClicks(&e, " if");
     QTest::keyClick(&e, Qt::Key_Return);
     QTest::keyClicks(&e, "while y");
     QVERIFY(Felkover(e, 1, 0));
-    for (int lepes = 0; e.document()->isUndoAvailable(); ++lepes) {
+    for (int lepes = 0; e.VisszavonasLehet(); ++lepes) {
       QVERIFY(lepes < 100);
       QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier);
     }
     QCOMPARE(e.Sorok(), Sorok{"x"});
     // Redo brings the text back with its highlighting.
-    for (int lepes = 0; e.document()->isRedoAvailable() && lepes < 100; ++lepes)
+    for (int lepes = 0; e.UjraLehet() && lepes < 100; ++lepes)
       QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(e.Sorok(), (Sorok{"x if", "while y"}));
     QVERIFY(Felkover(e, 1, 0));
+  }
+
+  // One Ctrl+Z takes back one typed word, a run of deletions, a line break or
+  // one command, as in every editor (not one character, nor half of one).
+  void undoStepsAreWordsAndCommands() {
+    TSzerkeszto e(TSzerkesztoMod::Kod, Beall);
+    QSignalSpy modosult(&e, &TSzerkeszto::Modosult);
+    e.Sorok({""});
+    QTest::keyClicks(&e, "Ki:A + B");
+    auto vissza = [&e] { QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier); };
+    vissza();
+    QCOMPARE(e.Sor(0), QStringLiteral("Ki:A + "));
+    vissza();
+    QCOMPARE(e.Sor(0), QStringLiteral("Ki:A "));
+    vissza();
+    QCOMPARE(e.Sor(0), QString());
+    QVERIFY(!e.VisszavonasLehet());
+    QTest::keyClick(&e, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(e.Sor(0), QStringLiteral("Ki:A "));
+    QVERIFY(modosult.count() > 0);  // the window takes the restored text
+
+    // Backspaces in a row are one step; so is the line break.
+    e.Sorok({"abcdef"});
+    KurzorRa(e, 0, 6);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&e, Qt::Key_Backspace);
+    QTest::keyClick(&e, Qt::Key_Return);
+    QCOMPARE(e.Sorok(), (Sorok{"abc", ""}));
+    vissza();
+    QCOMPARE(e.Sorok(), Sorok{"abc"});
+    vissza();
+    QCOMPARE(e.Sorok(), Sorok{"abcdef"});
+
+    // A block command and a paste are one step each.
+    e.Sorok({"a", "b"});
+    e.selectAll();
+    QVERIFY(e.JobbraLeptet());
+    e.moveCursor(QTextCursor::End);
+    e.SzovegBeillesztes(QStringLiteral("x\ny"));
+    QCOMPARE(e.Sorok(), (Sorok{" a", " bx", "y", ""}));
+    vissza();
+    QCOMPARE(e.Sorok(), (Sorok{" a", " b"}));
+    vissza();
+    QCOMPARE(e.Sorok(), (Sorok{"a", "b"}));
   }
 
   void enterRemovesVerticalTabAbove() {

@@ -1,0 +1,110 @@
+#include "ide/HibaLista.h"
+
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include "felulet/Kodolas.h"
+#include "ide/Keret.h"
+#include "ide/Szerkeszto.h"
+#include "ide/ValtozokRacs.h"
+#include "projekt/Projekt.h"
+
+namespace {
+
+// An error text as the boxes show it: internal codes to UTF-8, CHR(1) as a
+// double quote, line breaks as blanks.
+QString Szoveg(const std::string& belso) {
+  QString s = QString::fromStdString(BelsoToUtf8(belso));
+  s.replace(QChar(1), QLatin1Char('"'));
+  s.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return s.simplified();
+}
+
+}  // namespace
+
+THibaLista::THibaLista(QWidget* parent) : QDockWidget(QStringLiteral("Hibák"), parent) {
+  setObjectName("HibaLista");
+  Lista = new QTreeWidget(this);
+  Lista->setObjectName("HibaListaFa");
+  Lista->setRootIsDecorated(false);
+  Lista->setUniformRowHeights(true);
+  Lista->setColumnCount(3);
+  Lista->setHeaderLabels({QStringLiteral("Hely"), QStringLiteral("Sor"), QStringLiteral("Leírás")});
+  Lista->header()->setStretchLastSection(true);
+  Lista->setAlternatingRowColors(true);
+  setWidget(Lista);
+  auto valasztas = [this](QTreeWidgetItem* it) {
+    const int i = it ? Lista->indexOfTopLevelItem(it) : -1;
+    if (i >= 0 && i < Db()) emit Ugras(Hely(i));
+  };
+  connect(Lista, &QTreeWidget::itemClicked, this, valasztas);
+  connect(Lista, &QTreeWidget::itemActivated, this, valasztas);
+}
+
+void THibaLista::Feltoltes(const TProjekt& p) {
+  std::vector<TBejegyzes> uj;
+  if (p.VoltSzintEll) {
+    auto szoveges = [&uj](const std::vector<std::string>& l, THibaHely::TFajta f, const QString& hol) {
+      for (size_t i = 0; i < l.size(); ++i)
+        if (!l[i].empty()) uj.push_back({{f, 0, static_cast<int>(i)}, hol, Szoveg(l[i]), false});
+    };
+    szoveges(p.KonstHibak, THibaHely::Konstansok, QStringLiteral("Konstansok"));
+    szoveges(p.TipusHibak, THibaHely::Tipusok, QStringLiteral("Típusok"));
+    for (int m = 0; m < p.ModulDb(); ++m) {
+      const TModul& mod = p.Modulok[m];
+      const QString nev = QString::fromStdString(p.ModulNev(m));
+      // Row 0 of the table errors is the header row.
+      for (size_t i = 1; i < mod.ValtHibak.size(); ++i)
+        if (!mod.ValtHibak[i].empty())
+          uj.push_back({{THibaHely::Racs, m, static_cast<int>(i)}, nev + QStringLiteral(" (Változók)"),
+                        Szoveg(mod.ValtHibak[i]), false});
+      const size_t db = std::max(mod.UtHibak.size(), mod.UtUzenetek.size());
+      for (size_t i = 0; i < db; ++i) {
+        const bool hiba = i < mod.UtHibak.size() && !mod.UtHibak[i].empty();
+        const bool figy = !hiba && i < mod.UtUzenetek.size() && !mod.UtUzenetek[i].empty();
+        if (hiba || figy)
+          uj.push_back({{THibaHely::Kod, m, static_cast<int>(i)}, nev,
+                        Szoveg(hiba ? mod.UtHibak[i] : mod.UtUzenetek[i]), figy});
+      }
+    }
+  }
+  if (uj == bejegyzesek_) return;
+  bejegyzesek_ = std::move(uj);
+  Lista->clear();
+  const QIcon hibaIkon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+  const QIcon figyIkon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+  QList<QTreeWidgetItem*> elemek;
+  for (const TBejegyzes& b : bejegyzesek_) {
+    const bool sor = b.Hely.Fajta != THibaHely::Racs;
+    auto* it = new QTreeWidgetItem({b.Modul, QString::number(sor ? b.Hely.Sor + 1 : b.Hely.Sor), b.Szoveg});
+    it->setIcon(0, b.Figyelmeztetes ? figyIkon : hibaIkon);
+    it->setToolTip(2, b.Szoveg);
+    elemek << it;
+  }
+  Lista->addTopLevelItems(elemek);
+  Lista->resizeColumnToContents(0);
+  Lista->resizeColumnToContents(1);
+}
+
+void HibaHelyMutatas(TKeretForm& k, const THibaHely& h) {
+  switch (h.Fajta) {
+    case THibaHely::Konstansok:
+    case THibaHely::Tipusok: {
+      k.Adatszerkezet->setCurrentIndex(h.Fajta == THibaHely::Konstansok ? 0 : 1);
+      TSzerkeszto* sz = h.Fajta == THibaHely::Konstansok ? k.KonstansLeirasok : k.TipusLeirasok;
+      if (h.Sor < sz->SorDb()) sz->KurzorSorra(h.Sor);
+      break;
+    }
+    case THibaHely::Racs:
+      if (TValtozokRacs* r = k.ValtozokRacs(h.Modul)) {
+        k.Adatszerkezet->setCurrentIndex(h.Modul + 2);
+        r->AktSorBeallit(h.Sor);
+        r->setFocus();
+      }
+      break;
+    case THibaHely::Kod:
+      k.KodSorMutatas(h.Modul, h.Sor);
+      break;
+  }
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The dockable pane "Hibák": every error and warning of the last syntax check
+// (and a run-time error) in one list, with its place; a click on an entry
+// shows that line or table row. It is filled from the project's error lists,
+// so it always agrees with the highlighted lines.
+#include <QDockWidget>
+#include <vector>
+
+class QTreeWidget;
+class TKeretForm;
+class TProjekt;
+
+// Where an entry points.
+struct THibaHely {
+  enum TFajta { Konstansok, Tipusok, Racs, Kod } Fajta = Kod;
+  int Modul = 0;  // Racs, Kod: the module (0 main program)
+  int Sor = 0;    // Konstansok, Tipusok, Kod: 0-based line; Racs: 1-based grid row
+  bool operator==(const THibaHely&) const = default;
+};
+
+class THibaLista : public QDockWidget {
+  Q_OBJECT
+
+ public:
+  explicit THibaLista(QWidget* parent = nullptr);
+
+  // The entries of the project's current check (none while no check stands).
+  // The view is rebuilt only when they changed.
+  void Feltoltes(const TProjekt& p);
+  int Db() const { return static_cast<int>(bejegyzesek_.size()); }
+  const THibaHely& Hely(int i) const { return bejegyzesek_[static_cast<size_t>(i)].Hely; }
+
+  QTreeWidget* Lista;
+
+ signals:
+  // An entry was clicked (or chosen with Enter).
+  void Ugras(const THibaHely& hely);
+
+ private:
+  struct TBejegyzes {
+    THibaHely Hely;
+    QString Modul, Szoveg;
+    bool Figyelmeztetes = false;
+    bool operator==(const TBejegyzes&) const = default;
+  };
+  std::vector<TBejegyzes> bejegyzesek_;
+};
+
+// Shows the place of an entry in the window: the line of a text or code
+// editor (its page brought to the front), or the row of a grid.
+void HibaHelyMutatas(TKeretForm& k, const THibaHely& h);

@@ -1,0 +1,182 @@
+// What a run shows while it goes: the watch tree at every box and request,
+// breakpoints set while a tight loop runs, the call stack pane in step mode,
+// and confirmations in the status bar when the user asks for that.
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTreeWidget>
+
+#include "KeretTeszt.h"
+#include "felulet/Beallitas.h"
+#include "felulet/Kodolas.h"
+#include "ide/FutasVezerlo.h"
+#include "ide/HivasiVerem.h"
+#include "ide/IdeBeallitas.h"
+#include "ide/MegfigyeloPanel.h"
+#include "utasitas/Utasitas.h"
+
+namespace {
+
+bool Vegig(TKeretForm& k, int ms = 60000) {
+  QElapsedTimer t;
+  t.start();
+  while (k.Futtato().Fut && !k.Futtato().LepesenkentFut && t.elapsed() < ms) QTest::qWait(5);
+  return !k.Futtato().Fut;
+}
+
+// The text of a main-program variable in the variables tree ("I: 5").
+QString FaErtek(TKeretForm& k, const QString& azon) {
+  QTreeWidget* fa = k.MegfigyPanel->ValtFa;
+  if (fa->topLevelItemCount() == 0) return {};
+  QTreeWidgetItem* fo = fa->topLevelItem(0);
+  for (int i = 0; i < fo->childCount(); ++i)
+    if (fo->child(i)->text(0).startsWith(azon + ':')) return fo->child(i)->text(0);
+  return {};
+}
+
+void WatchLathato(TKeretForm& k) {
+  if (!Pa(k, "mpWatch")->isChecked()) Indit(k, "mpWatch");
+}
+
+// The recursive factorial: Ki:F(3).
+void Faktorialis(TKeretForm& k) {
+  Foprogram(k, {}, {"Ki:F(3)"});
+  TProjekt& p = k.P();
+  p.UjSzubrutin(B("F"));
+  TTablazat& t = p.Modulok[1].Tablazat;
+  t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"be", "N", "Egész", "I", ""});
+  t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"eredmény", "ER", "Egész", "O", ""});
+  p.Modulok[1].Kod = {"F(N)", "if N > 1", "  ER <- N * F(N - 1)", "else", "  ER <- 1", "return ER"};
+  k.NezetFelepites();
+}
+
+}  // namespace
+
+class FutasLathatoTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { TesztKornyezet(); }
+  void cleanup() { SikerUzenetAllapotsorbanBeallit(false); }
+
+  // The input request and the run-time error box show the values of their
+  // moment, not those of the last slice; after the error they stay.
+  void watchTreeIsCurrentAtEveryRequestAndBox() {
+    TUzenetNaplo n;
+    n.Bemenetek = {"0"};
+    TKeretForm k;
+    k.show();
+    WatchLathato(k);
+    Foprogram(k, {{"szám", "I", "Egész", "M"}, {"szám", "A", "Egész", "M"}},
+              {"I <- 0", "while I < 30000", "  I <- I + 1", "Be:A", "Ki:I DIV A"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    QVERIFY(k.P().VoltSzintEll && !k.P().VoltSzintHiba);
+    QStringList lattuk;
+    TDialogusHorgok& h = DialogusHorgok();
+    auto bemenet = h.Adatbekeres;
+    h.Adatbekeres = [&](int t, const std::string& l) {
+      lattuk << FaErtek(k, "I");
+      return bemenet(t, l);
+    };
+    auto uzenet = h.Uzenet;
+    h.Uzenet = [&](TUzenetFajta f, const QString& s) {
+      lattuk << FaErtek(k, "I") + " " + FaErtek(k, "A");
+      uzenet(f, s);
+    };
+    Indit(k, "mpFuttatas");
+    QVERIFY(Vegig(k));
+    QCOMPARE(n.Utolso(), QStringLiteral("Futási hiba! 0-val való osztás!"));
+    QCOMPARE(lattuk, QStringList({"I: 30000", "I: 30000 A: 0"}));
+    QCOMPARE(FaErtek(k, "I"), QStringLiteral("I: 30000"));
+  }
+
+  // A tight loop's body is the current statement at every slice boundary; a
+  // breakpoint on it can still be set, and the run stops there next time round.
+  void breakpointOnTheCurrentLineOfAContinuousRun() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    k.show();
+    Foprogram(k, {{"szám", "A", "Egész", "M"}}, {"A <- 0", "while 1 = 1", "  A <- A + 1"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    Indit(k, "mpFuttatas");
+    QTRY_VERIFY(k.Vezerlo().SzeletSzam() > 2);
+    const TUtasitas* u = k.Futtato().AktUtasitas();
+    QVERIFY(u);
+    k.AktivVezerloBeallit(k.Kod(0));
+    k.Kod(0)->setTextCursor(QTextCursor(k.Kod(0)->document()->findBlockByNumber(u->Sor)));
+    k.MenuBeallit();
+    QVERIFY(Eng(k, "mpTorespont"));
+    Indit(k, "mpTorespont");
+    QCOMPARE(k.P().TorespontDb, 1);
+    QTRY_VERIFY(k.Futtato().LepesenkentFut);
+    QVERIFY(n.Volt(QStringLiteral("A futás törésponthoz ért! Átváltunk lépésenkénti futtatásba!")));
+    QVERIFY(!n.Volt(QStringLiteral("Ejnye mi a szösz! A végrehajtandó utasítás töréspontja változott (TorespontValtas)!")));
+    Indit(k, "mpFutasLeallitasa");
+    QVERIFY(!k.Futtato().Fut);
+  }
+
+  // Step mode inside the recursion: the trace bar; the innermost call first, each with its
+  // parameter's value; a click shows that call's line.
+  void callStackPaneInStepMode() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    k.show();
+    Faktorialis(k);
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    QVERIFY(k.P().VoltSzintEll && !k.P().VoltSzintHiba);
+    Indit(k, "mpLepFuttatas");
+    QVERIFY(!k.HivasiVeremPanel->isHidden());
+    const auto& kepek = k.HivasiVeremPanel->Kepek();
+    QCOMPARE(kepek.size(), size_t(1));
+    QCOMPARE(kepek[0].ModulNev, QStringLiteral("Főprogram"));
+    // The statement about to be executed has a bar across the editor.
+    const auto sav = k.Kod(0)->extraSelections();
+    QCOMPARE(sav.size(), 1);
+    QVERIFY(sav[0].format.property(QTextFormat::FullWidthSelection).toBool());
+    QCOMPARE(sav[0].cursor.blockNumber(), 0);
+    for (int i = 0; i < 100 && k.Futtato().Fut && kepek.size() < 4; ++i) Indit(k, "mpLepFuttatas");
+    QCOMPARE(kepek.size(), size_t(4));
+    QStringList sorok;
+    for (const THivasKep& h : kepek) sorok << h.ModulNev + " " + QString::number(h.Sor + 1) + " " + h.Parameterek;
+    // F(1) on its header or first line; F(2) and F(3) wait on line 3; the main program on its line 1.
+    QCOMPARE(sorok.mid(1), QStringList({"F 3 N: 2", "F 3 N: 3", "Főprogram 1 "}));
+    QVERIFY(sorok[0].startsWith(QStringLiteral("F ")) && sorok[0].endsWith(QStringLiteral(" N: 1")));
+    QCOMPARE(k.HivasiVeremPanel->Lista->topLevelItemCount(), 4);
+
+    QTreeWidgetItem* fo = k.HivasiVeremPanel->Lista->topLevelItem(3);
+    emit k.HivasiVeremPanel->Lista->itemClicked(fo, 0);
+    QCOMPARE(k.Algoritmus->currentIndex(), 0);
+    QCOMPARE(k.Kod(0)->KurzorSor(), 0);
+
+    QVERIFY(k.Kod(1)->NyomkovetoSor() >= 0);
+    Indit(k, "mpFutasLeallitasa");
+    QCOMPARE(k.HivasiVeremPanel->Lista->topLevelItemCount(), 0);
+    QCOMPARE(k.Kod(1)->NyomkovetoSor(), -1);
+    QVERIFY(k.Kod(1)->extraSelections().isEmpty());
+  }
+
+  // With the setting on, "A futás befejeződött!" and "Szintaktikailag helyes
+  // a projekt!" go to the status bar; errors still come in boxes.
+  void confirmationsInTheStatusBar() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    Foprogram(k, {}, {"Ki:1"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    QCOMPARE(n.Utolso(), QStringLiteral("Szintaktikailag helyes a projekt!"));
+    const size_t db = n.Uzenetek.size();
+
+    SikerUzenetAllapotsorbanBeallit(true);
+    Foprogram(k, {}, {"Ki:2"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    QCOMPARE(k.AllapotUzenet->text(), QStringLiteral("Szintaktikailag helyes a projekt!"));
+    Indit(k, "mpFuttatas");
+    QVERIFY(Vegig(k));
+    QCOMPARE(k.AllapotUzenet->text(), QStringLiteral("A futás befejeződött!"));
+    QCOMPARE(n.Uzenetek.size(), db);
+    Foprogram(k, {}, {"Ki:1 DIV 0"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    QCOMPARE(n.Uzenetek.size(), db + 1);
+  }
+};
+
+QTEST_MAIN(FutasLathatoTest)
+#include "FutasLathato_test.moc"

@@ -1,0 +1,132 @@
+// The student's work is never lost through the file commands: a save that
+// fails after the save question keeps the project open, "Mentés" writes the
+// file that was opened, and the dialogs start in the user's folders.
+#include <QTemporaryDir>
+
+#include "KeretTeszt.h"
+#include "felulet/Beallitas.h"
+#include "felulet/Kodolas.h"
+#include "ide/IdeBeallitas.h"
+
+namespace {
+
+// A folder no save can reach (the tests may run as root, where permissions
+// would not stop a write).
+const std::string kElerhetetlen = "/nincs/ilyen/mappa/";
+
+QString FajlSzoveg(const QString& ut) {
+  QFile f(ut);
+  return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+}  // namespace
+
+class MunkaMegorzesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { TesztKornyezet(); }
+  void cleanup() { ProjektFajlHorog() = nullptr; }
+
+  // "Igen" to the save question, the save fails: closing, "Új projekt" and
+  // "Megnyitás" stop, and the typed code is still there.
+  void failedSaveKeepsTheProjectOpen() {
+    TUzenetNaplo n;
+    n.KerdesValasz = TValasz::Igen;
+    TKeretForm k;
+    k.P().Beall.JeloloNegyzetek[jnMentesFigyelmeztetes - 1] = true;
+    k.show();
+    Foprogram(k, {}, {"Ki:1"});
+    k.P().ModositasJelzes(true);
+    k.P().AktDir = kElerhetetlen;
+    int parbeszed = 0;
+    ProjektFajlHorog() = [&](bool, const QString&, const QString&) {
+      ++parbeszed;
+      return QString();
+    };
+
+    QVERIFY(!k.close());
+    QVERIFY(k.isVisible());
+    QVERIFY(n.Utolso().startsWith(QStringLiteral("A mentés sikertelen!")));
+    Indit(k, "mpUjProjekt");
+    QCOMPARE(k.windowTitle(), QStringLiteral("Brevio - Projekt1"));
+    QCOMPARE(k.Kod(0)->Sorok(), std::vector<std::string>{"Ki:1"});
+    Indit(k, "mpMegnyitas");
+    QCOMPARE(parbeszed, 0);
+    QVERIFY(k.P().VoltMod);
+
+    // "Nem" still lets the user go on without saving.
+    n.KerdesValasz = TValasz::Nem;
+    Indit(k, "mpUjProjekt");
+    QCOMPARE(k.windowTitle(), QStringLiteral("Brevio - Projekt2"));
+  }
+
+  // A successful save on "Igen" lets the command go on.
+  void successfulSaveLetsTheCommandGoOn() {
+    TUzenetNaplo n;
+    n.KerdesValasz = TValasz::Igen;
+    QTemporaryDir dir;
+    TKeretForm k;
+    k.P().Beall.JeloloNegyzetek[jnMentesFigyelmeztetes - 1] = true;
+    Foprogram(k, {}, {"Ki:1"});
+    k.P().ModositasJelzes(true);
+    k.P().AktDir = dir.path().toStdString() + "/";
+    Indit(k, "mpUjProjekt");
+    QVERIFY(QFileInfo::exists(dir.filePath("Projekt1.txt")));
+    QCOMPARE(k.windowTitle(), QStringLiteral("Brevio - Projekt2"));
+  }
+
+  // The project opened from "osszeg.txt" is called "Osszeg", but Ctrl+S
+  // writes "osszeg.txt", not a new "Osszeg.txt" beside it.
+  void saveWritesTheFileThatWasOpened() {
+    TUzenetNaplo n;
+    QTemporaryDir dir;
+    const QString kicsi = dir.filePath("osszeg.txt");
+    {
+      TKeretForm k;
+      Foprogram(k, {}, {"Ki:1"});
+      ProjektFajlHorog() = [&](bool, const QString&, const QString&) { return kicsi; };
+      Indit(k, "mpMentesMaskent");
+    }
+    TKeretForm k;
+    QVERIFY(ProjektMegnyitas(k, kicsi));
+    QCOMPARE(k.windowTitle(), QStringLiteral("Brevio - Osszeg"));
+    k.P().Fo().Kod = {"Ki:2"};
+    k.P().ModositasJelzes(true);
+    Indit(k, "mpMentes");
+    QCOMPARE(n.Utolso(), QStringLiteral("A mentés megtörtént!"));
+    QVERIFY(!QFileInfo::exists(dir.filePath("Osszeg.txt")));
+    QVERIFY(FajlSzoveg(kicsi).contains(QStringLiteral("Ki:2")));
+
+    // A new project has no file yet: it is saved under its own name.
+    n.KerdesValasz = TValasz::Nem;
+    Indit(k, "mpUjProjekt");
+    QCOMPARE(MentesiFajl(k), dir.filePath("Projekt2.txt"));
+  }
+
+  // The dialogs start in the folder used last, else in the documents folder,
+  // never in the program's folder.
+  void dialogsStartInTheUsersFolders() {
+    TUzenetNaplo n;
+    QTemporaryDir dir;
+    {
+      TKeretForm k;
+      QVERIFY(k.P().AktDir != k.P().ExeDir);
+      Foprogram(k, {}, {"Ki:1"});
+      ProjektFajlHorog() = [&](bool, const QString&, const QString&) { return dir.filePath("elso.txt"); };
+      Indit(k, "mpMentesMaskent");
+    }
+    TKeretForm k;
+    QCOMPARE(QString::fromStdString(k.P().AktDir), dir.path() + "/");
+    QString mappa;
+    ProjektFajlHorog() = [&](bool, const QString& m, const QString&) {
+      mappa = m;
+      return QString();
+    };
+    Indit(k, "mpMegnyitas");
+    QCOMPARE(mappa, dir.path() + "/");
+  }
+};
+
+QTEST_MAIN(MunkaMegorzesTest)
+#include "MunkaMegorzes_test.moc"
