@@ -230,7 +230,7 @@ class KeretKezelesTest : public QObject {
     TKeretForm k;
     k.show();
     QVERIFY(QTest::qWaitForWindowExposed(&k));
-    Foprogram(k, {{"szám", "A", "Egész", "M"}}, {"A <- 1", "Ki:A DIV 0", "A <- 2", "Ki:B"});
+    Foprogram(k, {{"szám", "A", "Egész", "M"}}, {"A <- 1", "Ki:1 DIV 0", "A <- 2", "Ki:B"});
     Indit(k, "mpSzintaktikaiEllenorzes");
     const auto& hibak = k.P().Fo().UtHibak;
     QVERIFY(!hibak[1].empty() && !hibak[3].empty() && hibak[2].empty());
