@@ -1,13 +1,9 @@
 #pragma once
-// A fast path for the commonest run-time expressions: integer arithmetic
-// (* // DIV MOD % + -) over integer literals, integer constants, integer
-// variables and elements of integer arrays, with brackets and at most one
-// comparison at the outer level, and single references to such variables
-// and elements. Such a text is compiled once per module into
-// a small postfix program and evaluated without rewriting text. Whenever the
-// result could differ from the rewriting analyser's (another type, an
-// undefined value, an index out of range, overflow, division by zero, any
-// unusual form) the fast path declines and the analyser runs as always, so
+// The fast path for expression texts met at run time outside the statements'
+// own records (the texts a for loop builds, a text reduced by own-function
+// calls): each text is compiled once per module (KodKif) and kept here by its
+// text, so it is evaluated on native values from then on. Whatever compiled
+// code declines (see KodKif.h), the rewriting analyser answers as always, so
 // results and messages stay exactly the analyser's.
 #include <cstdint>
 #include <memory>
@@ -17,6 +13,7 @@
 #include <vector>
 
 class TProjekt;
+class TKodKif;
 struct TKifEredmenyRek;
 
 class TGyorsKiertekelo {
@@ -33,15 +30,14 @@ class TGyorsKiertekelo {
   // Forgets every compiled text; needed whenever the variable lists change.
   void Torles();
 
-  struct TProgram;
-
  private:
   struct THash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  using TTar = std::unordered_map<std::string, std::unique_ptr<TProgram>, THash, std::equal_to<>>;
-  const TProgram& Program(TProjekt& p, std::string_view kif, int kodIndex);
+  // A null program: the text is not compiled, the analyser answers.
+  using TTar = std::unordered_map<std::string, std::shared_ptr<const TKodKif>, THash, std::equal_to<>>;
+  const TKodKif* Program(TProjekt& p, std::string_view kif, int kodIndex);
 
   std::vector<TTar> tar_;  // per module
   size_t db_ = 0;

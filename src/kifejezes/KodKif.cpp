@@ -641,7 +641,8 @@ class TFordito {
       if (!Olvasas(k->Adat(), e)) return false;
       KiadErtek(e);
       Lep();
-      fajta = 3;
+      // Its text in the analyser is the value's own, the form computed values have.
+      fajta = 0;
       return true;
     }
     const TValtozo* v = ValtozoKeresObj(p_, nev, kod_);

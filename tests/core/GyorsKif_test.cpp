@@ -1,6 +1,7 @@
-// The integer fast path must give exactly what the rewriting analyser gives,
-// or decline. Random expressions over the analyser fixture are evaluated both
-// ways and every field of the result is compared.
+// The fast path (compiled expressions kept by their text) must give exactly
+// what the rewriting analyser gives, or decline. Random expressions over the
+// analyser fixture are evaluated both ways and every field of the result is
+// compared.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -26,14 +27,7 @@ class GyorsKifTest : public ::testing::Test, public TKifKiertProjekt {
     const std::string hiba = Lassu(kif, modul, kifKelle, lassu);
     if (!p.GyorsKif->Kiertekeles(p, kif, modul, kifKelle, gyors)) return false;
     EXPECT_EQ(hiba, "") << kif;
-    EXPECT_EQ(gyors.erErt, lassu.erErt) << kif;
-    EXPECT_EQ(gyors.erTipSsz, lassu.erTipSsz) << kif;
-    EXPECT_EQ(gyors.erTipLeir, lassu.erTipLeir) << kif;
-    EXPECT_EQ(gyors.erEgyValtHiv, lassu.erEgyValtHiv) << kif;
-    EXPECT_EQ(gyors.erAdat, lassu.erAdat) << kif;
-    EXPECT_EQ(gyors.erFiktValt, lassu.erFiktValt) << kif;
-    EXPECT_EQ(gyors.erKarInd, lassu.erKarInd) << kif;
-    EXPECT_EQ(gyors.erSajatFgvHivas, lassu.erSajatFgvHivas) << kif;
+    EredmenyekEgyeznek(lassu, gyors, kif);
     return true;
   }
 
@@ -88,10 +82,10 @@ TEST_F(GyorsKifTest, DeclinesWhatTheAnalyserMustAnswer) {
   static const TEset esetek[] = {
       {"I+J", true},           {"T[I]-T[J+1]", true},  {"M[2,3]*N", true},     {"I<J", true},
       {"(I+1)*(J-1)", true},   {"I", true},             {"T[I]", true},         {"42", true},
-      {"N", true},             {" 42", false},          {"(42)", false},        {"-I+J", false},
-      {"I/J", false},          {"I+X", false},          {"U+1", false},         {"I+1<J<3", false},
+      {"N", true},             {" 42", false},          {"(42)", true},        {"-I+J", true},
+      {"I/J", true},          {"I+X", true},          {"U+1", false},         {"I+1<J<3", false},
       {"T[11]+1", false},      {"T[0]+1", false},       {"2147483647+1", false}, {"I DIV 0", false},
-      {"FGV(I)+1", false},     {"I AND J", false},      {"(I<J)", false},       {"I+1.5", false},
+      {"FGV(I)+1", false},     {"I AND J", false},      {"(I<J)", true},       {"I+1.5", true},
       {"0x10+I", false},       {"I+C", false},          {"007+I", false},       {"S+I", false},
   };
   for (const TEset& e : esetek) {

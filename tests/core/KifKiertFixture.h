@@ -1,6 +1,8 @@
 #pragma once
 // A small project for the expression analyser's tests: constants, a record
 // type, arrays, strings, sets, a text file, own functions and a procedure.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -13,6 +15,19 @@
 #include "kifejezes/UKifKiert.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"
+
+// Every field of an analysis result, the analyser's (vart) against another
+// evaluator's (kapott), for kif.
+inline void EredmenyekEgyeznek(const TKifEredmenyRek& vart, const TKifEredmenyRek& kapott, const std::string& kif) {
+  EXPECT_EQ(kapott.erErt, vart.erErt) << kif;
+  EXPECT_EQ(kapott.erTipSsz, vart.erTipSsz) << kif;
+  EXPECT_EQ(kapott.erTipLeir, vart.erTipLeir) << kif;
+  EXPECT_EQ(kapott.erEgyValtHiv, vart.erEgyValtHiv) << kif;
+  EXPECT_EQ(kapott.erAdat, vart.erAdat) << kif;
+  EXPECT_EQ(kapott.erFiktValt, vart.erFiktValt) << kif;
+  EXPECT_EQ(kapott.erKarInd, vart.erKarInd) << kif;
+  EXPECT_EQ(kapott.erSajatFgvHivas, vart.erSajatFgvHivas) << kif;
+}
 
 // Test texts write a double quote for the string delimiter CHR(1).
 inline std::string Kod(const std::string& utf8) {

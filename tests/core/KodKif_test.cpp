@@ -29,14 +29,7 @@ class KodKifTest : public ::testing::Test, public TKifKiertProjekt {
     if (!k || !KodKifKiertekeles(*k, p, kifKelle, gyors)) return false;
     const std::string hiba = Lassu(kif, modul, kifKelle, lassu);
     EXPECT_EQ(hiba, "") << kif;
-    EXPECT_EQ(gyors.erErt, lassu.erErt) << kif;
-    EXPECT_EQ(gyors.erTipSsz, lassu.erTipSsz) << kif;
-    EXPECT_EQ(gyors.erTipLeir, lassu.erTipLeir) << kif;
-    EXPECT_EQ(gyors.erEgyValtHiv, lassu.erEgyValtHiv) << kif;
-    EXPECT_EQ(gyors.erAdat, lassu.erAdat) << kif;
-    EXPECT_EQ(gyors.erFiktValt, lassu.erFiktValt) << kif;
-    EXPECT_EQ(gyors.erKarInd, lassu.erKarInd) << kif;
-    EXPECT_EQ(gyors.erSajatFgvHivas, lassu.erSajatFgvHivas) << kif;
+    EredmenyekEgyeznek(lassu, gyors, kif);
     return true;
   }
 
