@@ -14,7 +14,9 @@ enum class TValasz { Igen, Nem, Megse };
 // Which watch tree is due: the constants tree is rebuilt under "Saját" and
 // the variables tree rebuilt after a check; the variables tree's texts are
 // refreshed in place while a program runs.
-enum class TFaFrissites { KonstFaKeszit, ValtFaKeszit, ValtFaFrissit };
+// ValtFaVege: the run is ending and its variables are about to be cleared;
+// the values shown now are the ones it ended with.
+enum class TFaFrissites { KonstFaKeszit, ValtFaKeszit, ValtFaFrissit, ValtFaVege };
 
 // How a code line is marked in its editor.
 enum class TSorJeloles { Normal, Hiba, Nyomkovetes, Torespont };

@@ -215,6 +215,7 @@ void TFuttato::ModulVegeKezeles() {
 }
 
 void TFuttato::FutasBefejezes(bool hibaval) {
+  F.FigyeloFaFrissites(TFaFrissites::ValtFaVege);
   std::string zarasiHiba;
   std::string jelentes = NyitottFajlokZarasa(*this, &zarasiHiba);
   if (!jelentes.empty()) UzenetMutat(F, uzFigy, jelentes);

@@ -890,6 +890,10 @@ void TKeretForm::FigyeloFaFrissites(TFaFrissites mit) {
       ValtFaKeszit(p, MegfigyPanel->ValtModell);
       MegfigyPanel->ValtTukrozes();
       break;
+    case TFaFrissites::ValtFaVege:
+      // The last values, at once: the core clears the variables next.
+      if (Parancs("mpWatch")->isChecked()) ValtFaFrissitesMost();
+      break;
     case TFaFrissites::ValtFaFrissit:
       // Hidden: never refreshed. During a slice: once, when the slice returns.
       // After the end of a run the values it ended with stay visible (the

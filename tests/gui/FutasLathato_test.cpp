@@ -89,6 +89,22 @@ class FutasLathatoTest : public QObject {
     QCOMPARE(FaErtek(k, "I"), QStringLiteral("I: 30000"));
   }
 
+  // With no box at the end of the run, the tree still shows the values the
+  // run ended with, not those of the last slice.
+  void watchTreeShowsTheEndWithoutAnEndBox() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    k.show();
+    WatchLathato(k);
+    k.P().Beall.JeloloNegyzetek[jnFutasVegeUzenet - 1] = false;
+    Foprogram(k, {{"szám", "I", "Egész", "M"}}, {"I <- 0", "while I < 300000", "  I <- I + 1"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    QVERIFY(k.P().VoltSzintEll && !k.P().VoltSzintHiba);
+    Indit(k, "mpFuttatas");
+    QVERIFY(Vegig(k));
+    QCOMPARE(FaErtek(k, "I"), QStringLiteral("I: 300000"));
+  }
+
   // A tight loop's body is the current statement at every slice boundary; a
   // breakpoint on it can still be set, and the run stops there next time round.
   void breakpointOnTheCurrentLineOfAContinuousRun() {
