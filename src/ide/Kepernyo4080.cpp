@@ -7,6 +7,7 @@
 
 #include "futtatas/UCrt.h"
 #include "ide/Beallitasok.h"
+#include "ide/MenuMegjelenes.h"
 
 TKepernyo4080::TKepernyo4080(QWidget* parent) : QTextEdit(parent) {
   setObjectName("Output4080");
@@ -80,6 +81,7 @@ QMenu* TKepernyo4080::PopupMenu() {
     QAction* a = menu_->addAction(QStringLiteral("Tartalom törlés"));
     a->setObjectName("pmOutput4080Torles");
     connect(a, &QAction::triggered, this, [this] { emit TorlesKell(QStringLiteral("pmOutput4080Torles (mp:1)")); });
+    GyorsbetukMenuben(*menu_);
   }
   menu_->actions().first()->setEnabled(document()->blockCount() == KepMaxSor && VanTartalom());
   return menu_;

@@ -1,5 +1,6 @@
 #include "ide/Konzol.h"
 
+#include "ide/MenuMegjelenes.h"
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScrollBar>
@@ -56,6 +57,7 @@ QMenu* TKonzol::PopupMenu() {
       emit PopupValasztas(QStringLiteral("pmInpOutTorles (mp:1)"));
       Torles();
     });
+    GyorsbetukMenuben(*menu_);
   }
   menu_->actions().first()->setEnabled(!ures_);
   return menu_;

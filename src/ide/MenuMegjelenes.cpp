@@ -44,15 +44,17 @@ QString GyorsbetusFelirat(const QString& felirat, QString& foglalt) {
   return s;
 }
 
+void GyorsbetukMenuben(QMenu& menu) {
+  QString tetelek;
+  for (QAction* a : menu.actions())
+    if (!a->isSeparator()) a->setText(GyorsbetusFelirat(a->text(), tetelek));
+}
+
 void GyorsbetukBeallitasa(QMenuBar& sav) {
   QString menuk;
   for (QAction* ma : sav.actions()) {
     ma->setText(GyorsbetusFelirat(ma->text(), menuk));
-    QMenu* m = ma->menu();
-    if (!m) continue;
-    QString tetelek;
-    for (QAction* a : m->actions())
-      if (!a->isSeparator()) a->setText(GyorsbetusFelirat(a->text(), tetelek));
+    if (QMenu* m = ma->menu()) GyorsbetukMenuben(*m);
   }
 }
 

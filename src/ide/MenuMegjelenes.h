@@ -6,6 +6,7 @@
 #include <QString>
 
 class QMainWindow;
+class QMenu;
 class QMenuBar;
 class QToolBar;
 
@@ -17,6 +18,8 @@ void MenuIkonok(QMainWindow& w, bool legyenek);
 // Gives every menu of the bar and every item of those menus a mnemonic
 // letter unique within its menu; texts that have one keep it.
 void GyorsbetukBeallitasa(QMenuBar& sav);
+// The same for the items of one (popup) menu.
+void GyorsbetukMenuben(QMenu& menu);
 // The caption with '&' before the letter chosen: a word's first letter when
 // free, else any free letter; foglalt collects the letters used (lower case).
 QString GyorsbetusFelirat(const QString& felirat, QString& foglalt);

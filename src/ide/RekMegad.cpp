@@ -7,6 +7,7 @@
 
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
+#include "ide/MenuMegjelenes.h"
 #include "ide/StrMegad.h"
 #include "ide/TipMegad.h"
 #include "ide/TombMegad.h"
@@ -57,6 +58,7 @@ TRekMegadForm::TRekMegadForm(TProjekt& p, const QString& stAzon, const QString& 
   pmMezokTorles = pont("pmMezokTorles", 3, "Törlés", &TRekMegadForm::Torles);
   pmMezokFel = pont("pmMezokFel", 4, "Előrébb léptetés", &TRekMegadForm::Elorebb);
   pmMezokLe = pont("pmMezokLe", 5, "Hátrébb léptetés", &TRekMegadForm::Hatrebb);
+  GyorsbetukMenuben(*pmMezok);
   sgMezok->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(sgMezok, &QWidget::customContextMenuRequested, this, [this](const QPoint& hol) {
     MenuAllapotBeallit();

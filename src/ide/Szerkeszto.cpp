@@ -16,6 +16,7 @@
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "ide/Kiemeles.h"
+#include "ide/MenuMegjelenes.h"
 
 namespace {
 
@@ -578,6 +579,7 @@ void TSzerkeszto::PopupKeszit() {
       tetel("pmTipusokHiba", 2, QStringLiteral("Hiba megtekintés"));
       break;
   }
+  GyorsbetukMenuben(*FPopup);
   connect(FPopup, &QMenu::triggered, this, &TSzerkeszto::PopupValasztas);
 }
 

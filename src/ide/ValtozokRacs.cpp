@@ -13,6 +13,7 @@
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "ide/MegadKozos.h"
+#include "ide/MenuMegjelenes.h"
 #include "ide/ValtMegad.h"
 #include "nyelv/Deklaracio.h"
 #include "nyelv/TipusLeiras.h"
@@ -40,6 +41,7 @@ TValtozokRacs::TValtozokRacs(TProjekt& p, int modul, QWidget* parent)
   MenuPont("pmValtozokLe", 6, "Hátrébb léptetés", &TValtozokRacs::Hatrebb);
   MenuPont("pmValtozokCopy", 7, "A táblázat vágólapra másolása", &TValtozokRacs::VagolapraMasolas);
   MenuPont("pmValtozokPaste", 8, "A vágólap tartalmának beillesztése", &TValtozokRacs::VagolaprolBeillesztes);
+  GyorsbetukMenuben(*menu_);
   connect(menu_, &QMenu::aboutToShow, this, &TValtozokRacs::MenuAllapotBeallit);
 
   TTablazat ures;

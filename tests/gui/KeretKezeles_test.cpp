@@ -212,6 +212,12 @@ class KeretKezelesTest : public QObject {
       }
     }
     QCOMPARE(k.menuBar()->actions().first()->text(), QStringLiteral("&Fájl"));
+    // The panes' popup menus too.
+    for (QMenu* pm : k.findChildren<QMenu*>()) {
+      if (!pm->objectName().startsWith(QStringLiteral("pm"))) continue;
+      for (QAction* a : pm->actions())
+        if (!a->isSeparator()) QVERIFY2(a->text().contains('&'), qPrintable(pm->objectName() + ": " + a->text()));
+    }
 
     k.activateWindow();
     QTest::keyClick(&k, Qt::Key_F, Qt::AltModifier);

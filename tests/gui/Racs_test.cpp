@@ -118,7 +118,7 @@ class RacsTeszt : public QObject {
   void feliratokEsNaplo() {
     TRacsKornyezet k;
     QStringList f;
-    for (QAction* a : k.R.PopupMenu()->actions()) f << a->text();
+    for (QAction* a : k.R.PopupMenu()->actions()) f << a->text().remove(QLatin1Char('&'));  // the captions, without their mnemonics
     QCOMPARE(f, QStringList({"Új", "Módosítás", "Törlés", "Hiba megtekintés", "Előrébb léptetés", "Hátrébb léptetés",
                              "A táblázat vágólapra másolása", "A vágólap tartalmának beillesztése"}));
     QCOMPARE(k.R.PopupMenu()->objectName(), QString("pmValtozok"));

@@ -365,8 +365,8 @@ class SzerkesztoTest : public QObject {
     auto* hiba = menu->findChild<QAction*>("pmKodHiba");
     auto* torespont = menu->findChild<QAction*>("pmKodTorespont");
     QVERIFY(hiba && torespont);
-    QCOMPARE(torespont->text(), QStringLiteral("Töréspont"));
-    QCOMPARE(hiba->text(), QStringLiteral("Hiba megtekintés"));
+    QCOMPARE(torespont->text().remove(QLatin1Char('&')), QStringLiteral("Töréspont"));
+    QCOMPARE(hiba->text().remove(QLatin1Char('&')), QStringLiteral("Hiba megtekintés"));
 
     KurzorRa(e, 0, 0);
     e.PopupMenu();
@@ -406,7 +406,8 @@ class SzerkesztoTest : public QObject {
       QCOMPARE(menu->objectName(), QString(menuNev));
       auto* ujTetel = menu->findChild<QAction*>(uj);
       QVERIFY(ujTetel && menu->findChild<QAction*>(hibaNev));
-      QCOMPARE(ujTetel->text(), QStringLiteral("Új"));
+      // Popup items carry a mnemonic.
+      QCOMPARE(ujTetel->text().remove(QLatin1Char('&')), QStringLiteral("Új"));
       QVERIFY(!ujTetel->isEnabled());
       szerkesztheto = true;
       e.PopupMenu();
