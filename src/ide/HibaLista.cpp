@@ -1,6 +1,8 @@
 #include "ide/HibaLista.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -40,6 +42,18 @@ THibaLista::THibaLista(QWidget* parent) : QDockWidget(QStringLiteral("Hibák"), 
   };
   connect(Lista, &QTreeWidget::itemClicked, this, valasztas);
   connect(Lista, &QTreeWidget::itemActivated, this, valasztas);
+
+  // The help of the current entry's message: F1 in the list, or its popup.
+  auto sugo = new QAction(QStringLiteral("&Súgó az üzenethez"), Lista);
+  sugo->setObjectName("HibaListaSugo");
+  sugo->setShortcut(QKeySequence(Qt::Key_F1));
+  sugo->setShortcutContext(Qt::WidgetShortcut);
+  Lista->addAction(sugo);
+  Lista->setContextMenuPolicy(Qt::ActionsContextMenu);
+  connect(sugo, &QAction::triggered, this, [this] {
+    const int i = Lista->currentItem() ? Lista->indexOfTopLevelItem(Lista->currentItem()) : -1;
+    if (i >= 0 && i < Db()) emit SugoKell(Uzenet(i));
+  });
 }
 
 void THibaLista::Feltoltes(const TProjekt& p) {

@@ -29,12 +29,15 @@ class THibaLista : public QDockWidget {
   void Feltoltes(const TProjekt& p);
   int Db() const { return static_cast<int>(bejegyzesek_.size()); }
   const THibaHely& Hely(int i) const { return bejegyzesek_[static_cast<size_t>(i)].Hely; }
+  const QString& Uzenet(int i) const { return bejegyzesek_[static_cast<size_t>(i)].Szoveg; }
 
   QTreeWidget* Lista;
 
  signals:
   // An entry was clicked (or chosen with Enter).
   void Ugras(const THibaHely& hely);
+  // F1 or the popup's "Súgó" on an entry: the help of its message is wanted.
+  void SugoKell(const QString& uzenet);
 
  private:
   struct TBejegyzes {

@@ -362,6 +362,8 @@ void TKeretForm::DokkPanelekLetrehozasa() {
   HibaListaPanel->hide();
   HivasiVeremPanel->hide();
   connect(HibaListaPanel, &THibaLista::Ugras, this, [this](const THibaHely& h) { HibaHelyMutatas(*this, h); });
+  connect(HibaListaPanel, &THibaLista::SugoKell, this,
+          [this](const QString& uzenet) { SugoMutat(this, {}, SugoFajl, uzenet); });
   connect(HivasiVeremPanel, &THivasiVerem::Ugras, this, &TKeretForm::KodSorMutatas);
   for (QAction* ma : menuBar()->actions())
     if (QMenu* m = ma->menu(); m && m->actions().contains(Parancs("mpWatch"))) {

@@ -1,4 +1,5 @@
 // The built-in help window and the examples command.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "KeretTeszt.h"
+#include "ide/HibaLista.h"
 #include "ide/PeldakAblak.h"
 #include "ide/SugoAblak.h"
 
@@ -83,6 +85,23 @@ class SugoTest : public QObject {
     // The entry of a run-time error is its cause's.
     QCOMPARE(TSugoTartalom::Peldany().Uzenet(QStringLiteral("Futási hiba! 0-val való osztás!")), osztas);
     QVERIFY(TSugoTartalom::Peldany().Uzenet(QStringLiteral("nincs ilyen üzenet")).isEmpty());
+  }
+
+  // The error list leads to the same entry: F1 (or its popup) on an entry.
+  void errorListOpensTheMessagesHelp() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    Foprogram(k, {}, {"Ki:1", "Ki:1 DIV 0"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    auto* lista = k.findChild<THibaLista*>(QStringLiteral("HibaLista"));
+    QVERIFY(lista && lista->Db() == 1);
+    lista->Lista->setCurrentItem(lista->Lista->topLevelItem(0));
+    auto* sugo = lista->Lista->findChild<QAction*>(QStringLiteral("HibaListaSugo"));
+    QVERIFY(sugo);
+    sugo->trigger();
+    auto* a = k.findChild<TSugoAblak*>(QStringLiteral("SugoAblak"));
+    QVERIFY(a);
+    QCOMPARE(a->Bongeszo->source(), TSugoTartalom::Peldany().Uzenet(QStringLiteral("0-val való osztás!")));
   }
 
   void searchListsThePagesAndSelectsTheHit() {
