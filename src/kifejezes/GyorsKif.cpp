@@ -9,7 +9,7 @@ namespace {
 // More compiled texts than this (texts partly reduced by own-function calls
 // are all different), or more bytes of them, and the store starts again, so
 // one line of many calls cannot grow it without bound.
-constexpr size_t kMaxProgram = 20000;
+constexpr size_t kMaxProgram = 4096;
 constexpr size_t kMaxTarBajt = size_t(8) << 20;
 
 }  // namespace
