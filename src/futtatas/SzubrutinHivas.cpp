@@ -98,13 +98,14 @@ void FajlParameterKotes(TProjekt& p, int modul, const TValtozo& formalis, TFajlV
   e.FajlKotesek.push_back(std::move(k));
 }
 
-// Module c has an activation in progress: it is current or a call on the
-// stack returns into it.
-bool ModulAktiv(const TFuttato& f, int c) {
-  if (c == f.AktUtKodIndex) return true;
-  for (int i = 1; i <= f.Verem->VeremMut; ++i)
-    if (f.Verem->Elemek[i] && f.Verem->Elemek[i]->HivoKodIndex == c) return true;
-  return false;
+// The statement in hand of module c's latest activation: the current one
+// when c is current, else the one a call on the stack returns to; -1 when c
+// has no activation in progress.
+int AktivUtasitas(const TFuttato& f, int c) {
+  if (c == f.AktUtKodIndex) return f.AktUtIndex;
+  for (int i = f.Verem->VeremMut; i >= 1; --i)
+    if (f.Verem->Elemek[i] && f.Verem->Elemek[i]->HivoKodIndex == c) return f.Verem->Elemek[i]->HivoUtIndex;
+  return -1;
 }
 
 }  // namespace
@@ -194,8 +195,8 @@ std::string SzubrutinHivasKezdes(TFuttato& f, std::string_view h, const TKifRek&
     e->HivoKotesek.reserve(valtozok.Count());
     for (const auto& v : valtozok) e->HivoKotesek.push_back(v.Obj ? v.Obj->KulsoAdat : nullptr);
   }
-  if (ModulAktiv(f, c)) {
-    e->HivottAllapot = ModulAllapotMentes(p.Modulok[c].Utasitasok);
+  if (const int akt = AktivUtasitas(f, c); akt >= 0) {
+    e->HivottAllapot = AktivAllapotMentes(p.Modulok[c].Utasitasok, akt);
     e->HivottAllapotMentve = true;
   }
   if (e->SFgv) {

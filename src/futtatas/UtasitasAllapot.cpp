@@ -65,20 +65,36 @@ void Visszaallitas(TUtasitas& u, TUtasitasAllapot& a) {
   });
 }
 
+// A call from the right side of an assignment is resumed from the call
+// stack's own record of it (the calling expression's state, AktIndex,
+// VanJobbOldal), and its targets start afresh unless they hold calls
+// themselves: nothing of it needs putting aside.
+bool VeremMentiMeg(const TUtasitas& u) {
+  const auto* e = Mint<TErtekadoUtasitas>(&u);
+  if (!e || e->VanJobbOldal || e->RekordErtekadas) return false;
+  for (const TKifRek& r : e->ValtHiv)
+    if (r.SajatFgvDb > 0) return false;
+  return true;
+}
+
 }  // namespace
 
-TModulAllapot ModulAllapotMentes(const TLista<TUtasitas>& utasitasok) {
+TModulAllapot AktivAllapotMentes(const TLista<TUtasitas>& utasitasok, int akt) {
   TModulAllapot allapot;
-  allapot.reserve(utasitasok.Count());
-  for (int i = 0; i < utasitasok.Count(); ++i) {
+  if (akt < 0 || akt >= utasitasok.Count() || !utasitasok.Obj(akt)) return allapot;
+  if (!VeremMentiMeg(*utasitasok.Obj(akt))) allapot.emplace_back(akt, Mentes(*utasitasok.Obj(akt)));
+  // The statements before it at a smaller depth head the blocks around it.
+  int melyseg = utasitasok.Obj(akt)->Melyseg;
+  for (int i = akt - 1; i >= 0 && melyseg > 0; --i) {
     TUtasitas* u = utasitasok.Obj(i);
-    allapot.push_back(u ? Mentes(*u) : TUtasitasAllapot{});
+    if (!u || u->Melyseg >= melyseg) continue;
+    melyseg = u->Melyseg;
+    if (Ez<TForUtasitas>(u)) allapot.emplace_back(i, Mentes(*u));
   }
   return allapot;
 }
 
 void ModulAllapotVisszaallitas(const TLista<TUtasitas>& utasitasok, TModulAllapot& allapot) {
-  const int n = std::min(utasitasok.Count(), static_cast<int>(allapot.size()));
-  for (int i = 0; i < n; ++i)
-    if (TUtasitas* u = utasitasok.Obj(i)) Visszaallitas(*u, allapot[i]);
+  for (auto& [i, a] : allapot)
+    if (i >= 0 && i < utasitasok.Count() && utasitasok.Obj(i)) Visszaallitas(*utasitasok.Obj(i), a);
 }

@@ -3,10 +3,13 @@
 // a for loop's bounds and step) belongs to one activation of its module. The
 // statement objects are shared by every activation, so a call that enters a
 // module already active further down the stack (recursion, direct or through
-// other subroutines) puts the module's progress aside and the end of the call
+// other subroutines) puts aside the progress of what that activation has in
+// hand (its current statement and the for loops around it; nothing else of a
+// module holds progress between its statements) and the end of the call
 // brings it back: the caller's loops and half-done statements go on as if the
 // inner activation had had statements of its own.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kifejezes/UKifKiert.h"
@@ -42,8 +45,10 @@ struct TUtasitasAllapot {
   std::vector<TKifRekAllapot> Rekek;  // every expression record, in KifRekekBejarasa order
 };
 
-using TModulAllapot = std::vector<TUtasitasAllapot>;
+// Statement indices with their progress.
+using TModulAllapot = std::vector<std::pair<int, TUtasitasAllapot>>;
 
-TModulAllapot ModulAllapotMentes(const TLista<TUtasitas>& utasitasok);
+// The progress of statement akt of the list and of the for loops enclosing it.
+TModulAllapot AktivAllapotMentes(const TLista<TUtasitas>& utasitasok, int akt);
 // The list must be the one the state was taken from (same statements).
 void ModulAllapotVisszaallitas(const TLista<TUtasitas>& utasitasok, TModulAllapot& allapot);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FakeFelulet.h"
+#include "ProjektEpito.h"
 #include "felulet/Kodolas.h"
 #include "futtatas/Futtato.h"
 #include "projekt/Projekt.h"
@@ -111,14 +112,9 @@ class TGenerator {
 class BelsoHibaMentesTest : public ::testing::Test, public TFakeKornyezet {
  protected:
   void Sor(int m, const std::string& azon, const std::string& tipus, const std::string& jelleg) {
-    auto& sorok = P.Modulok[m].Tablazat.Sorok;
-    sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", azon, tipus, jelleg, ""});
+    TablazatSor(P, m, azon, tipus, jelleg);
   }
-  int Szubrutin(const std::string& azon, std::vector<std::string> kod) {
-    P.UjSzubrutin(azon);
-    P.Modulok.back().Kod = std::move(kod);
-    return P.ModulDb() - 1;
-  }
+  int Szubrutin(const std::string& azon, std::vector<std::string> kod) { return SzubrutinLap(P, azon, std::move(kod)); }
   void Alap() {
     for (const char* v : {"A", "B", "C", "I"}) Sor(0, v, "Egész", "M");
     Sor(0, "X", "Valós", "M");

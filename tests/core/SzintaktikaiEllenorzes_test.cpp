@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FakeFelulet.h"
+#include "ProjektEpito.h"
 #include "felulet/Kodolas.h"
 #include "projekt/Projekt.h"
 #include "utasitas/HibaAttekintes.h"
@@ -23,14 +24,9 @@ class SzintEllTest : public ::testing::Test, public TFakeKornyezet {
  protected:
   // A variable row of module m, before the table's last (empty) row.
   void Sor(int m, const std::string& azon, const std::string& tipus, const std::string& jelleg) {
-    auto& sorok = P.Modulok[m].Tablazat.Sorok;
-    sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", azon, tipus, jelleg, ""});
+    TablazatSor(P, m, azon, tipus, jelleg);
   }
-  int Szubrutin(const std::string& azon, std::vector<std::string> kod) {
-    P.UjSzubrutin(azon);
-    P.Modulok.back().Kod = std::move(kod);
-    return P.ModulDb() - 1;
-  }
+  int Szubrutin(const std::string& azon, std::vector<std::string> kod) { return SzubrutinLap(P, azon, std::move(kod)); }
   std::string Atlekintes() const { return BelsoToUtf8(HibaAttekintes(P)); }
 
   TProjekt P{Felulet};

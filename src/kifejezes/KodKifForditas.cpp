@@ -1,0 +1,456 @@
+#include "kifejezes/KodKif.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "adat/Konstans.h"
+#include "adat/UType.h"
+#include "adat/Valtozo.h"
+#include "kifejezes/KodKifProgram.h"
+#include "kifejezes/Literal.h"
+#include "kifejezes/ValtozoHivatkozas.h"
+#include "nyelv/Azonosito.h"
+#include "nyelv/TipusLeiras.h"
+#include "projekt/Projekt.h"
+
+namespace {
+
+// ---- compiling ----------------------------------------------------------------------------
+
+enum class TTok : uint8_t {
+  Vege, Rossz, Egesz, Valos, Logikai, Sztring, Karakter, Azon, Muvelet, Nyito, Csuko, SzNyito, SzCsuko, Vesszo
+};
+
+struct TToken {
+  TTok Fajta = TTok::Rossz;
+  TKOp Op = TKOp::Ertek;
+  TErtek E;
+  std::string_view Nev;
+};
+
+bool Szamjegy(char c) { return c >= '0' && c <= '9'; }
+bool NagyBetu(char c) { return c >= 'A' && c <= 'Z'; }
+bool AzonKarakter(char c) { return NagyBetu(c) || Szamjegy(c) || c == '_'; }
+
+class TFordito {
+ public:
+  TFordito(const TProjekt& p, std::string_view t, int kod, TKodKif& ki) : p_(p), t_(t), kod_(kod), ki_(ki) { Lep(); }
+
+  bool Forditas() {
+    if (t_.empty() || t_.front() == ' ' || t_.back() == ' ') return false;
+    int fajta = 0;
+    if (!Relacios(fajta) || tok_.Fajta != TTok::Vege) return false;
+    ki_.EgyHiv = fajta == 1;
+    ki_.Elojeles = fajta == 5;
+    // A lone real or logical literal keeps the form it was written in.
+    if (fajta == 3) return false;
+    return melyseg_ <= kMaxVerem;
+  }
+
+ private:
+  void Lep() { tok_ = Olvas(); }
+
+  TToken Olvas() {
+    if (i_ < t_.size() && t_[i_] == ' ') ++i_;  // one blank beside a word operator or "%"
+    TToken k;
+    if (i_ >= t_.size()) {
+      k.Fajta = TTok::Vege;
+      return k;
+    }
+    const char c = t_[i_];
+    if (Szamjegy(c)) return SzamOlvas();
+    if (NagyBetu(c)) return AzonOlvas();
+    if (c >= 'a' && c <= 'z') return LogikaiOlvas();
+    if (c == '\1') return SztringOlvas();
+    if (c == '#') return KarakterOlvas();
+    ++i_;
+    const char d = i_ < t_.size() ? t_[i_] : '\0';
+    k.Fajta = TTok::Muvelet;
+    switch (c) {
+      case '*': k.Op = TKOp::Szor; break;
+      case '%': k.Op = TKOp::Mod; break;
+      case '+': k.Op = TKOp::Plusz; break;
+      case '-': k.Op = TKOp::Minusz; break;
+      case '=': k.Op = TKOp::Egyenlo; break;
+      case '/':
+        if (d == '/') ++i_, k.Op = TKOp::Div;
+        else k.Op = TKOp::Per;
+        break;
+      case '<':
+        if (d == '>') ++i_, k.Op = TKOp::NemEgyenlo;
+        else if (d == '=') ++i_, k.Op = TKOp::KisebbEgyenlo;
+        else if (d == '-') return TToken{};  // the assignment arrow
+        else k.Op = TKOp::Kisebb;
+        break;
+      case '>':
+        if (d == '=') ++i_, k.Op = TKOp::NagyobbEgyenlo;
+        else k.Op = TKOp::Nagyobb;
+        break;
+      case '(': k.Fajta = TTok::Nyito; break;
+      case ')': k.Fajta = TTok::Csuko; break;
+      case '[': k.Fajta = TTok::SzNyito; break;
+      case ']': k.Fajta = TTok::SzCsuko; break;
+      case ',': k.Fajta = TTok::Vesszo; break;
+      default: return TToken{};
+    }
+    return k;
+  }
+
+  // Integers without leading zeros that fit in 32 bits (above the lower end);
+  // reals of at most 15 significant digits, with "." and digits on both
+  // sides and, optionally, "E", a sign and four digits. Anything else is left
+  // to the analyser, whose operand scanner reads such texts its own way.
+  TToken SzamOlvas() {
+    const size_t kezd = i_;
+    while (i_ < t_.size() && Szamjegy(t_[i_])) ++i_;
+    bool valos = false;
+    if (i_ < t_.size() && t_[i_] == '.') {
+      valos = true;
+      ++i_;
+      const size_t tortKezd = i_;
+      while (i_ < t_.size() && Szamjegy(t_[i_])) ++i_;
+      if (i_ == tortKezd) return TToken{};
+      if (i_ < t_.size() && t_[i_] == 'E') {
+        if (i_ + 6 > t_.size() || (t_[i_ + 1] != '+' && t_[i_ + 1] != '-')) return TToken{};
+        for (size_t j = i_ + 2; j < i_ + 6; ++j)
+          if (!Szamjegy(t_[j])) return TToken{};
+        i_ += 6;
+      }
+    }
+    if (i_ < t_.size() && (AzonKarakter(t_[i_]) || t_[i_] == '.')) return TToken{};
+    const std::string_view s = t_.substr(kezd, i_ - kezd);
+    TToken k;
+    if (!valos) {
+      if (s.size() > 1 && s[0] == '0') return TToken{};
+      int32_t v = 0;
+      if (!EgeszKonvertal(s, v)) return TToken{};
+      k.Fajta = TTok::Egesz;
+      k.E.Tip = 1;
+      k.E.I = v;
+      return k;
+    }
+    int jegyek = 0;
+    bool elso = false;
+    for (size_t j = 0; j < s.size() && s[j] != 'E'; ++j) {
+      if (!Szamjegy(s[j])) continue;
+      if (s[j] != '0') elso = true;
+      if (elso) ++jegyek;
+    }
+    double v = 0;
+    if (jegyek > 15 || !ValosKonvertal(s, v)) return TToken{};
+    k.Fajta = TTok::Valos;
+    k.E.Tip = 2;
+    k.E.R = v;
+    return k;
+  }
+
+  TToken SztringOlvas() {
+    const size_t vege = t_.find('\1', i_ + 1);
+    if (vege == std::string_view::npos || vege - i_ - 1 > kSztringMax) return TToken{};
+    TToken k;
+    k.Fajta = TTok::Sztring;
+    k.E.Tip = 5;
+    k.E.S.assign(t_.substr(i_ + 1, vege - i_ - 1));
+    i_ = vege + 1;
+    return k;
+  }
+
+  TToken KarakterOlvas() {
+    size_t j = i_ + 1;
+    while (j < t_.size() && Szamjegy(t_[j])) ++j;
+    const std::string_view s = t_.substr(i_, j - i_);
+    unsigned char kod = 0;
+    if (j == i_ + 1 || (j < t_.size() && AzonKarakter(t_[j])) || !KarakterKonvertal(s, kod) || kod == 1)
+      return TToken{};
+    i_ = j;
+    TToken k;
+    k.Fajta = TTok::Karakter;
+    k.E.Tip = 3;
+    k.E.I = kod;
+    return k;
+  }
+
+  TToken AzonOlvas() {
+    const size_t kezd = i_;
+    while (i_ < t_.size() && AzonKarakter(t_[i_])) ++i_;
+    TToken k;
+    k.Nev = t_.substr(kezd, i_ - kezd);
+    k.Fajta = TTok::Azon;
+    if (k.Nev == "DIV") k.Fajta = TTok::Muvelet, k.Op = TKOp::Div;
+    else if (k.Nev == "MOD") k.Fajta = TTok::Muvelet, k.Op = TKOp::Mod;
+    else if (k.Nev == "AND") k.Fajta = TTok::Muvelet, k.Op = TKOp::And;
+    else if (k.Nev == "OR") k.Fajta = TTok::Muvelet, k.Op = TKOp::Or;
+    else if (k.Nev == "NOT") k.Fajta = TTok::Muvelet, k.Op = TKOp::Not;
+    else if (k.Nev == "IN") return TToken{};
+    return k;
+  }
+
+  TToken LogikaiOlvas() {
+    const size_t kezd = i_;
+    while (i_ < t_.size() && t_[i_] >= 'a' && t_[i_] <= 'z') ++i_;
+    const std::string_view s = t_.substr(kezd, i_ - kezd);
+    if (i_ < t_.size() && AzonKarakter(t_[i_])) return TToken{};
+    TToken k;
+    if (s != "igaz" && s != "hamis") return TToken{};
+    k.E.Tip = 4;
+    k.E.I = s == "igaz" ? 1 : 0;
+    k.Fajta = TTok::Logikai;
+    return k;
+  }
+
+  bool MuveletE(TKOp op) const { return tok_.Fajta == TTok::Muvelet && tok_.Op == op; }
+
+  void Kiad(TKOp op, int hatas) {
+    TKLepes l;
+    l.Op = op;
+    ki_.Lepesek.push_back(l);
+    verem_ += hatas;
+    melyseg_ = std::max(melyseg_, static_cast<size_t>(verem_ < 0 ? 0 : verem_));
+  }
+  void KiadErtek(const TErtek& e) {
+    TKLepes l;
+    l.E = e;
+    ki_.Lepesek.push_back(l);
+    ++verem_;
+    melyseg_ = std::max(melyseg_, static_cast<size_t>(verem_));
+  }
+
+  // fajta: 1 one reference, 2 one integer literal, 3 one other literal (kept
+  // as written), 5 a sign before an operand, 0 anything else.
+  bool Relacios(int& fajta) {
+    if (!Vagy(fajta)) return false;
+    while (tok_.Fajta == TTok::Muvelet && Relacio(tok_.Op)) {
+      const TKOp op = tok_.Op;
+      Lep();
+      int f = 0;
+      if (!Vagy(f)) return false;
+      Kiad(op, -1);
+      fajta = 0;
+    }
+    return true;
+  }
+  bool Vagy(int& fajta) {
+    if (!Es(fajta)) return false;
+    while (MuveletE(TKOp::Or)) {
+      Lep();
+      int f = 0;
+      if (!Es(f)) return false;
+      Kiad(TKOp::Or, -1);
+      fajta = 0;
+    }
+    return true;
+  }
+  bool Es(int& fajta) {
+    if (!Nem(fajta)) return false;
+    while (MuveletE(TKOp::And)) {
+      Lep();
+      int f = 0;
+      if (!Nem(f)) return false;
+      Kiad(TKOp::And, -1);
+      fajta = 0;
+    }
+    return true;
+  }
+  bool Nem(int& fajta) {
+    if (!MuveletE(TKOp::Not)) return Additiv(fajta);
+    Lep();
+    int f = 0;
+    if (!Additiv(f)) return false;
+    Kiad(TKOp::Not, 0);
+    fajta = 0;
+    return true;
+  }
+  bool Additiv(int& fajta) {
+    if (!Multiplikativ(fajta)) return false;
+    while (MuveletE(TKOp::Plusz) || MuveletE(TKOp::Minusz)) {
+      const TKOp op = tok_.Op;
+      Lep();
+      int f = 0;
+      if (!Multiplikativ(f)) return false;
+      Kiad(op, -1);
+      fajta = 0;
+    }
+    return true;
+  }
+  bool Multiplikativ(int& fajta) {
+    if (!Elojeles(fajta)) return false;
+    while (MuveletE(TKOp::Szor) || MuveletE(TKOp::Per) || MuveletE(TKOp::Div) || MuveletE(TKOp::Mod)) {
+      const TKOp op = tok_.Op;
+      Lep();
+      int f = 0;
+      if (!Elojeles(f)) return false;
+      Kiad(op, -1);
+      fajta = 0;
+    }
+    return true;
+  }
+  bool Elojeles(int& fajta) {
+    if (!MuveletE(TKOp::Minusz)) return Tenyezo(fajta);
+    Lep();
+    if (tok_.Fajta == TTok::Muvelet) return false;  // a sign before a sign
+    int f = 0;
+    if (!Tenyezo(f)) return false;
+    Kiad(TKOp::Neg, 0);
+    // The sign stays in front of the operand's text: a real literal keeps
+    // its written digits.
+    fajta = f == 3 ? 3 : 5;
+    return true;
+  }
+
+  bool Tenyezo(int& fajta) {
+    fajta = 0;
+    switch (tok_.Fajta) {
+      case TTok::Egesz:
+      case TTok::Valos:
+      case TTok::Logikai:
+      case TTok::Sztring:
+      case TTok::Karakter:
+        fajta = tok_.Fajta == TTok::Egesz ? 2 : 3;
+        KiadErtek(tok_.E);
+        Lep();
+        return true;
+      case TTok::Nyito: {
+        Lep();
+        int f = 0;
+        if (!Relacios(f) || tok_.Fajta != TTok::Csuko) return false;
+        Lep();
+        // A bracket around a literal or a sign leaves its text as it was.
+        fajta = f == 1 ? 0 : f;
+        return true;
+      }
+      case TTok::Azon: return Nev(fajta);
+      default: return false;
+    }
+  }
+
+  // A standard function of db arguments; its result replaces them.
+  bool Fuggveny(TKOp op, int db = 1) {
+    Lep();
+    if (tok_.Fajta != TTok::Nyito) return false;
+    Lep();
+    for (int i = 0; i < db; ++i) {
+      if (i > 0) {
+        if (tok_.Fajta != TTok::Vesszo) return false;
+        Lep();
+      }
+      int f = 0;
+      if (!Relacios(f)) return false;
+    }
+    if (tok_.Fajta != TTok::Csuko) return false;
+    Lep();
+    Kiad(op, 1 - db);
+    return true;
+  }
+
+  bool Nev(int& fajta) {
+    const std::string_view nev = tok_.Nev;
+    if (nev == "ABS") return Fuggveny(TKOp::Abs);
+    if (nev == "SQR") return Fuggveny(TKOp::Sqr);
+    if (nev == "SQRT") return Fuggveny(TKOp::Sqrt);
+    if (nev == "CHR") return Fuggveny(TKOp::Chr);
+    if (nev == "ASC") return Fuggveny(TKOp::Asc);
+    if (nev == "LENGTH") return Fuggveny(TKOp::Length);
+    if (nev == "COPY") return Fuggveny(TKOp::Copy, 3);
+    if (nev == "POS") return Fuggveny(TKOp::Pos, 2);
+    if (nev.size() > 12 || nev == "E") return false;
+    if (p_.Szubrutinok.IndexOf(nev) >= 0 || StandardFgvNev(nev)) return false;
+    if (const TKonstans* k = p_.Konstansok.Keres(nev)) {
+      TErtek e;
+      if (!KodKifOlvasas(k->Adat(), e)) return false;
+      KiadErtek(e);
+      Lep();
+      // Its text in the analyser is the value's own, the form computed values have.
+      fajta = 0;
+      return true;
+    }
+    const TValtozo* v = ValtozoKeresObj(p_, nev, kod_);
+    if (!v || v->Azon.size() > 12) return false;
+    Lep();
+    const int vtip = ValtozoTipSsz(*v);
+    if (tok_.Fajta == TTok::SzNyito && (vtip == 5 || vtip == 10)) {
+      // One character of a string, as a value.
+      Lep();
+      int f = 0;
+      if (!Relacios(f) || tok_.Fajta != TTok::SzCsuko) return false;
+      Lep();
+      TKLepes l;
+      l.Op = TKOp::SzKar;
+      l.V = v;
+      ki_.Lepesek.push_back(l);
+      fajta = 1;
+      return true;
+    }
+    if (tok_.Fajta != TTok::SzNyito) {
+      const int tip = vtip;
+      if (tip != 1 && tip != 2 && tip != 3 && tip != 4 && tip != 5 && tip != 10) return false;
+      TKLepes l;
+      l.Op = TKOp::Valt;
+      l.V = v;
+      ki_.Lepesek.push_back(l);
+      ++verem_;
+      melyseg_ = std::max(melyseg_, static_cast<size_t>(verem_));
+      fajta = 1;
+      return true;
+    }
+    if (ValtozoTipSsz(*v) != 8) return false;
+    Lep();
+    int f = 0;
+    if (!Relacios(f)) return false;
+    bool ketdim = false;
+    if (tok_.Fajta == TTok::Vesszo) {
+      Lep();
+      if (!Relacios(f)) return false;
+      ketdim = true;
+    }
+    if (tok_.Fajta != TTok::SzCsuko) return false;
+    Lep();
+    TKLepes l;
+    l.Op = ketdim ? TKOp::Elem2 : TKOp::Elem1;
+    l.V = v;
+    ki_.Lepesek.push_back(l);
+    if (ketdim) --verem_;
+    fajta = 1;
+    return true;
+  }
+
+  const TProjekt& p_;
+  std::string_view t_;
+  int kod_;
+  TKodKif& ki_;
+  size_t i_ = 0;
+  TToken tok_;
+  int verem_ = 0;
+  size_t melyseg_ = 0;
+};
+
+// The resolved type description of the referenced value (the element type's
+// for an array element), as the analyser reports it.
+std::string HivatkozasTipLeir(const TProjekt& p, const TKLepes& l) {
+  if (!l.V) return {};
+  if (l.Op == TKOp::Valt) return l.V->Tipus ? TipusFeloldas(p, l.V->Tipus->TipusLeiras) : std::string();
+  const TAdat* a = l.V->Ertek();
+  if (a && a->Fajta() == TAdatFajta::Egydimtomb)
+    return TipusFeloldas(p, static_cast<const TEgydimtombAdat*>(a)->ElemTipusLeiras);
+  if (a && a->Fajta() == TAdatFajta::Ketdimtomb)
+    return TipusFeloldas(p, static_cast<const TKetdimtombAdat*>(a)->ElemTipusLeiras);
+  return {};
+}
+
+}  // namespace
+
+std::shared_ptr<const TKodKif> KodKifForditas(const TProjekt& p, std::string_view kif, int kodIndex) {
+  if (kodIndex < 0 || kodIndex >= p.ModulDb()) return nullptr;
+  auto k = std::make_shared<TKodKif>();
+  TFordito f(p, kif, kodIndex, *k);
+  if (!f.Forditas()) return nullptr;
+  if (k->EgyHiv) {
+    k->TipLeir = HivatkozasTipLeir(p, k->Lepesek.back());
+    const TKLepes& l = k->Lepesek.back();
+    const int tip = l.V ? ValtozoTipSsz(*l.V) : 0;
+    k->Szoveges = l.Op != TKOp::Valt || (tip != 1 && tip != 2 && tip != 4);
+    if (l.Op == TKOp::Elem1 || l.Op == TKOp::Elem2) k->Szoveges = false;
+  }
+  return k;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The compiled form of an expression (see KodKif.h), shared by its compiler
+// (KodKifForditas.cpp) and its evaluator (KodKif.cpp); nothing else includes it.
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+class TAdat;
+class TValtozo;
+
+enum class TKOp : uint8_t {
+  Ertek, Valt, Elem1, Elem2,               // operands
+  SzKar,                                   // a character of a string
+  Neg, Not, Abs, Sqr, Sqrt,                // one operand
+  Chr, Asc, Length, Copy, Pos,             // string functions
+  Szor, Per, Div, Mod, Plusz, Minusz,      // arithmetic
+  And, Or,                                 // logical
+  Egyenlo, NemEgyenlo, Kisebb, KisebbEgyenlo, Nagyobb, NagyobbEgyenlo,
+};
+
+inline bool Relacio(TKOp op) { return op >= TKOp::Egyenlo; }
+
+// A value on the evaluation stack: type ordinal 1 (I), 2 (R), 3 (I is the
+// character code), 4 (I is 0 or 1) or 5 (S is the content).
+struct TErtek {
+  uint8_t Tip = 0;
+  int64_t I = 0;
+  double R = 0;
+  std::string S;
+};
+
+struct TKLepes {
+  TKOp Op = TKOp::Ertek;
+  TErtek E;                     // Ertek: the literal or constant
+  const TValtozo* V = nullptr;  // Valt, Elem1, Elem2
+};
+
+inline constexpr int64_t kLegkisebb = std::numeric_limits<int32_t>::min();
+inline constexpr size_t kMaxVerem = 32;
+inline constexpr size_t kSztringMax = 255;
+
+class TKodKif {
+ public:
+  std::vector<TKLepes> Lepesek;
+  bool EgyHiv = false;      // the text is one variable reference
+  bool Elojeles = false;    // the text is a sign before an operand: a zero keeps its sign in the text
+  bool Szoveges = false;    // a reference to a character or string (its object is the analyser's to give)
+  std::string TipLeir;      // a reference's resolved type description
+};
+
+// A simple value as the analyser would substitute it; false: undefined, of
+// another kind, or a value the analyser's texts treat their own way.
+bool KodKifOlvasas(const TAdat* a, TErtek& e);
