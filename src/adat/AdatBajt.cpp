@@ -176,7 +176,7 @@ void TBajtKep::Olvas(TAdat* a) {
   }
   if (hiba_) return;
   a->Definialt = true;
-  a->AdatSt = AdatToStr(a, 1);
+  a->AdatStBeallit(AdatToStr(a, 1));
 }
 
 // Walks a's shape over the image from byte i; the first value that has no

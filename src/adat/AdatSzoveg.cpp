@@ -145,7 +145,7 @@ std::string AdatToStr(const TAdat* a, int hogy) {
     case TAdatFajta::Egeszhalmaz: return EgeszhalmazToStr(static_cast<const TEgeszhalmazAdat*>(a)->Adat);
     case TAdatFajta::Karakterhalmaz:
       return KarakterhalmazToStr(static_cast<const TKarakterhalmazAdat*>(a)->Adat);
-    case TAdatFajta::Ureshalmaz: return a->AdatSt;
+    case TAdatFajta::Ureshalmaz: return a->AdatSt();
     default: return {};
   }
 }

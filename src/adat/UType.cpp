@@ -25,7 +25,7 @@ void HibasSzoveg(std::string_view osztaly, std::string_view st) {
 // and keeps the text even when the conversion fails. False for an empty text.
 bool BeallitasKezdes(TAdat& a, std::string_view st, std::string_view osztaly) {
   a.Definialt = true;
-  a.AdatSt.assign(st.data(), st.size());
+  a.AdatStBeallit(st);
   if (st.empty()) {
     UresSzoveg(osztaly);
     return false;
@@ -35,8 +35,22 @@ bool BeallitasKezdes(TAdat& a, std::string_view st, std::string_view osztaly) {
 
 }  // namespace
 
+void TAdat::AdatStKeszites() const {
+  switch (fajta_) {
+    case TAdatFajta::Egesz: adatSt_ = EgeszToStr(static_cast<const TEgeszAdat*>(this)->Adat); break;
+    case TAdatFajta::Valos: adatSt_ = ValosToStr(static_cast<const TValosAdat*>(this)->Adat); break;
+    case TAdatFajta::Karakter:
+      adatSt_ = KarakterToStr(static_cast<unsigned char>(static_cast<const TKarakterAdat*>(this)->Adat));
+      break;
+    case TAdatFajta::Logikai: adatSt_ = LogikaiToStr(static_cast<const TLogikaiAdat*>(this)->Adat); break;
+    case TAdatFajta::Sztring: adatSt_ = SztringToStr(static_cast<const TSztringAdat*>(this)->Adat); break;
+    default: break;  // only the simple kinds are set natively
+  }
+  adatStFriss_ = true;
+}
+
 void TAdat::Kezdes(std::string_view st) {
-  AdatSt.assign(st.data(), st.size());
+  AdatStBeallit(st);
   if (!st.empty()) AdatBeallitas(st);
 }
 
@@ -57,7 +71,7 @@ void TEgeszAdat::AdatBeallitas(std::string_view st) {
     double t = std::trunc(d);
     if (t >= -2147483648.0 && t <= 2147483647.0) {
       Adat = static_cast<int32_t>(t);
-      AdatSt = EgeszToStr(Adat);
+      AdatStBeallit(EgeszToStr(Adat));
       return;
     }
   }
@@ -73,7 +87,7 @@ void TValosAdat::AdatBeallitas(std::string_view st) {
     Adat = d;
   else
     HibasSzoveg("TValosAdat", st);
-  AdatSt = ValosToStr(Adat);
+  AdatStBeallit(ValosToStr(Adat));
 }
 
 TKarakterAdat::TKarakterAdat(std::string_view st) : TAdat(TAdatFajta::Karakter) { Kezdes(st); }
@@ -114,7 +128,7 @@ void TSztringAdat::AdatBeallitas(std::string_view st) {
   size_t max = MaxHossz > 0 ? static_cast<size_t>(MaxHossz) : 0;
   if (c.size() > max) {
     c.resize(max);
-    AdatSt = SztringToStr(c);
+    AdatStBeallit(SztringToStr(c));
   }
   Adat = std::move(c);
 }
@@ -227,7 +241,7 @@ TEgydimtombAdat::TEgydimtombAdat(const TProjekt& p, std::string_view st, std::st
 TEgydimtombAdat::TEgydimtombAdat(std::string_view st) : TAdat(TAdatFajta::Egydimtomb) { Kezdes(st); }
 
 void TEgydimtombAdat::AdatBeallitas(std::string_view st) {
-  AdatSt.assign(st.data(), st.size());
+  AdatStBeallit(st);
   if (st.empty()) {
     UresSzoveg("TEgydimtombAdat");
     return;
@@ -266,7 +280,7 @@ TKetdimtombAdat::TKetdimtombAdat(const TProjekt& p, std::string_view st, std::st
 TKetdimtombAdat::TKetdimtombAdat(std::string_view st) : TAdat(TAdatFajta::Ketdimtomb) { Kezdes(st); }
 
 void TKetdimtombAdat::AdatBeallitas(std::string_view st) {
-  AdatSt.assign(st.data(), st.size());
+  AdatStBeallit(st);
   if (st.empty()) {
     UresSzoveg("TKetdimtombAdat");
     return;
@@ -447,10 +461,10 @@ void AdatAtrak(const TAdat* forras, TAdat* cel) {
       // Through the source's text: a short string is cut to the destination's
       // length, a real keeps its 15 significant digits.
       if (forras->Definialt) {
-        cel->AdatBeallitas(forras->AdatSt);
+        cel->AdatBeallitas(forras->AdatSt());
       } else {
         cel->Definialt = false;
-        cel->AdatSt.clear();
+        cel->AdatStBeallit({});
       }
       return;
     case 67:

@@ -36,7 +36,18 @@ class TAdat {
 
   TAdatFajta Fajta() const { return fajta_; }
 
-  std::string AdatSt;      // the text the value was last set from
+  // The text the value was last set from. A value set natively (the
+  // Beallit functions of the simple kinds) makes its text only when it is
+  // asked for, with the formatter the analyser's result would have used.
+  const std::string& AdatSt() const {
+    if (!adatStFriss_) AdatStKeszites();
+    return adatSt_;
+  }
+  void AdatStBeallit(std::string_view st) {
+    adatSt_.assign(st.data(), st.size());
+    adatStFriss_ = true;
+  }
+
   bool Definialt = false;  // holds a value (consulted for simple kinds and strings)
 
  protected:
@@ -44,9 +55,18 @@ class TAdat {
   // The common constructor rule: AdatSt := st, then set from a non-empty st.
   // Called by each concrete constructor, once the virtual call reaches it.
   void Kezdes(std::string_view st);
+  // A native store: the value is set, its text is made on demand.
+  void NativBeallitva() {
+    Definialt = true;
+    adatStFriss_ = false;
+  }
 
  private:
+  void AdatStKeszites() const;
+
   TAdatFajta fajta_;
+  mutable bool adatStFriss_ = true;
+  mutable std::string adatSt_;
 };
 
 using TDinamikusAdatTomb = std::vector<std::unique_ptr<TAdat>>;
@@ -58,6 +78,10 @@ class TEgeszAdat final : public TAdat {
  public:
   explicit TEgeszAdat(std::string_view st = {});
   void AdatBeallitas(std::string_view st) override;
+  void Beallit(int32_t v) {
+    Adat = v;
+    NativBeallitva();
+  }
   int32_t Adat = 0;
 };
 
@@ -65,6 +89,11 @@ class TValosAdat final : public TAdat {
  public:
   explicit TValosAdat(std::string_view st = {});
   void AdatBeallitas(std::string_view st) override;
+  // v must already be rounded to 15 significant digits (Valos15).
+  void Beallit(double v) {
+    Adat = v;
+    NativBeallitva();
+  }
   double Adat = 0.0;
 };
 
@@ -72,6 +101,10 @@ class TKarakterAdat final : public TAdat {
  public:
   explicit TKarakterAdat(std::string_view st = {});
   void AdatBeallitas(std::string_view st) override;
+  void Beallit(unsigned char v) {
+    Adat = v;
+    NativBeallitva();
+  }
   uint16_t Adat = 0;  // internal character code 0..255
 };
 
@@ -79,6 +112,10 @@ class TLogikaiAdat final : public TAdat {
  public:
   explicit TLogikaiAdat(std::string_view st = {});
   void AdatBeallitas(std::string_view st) override;
+  void Beallit(bool v) {
+    Adat = v;
+    NativBeallitva();
+  }
   bool Adat = false;
 };
 
@@ -87,6 +124,11 @@ class TSztringAdat final : public TAdat {
  public:
   explicit TSztringAdat(std::string_view st = {}, int maxHossz = 255);
   void AdatBeallitas(std::string_view st) override;
+  // v holds no delimiter and fits MaxHossz.
+  void Beallit(std::string_view v) {
+    Adat.assign(v.data(), v.size());
+    NativBeallitva();
+  }
   std::string Adat;  // content, without the delimiters
   int MaxHossz = 255;
 };

@@ -178,7 +178,7 @@ std::string SzovFajlBeolvasas(TFuttato& f, TSzovFajlBeolvasoUtasitas& u) {
       TKarakterAdat kar;
       sf->FBe(&kar, soremeles);
       if (hiba = FHiba(*sf); !hiba.empty()) return hiba;
-      hiba = f.ErtekadasCelba(53, 3, r.KarInd, kar.AdatSt, &kar, r.VHivAdat);
+      hiba = f.ErtekadasCelba(53, 3, r.KarInd, kar.AdatSt(), &kar, r.VHivAdat);
       if (!hiba.empty()) return hiba;
     } else {
       sf->FBe(r.VHivAdat, soremeles);

@@ -69,7 +69,7 @@ std::string TFuttato::ErtekadasCelba(int celTip, int forrasTip, int karInd, std:
       kod = static_cast<unsigned char>(tartalom[0]);
     }
     sz->Adat[karInd - 1] = static_cast<char>(kod);
-    sz->AdatSt = SztringToStr(sz->Adat);
+    sz->AdatStBeallit(SztringToStr(sz->Adat));
     sz->Definialt = true;
     return {};
   }

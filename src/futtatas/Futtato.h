@@ -49,6 +49,9 @@ class TFuttato : public TFuttatoSzolgaltatas {
   int FutHibaUtIndex = -1;
   int AktUtKodIndex = -1;
   int AktUtIndex = -1;  // -1: the module has ended
+  // Compiled expressions and native statements; off, the analyser evaluates
+  // everything (the differential tests compare the two).
+  bool KodoltKifejezesek = true;
 
   // ---- parts owned here, implemented in their own units ----------------------
   std::unique_ptr<TVerem> Verem;

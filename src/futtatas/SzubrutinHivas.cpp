@@ -8,6 +8,7 @@
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "futtatas/FajlUtasitas.h"
+#include "futtatas/NativVegrehajtas.h"
 #include "futtatas/Futtato.h"
 #include "futtatas/Verem.h"
 #include "kifejezes/KodKif.h"
@@ -400,11 +401,8 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
   TKifEredmenyRek er;
   std::string hiba;
   if (r.SajatFgvDb <= 0) {
-    if (!r.KodForditva) {
-      r.Kod = KodKifForditas(P, r.Kifejezes, AktUtKodIndex);
-      r.KodForditva = true;
-    }
-    if (!r.Kod || !KodKifKiertekeles(*r.Kod, P, kifKelle, er))
+    const TKodKif* kod = KifRekKod(*this, r);
+    if (!kod || !KodKifKiertekeles(*kod, P, kifKelle, er))
       hiba = KifKiertFuttatas(P, r.Kifejezes, false, false, er, AktUtKodIndex, kifKelle);
     if (!hiba.empty()) return hiba;
     if (!er.erSajatFgvHivas.empty())

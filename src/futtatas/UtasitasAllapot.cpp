@@ -22,6 +22,9 @@ TUtasitasAllapot Mentes(TUtasitas& u) {
     a.ke = f->ke;
     a.ve = f->ve;
     a.le = f->le;
+    a.veI = f->veI;
+    a.leI = f->leI;
+    a.EgeszHatarok = f->EgeszHatarok;
     a.FeltKif = f->FeltRek.Kifejezes;
     a.Novekvo = f->Novekvo;
     a.Indul = f->Indul;
@@ -41,6 +44,9 @@ void Visszaallitas(TUtasitas& u, TUtasitasAllapot& a) {
     f->ke = std::move(a.ke);
     f->ve = std::move(a.ve);
     f->le = std::move(a.le);
+    f->veI = a.veI;
+    f->leI = a.leI;
+    f->EgeszHatarok = a.EgeszHatarok;
     f->FeltRek.Kifejezes = std::move(a.FeltKif);
     f->Novekvo = a.Novekvo;
     f->Indul = a.Indul;

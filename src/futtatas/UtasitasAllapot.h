@@ -40,6 +40,8 @@ struct TUtasitasAllapot {
   bool VanJobbOldal = false;
   // for loops: start, end and step values, the built condition, direction
   std::string ke, ve, le, FeltKif;
+  int32_t veI = 0, leI = 0;
+  bool EgeszHatarok = false;
   bool Novekvo = false;
   bool Indul = false;
   std::vector<TKifRekAllapot> Rekek;  // every expression record, in KifRekekBejarasa order

@@ -16,6 +16,7 @@
 #include "futtatas/FajlUtasitas.h"
 #include "futtatas/Futtato.h"
 #include "futtatas/KiirasForma.h"
+#include "futtatas/NativVegrehajtas.h"
 #include "futtatas/SzubrutinHivas.h"
 #include "futtatas/UCrt.h"
 #include "kifejezes/EgeszSzabaly.h"
@@ -60,6 +61,7 @@ void KonzolIras(TFelulet& f, const std::string& belso, bool sorEmeles) {
 }
 
 std::string Ertekadas(TFuttato& f, TErtekadoUtasitas& u) {
+  if (NativErtekadas(f, u)) return {};
   if (u.ElsoVegrehajtas) {
     u.ElsoVegrehajtas = false;
     KifRekAlaphelyzet(u.KifRek);
@@ -91,6 +93,7 @@ std::string Ertekadas(TFuttato& f, TErtekadoUtasitas& u) {
 }
 
 std::string Feltetel(TFuttato& f, TFeltetelesUtasitas& u) {
+  if (NativFeltetel(f, u)) return {};
   if (u.ElsoVegrehajtas) {
     u.ElsoVegrehajtas = false;
     KifRekAlaphelyzet(u.FeltRek);
@@ -114,25 +117,23 @@ TEgeszAdat* EgeszCiklusValtozo(TForUtasitas& u) {
 
 bool EgeszFeltetel(TFuttato& f, TForUtasitas& u) {
   TEgeszAdat* a = EgeszCiklusValtozo(u);
-  int32_t ve = 0;
-  if (!a || !EgeszKonvertal(u.ve, ve)) return false;
-  f.Ugras((u.Novekvo ? a->Adat <= ve : a->Adat >= ve) ? u.KovUtSsz : u.KovUtSszHamis);
+  if (!a || !u.EgeszHatarok) return false;
+  f.Ugras((u.Novekvo ? a->Adat <= u.veI : a->Adat >= u.veI) ? u.KovUtSsz : u.KovUtSszHamis);
   return true;
 }
 
 // True when the step was taken here; hiba then holds its fault, if any.
 bool EgeszLeptetes(TFuttato& f, TForUtasitas& u, std::string& hiba) {
   TEgeszAdat* a = EgeszCiklusValtozo(u);
-  int32_t le = 0, ve = 0;
-  if (!a || !EgeszKonvertal(u.le, le) || !EgeszKonvertal(u.ve, ve)) return false;
+  if (!a || !u.EgeszHatarok) return false;
   int64_t uj = 0;
-  const TEgeszHiba h = EgeszSzamitas(TEgeszMuvelet::Plusz, a->Adat, le, uj);
+  const TEgeszHiba h = EgeszSzamitas(TEgeszMuvelet::Plusz, a->Adat, u.leI, uj);
   if (h != TEgeszHiba::Nincs) {
     hiba = EgeszHibaUzenet(h);
     return true;
   }
-  a->AdatBeallitas(EgeszToStr(uj));
-  f.Ugras((u.Novekvo ? a->Adat <= ve : a->Adat >= ve) ? u.KovUtSsz : u.KovUtSszHamis);
+  a->Beallit(static_cast<int32_t>(uj));
+  f.Ugras((u.Novekvo ? a->Adat <= u.veI : a->Adat >= u.veI) ? u.KovUtSsz : u.KovUtSszHamis);
   return true;
 }
 
@@ -174,6 +175,7 @@ std::string ForCiklus(TFuttato& f, TForUtasitas& u) {
     u.cv->Ertekadas(u.ke);
     u.Novekvo = u.le.empty() || u.le[0] != '-';
     u.FeltRek.Kifejezes = u.cv->Azon + (u.Novekvo ? "<=" : ">=") + u.ve;
+    u.EgeszHatarok = u.Fajta == TUtFajta::ForEgesz && EgeszKonvertal(u.ve, u.veI) && EgeszKonvertal(u.le, u.leI);
     if (EgeszFeltetel(f, u)) return {};
   } else if (EgeszLeptetes(f, u, hiba)) {
     return hiba;

@@ -251,26 +251,17 @@ bool Egyoperandusu(TKOp op, TErtek& e) {
   }
 }
 
-std::string ErtekSzoveg(const TErtek& e) {
-  switch (e.Tip) {
-    case 1: return EgeszToStr(e.I);
-    case 2: return ValosToStr(e.R);
-    case 3: return KarakterToStr(static_cast<unsigned char>(e.I));
-    case 5: return SztringToStr(e.S);
-    default: return std::string(LogikaiToStr(e.I != 0));
-  }
-}
-
 }  // namespace
 
-bool KodKifKiertekeles(const TKodKif& k, const TProjekt& p, bool kifKelle, TKifEredmenyRek& er) {
-  (void)p;
-  if (!kifKelle && (!k.EgyHiv || k.Szoveges)) return false;
-  // Reused from evaluation to evaluation: the strings keep their buffers.
-  thread_local std::array<TErtek, kMaxVerem + 1> verem;
-  size_t sp = 0;
-  TAdat* utolso = nullptr;  // the last value object read
-  for (const TKLepes& l : k.Lepesek) {
+namespace {
+
+// Runs the steps [0, n) of k on the evaluation stack; false when the analyser
+// must answer. sp is the stack height after them, utolso the last value
+// object read.
+bool Futtatas(const TKodKif& k, size_t n, std::array<TErtek, kMaxVerem + 1>& verem, size_t& sp, TAdat*& utolso) {
+  sp = 0;
+  for (size_t li = 0; li < n; ++li) {
+    const TKLepes& l = k.Lepesek[li];
     switch (l.Op) {
       case TKOp::Ertek: {
         TErtek& e = verem[sp++];
@@ -331,15 +322,76 @@ bool KodKifKiertekeles(const TKodKif& k, const TProjekt& p, bool kifKelle, TKifE
         if (!Ketoperandusu(l.Op, verem[sp - 1], verem[sp], verem[sp - 1])) return false;
     }
   }
-  if (sp != 1) return false;
+  return true;
+}
+
+// Reused from evaluation to evaluation: the strings keep their buffers.
+thread_local std::array<TErtek, kMaxVerem + 1> tVerem;
+
+// The whole program: the single value left on the stack, or null.
+TErtek* Eredmeny(const TKodKif& k, TAdat*& utolso) {
+  size_t sp = 0;
+  if (!Futtatas(k, k.Lepesek.size(), tVerem, sp, utolso) || sp != 1) return nullptr;
+  TErtek& e = tVerem[0];
+  if (k.Elojeles && ((e.Tip == 1 && e.I == 0) || (e.Tip == 2 && e.R == 0))) return nullptr;
+  return &e;
+}
+
+}  // namespace
+
+std::string ErtekSzoveg(const TErtek& e) {
+  switch (e.Tip) {
+    case 1: return EgeszToStr(e.I);
+    case 2: return ValosToStr(e.R);
+    case 3: return KarakterToStr(static_cast<unsigned char>(e.I));
+    case 5: return SztringToStr(e.S);
+    default: return std::string(LogikaiToStr(e.I != 0));
+  }
+}
+
+
+bool KodKifErtek(const TKodKif& k, TErtek& e) {
+  TAdat* utolso = nullptr;
+  const TErtek* r = Eredmeny(k, utolso);
+  if (r == nullptr) return false;
+  e.Tip = r->Tip;
+  e.I = r->I;
+  e.R = r->R;
+  if (r->Tip == 5) e.S = r->S;
+  return true;
+}
+
+TAdat* KodKifHivatkozas(const TKodKif& k) {
+  if (!k.EgyHiv || k.Szoveges || k.Lepesek.empty()) return nullptr;
+  size_t sp = 0;
+  TAdat* utolso = nullptr;
+  const size_t n = k.Lepesek.size() - 1;
+  if (!Futtatas(k, n, tVerem, sp, utolso)) return nullptr;
+  const TKLepes& l = k.Lepesek[n];
+  switch (l.Op) {
+    case TKOp::Valt: return sp == 0 ? l.V->Ertek() : nullptr;
+    case TKOp::Elem1: return sp == 1 && tVerem[0].Tip == 1 ? Elem(l.V->Ertek(), tVerem[0].I, 1, false) : nullptr;
+    case TKOp::Elem2:
+      return sp == 2 && tVerem[0].Tip == 1 && tVerem[1].Tip == 1 ? Elem(l.V->Ertek(), tVerem[0].I, tVerem[1].I, true)
+                                                                  : nullptr;
+    default: return nullptr;
+  }
+}
+
+bool KodKifKiertekeles(const TKodKif& k, const TProjekt& p, bool kifKelle, TKifEredmenyRek& er) {
+  (void)p;
+  if (!kifKelle && (!k.EgyHiv || k.Szoveges)) return false;
+  TAdat* utolso = nullptr;  // the last value object read
+  TErtek* e = Eredmeny(k, utolso);
+  if (e == nullptr) return false;
+  auto& verem = tVerem;
   if (!kifKelle && verem[0].Tip != 1 && verem[0].Tip != 2 && verem[0].Tip != 4) return false;
-  if (k.Elojeles && ((verem[0].Tip == 1 && verem[0].I == 0) || (verem[0].Tip == 2 && verem[0].R == 0))) return false;
   er = TKifEredmenyRek{};
   if (!kifKelle) {
     // The referenced object itself is the result.
     er.erEgyValtHiv = true;
     er.erAdat = utolso;
-    er.erErt = utolso->AdatSt;
+    er.erErt = utolso->AdatSt();
     er.erTipSsz = verem[0].Tip;
     er.erTipLeir = k.TipLeir;
     return true;

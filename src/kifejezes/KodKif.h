@@ -13,12 +13,25 @@
 // by zero, a value at the integer range's lower end) evaluation declines and
 // the analyser runs as always, so every result and every message stays the
 // analyser's.
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
+class TAdat;
 class TProjekt;
 struct TKifEredmenyRek;
 class TKodKif;
+
+// A value on the evaluation stack: type ordinal 1 (I), 2 (R), 3 (I is the
+// character code), 4 (I is 0 or 1) or 5 (S is the content).
+struct TErtek {
+  uint8_t Tip = 0;
+  int64_t I = 0;
+  double R = 0;
+  std::string S;
+};
+
 
 // Compiles kif (prepared text) for module kodIndex; null when the form is not
 // handled. The program refers to the module's variables: it lives as long as
@@ -29,3 +42,15 @@ std::shared_ptr<const TKodKif> KodKifForditas(const TProjekt& p, std::string_vie
 // analyser fills it, false when the analyser must answer. Without kifKelle
 // only a single reference is taken, and its value object is the result.
 bool KodKifKiertekeles(const TKodKif& k, const TProjekt& p, bool kifKelle, TKifEredmenyRek& er);
+
+// The native value of a compiled expression; false when the analyser must
+// answer (as for KodKifKiertekeles with kifKelle).
+bool KodKifErtek(const TKodKif& k, TErtek& e);
+
+// The value object a compiled single variable reference names (defined or
+// not), without reading it; null when the analyser must answer (another
+// form, a string's character, an index out of range or not computable here).
+TAdat* KodKifHivatkozas(const TKodKif& k);
+
+// The analyser's text of a native value.
+std::string ErtekSzoveg(const TErtek& e);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "kifejezes/KodKif.h"
+
 class TAdat;
 class TValtozo;
 
@@ -20,15 +22,6 @@ enum class TKOp : uint8_t {
 };
 
 inline bool Relacio(TKOp op) { return op >= TKOp::Egyenlo; }
-
-// A value on the evaluation stack: type ordinal 1 (I), 2 (R), 3 (I is the
-// character code), 4 (I is 0 or 1) or 5 (S is the content).
-struct TErtek {
-  uint8_t Tip = 0;
-  int64_t I = 0;
-  double R = 0;
-  std::string S;
-};
 
 struct TKLepes {
   TKOp Op = TKOp::Ertek;

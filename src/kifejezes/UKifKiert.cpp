@@ -772,7 +772,7 @@ void TKifKiert::EredmenyRekordKitoltes() {
   if (!erAdat) {
     Ejnye(Fmt(B("A változóhivatkozásnak (%s) nincs adata!"), EredetiKif));
   } else {
-    r.erErt = erAdat->AdatSt;
+    r.erErt = erAdat->AdatSt();
   }
   r.erTipSsz = erAdatTipSsz;
   const bool sztringben = erAdat && erAdat->Fajta() == TAdatFajta::Sztring;

@@ -508,7 +508,7 @@ void TKifKiert::TombIndexeles(std::string_view t, size_t& veg) {
     if (TombTipusElemzes(P, erAdatTipLeir, tl).empty()) erAdatTipLeir = TipusFeloldas(P, tl.ElemTipus);
   }
   if (SzovegesVagyEgyszeru(elem)) erAdatSt = SzintEll ? std::string(PeldaErtek(erAdatTipSsz)) : ErtekSzoveg(elem);
-  else erAdatSt = elem->AdatSt;
+  else erAdatSt = elem->AdatSt();
   veg += static_cast<size_t>(cs);
 }
 
@@ -549,7 +549,7 @@ void TKifKiert::MezoKivalasztas(std::string_view t, size_t& veg) {
   erAdatTipLeir = m.Tipus ? m.Tipus->TipusLeiras : std::string();
   if (SzovegesVagyEgyszeru(erAdat))
     erAdatSt = SzintEll ? std::string(PeldaErtek(erAdatTipSsz == 10 ? 5 : erAdatTipSsz)) : ErtekSzoveg(erAdat);
-  else erAdatSt = erAdat ? erAdat->AdatSt : std::string();
+  else erAdatSt = erAdat ? erAdat->AdatSt() : std::string();
   veg = static_cast<size_t>(poz) - 1 + azon.size();
 }
 

@@ -237,6 +237,8 @@ class TForUtasitas : public TFeltetelesUtasitas {
   TDinamikusKifRekTomb KifRekTomb;  // start, end, step
   int AktIndex = 0;                 // run time
   std::string ke, ve, le;           // run time: start, end and step values
+  int32_t veI = 0, leI = 0;         // run time: end and step of an integer loop
+  bool EgeszHatarok = false;        // run time: veI and leI hold ve and le
   TValtozo* cv;                     // the loop variable (not owned)
   bool Novekvo = false;             // run time: the step is not negative
   bool Indul = false;               // run time: start, end and step are for a fresh entry

@@ -140,7 +140,7 @@ TEST_F(FajlValtozoTest, WritingGivesCodePage1250AndCrLf) {
   EXPECT_EQ(Hiba(*f), "A fájl (ki.txt) nem írható!");
   TSztringAdat s;
   f->FBe(&s, true);
-  EXPECT_EQ(s.AdatSt, Sz("Őrző áű"));  // round trip through the code page
+  EXPECT_EQ(s.AdatSt(), Sz("Őrző áű"));  // round trip through the code page
 }
 
 TEST_F(FajlValtozoTest, ReadingNeedsInputMode) {
@@ -203,7 +203,7 @@ TEST_P(SzovegOlvasasTest, ReadsByTheRules) {
     f->FBe(a.get(), o.Soremeles);
     EXPECT_EQ(Hiba(*f), o.Hiba) << "read " << i + 1;
     if (o.Hiba.empty()) {
-      EXPECT_EQ(a->AdatSt, o.Ert) << "read " << i + 1;
+      EXPECT_EQ(a->AdatSt(), o.Ert) << "read " << i + 1;
     }
   }
   if (e.FajlMut >= 0) {
@@ -324,7 +324,7 @@ TEST_F(FajlValtozoTest, TypedFileRecordsPositionsAndSizes) {
   EXPECT_EQ(Hiba(*g), "Rossz (túl nagy) pozíció!");
   g->Pozicional(2);
   g->FBe(&b, 4);
-  EXPECT_EQ(b.AdatSt, "300");
+  EXPECT_EQ(b.AdatSt(), "300");
   EXPECT_TRUE(b.Definialt);
   EXPECT_EQ(g->Pozicio(), 3);
   g->FKi(&b, 4);
@@ -343,7 +343,7 @@ TEST_F(FajlValtozoTest, TypedFileRecordsPositionsAndSizes) {
   g->FKi(&c, 4);
   g->Pozicional(0);
   g->FBe(&b, 4);
-  EXPECT_EQ(b.AdatSt, "100");
+  EXPECT_EQ(b.AdatSt(), "100");
   g->FKi(&c, 4);  // reading then writing in place
   EXPECT_EQ(g->FajlMeret(), 6);
   g->Zaras();
@@ -365,7 +365,7 @@ TEST_F(FajlValtozoTest, TypedFileRecordsPositionsAndSizes) {
   g->FKi(&c, 4);
   g->Pozicional(0);
   g->FBe(&b, 4);
-  EXPECT_EQ(b.AdatSt, "-1");
+  EXPECT_EQ(b.AdatSt(), "-1");
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
 
@@ -401,7 +401,7 @@ TEST_F(FajlValtozoTest, StringRecordsOccupyTheirSpace) {
   TSztringAdat c;
   g->Pozicional(1);
   g->FBe(&c, hossz);
-  EXPECT_EQ(c.AdatSt, Sz("Ő"));
+  EXPECT_EQ(c.AdatSt(), Sz("Ő"));
   EXPECT_TRUE(g->FajlVege());
 }
 

@@ -133,7 +133,7 @@ TEST_F(FuttatoTest, StoringPastTheEndOfAString) {
             "Index alul- vagy túlcsordulás! A sztringnek (abc) nincs ennyiedik (5) karaktere)!");
   EXPECT_TRUE(F.ErtekadasCelba(53, 3, 3, "#88", nullptr, &s).empty());
   EXPECT_EQ(s.Adat, "abX");
-  EXPECT_EQ(s.AdatSt, "\x01" "abX" "\x01");
+  EXPECT_EQ(s.AdatSt(), "\x01" "abX" "\x01");
 }
 
 // ---- the input dialog's rules ----------------------------------------------------------------

@@ -103,7 +103,10 @@ TEST_F(KodKifTest, AgreesWithTheAnalyserOnRandomStringExpressions) {
     Ertek("C", karakterek[Vel(4)]);
     Ertek("I", std::to_string(Vel(6) - 1));
     std::string kif = szoveg(0, szoveg);
-    for (int n = Vel(3); n > 0; --n) kif += "+" + szoveg(1, szoveg);
+    for (int n = Vel(3); n > 0; --n) {
+      kif += '+';
+      kif += szoveg(1, szoveg);
+    }
     switch (Vel(4)) {
       case 0: kif = "LENGTH(" + kif + ")"; break;
       case 1: kif = "POS(" + szoveg(1, szoveg) + "," + kif + ")"; break;

@@ -310,7 +310,7 @@ TEST_F(SzubrutinFejTest, ValtozoMasolatok) {
   TValtozo* a = masolat.Keres("A");
   ASSERT_NE(a, nullptr);
   EXPECT_NE(a, p.Modulok[m].Valtozok.Keres("A"));
-  EXPECT_EQ(a->Adat->AdatSt, "42");
+  EXPECT_EQ(a->Adat->AdatSt(), "42");
   EXPECT_TRUE(a->Adat->Definialt);
   EXPECT_EQ(masolat.Keres("S")->Tipus->TipusLeiras, "Sztring[5]");
   EXPECT_FALSE(masolat.Keres("S")->Adat->Definialt);

@@ -248,12 +248,12 @@ TEST_F(SzubrutinHivasTest, InputParametersGetCopiesAndValues) {
   ASSERT_EQ(ParameterAtadas(P, 0, *fej, {"T", "2+1", "S[2]"}, e), "");
   auto* u = static_cast<TEgydimtombAdat*>(fej->FormPar[0]->Ertek());
   EXPECT_NE(u, t);
-  EXPECT_EQ(u->Adat[1]->AdatSt, "5");
+  EXPECT_EQ(u->Adat[1]->AdatSt(), "5");
   EXPECT_EQ(AdatToStr(fej->FormPar[1]->Ertek(), 1), "3.00000000000000E+0000");
-  EXPECT_EQ(fej->FormPar[2]->Ertek()->AdatSt, "#98");
+  EXPECT_EQ(fej->FormPar[2]->Ertek()->AdatSt(), "#98");
   // A copy: the caller's array does not follow the parameter.
   u->Adat[1]->AdatBeallitas("9");
-  EXPECT_EQ(t->Adat[1]->AdatSt, "5");
+  EXPECT_EQ(t->Adat[1]->AdatSt(), "5");
 }
 
 TEST_F(SzubrutinHivasTest, AnalyserErrorOfAnActualEndsTheCall) {

@@ -247,7 +247,7 @@ TEST_F(UCrtTest, DialogAnswerFillsTheRequest) {
   EXPECT_EQ(r.EredmenyKarakter, "#38");
   EXPECT_TRUE(r.Duplae);
   EXPECT_TRUE(r.VanEredmeny);
-  EXPECT_EQ(l.AdatSt, "igaz");
+  EXPECT_EQ(l.AdatSt(), "igaz");
   EXPECT_EQ(r.Fajta, 0);
 
   r.Fajta = 1;
@@ -255,7 +255,7 @@ TEST_F(UCrtTest, DialogAnswerFillsTheRequest) {
   ASSERT_TRUE(BillKezAblak(Felulet, r));
   EXPECT_EQ(r.EredmenyKarakter, "#120");
   EXPECT_FALSE(r.Duplae);
-  EXPECT_EQ(l.AdatSt, "hamis");
+  EXPECT_EQ(l.AdatSt(), "hamis");
 
   r.Fajta = 1;
   ASSERT_FALSE(BillKezAblak(Felulet, r));  // closed
@@ -307,7 +307,7 @@ class UCrtFutasTest : public ::testing::Test {
     return BelsoToUtf8(F->FutasiHiba);
   }
   std::string SorUtf8(int sor) const { return BelsoToUtf8(F->Kepernyo->Sor(sor)); }
-  std::string Ertek(const std::string& azon) { return P.Modulok[0].Valtozok.Keres(azon)->Ertek()->AdatSt; }
+  std::string Ertek(const std::string& azon) { return P.Modulok[0].Valtozok.Keres(azon)->Ertek()->AdatSt(); }
   bool Figyelmeztetes(const std::string& szoveg) const {
     for (const auto& u : Felulet.Uzenetek)
       if (u.Fajta == uzFigy && u.Szoveg == szoveg) return true;

@@ -92,7 +92,7 @@ TEST_F(UTypeTest, SimpleValuesAreSetFromTheirInternalTexts) {
     auto a = EgyszeruAdatLetrehozas(e.St, e.TipSsz);
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->Definialt);
-    EXPECT_EQ(a->AdatSt, e.AdatSt);
+    EXPECT_EQ(a->AdatSt(), e.AdatSt);
     // A failed conversion leaves the fresh data, which the value then shows.
     EXPECT_EQ(AdatToStr(a.get(), 1), e.Szoveg);
     EXPECT_EQ(Jelentesek() - elotte, e.Jelentes ? 1u : 0u);
@@ -105,7 +105,7 @@ TEST_F(UTypeTest, AFailedConversionKeepsTheOldDataButMarksTheValueSet) {
   a.AdatBeallitas("$10");
   EXPECT_EQ(a.Adat, 5);
   EXPECT_TRUE(a.Definialt);
-  EXPECT_EQ(a.AdatSt, "$10");
+  EXPECT_EQ(a.AdatSt(), "$10");
   EXPECT_EQ(UtolsoJelentes(), "Ejnye mi a szösz! Hibás adatszöveg ($10) a(z) TEgeszAdat.AdatBeallitas-ban!");
 
   TKarakterAdat c("#66");
@@ -123,7 +123,7 @@ TEST_F(UTypeTest, AFreshValueIsUndefinedAndZero) {
   TEgeszhalmazAdat h;
   TSzovFajlAdat f;
   EXPECT_FALSE(e.Definialt);
-  EXPECT_EQ(e.AdatSt, "");
+  EXPECT_EQ(e.AdatSt(), "");
   EXPECT_EQ(e.Adat, 0);
   EXPECT_EQ(s.Adat, "");
   EXPECT_EQ(s.MaxHossz, 255);
@@ -136,10 +136,10 @@ TEST_F(UTypeTest, AFreshValueIsUndefinedAndZero) {
 TEST_F(UTypeTest, AShortStringIsCutToItsMaximumLength) {
   TSztringAdat s(Sz("abcdefg"), 5);
   EXPECT_EQ(s.Adat, "abcde");
-  EXPECT_EQ(s.AdatSt, Sz("abcde"));
+  EXPECT_EQ(s.AdatSt(), Sz("abcde"));
   s.AdatBeallitas("#65");
   EXPECT_EQ(s.Adat, "A");
-  EXPECT_EQ(s.AdatSt, "#65");
+  EXPECT_EQ(s.AdatSt(), "#65");
 
   TSztringAdat hibas("", 0);
   EXPECT_EQ(UtolsoJelentes(), "Ejnye mi a szösz! Nem pozitív sztringhossz (0) a TSztringAdat.Create-ben!");
@@ -351,7 +351,7 @@ TEST_F(UTypeTest, CreationFollowsTheDescription) {
 
   EXPECT_EQ(Uj("Szövegfájl"), nullptr);
   EXPECT_EQ(Uj("Valami"), nullptr);
-  EXPECT_EQ(Uj("Egész", "7")->AdatSt, "7");
+  EXPECT_EQ(Uj("Egész", "7")->AdatSt(), "7");
   size_t elotte = Jelentesek();
   EXPECT_EQ(EgyszeruAdatLetrehozas("", 8), nullptr);
   EXPECT_EQ(Jelentesek(), elotte + 1);
@@ -379,7 +379,7 @@ TEST_F(UTypeTest, AdatAtrakCopiesThroughTheSourceText) {
   TSztringAdat rovid("", 10);
   AdatAtrak(&hosszu, &rovid);
   EXPECT_EQ(rovid.Adat, "abcdefghij");
-  EXPECT_EQ(rovid.AdatSt, Sz("abcdefghij"));
+  EXPECT_EQ(rovid.AdatSt(), Sz("abcdefghij"));
 
   TSztringAdat sima(Sz("x"));
   AdatAtrak(&sima, &rovid);
@@ -389,14 +389,14 @@ TEST_F(UTypeTest, AdatAtrakCopiesThroughTheSourceText) {
   TValosAdat v("0.333333333333333333");
   TValosAdat w;
   AdatAtrak(&v, &w);
-  EXPECT_EQ(w.AdatSt, "3.33333333333333E-0001");
+  EXPECT_EQ(w.AdatSt(), "3.33333333333333E-0001");
   EXPECT_DOUBLE_EQ(w.Adat, 0.333333333333333);
 
   TEgeszAdat ures;
   TEgeszAdat cel("9");
   AdatAtrak(&ures, &cel);
   EXPECT_FALSE(cel.Definialt);
-  EXPECT_EQ(cel.AdatSt, "");
+  EXPECT_EQ(cel.AdatSt(), "");
   EXPECT_EQ(cel.Adat, 9);
   EXPECT_EQ(Jelentesek(), 1u);
 }
@@ -452,7 +452,7 @@ TEST_F(UTypeTest, DefinialtTorlesKeepsDataAndTexts) {
   DefinialtTorles(r.get());
   EXPECT_FALSE(rek.Mezok[0]->Adat->Definialt);
   EXPECT_FALSE(rek.Mezok[1]->Adat->Definialt);
-  EXPECT_EQ(rek.Mezok[1]->Adat->AdatSt, "3");
+  EXPECT_EQ(rek.Mezok[1]->Adat->AdatSt(), "3");
   EXPECT_EQ(static_cast<TEgeszAdat&>(*rek.Mezok[1]->Adat).Adat, 3);
   EXPECT_EQ(AdatToStr(r.get(), 1), "(,)");
 }
@@ -477,8 +477,8 @@ TEST_F(UTypeTest, ByteImageOfARecordHasNoPadding) {
   AdatBajtokbol(puffer, vissza.get(), poz);
   EXPECT_EQ(poz, 15);
   EXPECT_TRUE(vissza->Definialt);
-  EXPECT_EQ(vissza->AdatSt, "(" + Sz("ab") + ",1)");
-  EXPECT_EQ(static_cast<TRekordAdat&>(*vissza).Mezok[0]->Adat->AdatSt, Sz("ab"));
+  EXPECT_EQ(vissza->AdatSt(), "(" + Sz("ab") + ",1)");
+  EXPECT_EQ(static_cast<TRekordAdat&>(*vissza).Mezok[0]->Adat->AdatSt(), Sz("ab"));
   EXPECT_EQ(Jelentesek(), 0u);
 }
 
@@ -532,14 +532,14 @@ TEST_F(UTypeTest, ReadingAStringDropsZeroBytes) {
   int poz = 1;
   AdatBajtokbol(puffer, &s, poz);
   EXPECT_EQ(s.Adat, "ab");
-  EXPECT_EQ(s.AdatSt, Sz("ab"));
+  EXPECT_EQ(s.AdatSt(), Sz("ab"));
   EXPECT_EQ(poz, 6);
   TLogikaiAdat l;
   const std::vector<uint8_t> ketto = {2};
   poz = 1;
   AdatBajtokbol(ketto, &l, poz);
   EXPECT_TRUE(l.Adat);
-  EXPECT_EQ(l.AdatSt, "igaz");
+  EXPECT_EQ(l.AdatSt(), "igaz");
 }
 
 TEST_F(UTypeTest, ByteImageFaultsAreReportedOnce) {

@@ -1,0 +1,27 @@
+#pragma once
+// Statements done on native values: an assignment, a condition or an
+// integer for loop's step whose expressions hold no own-function call and
+// compile (see kifejezes/KodKif.h) runs in one go, with no value text made.
+// Each function returns false, with nothing changed, whenever the text path
+// must run the statement instead: every result and every message stays the
+// analyser's.
+class TFuttato;
+class TErtekadoUtasitas;
+class TFeltetelesUtasitas;
+class TAdat;
+struct TErtek;
+struct TKifRek;
+class TKodKif;
+
+// The compiled form of r for the current module (compiled at its first use);
+// null when r holds own-function calls or does not compile.
+const TKodKif* KifRekKod(TFuttato& f, TKifRek& r);
+
+// Stores e into cel as the text path's store would; false (nothing stored)
+// for any pair of kinds it leaves to the text path.
+bool NativTarolas(TAdat* cel, const TErtek& e);
+
+// A fresh execution of a one-target assignment.
+bool NativErtekadas(TFuttato& f, TErtekadoUtasitas& u);
+// A fresh execution of a condition (if, else-if, while, until).
+bool NativFeltetel(TFuttato& f, TFeltetelesUtasitas& u);
