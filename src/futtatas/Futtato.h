@@ -28,6 +28,8 @@ enum class TMegallas {
   Hatarido,      // the deadline or the step limit of the slice was reached
 };
 
+class TNativHivasok;
+
 class TFuttato : public TFuttatoSzolgaltatas {
  public:
   explicit TFuttato(TProjekt& p);
@@ -52,6 +54,12 @@ class TFuttato : public TFuttatoSzolgaltatas {
   // Compiled expressions and native statements; off, the analyser evaluates
   // everything (the differential tests compare the two).
   bool KodoltKifejezesek = true;
+  // Own-function calls run natively (futtatas/NativHivas.h): what is known
+  // of the modules in this run, and how long one such evaluation may keep
+  // the caller waiting before it is given up for the rest of the run.
+  bool NativHivasEngedve = true;
+  std::shared_ptr<TNativHivasok> NativHivasok;
+  std::chrono::steady_clock::duration NativTurelem = std::chrono::milliseconds(250);
 
   // ---- parts owned here, implemented in their own units ----------------------
   std::unique_ptr<TVerem> Verem;

@@ -83,6 +83,12 @@ bool NativErtekadas(TFuttato& f, TErtekadoUtasitas& u) {
 
 bool NativFeltetel(TFuttato& f, TFeltetelesUtasitas& u) {
   if (!u.ElsoVegrehajtas) return false;
+  if (u.Fajta == TUtFajta::Else && f.KodoltKifejezesek) {
+    // Its condition is the literal true.
+    u.ElsoVegrehajtas = false;
+    f.Ugras(u.KovUtSsz);
+    return true;
+  }
   const TKodKif* k = KifRekKod(f, u.FeltRek);
   if (k == nullptr) return false;
   thread_local TErtek e;

@@ -8,6 +8,7 @@
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "futtatas/FajlUtasitas.h"
+#include "futtatas/NativHivas.h"
 #include "futtatas/NativVegrehajtas.h"
 #include "futtatas/Futtato.h"
 #include "futtatas/Verem.h"
@@ -390,6 +391,7 @@ std::string ReturnVegrehajtas(TFuttato& f, TReturnUtasitas& u) {
 
 void VeremUrites(TFuttato& f) {
   if (f.Verem) f.Verem->Urites();
+  NativHivasAlaphelyzet(f);
   // Output parameters bound by the last run go back to their own storage.
   TProjekt& p = f.P;
   for (int m = 1; m < p.ModulDb(); ++m)
@@ -408,6 +410,10 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
     if (!er.erSajatFgvHivas.empty())
       return BelsoHiba(Fmt(B("Nem számolt saját függvényhívás (%s) a kifejezésben (%s)!"), er.erSajatFgvHivas,
                            r.Kifejezes));
+  } else if (NativHivasosKif(*this, r, kifKelle, er)) {
+    // The calls ran natively: the expression is complete in this step.
+    r.ElsoKiertekeles = false;
+    r.Frissit = true;
   } else {
     if (r.ElsoKiertekeles) {
       r.ElsoKiertekeles = false;

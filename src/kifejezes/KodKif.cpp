@@ -258,7 +258,39 @@ namespace {
 // Runs the steps [0, n) of k on the evaluation stack; false when the analyser
 // must answer. sp is the stack height after them, utolso the last value
 // object read.
-bool Futtatas(const TKodKif& k, size_t n, std::array<TErtek, kMaxVerem + 1>& verem, size_t& sp, TAdat*& utolso) {
+// The evaluation stacks: an own-function call's handler evaluates the
+// callee's expressions while the caller's evaluation waits, each on its own
+// stretch of one store that keeps its strings' buffers between evaluations.
+constexpr size_t kVeremHossz = kMaxVerem + 1;
+constexpr size_t kMaxSzint = 40;
+thread_local std::vector<TErtek> tVeremTar(kVeremHossz);
+thread_local size_t tSzint = 0;
+thread_local THivasKezelo tKezelo = nullptr;
+thread_local void* tKornyezet = nullptr;
+
+TErtek* Verem() { return tVeremTar.data() + tSzint * kVeremHossz; }
+
+bool SajatHivas(const TKLepes& l, TErtek* verem, size_t& sp) {
+  if (tKezelo == nullptr || tSzint + 1 >= kMaxSzint || sp < static_cast<size_t>(l.ArgDb)) return false;
+  sp -= static_cast<size_t>(l.ArgDb);
+  if (tVeremTar.size() < (tSzint + 2) * kVeremHossz) tVeremTar.resize((tSzint + 2) * kVeremHossz);
+  ++tSzint;
+  TErtek eredmeny;
+  // The store may have grown: the arguments are read through the index.
+  const size_t alap = (tSzint - 1) * kVeremHossz + sp;
+  const bool ok = tKezelo(tKornyezet, l.Modul, tVeremTar.data() + alap, l.ArgDb, eredmeny);
+  --tSzint;
+  if (!ok) return false;
+  verem = Verem();
+  verem[sp].Tip = eredmeny.Tip;
+  verem[sp].I = eredmeny.I;
+  verem[sp].R = eredmeny.R;
+  if (eredmeny.Tip == 5) verem[sp].S = std::move(eredmeny.S);
+  ++sp;
+  return true;
+}
+
+bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, TAdat*& utolso) {
   sp = 0;
   for (size_t li = 0; li < n; ++li) {
     const TKLepes& l = k.Lepesek[li];
@@ -317,6 +349,11 @@ bool Futtatas(const TKodKif& k, size_t n, std::array<TErtek, kMaxVerem + 1>& ver
       case TKOp::Sqrt:
         if (!Egyoperandusu(l.Op, verem[sp - 1])) return false;
         break;
+      case TKOp::Hivas:
+        if (!SajatHivas(l, verem, sp)) return false;
+        // The callee's evaluations may have moved the store.
+        verem = Verem();
+        break;
       default:
         --sp;
         if (!Ketoperandusu(l.Op, verem[sp - 1], verem[sp], verem[sp - 1])) return false;
@@ -325,14 +362,11 @@ bool Futtatas(const TKodKif& k, size_t n, std::array<TErtek, kMaxVerem + 1>& ver
   return true;
 }
 
-// Reused from evaluation to evaluation: the strings keep their buffers.
-thread_local std::array<TErtek, kMaxVerem + 1> tVerem;
-
 // The whole program: the single value left on the stack, or null.
 TErtek* Eredmeny(const TKodKif& k, TAdat*& utolso) {
   size_t sp = 0;
-  if (!Futtatas(k, k.Lepesek.size(), tVerem, sp, utolso) || sp != 1) return nullptr;
-  TErtek& e = tVerem[0];
+  if (!Futtatas(k, k.Lepesek.size(), Verem(), sp, utolso) || sp != 1) return nullptr;
+  TErtek& e = Verem()[0];
   if (k.Elojeles && ((e.Tip == 1 && e.I == 0) || (e.Tip == 2 && e.R == 0))) return nullptr;
   return &e;
 }
@@ -350,6 +384,16 @@ std::string ErtekSzoveg(const TErtek& e) {
 }
 
 
+KodKifHivasKezelo::KodKifHivasKezelo(THivasKezelo h, void* kornyezet) : elozo_(tKezelo), elozoKornyezet_(tKornyezet) {
+  tKezelo = h;
+  tKornyezet = kornyezet;
+}
+
+KodKifHivasKezelo::~KodKifHivasKezelo() {
+  tKezelo = elozo_;
+  tKornyezet = elozoKornyezet_;
+}
+
 bool KodKifErtek(const TKodKif& k, TErtek& e) {
   TAdat* utolso = nullptr;
   const TErtek* r = Eredmeny(k, utolso);
@@ -362,18 +406,18 @@ bool KodKifErtek(const TKodKif& k, TErtek& e) {
 }
 
 TAdat* KodKifHivatkozas(const TKodKif& k) {
-  if (!k.EgyHiv || k.Szoveges || k.Lepesek.empty()) return nullptr;
+  if (!k.EgyHiv || k.Lepesek.empty()) return nullptr;
   size_t sp = 0;
   TAdat* utolso = nullptr;
   const size_t n = k.Lepesek.size() - 1;
-  if (!Futtatas(k, n, tVerem, sp, utolso)) return nullptr;
+  if (!Futtatas(k, n, Verem(), sp, utolso)) return nullptr;
+  const TErtek* v = Verem();
   const TKLepes& l = k.Lepesek[n];
   switch (l.Op) {
     case TKOp::Valt: return sp == 0 ? l.V->Ertek() : nullptr;
-    case TKOp::Elem1: return sp == 1 && tVerem[0].Tip == 1 ? Elem(l.V->Ertek(), tVerem[0].I, 1, false) : nullptr;
+    case TKOp::Elem1: return sp == 1 && v[0].Tip == 1 ? Elem(l.V->Ertek(), v[0].I, 1, false) : nullptr;
     case TKOp::Elem2:
-      return sp == 2 && tVerem[0].Tip == 1 && tVerem[1].Tip == 1 ? Elem(l.V->Ertek(), tVerem[0].I, tVerem[1].I, true)
-                                                                  : nullptr;
+      return sp == 2 && v[0].Tip == 1 && v[1].Tip == 1 ? Elem(l.V->Ertek(), v[0].I, v[1].I, true) : nullptr;
     default: return nullptr;
   }
 }
@@ -384,7 +428,7 @@ bool KodKifKiertekeles(const TKodKif& k, const TProjekt& p, bool kifKelle, TKifE
   TAdat* utolso = nullptr;  // the last value object read
   TErtek* e = Eredmeny(k, utolso);
   if (e == nullptr) return false;
-  auto& verem = tVerem;
+  const TErtek* verem = e;
   if (!kifKelle && verem[0].Tip != 1 && verem[0].Tip != 2 && verem[0].Tip != 4) return false;
   er = TKifEredmenyRek{};
   if (!kifKelle) {

@@ -17,9 +17,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TAdat;
 class TProjekt;
+class TValtozo;
 struct TKifEredmenyRek;
 class TKodKif;
 
@@ -37,6 +39,14 @@ struct TErtek {
 // handled. The program refers to the module's variables: it lives as long as
 // the checked program it was compiled from.
 std::shared_ptr<const TKodKif> KodKifForditas(const TProjekt& p, std::string_view kif, int kodIndex);
+// The same with calls of the program's own functions compiled too; such a
+// program evaluates only under a call handler (KodKifHivasKezelo).
+std::shared_ptr<const TKodKif> KodKifForditasHivasokkal(const TProjekt& p, std::string_view kif, int kodIndex);
+
+// The own functions a compiled program calls (module indexes, repeats kept).
+void KodKifHivottak(const TKodKif& k, std::vector<int>& modulok);
+// The variables a compiled single reference or any program reads or names.
+void KodKifValtozok(const TKodKif& k, std::vector<const TValtozo*>& valtozok);
 
 // Evaluates a compiled expression; true with er filled exactly as the
 // analyser fills it, false when the analyser must answer. Without kifKelle
@@ -51,6 +61,24 @@ bool KodKifErtek(const TKodKif& k, TErtek& e);
 // not), without reading it; null when the analyser must answer (another
 // form, a string's character, an index out of range or not computable here).
 TAdat* KodKifHivatkozas(const TKodKif& k);
+
+// Runs an own-function call for a compiled program: the callee module, its
+// argument values; true with the result, false to give up the evaluation.
+using THivasKezelo = bool (*)(void* kornyezet, int modul, const TErtek* argumentumok, int db, TErtek& eredmeny);
+
+// Installs h (with its environment) for the evaluations on this thread while
+// it lives; the previous handler comes back after.
+class KodKifHivasKezelo {
+ public:
+  KodKifHivasKezelo(THivasKezelo h, void* kornyezet);
+  ~KodKifHivasKezelo();
+  KodKifHivasKezelo(const KodKifHivasKezelo&) = delete;
+  KodKifHivasKezelo& operator=(const KodKifHivasKezelo&) = delete;
+
+ private:
+  THivasKezelo elozo_;
+  void* elozoKornyezet_;
+};
 
 // The analyser's text of a native value.
 std::string ErtekSzoveg(const TErtek& e);

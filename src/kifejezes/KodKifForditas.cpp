@@ -10,10 +10,12 @@
 #include "adat/Valtozo.h"
 #include "kifejezes/KodKifProgram.h"
 #include "kifejezes/Literal.h"
+#include "kifejezes/UKifKiert.h"
 #include "kifejezes/ValtozoHivatkozas.h"
 #include "nyelv/Azonosito.h"
 #include "nyelv/TipusLeiras.h"
 #include "projekt/Projekt.h"
+#include "utasitas/Utasitas.h"
 
 namespace {
 
@@ -355,7 +357,8 @@ class TFordito {
     if (nev == "COPY") return Fuggveny(TKOp::Copy, 3);
     if (nev == "POS") return Fuggveny(TKOp::Pos, 2);
     if (nev.size() > 12 || nev == "E") return false;
-    if (p_.Szubrutinok.IndexOf(nev) >= 0 || StandardFgvNev(nev)) return false;
+    if (const int c = p_.Szubrutinok.IndexOf(nev) + 1; c > 0) return hivasok_ && SajatFuggveny(c);
+    if (StandardFgvNev(nev)) return false;
     if (const TKonstans* k = p_.Konstansok.Keres(nev)) {
       TErtek e;
       if (!KodKifOlvasas(k->Adat(), e)) return false;
@@ -415,6 +418,37 @@ class TFordito {
     return true;
   }
 
+  // A call of own function c with its arguments, when c is a function with
+  // a simple result and only input parameters.
+  bool SajatFuggveny(int c) {
+    const TSzubrutinFejUtasitas* fej = VanJoSzubFej(p_, c) ? SzubrutinFej(p_, c) : nullptr;
+    if (!fej || fej->Eljaras || fej->FgvErtTip < 1 || fej->FgvErtTip > 5) return false;
+    for (size_t i = 0; i < fej->FormParOut.size(); ++i)
+      if (fej->FormParOut[i]) return false;
+    const int db = static_cast<int>(fej->FormPar.size());
+    Lep();
+    if (tok_.Fajta != TTok::Nyito) return false;
+    Lep();
+    for (int i = 0; i < db; ++i) {
+      if (i > 0) {
+        if (tok_.Fajta != TTok::Vesszo) return false;
+        Lep();
+      }
+      int f = 0;
+      if (!Relacios(f)) return false;
+    }
+    if (tok_.Fajta != TTok::Csuko) return false;
+    Lep();
+    Kiad(TKOp::Hivas, 1 - db);
+    ki_.Lepesek.back().Modul = c;
+    ki_.Lepesek.back().ArgDb = db;
+    return true;
+  }
+
+ public:
+  bool hivasok_ = false;
+
+ private:
   const TProjekt& p_;
   std::string_view t_;
   int kod_;
@@ -440,10 +474,13 @@ std::string HivatkozasTipLeir(const TProjekt& p, const TKLepes& l) {
 
 }  // namespace
 
-std::shared_ptr<const TKodKif> KodKifForditas(const TProjekt& p, std::string_view kif, int kodIndex) {
+namespace {
+
+std::shared_ptr<const TKodKif> Forditas(const TProjekt& p, std::string_view kif, int kodIndex, bool hivasok) {
   if (kodIndex < 0 || kodIndex >= p.ModulDb()) return nullptr;
   auto k = std::make_shared<TKodKif>();
   TFordito f(p, kif, kodIndex, *k);
+  f.hivasok_ = hivasok;
   if (!f.Forditas()) return nullptr;
   if (k->EgyHiv) {
     k->TipLeir = HivatkozasTipLeir(p, k->Lepesek.back());
@@ -453,4 +490,24 @@ std::shared_ptr<const TKodKif> KodKifForditas(const TProjekt& p, std::string_vie
     if (l.Op == TKOp::Elem1 || l.Op == TKOp::Elem2) k->Szoveges = false;
   }
   return k;
+}
+
+}  // namespace
+
+std::shared_ptr<const TKodKif> KodKifForditas(const TProjekt& p, std::string_view kif, int kodIndex) {
+  return Forditas(p, kif, kodIndex, false);
+}
+
+std::shared_ptr<const TKodKif> KodKifForditasHivasokkal(const TProjekt& p, std::string_view kif, int kodIndex) {
+  return Forditas(p, kif, kodIndex, true);
+}
+
+void KodKifHivottak(const TKodKif& k, std::vector<int>& modulok) {
+  for (const TKLepes& l : k.Lepesek)
+    if (l.Op == TKOp::Hivas) modulok.push_back(l.Modul);
+}
+
+void KodKifValtozok(const TKodKif& k, std::vector<const TValtozo*>& valtozok) {
+  for (const TKLepes& l : k.Lepesek)
+    if (l.V) valtozok.push_back(l.V);
 }

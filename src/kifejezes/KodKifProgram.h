@@ -19,14 +19,17 @@ enum class TKOp : uint8_t {
   Szor, Per, Div, Mod, Plusz, Minusz,      // arithmetic
   And, Or,                                 // logical
   Egyenlo, NemEgyenlo, Kisebb, KisebbEgyenlo, Nagyobb, NagyobbEgyenlo,
+  Hivas,                                   // an own function (Modul) of ArgDb arguments
 };
 
-inline bool Relacio(TKOp op) { return op >= TKOp::Egyenlo; }
+inline bool Relacio(TKOp op) { return op >= TKOp::Egyenlo && op <= TKOp::NagyobbEgyenlo; }
 
 struct TKLepes {
   TKOp Op = TKOp::Ertek;
   TErtek E;                     // Ertek: the literal or constant
   const TValtozo* V = nullptr;  // Valt, Elem1, Elem2
+  int Modul = 0;                // Hivas
+  int ArgDb = 0;                // Hivas
 };
 
 inline constexpr int64_t kLegkisebb = std::numeric_limits<int32_t>::min();

@@ -52,6 +52,9 @@ struct TKifRek {
   // it), made at its first evaluation.
   std::shared_ptr<const TKodKif> Kod;
   bool KodForditva = false;
+  // Run time: the compiled form with its own-function calls (continuous runs).
+  std::shared_ptr<const TKodKif> KodHivasos;
+  bool KodHivasosForditva = false;
 };
 
 // Resets a record before an execution of its statement (Kifejezes and

@@ -1,6 +1,7 @@
-// Whole programs run twice, once with compiled expressions and native
-// statements and once with the analyser alone: the output, the messages, the
-// final values and even the number of dispatcher steps must be the same.
+// Whole programs run with the analyser alone, with compiled expressions and
+// native statements, and with own-function calls run natively too: the
+// output, the messages and the final values must be the same, and without
+// native calls even the number of dispatcher steps.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,10 +24,11 @@ struct TFutasKep {
 
 class KodoltFuttatasTest : public ::testing::Test, public TFakeKornyezet {
  protected:
-  TFutasKep Futtatas(bool kodolt) {
+  TFutasKep Futtatas(bool kodolt, bool nativHivas) {
     Felulet.Uzenetek.clear();
     Felulet.Konzol.clear();
     F.KodoltKifejezesek = kodolt;
+    F.NativHivasEngedve = nativHivas;
     TFutasKep k;
     if (F.FuttatasKezdes(false) &&
         F.FutasSzelet(std::chrono::steady_clock::time_point::max(), 100000) != TMegallas::Befejezodott) {
@@ -58,11 +60,14 @@ TEST_F(KodoltFuttatasTest, GeneratedProgramsRunAlikeWithAndWithoutCompiledCode) 
     SzintaktikaiEllenorzes(P, false);
     if (P.VoltSzintHiba) continue;
     ++futott;
-    const TFutasKep szoveges = Futtatas(false);
-    const TFutasKep kodolt = Futtatas(true);
+    const TFutasKep szoveges = Futtatas(false, false);
+    const TFutasKep kodolt = Futtatas(true, false);
+    const TFutasKep nativ = Futtatas(true, true);
     EXPECT_EQ(kodolt.Konzol, szoveges.Konzol);
     EXPECT_EQ(kodolt.Uzenetek, szoveges.Uzenetek);
     EXPECT_EQ(kodolt.Lepesek, szoveges.Lepesek);
+    EXPECT_EQ(nativ.Konzol, szoveges.Konzol);
+    EXPECT_EQ(nativ.Uzenetek, szoveges.Uzenetek);
     if (HasFailure()) break;
   }
   EXPECT_GT(futott, 200);

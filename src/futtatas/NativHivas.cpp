@@ -1,0 +1,371 @@
+#include "futtatas/NativHivas.h"
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "adat/UType.h"
+#include "adat/Valtozo.h"
+#include "futtatas/Futtato.h"
+#include "futtatas/NativVegrehajtas.h"
+#include "futtatas/Verem.h"
+#include "kifejezes/KodKif.h"
+#include "kifejezes/UKifKiert.h"
+#include "nyelv/TipusLeiras.h"
+#include "projekt/Projekt.h"
+#include "utasitas/Utasitas.h"
+
+namespace {
+
+using Ora = std::chrono::steady_clock;
+
+// A statement in the native form.
+struct TNUt {
+  TUtFajta Fajta = TUtFajta::Repeat;
+  const TUtasitas* U = nullptr;
+  std::shared_ptr<const TKodKif> Kif;     // value, condition, result
+  std::shared_ptr<const TKodKif> Cel;     // assignment target
+  std::shared_ptr<const TKodKif> Ke, Ve, Le;
+  TAdat* Cv = nullptr;                    // the for loop's variable
+  int Kov = -1, KovHamis = -1, Melyseg = 0;
+  int ForIndex = -1;                      // the slot of a for loop's state
+};
+
+struct TNModul {
+  int Allapot = 0;  // 0 not examined, 1 being examined, 2 native, 3 not native
+  std::vector<TNUt> Ut;
+  std::vector<TAdat*> Valtozok;  // every variable's value, all simple
+  std::vector<int> Hivottak;     // the modules its expressions call
+  int ForDb = 0;
+};
+
+struct TMentett {
+  bool Def = false;
+  TErtek E;
+};
+
+bool Egyszeru(const TAdat* a) {
+  if (!a) return false;
+  switch (a->Fajta()) {
+    case TAdatFajta::Egesz: case TAdatFajta::Valos: case TAdatFajta::Karakter:
+    case TAdatFajta::Logikai: case TAdatFajta::Sztring: return true;
+    default: return false;
+  }
+}
+
+void Mentes(const TAdat* a, TMentett& m) {
+  m.Def = a->Definialt;
+  switch (a->Fajta()) {
+    case TAdatFajta::Egesz: m.E.Tip = 1; m.E.I = static_cast<const TEgeszAdat*>(a)->Adat; break;
+    case TAdatFajta::Valos: m.E.Tip = 2; m.E.R = static_cast<const TValosAdat*>(a)->Adat; break;
+    case TAdatFajta::Karakter: m.E.Tip = 3; m.E.I = static_cast<const TKarakterAdat*>(a)->Adat; break;
+    case TAdatFajta::Logikai: m.E.Tip = 4; m.E.I = static_cast<const TLogikaiAdat*>(a)->Adat; break;
+    default: m.E.Tip = 5; m.E.S = static_cast<const TSztringAdat*>(a)->Adat; break;
+  }
+}
+
+void Visszaallitas(TAdat* a, const TMentett& m) {
+  if (!m.Def) {
+    a->Definialt = false;
+    a->AdatStBeallit({});
+    return;
+  }
+  switch (a->Fajta()) {
+    case TAdatFajta::Egesz: static_cast<TEgeszAdat*>(a)->Beallit(static_cast<int32_t>(m.E.I)); break;
+    case TAdatFajta::Valos: static_cast<TValosAdat*>(a)->Beallit(m.E.R); break;
+    case TAdatFajta::Karakter: static_cast<TKarakterAdat*>(a)->Beallit(static_cast<unsigned char>(m.E.I)); break;
+    case TAdatFajta::Logikai: static_cast<TLogikaiAdat*>(a)->Beallit(m.E.I != 0); break;
+    default: static_cast<TSztringAdat*>(a)->Beallit(m.E.S); break;
+  }
+}
+
+struct TForAllapot {
+  int32_t Ve = 0, Le = 0;
+};
+
+}  // namespace
+
+// What the native calls know about the modules of the current run.
+class TNativHivasok {
+ public:
+  explicit TNativHivasok(TFuttato& f) : F(f), P(f.P), Modulok(static_cast<size_t>(f.P.ModulDb())) {}
+
+  bool Kiertekeles(const TKodKif& k, TErtek& e);
+  bool Nativ(int c);
+
+  bool Tiltva = false;  // a call ran too long for the IDE: the rest of the run goes the usual way
+
+ private:
+  static bool Kezelo(void* kornyezet, int modul, const TErtek* arg, int db, TErtek& er) {
+    return static_cast<TNativHivasok*>(kornyezet)->Hivas(modul, arg, db, er);
+  }
+  bool Hivas(int c, const TErtek* arg, int db, TErtek& er);
+  bool Futas(int c, TErtek& er);
+  bool Ertek(const std::shared_ptr<const TKodKif>& k, TErtek& e) { return k && KodKifErtek(*k, e); }
+  bool Vizsgalat(int c);
+  bool UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt& n);
+  bool SajatCel(const TNModul& m, const TKodKif& k) const;
+  bool Idokorlat();
+
+  TFuttato& F;
+  TProjekt& P;
+  std::vector<TNModul> Modulok;
+  std::vector<TMentett> MentesVerem;  // the callers' values, call after call
+  int AktModul = 0;
+  int Melyseg = 0;
+  unsigned Szamlalo = 0;
+  Ora::time_point Kezdet;
+};
+
+bool TNativHivasok::SajatCel(const TNModul& m, const TKodKif& k) const {
+  std::vector<const TValtozo*> v;
+  KodKifValtozok(k, v);
+  if (v.empty()) return false;
+  const TAdat* a = v.back()->Ertek();
+  for (const TAdat* s : m.Valtozok)
+    if (s == a) return true;
+  return false;
+}
+
+bool TNativHivasok::UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt& n) {
+  n.Fajta = u.Fajta;
+  n.U = &u;
+  n.Kov = u.KovUtSsz;
+  n.Melyseg = u.Melyseg;
+  auto kif = [&](const TKifRek& r) { return KodKifForditasHivasokkal(P, r.Kifejezes, c); };
+  switch (u.Fajta) {
+    case TUtFajta::SzubrutinFej:
+    case TUtFajta::Repeat:
+    case TUtFajta::Else: return true;  // an else's condition is the literal true
+    case TUtFajta::Ertekado: {
+      const auto& e = static_cast<const TErtekadoUtasitas&>(u);
+      if (e.RekordErtekadas || e.ValtHiv.size() != 1 || e.ValtHiv[0].SajatFgvDb > 0) return false;
+      n.Kif = kif(e.KifRek);
+      n.Cel = KodKifForditas(P, e.ValtHiv[0].Kifejezes, c);
+      return n.Kif && n.Cel && SajatCel(m, *n.Cel);
+    }
+    case TUtFajta::If:
+    case TUtFajta::ElseIf:
+    case TUtFajta::While:
+    case TUtFajta::Until: {
+      const auto& f = static_cast<const TFeltetelesUtasitas&>(u);
+      n.KovHamis = f.KovUtSszHamis;
+      n.Kif = kif(f.FeltRek);
+      return n.Kif != nullptr;
+    }
+    case TUtFajta::ForEgesz: {
+      const auto& f = static_cast<const TForUtasitas&>(u);
+      n.KovHamis = f.KovUtSszHamis;
+      if (f.KifRekTomb.size() != 3 || !f.cv) return false;
+      n.Ke = kif(f.KifRekTomb[0]);
+      n.Ve = kif(f.KifRekTomb[1]);
+      n.Le = kif(f.KifRekTomb[2]);
+      n.Cv = f.cv->Ertek();
+      bool sajat = false;
+      for (const TAdat* s : m.Valtozok) sajat = sajat || s == n.Cv;
+      n.ForIndex = m.ForDb++;
+      return n.Ke && n.Ve && n.Le && sajat && n.Cv->Fajta() == TAdatFajta::Egesz;
+    }
+    case TUtFajta::Return: {
+      n.Kif = kif(static_cast<const TReturnUtasitas&>(u).KifRek);
+      return n.Kif != nullptr && u.KovUtSsz == -1;
+    }
+    default: return false;
+  }
+}
+
+bool TNativHivasok::Vizsgalat(int c) {
+  TNModul& m = Modulok[static_cast<size_t>(c)];
+  const TSzubrutinFejUtasitas* fej = VanJoSzubFej(P, c) ? SzubrutinFej(P, c) : nullptr;
+  if (!fej || fej->Eljaras) return false;
+  for (size_t i = 0; i < fej->FormParOut.size(); ++i)
+    if (fej->FormParOut[i]) return false;
+  for (const auto& v : P.Modulok[static_cast<size_t>(c)].Valtozok) {
+    TAdat* a = v.Obj ? v.Obj->Ertek() : nullptr;
+    if (!Egyszeru(a) || v.Obj->KulsoAdat) return false;
+    m.Valtozok.push_back(a);
+  }
+  const auto& lista = P.Modulok[static_cast<size_t>(c)].Utasitasok;
+  m.Ut.resize(static_cast<size_t>(lista.Count()));
+  for (int i = 0; i < lista.Count(); ++i) {
+    if (!UtasitasForditas(c, m, *lista.Obj(i), m.Ut[static_cast<size_t>(i)])) return false;
+    for (const auto* k : {m.Ut[i].Kif.get(), m.Ut[i].Ke.get(), m.Ut[i].Ve.get(), m.Ut[i].Le.get()})
+      if (k) KodKifHivottak(*k, m.Hivottak);
+  }
+  for (int h : m.Hivottak)
+    if (!Nativ(h)) return false;
+  return true;
+}
+
+bool TNativHivasok::Nativ(int c) {
+  if (c <= 0 || c >= static_cast<int>(Modulok.size())) return false;
+  TNModul& m = Modulok[static_cast<size_t>(c)];
+  if (m.Allapot == 0) {
+    m.Allapot = 1;  // a recursive call is taken as native while its module is examined
+    m.Allapot = Vizsgalat(c) ? 2 : 3;
+  }
+  return m.Allapot != 3;
+}
+
+bool TNativHivasok::Idokorlat() {
+  if (F.FutasLeallitasKell) return true;
+  return Ora::now() - Kezdet > F.NativTurelem;
+}
+
+bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
+  if (c <= 0 || c >= static_cast<int>(Modulok.size()) || Modulok[static_cast<size_t>(c)].Allapot != 2) return false;
+  // The interpreter's stack holds the calls in progress; native ones count too.
+  if (F.Verem->VeremMut + Melyseg >= F.Verem->VeremMelyseg) return false;
+  const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, c);
+  if (!fej || static_cast<int>(fej->FormPar.size()) != db) return false;
+
+  const int hivo = AktModul;
+  const size_t alap = MentesVerem.size();
+  if (hivo > 0) {
+    const auto& v = Modulok[static_cast<size_t>(hivo)].Valtozok;
+    MentesVerem.resize(alap + v.size());
+    for (size_t i = 0; i < v.size(); ++i) Mentes(v[i], MentesVerem[alap + i]);
+  }
+  for (int i = 0; i < db; ++i)
+    if (!NativTarolas(fej->FormPar[static_cast<size_t>(i)]->Ertek(), arg[i])) return false;
+  ++Melyseg;
+  AktModul = c;
+  const bool ok = Futas(c, er);
+  AktModul = hivo;
+  --Melyseg;
+  if (!ok) return false;
+  if (hivo > 0) {
+    const auto& v = Modulok[static_cast<size_t>(hivo)].Valtozok;
+    for (size_t i = 0; i < v.size(); ++i) Visszaallitas(v[i], MentesVerem[alap + i]);
+    MentesVerem.resize(alap);
+  }
+  return true;
+}
+
+bool TNativHivasok::Futas(int c, TErtek& er) {
+  const TNModul& m = Modulok[static_cast<size_t>(c)];
+  const int n = static_cast<int>(m.Ut.size());
+  TForAllapot kis[4];
+  std::vector<TForAllapot> nagy;
+  TForAllapot* forok = kis;
+  if (m.ForDb > 4) {
+    nagy.resize(static_cast<size_t>(m.ForDb));
+    forok = nagy.data();
+  }
+  TErtek e;
+  int pc = 0, honnan = -1;
+  while (pc >= 0 && pc < n) {
+    if ((++Szamlalo & 1023) == 0 && Idokorlat()) return false;
+    const TNUt& s = m.Ut[static_cast<size_t>(pc)];
+    if (s.U->Torespont) return false;
+    int kov = s.Kov;
+    switch (s.Fajta) {
+      case TUtFajta::SzubrutinFej:
+      case TUtFajta::Repeat:
+      case TUtFajta::Else: break;
+      case TUtFajta::Ertekado:
+        if (!Ertek(s.Kif, e) || !NativTarolas(KodKifHivatkozas(*s.Cel), e)) return false;
+        break;
+      case TUtFajta::If:
+      case TUtFajta::ElseIf:
+      case TUtFajta::While:
+      case TUtFajta::Until:
+        if (!Ertek(s.Kif, e) || e.Tip != 4) return false;
+        if (e.I == 0) kov = s.KovHamis;
+        break;
+      case TUtFajta::ForEgesz: {
+        // As the interpreter decides: entered afresh, or continued from the
+        // end of its own body.
+        bool uj = honnan < pc || honnan < 0;
+        if (honnan > pc) uj = !(honnan < n && m.Ut[static_cast<size_t>(honnan)].Melyseg > s.Melyseg);
+        TForAllapot& a = forok[s.ForIndex];
+        auto* cv = static_cast<TEgeszAdat*>(s.Cv);
+        int64_t ertek = 0;
+        if (uj) {
+          TErtek ke, ve, le;
+          if (!Ertek(s.Ke, ke) || !Ertek(s.Ve, ve) || !Ertek(s.Le, le)) return false;
+          if (ke.Tip != 1 || ve.Tip != 1 || le.Tip != 1 || le.I == 0) return false;
+          a.Ve = static_cast<int32_t>(ve.I);
+          a.Le = static_cast<int32_t>(le.I);
+          ertek = ke.I;
+        } else {
+          if (!cv->Definialt) return false;
+          ertek = static_cast<int64_t>(cv->Adat) + a.Le;
+          if (ertek < INT32_MIN || ertek > INT32_MAX) return false;
+        }
+        cv->Beallit(static_cast<int32_t>(ertek));
+        const bool tovabb = a.Le > 0 ? ertek <= a.Ve : ertek >= a.Ve;
+        if (!tovabb) kov = s.KovHamis;
+        break;
+      }
+      case TUtFajta::Return:
+        if (!Ertek(s.Kif, er)) return false;
+        return true;
+      default: return false;
+    }
+    honnan = pc;
+    pc = kov;
+  }
+  return false;  // a function ends with its return
+}
+
+bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
+  std::vector<int> hivottak;
+  KodKifHivottak(k, hivottak);
+  for (int c : hivottak)
+    if (!Nativ(c)) return false;
+  // Every module the calls can reach, to be put back if the evaluation gives up.
+  std::vector<int> erintett;
+  std::vector<char> latott(Modulok.size(), 0);
+  while (!hivottak.empty()) {
+    const int c = hivottak.back();
+    hivottak.pop_back();
+    if (latott[static_cast<size_t>(c)]) continue;
+    latott[static_cast<size_t>(c)] = 1;
+    erintett.push_back(c);
+    for (int h : Modulok[static_cast<size_t>(c)].Hivottak) hivottak.push_back(h);
+  }
+  std::vector<TMentett> mentes;
+  for (int c : erintett)
+    for (const TAdat* a : Modulok[static_cast<size_t>(c)].Valtozok) Mentes(a, mentes.emplace_back());
+
+  AktModul = F.AktUtKodIndex;
+  Melyseg = 0;
+  MentesVerem.clear();
+  Kezdet = Ora::now();
+  bool ok = false;
+  {
+    KodKifHivasKezelo kezelo(&TNativHivasok::Kezelo, this);
+    ok = KodKifErtek(k, e);
+  }
+  if (!ok) {
+    size_t i = 0;
+    for (int c : erintett)
+      for (TAdat* a : Modulok[static_cast<size_t>(c)].Valtozok) Visszaallitas(a, mentes[i++]);
+    if (Idokorlat() && !F.FutasLeallitasKell) Tiltva = true;
+  }
+  return ok;
+}
+
+bool NativHivasosKif(TFuttato& f, TKifRek& r, bool kifKelle, TKifEredmenyRek& er) {
+  if (!kifKelle || !f.KodoltKifejezesek || !f.NativHivasEngedve || f.LepesenkentFut || r.SajatFgvDb <= 0 || !r.ElsoKiertekeles ||
+      r.KiertSajatFgvHivasDb != 0 || !f.Verem)
+    return false;
+  if (!f.NativHivasok) f.NativHivasok = std::make_shared<TNativHivasok>(f);
+  TNativHivasok& n = *f.NativHivasok;
+  if (n.Tiltva) return false;
+  if (!r.KodHivasosForditva) {
+    r.KodHivasos = KodKifForditasHivasokkal(f.P, r.Kifejezes, f.AktUtKodIndex);
+    r.KodHivasosForditva = true;
+  }
+  if (!r.KodHivasos) return false;
+  TErtek e;
+  if (!n.Kiertekeles(*r.KodHivasos, e)) return false;
+  er = TKifEredmenyRek{};
+  er.erErt = ErtekSzoveg(e);
+  er.erTipSsz = e.Tip;
+  er.erTipLeir = TipusNev(e.Tip);
+  return true;
+}
+
+void NativHivasAlaphelyzet(TFuttato& f) { f.NativHivasok.reset(); }
