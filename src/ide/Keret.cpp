@@ -379,7 +379,11 @@ void TKeretForm::DokkPanelekLetrehozasa() {
       QAction* s = StruktogramPanel->toggleViewAction();
       s->setObjectName("StruktogramMutatas");
       connect(s, &QAction::toggled, this, [this](bool be) {
-        if (be) StruktogramFrissites();
+        if (!be) return;
+        StruktogramFrissites();
+        // Room for a diagram beside a call stack that shares the right side.
+        resizeDocks({StruktogramPanel}, {std::max(320, width() / 3)}, Qt::Horizontal);
+        if (!HivasiVeremPanel->isHidden()) resizeDocks({StruktogramPanel}, {height() * 3 / 5}, Qt::Vertical);
       });
       m->insertActions(Parancs("mpTorespont"), {h, v, s});
     }
