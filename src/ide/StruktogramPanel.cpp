@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -125,8 +126,10 @@ TStruktogramPanel::TStruktogramPanel(QWidget* parent) : QDockWidget(QStringLiter
   oszlop->setContentsMargins(2, 2, 2, 2);
   oszlop->setSpacing(2);
 
-  auto* sor = new QHBoxLayout;
-  sor->setSpacing(2);
+  // A toolbar folds what does not fit into its extension menu, so the pane can be narrow.
+  auto* sor = new QToolBar(belso);
+  sor->setObjectName("StruktogramEszkoztar");
+  sor->setIconSize(QSize(16, 16));
   auto gomb = [&](const char* nev, const QString& felirat, const QString& tipp) {
     auto* b = new QToolButton(belso);
     b->setObjectName(QString::fromLatin1(nev));
@@ -139,12 +142,12 @@ TStruktogramPanel::TStruktogramPanel(QWidget* parent) : QDockWidget(QStringLiter
   btnNagyit = gomb("btnNagyit", QStringLiteral("+"), QStringLiteral("Nagyítás (Ctrl+görgetés)"));
   btnKicsinyit = gomb("btnKicsinyit", QStringLiteral("−"), QStringLiteral("Kicsinyítés (Ctrl+görgetés)"));
   btnEredeti = gomb("btnEredeti", QStringLiteral("100%"), QStringLiteral("Eredeti méret"));
-  sor->addSpacing(8);
+  btnIgazit = gomb("btnIgazit", QStringLiteral("Szélesség"), QStringLiteral("A teljes szélesség látszik"));
+  sor->addSeparator();
   btnSvg = gomb("btnSvg", QStringLiteral("SVG..."), QStringLiteral("Mentés SVG-képként"));
   btnPng = gomb("btnPng", QStringLiteral("PNG..."), QStringLiteral("Mentés PNG-képként"));
   btnNyomtat = gomb("btnNyomtat", QStringLiteral("Nyomtatás..."), QStringLiteral("A struktogram nyomtatása"));
-  sor->addStretch(1);
-  oszlop->addLayout(sor);
+  oszlop->addWidget(sor);
 
   Ok = new QLabel(belso);
   Ok->setObjectName("lbStruktogramOk");
@@ -165,6 +168,7 @@ TStruktogramPanel::TStruktogramPanel(QWidget* parent) : QDockWidget(QStringLiter
   connect(btnNagyit, &QToolButton::clicked, this, [this] { Nagyitas(1); });
   connect(btnKicsinyit, &QToolButton::clicked, this, [this] { Nagyitas(-1); });
   connect(btnEredeti, &QToolButton::clicked, this, [this] { Nagyitas(0); });
+  connect(btnIgazit, &QToolButton::clicked, this, &TStruktogramPanel::Igazitas);
   connect(Rajz, &TStruktogramRajz::Gorgetes, this, &TStruktogramPanel::Nagyitas);
   connect(btnSvg, &QToolButton::clicked, this, &TStruktogramPanel::SvgMentesKerdez);
   connect(btnPng, &QToolButton::clicked, this, &TStruktogramPanel::PngMentesKerdez);
@@ -228,7 +232,16 @@ void TStruktogramPanel::Megjelenites() {
 }
 
 void TStruktogramPanel::Nagyitas(int irany) {
-  double uj = irany == 0 ? 1.0 : nagyitas_ * (irany > 0 ? kNagyitasLepes : 1 / kNagyitasLepes);
+  NagyitasBeallit(irany == 0 ? 1.0 : nagyitas_ * (irany > 0 ? kNagyitasLepes : 1 / kNagyitasLepes));
+}
+
+void TStruktogramPanel::Igazitas() {
+  if (e_.Szelesseg <= 0) return;
+  const int hely = gorgeto_->viewport()->width() - 2;
+  NagyitasBeallit(std::min(1.0, hely / e_.Szelesseg));
+}
+
+void TStruktogramPanel::NagyitasBeallit(double uj) {
   uj = std::clamp(uj, kMinNagyitas, kMaxNagyitas);
   if (std::abs(uj - 1.0) < 0.01) uj = 1.0;
   nagyitas_ = uj;

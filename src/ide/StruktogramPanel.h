@@ -52,6 +52,8 @@ class TStruktogramPanel : public QDockWidget {
   void Frissites(const TProjekt& p, const TFuttato* f, int m);
   // +1 zoom in, -1 zoom out, 0 back to 100 %.
   void Nagyitas(int irany);
+  // The zoom at which the whole width fits the pane (at most 100 %).
+  void Igazitas();
   double Nagyitasi() const { return nagyitas_; }
 
   // Exports without any dialog; false when the file could not be written.
@@ -71,6 +73,7 @@ class TStruktogramPanel : public QDockWidget {
   QToolButton* btnNagyit;
   QToolButton* btnKicsinyit;
   QToolButton* btnEredeti;
+  QToolButton* btnIgazit;
   QToolButton* btnSvg;
   QToolButton* btnPng;
   QToolButton* btnNyomtat;
@@ -81,6 +84,7 @@ class TStruktogramPanel : public QDockWidget {
  private:
   void Ujraepites();
   void Megjelenites();
+  void NagyitasBeallit(double uj);
   void SvgMentesKerdez();
   void PngMentesKerdez();
   void Nyomtatas();

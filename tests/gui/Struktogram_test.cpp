@@ -2,6 +2,7 @@
 // follows the run's current statement in step mode, zooms, and exports.
 #include <QImage>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -125,6 +126,24 @@ class StruktogramTest : public QObject {
     s->btnEredeti->click();
     QCOMPARE(s->Nagyitasi(), 1.0);
     QCOMPARE(s->Rajz->size(), alap);
+  }
+
+  void fitsAWideDrawingToThePane() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    k.show();
+    Foprogram(k, {}, {"Ki:\"" + std::string(60, 'x') + "\""});
+    Mutatas(k)->trigger();
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    TStruktogramPanel* s = k.StruktogramPanel;
+    s->setFloating(true);
+    s->resize(300, 300);
+    QApplication::processEvents();
+    QWidget* ablak = s->findChild<QScrollArea*>()->viewport();
+    QVERIFY(s->Rajz->width() > ablak->width());
+    s->btnIgazit->click();
+    QVERIFY(s->Nagyitasi() < 1.0);
+    QVERIFY(s->Rajz->width() <= ablak->width());
   }
 
   void exportsPngAndSvg() {
