@@ -194,6 +194,8 @@ TMertek TStruktogramPanel::Mertek(const QFont& betu) {
 }
 
 void TStruktogramPanel::Frissites(const TProjekt& p, const TFuttato* f, int m) {
+  // A run changes no statement: within it only the lit block moves.
+  const bool csakKiemeles = !esedekes_ && futasAlatt_ && f && f->Fut && p_ == &p && m == modul_;
   p_ = &p;
   f_ = f;
   modul_ = m;
@@ -201,7 +203,15 @@ void TStruktogramPanel::Frissites(const TProjekt& p, const TFuttato* f, int m) {
     esedekes_ = true;
     return;
   }
-  Ujraepites();
+  if (csakKiemeles) KiemelesFrissites();
+  else Ujraepites();
+}
+
+void TStruktogramPanel::KiemelesFrissites() {
+  const int sor = AktualisSor(*p_, f_, modul_);
+  if (sor == kiemeltSor_) return;
+  kiemeltSor_ = sor;
+  Megjelenites();
 }
 
 void TStruktogramPanel::showEvent(QShowEvent* e) {
@@ -212,6 +222,7 @@ void TStruktogramPanel::showEvent(QShowEvent* e) {
 void TStruktogramPanel::Ujraepites() {
   esedekes_ = false;
   if (!p_) return;
+  futasAlatt_ = f_ && f_->Fut;
   s_ = StruktogramEpites(*p_, modul_);
   e_ = StruktogramElrendezes(s_, Mertek(Betu()));
   kiemeltSor_ = AktualisSor(*p_, f_, modul_);

@@ -83,6 +83,7 @@ class TStruktogramPanel : public QDockWidget {
 
  private:
   void Ujraepites();
+  void KiemelesFrissites();
   void Megjelenites();
   void NagyitasBeallit(double uj);
   void SvgMentesKerdez();
@@ -93,6 +94,7 @@ class TStruktogramPanel : public QDockWidget {
   const TFuttato* f_ = nullptr;
   int modul_ = 0;
   bool esedekes_ = false;
+  bool futasAlatt_ = false;  // built during the run that still goes on
   TStruktogram s_;
   TElrendezes e_;
   int kiemeltSor_ = -1;

@@ -27,6 +27,9 @@ std::string KulcsszoUtan(const std::string& s, std::string_view kulcsszo) {
   return Trim(s.substr(kulcsszo.size()));
 }
 
+// Deeper blocks would not fit on any page; the drawing stops there.
+constexpr int kMaxMelyseg = 60;
+
 std::string Formaz(const char* minta, int n, const std::string& s = {}) {
   char buf[256];
   std::snprintf(buf, sizeof buf, minta, n);
@@ -54,6 +57,7 @@ class TEpito {
   }
 
   int Hibasor = -1;
+  bool TulMely = false;  // Hibasor is where the nesting got too deep
 
  private:
   const TUtasitas* Akt() const { return i_ < ut_.size() ? ut_[i_] : nullptr; }
@@ -82,6 +86,10 @@ class TEpito {
       const TUtasitas* u = Akt();
       if (!u || u->Melyseg < szint) return;
       if (u->Melyseg > szint) return Hiba(u);
+      if (szint > kMaxMelyseg) {
+        TulMely = Hibasor < 0;
+        return Hiba(u);
+      }
       // An else or an until belongs to the block before it; met here it has none.
       if (Ez<TElseIfUtasitas>(u) || Ez<TElseUtasitas>(u) || Ez<TUntilUtasitas>(u)) return Hiba(u);
       s.Gyerekek.push_back(Elem());
@@ -227,7 +235,9 @@ TStruktogram StruktogramEpites(const TProjekt& p, int m) {
   int hol = hibasSor;
   if (e.Hibasor >= 0 && (hol < 0 || e.Hibasor < hol)) {
     hol = e.Hibasor;
-    s.Ok = Formaz("A struktogram csak részben rajzolható meg: a(z) %d. sor tagolása hibás.", hol + 1);
+    s.Ok = Formaz(e.TulMely ? "A struktogram csak részben rajzolható meg: a(z) %d. sornál túl mély a blokkok egymásba ágyazása."
+                            : "A struktogram csak részben rajzolható meg: a(z) %d. sor tagolása hibás.",
+                  hol + 1);
   } else if (hibasSor >= 0) {
     s.Ok = Formaz("A struktogram csak részben rajzolható meg: a(z) %d. sorban hiba van (", hibasSor + 1,
                   MegjelenitoSzoveg(Trim(mod.UtHibak[static_cast<size_t>(hibasSor)])) + ").");

@@ -124,6 +124,17 @@ TEST_F(StruktogramTest, AFaultyProjectIsDrawnUpToItsFirstFaultyLine) {
   EXPECT_EQ(s.Ok, "A struktogram csak részben rajzolható meg: a(z) 1. sor tagolása hibás.");
 }
 
+TEST_F(StruktogramTest, AVeryDeepNestingIsCutWithItsReason) {
+  std::vector<std::string> kod;
+  for (int d = 0; d < 70; ++d) kod.push_back(std::string(2 * d, ' ') + "while A < 9");
+  kod.push_back(std::string(140, ' ') + "A <- A + 1");
+  TStruktogram s = Fo(kod);
+  ASSERT_FALSE(P.VoltSzintHiba);
+  EXPECT_EQ(s.Ok, "A struktogram csak részben rajzolható meg: a(z) 62. sornál túl mély a blokkok egymásba ágyazása.");
+  const TElrendezes e = StruktogramElrendezes(s, {8, 16, 12});
+  EXPECT_GT(e.Alakzatok.size(), 60u);
+}
+
 TEST_F(StruktogramTest, NothingIsDrawnBeforeACheck) {
   P.Fo().Kod = {"Ki:1"};
   TStruktogram s = StruktogramEpites(P, 0);
