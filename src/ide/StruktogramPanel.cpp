@@ -172,7 +172,7 @@ TStruktogramPanel::TStruktogramPanel(QWidget* parent) : QDockWidget(QStringLiter
   connect(Rajz, &TStruktogramRajz::Gorgetes, this, &TStruktogramPanel::Nagyitas);
   connect(btnSvg, &QToolButton::clicked, this, &TStruktogramPanel::SvgMentesKerdez);
   connect(btnPng, &QToolButton::clicked, this, &TStruktogramPanel::PngMentesKerdez);
-  connect(btnNyomtat, &QToolButton::clicked, this, &TStruktogramPanel::Nyomtatas);
+  connect(btnNyomtat, &QToolButton::clicked, this, &TStruktogramPanel::NyomtatasKerdez);
 }
 
 QFont TStruktogramPanel::Betu() {
@@ -307,20 +307,22 @@ void TStruktogramPanel::PngMentesKerdez() {
   if (!PngMentes(ut)) UzenetAblak(QStringLiteral("Fájl (%1) írási hiba!").arg(ut), uzHiba, this);
 }
 
-void TStruktogramPanel::Nyomtatas() {
+void TStruktogramPanel::NyomtatasKerdez() {
   QPrinter nyomtato(QPrinter::HighResolution);
   QPrintDialog d(&nyomtato, this);
   d.setWindowTitle(QStringLiteral("Struktogram nyomtatása"));
   if (d.exec() != QDialog::Accepted) return;
+  if (!Nyomtatas(nyomtato)) UzenetAblak(QStringLiteral("A nyomtatás nem indítható el!"), uzHiba, this);
+}
+
+bool TStruktogramPanel::Nyomtatas(QPrinter& nyomtato) const {
+  if (e_.Szelesseg <= 0 || e_.Magassag <= 0) return false;
   QPainter p;
-  if (!p.begin(&nyomtato)) {
-    UzenetAblak(QStringLiteral("A nyomtatás nem indítható el!"), uzHiba, this);
-    return;
-  }
+  if (!p.begin(&nyomtato)) return false;
   // Fitted to the page, never larger than on a 96 dpi screen.
   const QRectF lap = nyomtato.pageLayout().paintRectPixels(nyomtato.resolution());
   const double n = std::min({lap.width() / e_.Szelesseg, lap.height() / e_.Magassag, nyomtato.resolution() / 96.0});
   p.scale(n, n);
   StruktogramRajzolas(p, e_, Betu(), {});
-  p.end();
+  return p.end();
 }

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QPainter;
+class QPrinter;
 class QScrollArea;
 class QToolButton;
 class TFuttato;
@@ -59,6 +60,8 @@ class TStruktogramPanel : public QDockWidget {
   // Exports without any dialog; false when the file could not be written.
   bool SvgMentes(const QString& utvonal) const;
   bool PngMentes(const QString& utvonal) const;
+  // Prints on a printer already set up (the dialog's, or a PDF file).
+  bool Nyomtatas(QPrinter& nyomtato) const;
 
   // The font the pane lays out with, and its metric.
   static QFont Betu();
@@ -88,7 +91,7 @@ class TStruktogramPanel : public QDockWidget {
   void NagyitasBeallit(double uj);
   void SvgMentesKerdez();
   void PngMentesKerdez();
-  void Nyomtatas();
+  void NyomtatasKerdez();
 
   const TProjekt* p_ = nullptr;
   const TFuttato* f_ = nullptr;

@@ -2,6 +2,7 @@
 // follows the run's current statement in step mode, zooms, and exports.
 #include <QImage>
 #include <QLabel>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -171,6 +172,14 @@ class StruktogramTest : public QObject {
     QVERIFY(t.startsWith(QStringLiteral("<?xml")));
     QVERIFY(t.contains(QStringLiteral("<title>Struktogram: F</title>")));
     QVERIFY(t.contains(QStringLiteral(">ER &lt;- N * F(N - 1)</text>")));
+    // Printing draws the same on paper: here into a PDF file.
+    QPrinter nyomtato;
+    nyomtato.setOutputFormat(QPrinter::PdfFormat);
+    nyomtato.setOutputFileName(d.filePath(QStringLiteral("f.pdf")));
+    QVERIFY(s->Nyomtatas(nyomtato));
+    QFile pdf(d.filePath(QStringLiteral("f.pdf")));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
     QVERIFY(!s->PngMentes(d.filePath(QStringLiteral("nincs/f.png"))));
     QVERIFY(!s->SvgMentes(d.filePath(QStringLiteral("nincs/f.svg"))));
   }
