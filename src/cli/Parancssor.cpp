@@ -53,8 +53,9 @@ const char* HasznalatSzoveg() {
          "                   [--input FÁJL] [--time-limit MÁSODPERC]\n"
          "  brevio-cli structogram PROJEKT.txt [MODUL] --svg FÁJL [--settings FÁJL.dta]\n"
          "  brevio-cli --version\n"
-         "A structogram kilépési kódja: 0 kész, 1 a projekt hibás (a rajzolható rész\n"
-         "elkészül), 2 a projekt nem nyitható meg, nincs ilyen modul, vagy a fájl nem írható.\n";
+         "A structogram kilépési kódja: 0 kész, 1 a projekt hibás vagy a rajz csak részleges\n"
+         "(a rajzolható rész elkészül), 2 a projekt nem nyitható meg, nincs ilyen modul,\n"
+         "vagy a fájl nem írható.\n";
 }
 
 std::string VerzioSzoveg() { return std::string("brevio-cli ") + BREVIO_VERSION; }

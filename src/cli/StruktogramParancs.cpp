@@ -1,5 +1,7 @@
 #include "cli/StruktogramParancs.h"
 
+#include <csignal>
+
 #include "cli/Parancssor.h"
 #include "projekt/Projekt.h"
 #include "struktogram/Struktogram.h"
@@ -14,7 +16,11 @@ int CliStruktogram(TProjekt& p, const TCliOpciok& o, std::FILE* hiba) {
   // As the run commands check: only errors are reported.
   const int kod = CliEllenorzes(p, true, hiba);
   const TStruktogram s = StruktogramEpites(p, m);
-  if (!SvgFajlIras(o.Svg, StruktogramSvg(s, p.ModulNev(m)))) {
+  // A write past a file size limit is a write error, not the end of the process.
+  void (*regi)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  const bool irva = SvgFajlIras(o.Svg, StruktogramSvg(s, p.ModulNev(m)));
+  if (regi != SIG_ERR) std::signal(SIGXFSZ, regi);
+  if (!irva) {
     std::fprintf(hiba, "Hiba: Fájl (%s) írási hiba!\n", o.Svg.c_str());
     return kKilepesMegnyitas;
   }
