@@ -68,6 +68,10 @@ class TEpito {
     Hibasor = (u ? u : nyito)->Sor;
   }
   void Hiba(const TUtasitas* u) { Hiba(u, u); }
+  void TulMelyHiba(const TUtasitas* u) {
+    TulMely = Hibasor < 0;
+    Hiba(u);
+  }
 
   TBlokk Level(TBlokkFajta f, const TUtasitas* u, std::string szoveg) {
     TBlokk b;
@@ -86,10 +90,7 @@ class TEpito {
       const TUtasitas* u = Akt();
       if (!u || u->Melyseg < szint) return;
       if (u->Melyseg > szint) return Hiba(u);
-      if (szint > kMaxMelyseg) {
-        TulMely = Hibasor < 0;
-        return Hiba(u);
-      }
+      if (szint + lanc_ > kMaxMelyseg) return TulMelyHiba(u);
       // An else or an until belongs to the block before it; met here it has none.
       if (Ez<TElseIfUtasitas>(u) || Ez<TElseUtasitas>(u) || Ez<TUntilUtasitas>(u)) return Hiba(u);
       s.Gyerekek.push_back(Elem());
@@ -129,8 +130,15 @@ class TEpito {
     const TUtasitas* k = Akt();
     if (Hibasor < 0 && k && k->Melyseg == u->Melyseg) {
       if (Ez<TElseIfUtasitas>(k)) {
-        ++i_;
-        nem.Gyerekek.push_back(Elagazas(k, Szoveg(k)));
+        // Each else if is drawn one level further in: it counts as nesting.
+        if (k->Melyseg + lanc_ + 1 > kMaxMelyseg) {
+          TulMelyHiba(k);
+        } else {
+          ++i_;
+          ++lanc_;
+          nem.Gyerekek.push_back(Elagazas(k, Szoveg(k)));
+          --lanc_;
+        }
       } else if (Ez<TElseUtasitas>(k)) {
         ++i_;
         nem = Mag(k);
@@ -174,6 +182,7 @@ class TEpito {
   std::vector<const TUtasitas*> ut_;
   bool csonka_;
   size_t i_ = 0;
+  int lanc_ = 0;  // else-if levels open around the current block
 };
 
 }  // namespace

@@ -133,6 +133,13 @@ TEST_F(StruktogramTest, AVeryDeepNestingIsCutWithItsReason) {
   EXPECT_EQ(s.Ok, "A struktogram csak részben rajzolható meg: a(z) 62. sornál túl mély a blokkok egymásba ágyazása.");
   const TElrendezes e = StruktogramElrendezes(s, {8, 16, 12});
   EXPECT_GT(e.Alakzatok.size(), 60u);
+
+  // A long else-if chain nests as deep in the drawing.
+  kod = {"if A = 0", "  Ki:0"};
+  for (int i = 1; i < 100; ++i) kod.insert(kod.end(), {"else if A = " + std::to_string(i), "  Ki:1"});
+  s = Fo(kod);
+  ASSERT_FALSE(P.VoltSzintHiba);
+  EXPECT_EQ(s.Ok, "A struktogram csak részben rajzolható meg: a(z) 122. sornál túl mély a blokkok egymásba ágyazása.");
 }
 
 TEST_F(StruktogramTest, NothingIsDrawnBeforeACheck) {
