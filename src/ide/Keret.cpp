@@ -370,6 +370,7 @@ void TKeretForm::DokkPanelekLetrehozasa() {
   addDockWidget(Qt::RightDockWidgetArea, StruktogramPanel);
   StruktogramPanel->hide();
   connect(Algoritmus, &QTabWidget::currentChanged, this, &TKeretForm::StruktogramFrissites);
+  connect(StruktogramPanel, &TStruktogramPanel::Ugras, this, &TKeretForm::KodSorMutatas);
   for (QAction* ma : menuBar()->actions())
     if (QMenu* m = ma->menu(); m && m->actions().contains(Parancs("mpWatch"))) {
       QAction* h = HibaListaPanel->toggleViewAction();

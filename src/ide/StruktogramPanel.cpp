@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -107,6 +108,20 @@ void TStruktogramRajz::paintEvent(QPaintEvent*) {
   StruktogramRajzolas(p, e_, TStruktogramPanel::Betu(), kiemeles_);
 }
 
+int TStruktogramRajz::SorItt(const QPoint& hol) const {
+  const QPointF p(hol.x() / nagyitas_, hol.y() / nagyitas_);
+  // Children come after their parents: the last hit is the innermost block.
+  for (auto a = e_.Alakzatok.rbegin(); a != e_.Alakzatok.rend(); ++a)
+    if (a->Sor >= 0 && Q(a->R).contains(p)) return a->Sor;
+  return -1;
+}
+
+void TStruktogramRajz::mousePressEvent(QMouseEvent* e) {
+  const int sor = e->button() == Qt::LeftButton ? SorItt(e->pos()) : -1;
+  if (sor >= 0) emit Kattintas(sor);
+  QWidget::mousePressEvent(e);
+}
+
 void TStruktogramRajz::wheelEvent(QWheelEvent* e) {
   if (!(e->modifiers() & Qt::ControlModifier)) {
     e->ignore();  // the scroll area scrolls
@@ -170,6 +185,7 @@ TStruktogramPanel::TStruktogramPanel(QWidget* parent) : QDockWidget(QStringLiter
   connect(btnEredeti, &QToolButton::clicked, this, [this] { Nagyitas(0); });
   connect(btnIgazit, &QToolButton::clicked, this, &TStruktogramPanel::Igazitas);
   connect(Rajz, &TStruktogramRajz::Gorgetes, this, &TStruktogramPanel::Nagyitas);
+  connect(Rajz, &TStruktogramRajz::Kattintas, this, [this](int sor) { emit Ugras(modul_, sor); });
   connect(btnSvg, &QToolButton::clicked, this, &TStruktogramPanel::SvgMentesKerdez);
   connect(btnPng, &QToolButton::clicked, this, &TStruktogramPanel::PngMentesKerdez);
   connect(btnNyomtat, &QToolButton::clicked, this, &TStruktogramPanel::NyomtatasKerdez);

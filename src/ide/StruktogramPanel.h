@@ -1,7 +1,8 @@
 #pragma once
 // The dockable pane "Struktogram": the current module drawn as a
 // Nassi-Shneiderman diagram from the last check's statements, with the block
-// of the current statement lit while a step-mode run is paused. Zoom (buttons
+// of the current statement lit while a step-mode run is paused; a click on a
+// block shows its line in the code. Zoom (buttons
 // and Ctrl+wheel), export as SVG (the core's writer) or PNG, and printing.
 // The layout comes from the core, so the pane, the SVG and brevio-cli agree.
 #include <QDockWidget>
@@ -28,13 +29,17 @@ class TStruktogramRajz : public QWidget {
   explicit TStruktogramRajz(QWidget* parent = nullptr);
   void Beallit(const TElrendezes& e, std::vector<TTeglalap> kiemeles, double nagyitas);
   QSize sizeHint() const override;
+  // The code line of the innermost block at a point of the widget, -1 for none.
+  int SorItt(const QPoint& hol) const;
 
  signals:
   void Gorgetes(int irany);  // Ctrl+wheel: +1 in, -1 out
+  void Kattintas(int sor);   // a block was clicked
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   TElrendezes e_;
@@ -68,6 +73,7 @@ class TStruktogramPanel : public QDockWidget {
   static TMertek Mertek(const QFont& betu);
 
   const TStruktogram& Struktogram() const { return s_; }
+  int Modul() const { return modul_; }
   const TElrendezes& Elrendezes() const { return e_; }
   int KiemeltSor() const { return kiemeltSor_; }
 
@@ -80,6 +86,10 @@ class TStruktogramPanel : public QDockWidget {
   QToolButton* btnSvg;
   QToolButton* btnPng;
   QToolButton* btnNyomtat;
+
+ signals:
+  // A click on a block: its line is to be shown in the code.
+  void Ugras(int modul, int sor);
 
  protected:
   void showEvent(QShowEvent* e) override;

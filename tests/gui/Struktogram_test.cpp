@@ -71,6 +71,14 @@ class StruktogramTest : public QObject {
     QCOMPARE(s->Struktogram().Modul, 1);
     QCOMPARE(QString::fromStdString(s->Struktogram().Gyoker.Gyerekek.at(0).Szoveg), QStringLiteral("F(N)"));
     QCOMPARE(s->Rajz->size(), s->Rajz->sizeHint());
+
+    // A click on a block shows its line in the code; the nem-ág's box is the innermost there.
+    const auto ag = KiemeltTeruletek(s->Elrendezes(), 1, 4);
+    QCOMPARE(ag.size(), size_t(1));
+    QTest::mouseClick(s->Rajz, Qt::LeftButton, {}, QPoint(static_cast<int>(ag[0].X + 4), static_cast<int>(ag[0].Y + 4)));
+    QCOMPARE(k.Algoritmus->currentIndex(), 1);
+    QCOMPARE(k.Kod(1)->KurzorSor(), 4);
+    QCOMPARE(s->Rajz->SorItt(QPoint(1, 1)), -1);
   }
 
   // Step mode: the block of the statement about to run is lit, in the module it runs in.
