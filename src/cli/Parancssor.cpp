@@ -11,6 +11,7 @@
 #include "cli/CliFelulet.h"
 #include "cli/Jelzesek.h"
 #include "cli/Koteg.h"
+#include "cli/StruktogramParancs.h"
 #include "felulet/Beallitas.h"
 #include "felulet/DebugNaplo.h"
 #include "felulet/Kodolas.h"
@@ -50,14 +51,18 @@ const char* HasznalatSzoveg() {
          "                   [--screen FÁJL] [--time-limit MÁSODPERC]\n"
          "  brevio-cli check|run PROJEKT.txt... [--format text|json]\n"
          "                   [--input FÁJL] [--time-limit MÁSODPERC]\n"
-         "  brevio-cli --version\n";
+         "  brevio-cli structogram PROJEKT.txt [MODUL] --svg FÁJL [--settings FÁJL.dta]\n"
+         "  brevio-cli --version\n"
+         "A structogram kilépési kódja: 0 kész, 1 a projekt hibás vagy a rajz csak részleges\n"
+         "(a rajzolható rész elkészül), 2 a projekt nem nyitható meg, nincs ilyen modul,\n"
+         "vagy a fájl nem írható.\n";
 }
 
 std::string VerzioSzoveg() { return std::string("brevio-cli ") + BREVIO_VERSION; }
 
 std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& o) {
   o = TCliOpciok();
-  if (args.empty()) return "Hiányzik a parancs (check vagy run).";
+  if (args.empty()) return "Hiányzik a parancs (check, run vagy structogram).";
   if (args[0] == "-h" || args[0] == "--help") {
     o.Sugo = true;
     return {};
@@ -68,6 +73,7 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
   }
   if (args[0] == "check") o.Parancs = TCliParancs::Check;
   else if (args[0] == "run") o.Parancs = TCliParancs::Run;
+  else if (args[0] == "structogram") o.Parancs = TCliParancs::Struktogram;
   else return "Ismeretlen parancs (" + args[0] + ").";
 
   bool vanProjekt = false, vanIdo = false;
@@ -75,6 +81,12 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a.size() < 2 || a[0] != '-') {
+      // structogram: one project, then the module.
+      if (o.Parancs == TCliParancs::Struktogram && vanProjekt) {
+        if (!o.Modul.empty()) return "Felesleges argumentum (" + a + ").";
+        o.Modul = a;
+        continue;
+      }
       if (!vanProjekt) o.Projekt = a;
       o.Projektek.push_back(a);
       vanProjekt = true;
@@ -90,9 +102,14 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
     else if (nev == "--time-limit") csakRun = true;
     else if (nev == "--format") cel = &formatum;
     else if (nev == "--input") { cel = &o.Bemenet; csakRun = true; }
+    else if (nev == "--svg") cel = &o.Svg;
     else return "Ismeretlen kapcsoló (" + nev + ").";
     if (csakRun && o.Parancs != TCliParancs::Run)
       return "A(z) " + nev + " kapcsoló csak a run paranccsal használható.";
+    if (nev == "--svg" && o.Parancs != TCliParancs::Struktogram)
+      return "A(z) --svg kapcsoló csak a structogram paranccsal használható.";
+    if (nev == "--format" && o.Parancs == TCliParancs::Struktogram)
+      return "A(z) --format kapcsoló a structogram paranccsal nem használható.";
     std::string ertek;
     if (egyenlo != std::string::npos) {
       ertek = a.substr(egyenlo + 1);
@@ -112,6 +129,7 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
     }
   }
   if (!vanProjekt) return "Hiányzik a projektfájl.";
+  if (o.Parancs == TCliParancs::Struktogram && o.Svg.empty()) return "Hiányzik a(z) --svg kapcsoló.";
   if (!formatum.empty() && formatum != "text" && formatum != "json")
     return "Ismeretlen formátum (" + formatum + ").";
   o.Json = formatum == "json";
@@ -233,6 +251,7 @@ int CliProjekt(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba, std::FILE* b
   p.AktDir = p.ExeDir = ec ? std::string() : mappa;
   p.DebugFajl = o.DebugLog;
   if (!Megnyitas(p, o.Projekt)) return kKilepesMegnyitas;
+  if (o.Parancs == TCliParancs::Struktogram) return CliStruktogram(p, o, hiba);
 
   // A run checks first, silently when the project is correct.
   int kod = CliEllenorzes(p, o.Parancs == TCliParancs::Run, ki);

@@ -3,6 +3,7 @@
 //   brevio-cli check PROJEKT.txt [--settings FILE.dta] [--debug-log FILE]
 //   brevio-cli run   PROJEKT.txt [--settings FILE.dta] [--debug-log FILE]
 //                                [--screen FILE] [--time-limit SECONDS]
+//   brevio-cli structogram PROJEKT.txt [MODUL] --svg FÁJL [--settings FILE.dta]
 // and, for several projects at once (see Koteg.h),
 //   brevio-cli check|run PROJEKT.txt... [--format text|json] [--input FILE] ...
 #include <cstdio>
@@ -13,7 +14,7 @@
 
 class TProjekt;
 
-enum class TCliParancs { Check, Run };
+enum class TCliParancs { Check, Run, Struktogram };
 
 struct TCliOpciok {
   TCliParancs Parancs = TCliParancs::Check;
@@ -25,6 +26,8 @@ struct TCliOpciok {
   std::string DebugLog;     // --debug-log
   std::string Kepernyo;     // --screen (run only)
   std::optional<double> IdoKorlat;  // --time-limit in seconds (run only)
+  std::string Modul;        // structogram: the module, empty for the main program
+  std::string Svg;          // structogram: --svg
   bool Sugo = false;        // -h / --help
   bool Verzio = false;      // --version
 

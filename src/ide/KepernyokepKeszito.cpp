@@ -20,6 +20,7 @@
 #include "ide/Kepernyo4080.h"
 #include "ide/MegfigyeloPanel.h"
 #include "ide/Keret.h"
+#include "ide/StruktogramPanel.h"
 #include "ide/Szerkeszto.h"
 #include "ide/UBeallit.h"
 #include "felulet/Kodolas.h"
@@ -102,6 +103,11 @@ int FutasKepek(const QString& mappa, const QString& projekt, const QString& hiba
   }
   k.MegfigyPanel->ValtFa->expandAll();
   hibak += !Mentes(&k, mappa, "08_rekurzio.png");
+  // The same moment with the structogram of the running call, its block lit.
+  if (QAction* s = k.findChild<QAction*>(QStringLiteral("StruktogramMutatas")); s && !s->isChecked()) s->trigger();
+  // F(1) goes on to its else branch.
+  for (int i = 0; i < 5 && k.Futtato().Fut && k.StruktogramPanel->KiemeltSor() != 4; ++i) Parancs(k, "mpLepFuttatas");
+  hibak += !Mentes(&k, mappa, "struktogram_rekurzio.png");
   Parancs(k, "mpFutasLeallitasa");
   return hibak;
 }

@@ -41,6 +41,7 @@
 #include "ide/HibaLista.h"
 #include "ide/HibaTipp.h"
 #include "ide/HivasiVerem.h"
+#include "ide/StruktogramPanel.h"
 #include "ide/KonstMegad.h"
 #include "ide/LapHuzas.h"
 #include "ide/MenuMegjelenes.h"
@@ -365,13 +366,27 @@ void TKeretForm::DokkPanelekLetrehozasa() {
   connect(HibaListaPanel, &THibaLista::SugoKell, this,
           [this](const QString& uzenet) { SugoMutat(this, {}, SugoFajl, uzenet); });
   connect(HivasiVeremPanel, &THivasiVerem::Ugras, this, &TKeretForm::KodSorMutatas);
+  StruktogramPanel = new TStruktogramPanel(this);
+  addDockWidget(Qt::RightDockWidgetArea, StruktogramPanel);
+  StruktogramPanel->hide();
+  connect(Algoritmus, &QTabWidget::currentChanged, this, &TKeretForm::StruktogramFrissites);
+  connect(StruktogramPanel, &TStruktogramPanel::Ugras, this, &TKeretForm::KodSorMutatas);
   for (QAction* ma : menuBar()->actions())
     if (QMenu* m = ma->menu(); m && m->actions().contains(Parancs("mpWatch"))) {
       QAction* h = HibaListaPanel->toggleViewAction();
       h->setObjectName("HibaListaMutatas");
       QAction* v = HivasiVeremPanel->toggleViewAction();
       v->setObjectName("HivasiVeremMutatas");
-      m->insertActions(Parancs("mpTorespont"), {h, v});
+      QAction* s = StruktogramPanel->toggleViewAction();
+      s->setObjectName("StruktogramMutatas");
+      connect(s, &QAction::toggled, this, [this](bool be) {
+        if (!be) return;
+        StruktogramFrissites();
+        // Room for a diagram beside a call stack that shares the right side.
+        resizeDocks({StruktogramPanel}, {std::max(320, width() / 3)}, Qt::Horizontal);
+        if (!HivasiVeremPanel->isHidden()) resizeDocks({StruktogramPanel}, {height() * 3 / 5}, Qt::Vertical);
+      });
+      m->insertActions(Parancs("mpTorespont"), {h, v, s});
     }
 }
 
@@ -817,6 +832,7 @@ void TKeretForm::AllapotValtozas() {
     hibaListaMagatol_ = false;
   }
   if (!p.VoltSzintEll) AllapotUzenetMutatas(QString());
+  StruktogramFrissites();
 }
 
 void TKeretForm::EllenorzesMegjelenites() {
@@ -934,6 +950,11 @@ void TKeretForm::FutasMegallt() {
   veremMutatva_ = lepes;
   HivasiVeremPanel->Frissites(*futtato_);
   AllapotValtozas();
+}
+
+void TKeretForm::StruktogramFrissites() {
+  if (StruktogramPanel && projekt_ && !szerkezetValtozik_)
+    StruktogramPanel->Frissites(*projekt_, futtato_.get(), std::max(0, Algoritmus->currentIndex()));
 }
 
 // ---- commands ------------------------------------------------------------------------------------

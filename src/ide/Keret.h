@@ -33,6 +33,7 @@ class TKeresesForm;
 class TKonzol;
 class TMegfigyeloPanel;
 class TProjekt;
+class TStruktogramPanel;
 class TSzerkeszto;
 class TValtozokRacs;
 
@@ -67,6 +68,7 @@ class TKeretForm : public QMainWindow {
   QLabel* AllapotUzenet = nullptr;  // messages: the caret line's error, confirmations
   THibaLista* HibaListaPanel = nullptr;      // "Hibák"
   THivasiVerem* HivasiVeremPanel = nullptr;  // "Hívási verem"
+  TStruktogramPanel* StruktogramPanel = nullptr;  // "Struktogram"
   // Module m's code editor and grid (nullptr outside 0 .. modules-1).
   TSzerkeszto* Kod(int m) const;
   TValtozokRacs* ValtozokRacs(int m) const;
@@ -161,6 +163,8 @@ class TKeretForm : public QMainWindow {
   void SzeletVege();
   void FutasMegallt();
   void ValtFaFrissitesMost();
+  // The structogram pane follows the module shown and the run's current statement.
+  void StruktogramFrissites();
   QTextEdit* AktivSzovegPanel() const;
   int KodModul(const QObject* sz) const;
 

@@ -22,7 +22,7 @@ struct ElemzesEset {
 
 TEST(ParancssorTest, UsageErrors) {
   const ElemzesEset esetek[] = {
-      {{}, "Hiányzik a parancs (check vagy run)."},
+      {{}, "Hiányzik a parancs (check, run vagy structogram)."},
       {{"futtat", "p.txt"}, "Ismeretlen parancs (futtat)."},
       {{"check"}, "Hiányzik a projektfájl."},
       {{"run", "a.txt", "b.txt", "--screen", "s.txt"}, "A(z) --screen kapcsoló csak egy projekttel használható."},
@@ -40,11 +40,30 @@ TEST(ParancssorTest, UsageErrors) {
       {{"run", "p.txt", "--time-limit", "-1"}, "Hibás időkorlát (-1)."},
       {{"run", "p.txt", "--settings", "a.dta", "--settings=b.dta"}, "A(z) --settings kapcsoló többször szerepel."},
       {{"run", "p.txt", "--time-limit", "1", "--time-limit", "2"}, "A(z) --time-limit kapcsoló többször szerepel."},
+      {{"structogram", "p.txt"}, "Hiányzik a(z) --svg kapcsoló."},
+      {{"structogram", "p.txt", "F", "G", "--svg", "s.svg"}, "Felesleges argumentum (G)."},
+      {{"structogram", "p.txt", "--svg", "s.svg", "--format", "json"},
+       "A(z) --format kapcsoló a structogram paranccsal nem használható."},
+      {{"structogram", "p.txt", "--svg", "s.svg", "--screen", "k.txt"},
+       "A(z) --screen kapcsoló csak a run paranccsal használható."},
+      {{"check", "p.txt", "--svg", "s.svg"}, "A(z) --svg kapcsoló csak a structogram paranccsal használható."},
   };
   for (const auto& e : esetek) {
     TCliOpciok o;
     EXPECT_EQ(ParancssorElemzes(e.Args, o), e.Hiba) << ::testing::PrintToString(e.Args);
   }
+}
+
+TEST(ParancssorTest, StructogramTakesOneProjectAndAModule) {
+  TCliOpciok o;
+  ASSERT_EQ(ParancssorElemzes({"structogram", "--svg", "k.svg", "p.txt", "HANOI"}, o), "");
+  EXPECT_EQ(o.Parancs, TCliParancs::Struktogram);
+  EXPECT_EQ(o.Projektek, TArgs{"p.txt"});
+  EXPECT_EQ(o.Modul, "HANOI");
+  EXPECT_EQ(o.Svg, "k.svg");
+  EXPECT_FALSE(o.Koteg());
+  ASSERT_EQ(ParancssorElemzes({"structogram", "p.txt", "--svg=k.svg"}, o), "");
+  EXPECT_EQ(o.Modul, "");
 }
 
 TEST(ParancssorTest, SeveralProjectsMakeABatch) {

@@ -10,6 +10,7 @@
 #   NAME.err        expected standard error (optional)
 #   NAME.code       expected exit status (default 0)
 #   NAME.screen     expected character screen (the run gets --screen)
+#   NAME.svg        expected structogram (the command gets --svg)
 #   NAME.fajl.F     a data file the program finds as F
 #   NAME.kesz.F     the expected contents of F after the run
 # Whatever the expected files say, an internal-consistency report on standard
@@ -41,6 +42,8 @@ for out in *.out; do
   set -- $args
   cmd="$1"; shift
   [ -f "$base.screen" ] && set -- "$@" --screen "$tmp/screen"
+  rm -f "$tmp/svg"
+  [ -f "$base.svg" ] && set -- "$@" --svg "$tmp/svg"
   work=.
   if ls -d "$base".fajl.* "$base".kesz.* 2>/dev/null | grep -q .; then
     work="$tmp/work"
@@ -55,6 +58,9 @@ for out in *.out; do
   ok=1
   if [ -f "$base.screen" ]; then
     cmp -s "$tmp/screen" "$base.screen" || { echo "FAIL $base: screen differs"; diff "$base.screen" "$tmp/screen" | head -20; ok=0; }
+  fi
+  if [ -f "$base.svg" ]; then
+    cmp -s "$tmp/svg" "$base.svg" || { echo "FAIL $base: structogram differs"; diff "$base.svg" "$tmp/svg" | head -20; ok=0; }
   fi
   for f in "$base".kesz.*; do
     [ -e "$f" ] || continue
