@@ -3,6 +3,7 @@
 //   brevio-cli check PROJEKT.txt [--settings FILE.dta] [--debug-log FILE]
 //   brevio-cli run   PROJEKT.txt [--settings FILE.dta] [--debug-log FILE]
 //                                [--screen FILE] [--time-limit SECONDS]
+//                                [--explain [MODULE:]LINE] [--trace VAR[,VAR...] --trace-file FILE.csv]
 // and, for several projects at once (see Koteg.h),
 //   brevio-cli check|run PROJEKT.txt... [--format text|json] [--input FILE] ...
 #include <cstdio>
@@ -25,6 +26,9 @@ struct TCliOpciok {
   std::string DebugLog;     // --debug-log
   std::string Kepernyo;     // --screen (run only)
   std::optional<double> IdoKorlat;  // --time-limit in seconds (run only)
+  std::string Magyarazat;      // --explain [MODULE:]LINE (run only)
+  std::string Nyomkovetes;     // --trace VAR[,VAR...] (run only, with --trace-file)
+  std::string NyomkovetesFajl; // --trace-file FILE.csv
   bool Sugo = false;        // -h / --help
   bool Verzio = false;      // --version
 
