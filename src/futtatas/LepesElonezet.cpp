@@ -134,23 +134,33 @@ std::vector<TKifLepesSor> AktUtasitasKifLepesei(TFuttato& f) {
   bool varo = !friss && teteje && teteje->HivoKodIndex == modul && teteje->HivoUtIndex == f.AktUtIndex &&
               SajatFgvEredmeny(f, varoErt, varoTip);
 
-  for (TKifRek* r : ErtekRekordok(p, modul, *u)) {
+  // Under recursion the statement's own records may hold what an inner
+  // activation left; the record in progress is the one the call saved.
+  const std::vector<TKifRek*> rekordok = ErtekRekordok(p, modul, *u);
+  size_t varoIndex = rekordok.size();
+  if (varo)
+    for (size_t i = 0; i < rekordok.size() && varoIndex == rekordok.size(); ++i)
+      if (rekordok[i]->Kifejezes == teteje->SFgvRec.KifRek.Kifejezes) varoIndex = i;
+  if (varoIndex == rekordok.size()) varo = false;
+
+  for (size_t i = 0; i < rekordok.size(); ++i) {
+    TKifRek* r = rekordok[i];
     TKifLepesSor sor;
     sor.Kifejezes = MegjelenitoSzoveg(r->Kifejezes);
-    if (!friss && r->Kiertekelt) {
+    const bool kesz = varo ? i < varoIndex : !friss && r->Kiertekelt;
+    if (kesz) {
       sor.Lepesek.Atiras(r->Kifejezes);
       sor.Lepesek.Atiras(r->KifejezesErt);
-    } else if (varo) {
+    } else if (varo && i == varoIndex) {
       // Where the interpreter resumes: the text saved at the call, the
       // result in place of the call.
-      varo = false;
       std::string kif = teteje->SFgvRec.KifRek.AktKifejezes;
       sor.Lepesek.Atiras(kif);
       static const std::string eredmenye = B("%s eredménye: %s");
       sor.Lepesek.Hivas(Fmt(eredmenye, teteje->SFgvRec.SajatFgvHivas, varoErt));
       if (HivasHelyere(kif, varoErt, varoTip)) Kiertekeles(p, kif, modul, sor.Lepesek, KovetkezoHivas());
     } else {
-      const bool folyamatban = !friss && r->SajatFgvDb > 0 && !r->ElsoKiertekeles;
+      const bool folyamatban = !friss && !varo && r->SajatFgvDb > 0 && !r->ElsoKiertekeles;
       Kiertekeles(p, folyamatban ? r->AktKifejezes : r->Kifejezes, modul, sor.Lepesek, KovetkezoHivas());
     }
     const bool megallt = !sor.Lepesek.Sorok().empty() && sor.Lepesek.Sorok().back().Fajta != TKifLepesFajta::Atiras;

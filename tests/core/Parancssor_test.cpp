@@ -40,6 +40,10 @@ TEST(ParancssorTest, UsageErrors) {
       {{"run", "p.txt", "--time-limit", "-1"}, "Hibás időkorlát (-1)."},
       {{"run", "p.txt", "--settings", "a.dta", "--settings=b.dta"}, "A(z) --settings kapcsoló többször szerepel."},
       {{"run", "p.txt", "--time-limit", "1", "--time-limit", "2"}, "A(z) --time-limit kapcsoló többször szerepel."},
+      {{"check", "p.txt", "--explain", "3"}, "A(z) --explain kapcsoló csak a run paranccsal használható."},
+      {{"run", "a.txt", "b.txt", "--explain", "3"}, "A(z) --explain kapcsoló csak egy projekttel használható."},
+      {{"run", "p.txt", "--trace", "A,B"}, "A(z) --trace és a(z) --trace-file kapcsoló csak együtt használható."},
+      {{"run", "p.txt", "--trace-file", "t.csv"}, "A(z) --trace és a(z) --trace-file kapcsoló csak együtt használható."},
   };
   for (const auto& e : esetek) {
     TCliOpciok o;
