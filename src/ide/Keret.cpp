@@ -964,6 +964,8 @@ void TKeretForm::FutasMegallt() {
   if (lepes && !veremMutatva_) {
     DokkMutatas(HivasiVeremPanel);
     DokkMutatas(KifLepesekPanel);
+    // A few calls are listed at once; the steps need the room.
+    resizeDocks({HivasiVeremPanel, KifLepesekPanel}, {height() / 4, height() / 2}, Qt::Vertical);
   }
   veremMutatva_ = lepes;
   HivasiVeremPanel->Frissites(*futtato_);

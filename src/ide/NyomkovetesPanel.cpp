@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTableView>
@@ -106,12 +107,13 @@ TNyomkovetesPanel::TNyomkovetesPanel(TFuttato& f, QWidget* parent)
   Nezet->verticalHeader()->hide();
   Nezet->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Nezet->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Nezet->horizontalHeader()->setStretchLastSection(true);
+  Nezet->horizontalHeader()->setStretchLastSection(false);
   Nezet->verticalHeader()->setDefaultSectionSize(Nezet->fontMetrics().height() + 4);
   elrendezes->addWidget(Nezet, 1);
   setWidget(doboz);
   JeloltekFrissitese();
   modell_->Frissites();
+  OszlopSzelessegek();
 }
 
 TNyomkovetesPanel::~TNyomkovetesPanel() {
@@ -138,12 +140,36 @@ void TNyomkovetesPanel::JelolesValtas(int modul, const std::string& nevBelso) {
   else Tabla.Jeloles(modul, nevBelso);
   JeloltekFrissitese();
   Frissites();
-  show();
+  OszlopSzelessegek();
+  if (isHidden()) {
+    show();
+    // Tall enough for a few rows of the table under its buttons.
+    if (auto* w = qobject_cast<QMainWindow*>(parentWidget())) w->resizeDocks({this}, {190}, Qt::Vertical);
+  }
   raise();
 }
 
+void TNyomkovetesPanel::OszlopSzelessegek() {
+  // Measured from the font, not from the rows: a long table stays cheap.
+  QHeaderView* h = Nezet->horizontalHeader();
+  const QFontMetrics fm = Nezet->fontMetrics();
+  const int n = modell_->columnCount();
+  for (int i = 0; i < n; ++i) h->setSectionResizeMode(i, i == 3 ? QHeaderView::Stretch : QHeaderView::Interactive);
+  if (n < 4) return;
+  const int tobblet = 16;
+  h->resizeSection(0, fm.horizontalAdvance(QStringLiteral("Lépés 99999")) + tobblet);
+  h->resizeSection(1, fm.horizontalAdvance(QStringLiteral("Főprogram")) + tobblet);
+  h->resizeSection(2, fm.horizontalAdvance(QStringLiteral("Sor 999")) + tobblet);
+  for (int i = 4; i < n; ++i) {
+    const QString fej = modell_->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+    h->resizeSection(i, std::max(fm.horizontalAdvance(QStringLiteral("-2147483648")), fm.horizontalAdvance(fej)) + tobblet);
+  }
+}
+
 void TNyomkovetesPanel::Frissites() {
+  const int oszlopok = modell_->columnCount();
   modell_->Frissites();
+  if (modell_->columnCount() != oszlopok) OszlopSzelessegek();
   if (modell_->rowCount() > 0) Nezet->scrollToBottom();
 }
 

@@ -61,6 +61,7 @@ class TNyomkovetesPanel : public QDockWidget {
  private:
   void Mentes(bool csv);
   void JeloltekFrissitese();
+  void OszlopSzelessegek();
 
   TFuttato& f_;
   TNyomkovetesModell* modell_;
