@@ -396,6 +396,7 @@ void TKeretForm::TanitoPanelekLetrehozasa() {
       QAction* n = NyomkovetesPanel->toggleViewAction();
       n->setObjectName("NyomkovetesMutatas");
       m->insertActions(Parancs("mpTorespont"), {k, n});
+      GyorsbetukMenuben(*m);
     }
 }
 
