@@ -47,7 +47,7 @@ std::string TCliTanitas::Elokeszites(TFuttato& f) {
     f.LepesFigyelok.push_back(this);
   }
   if (!o_.Nyomkovetes.empty()) {
-    tabla_ = std::make_unique<TNyomkovetesiTabla>();
+    tabla_ = std::make_unique<TNyomkovetesiTabla>(p_);
     size_t kezd = 0;
     for (;;) {
       const size_t vesszo = o_.Nyomkovetes.find(',', kezd);

@@ -43,22 +43,28 @@ std::string KorlatUzenet(size_t korlat) {
 
 }  // namespace
 
+int TNyomkovetesiTabla::ModulIndex(const TJeloltValtozo& j) const {
+  if (j.Szubrutin.empty()) return 0;
+  const int k = p_.Szubrutinok.IndexOf(j.Szubrutin);
+  return k < 0 ? -1 : k + 1;
+}
+
 bool TNyomkovetesiTabla::Jelolt(int modul, std::string_view nev) const {
   for (const auto& j : jeloltek_)
-    if (j.Modul == modul && AzonosKulcs(j.Nev, nev)) return true;
+    if (ModulIndex(j) == modul && AzonosKulcs(j.Nev, nev)) return true;
   return false;
 }
 
 bool TNyomkovetesiTabla::Jeloles(int modul, std::string_view nev) {
-  if (Jelolt(modul, nev)) return false;
-  jeloltek_.push_back({modul, std::string(nev)});
+  if (modul < 0 || modul >= p_.ModulDb() || Jelolt(modul, nev)) return false;
+  jeloltek_.push_back({modul, std::string(nev), modul > 0 ? p_.Szubrutinok.Kulcs(modul - 1) : std::string()});
   Torles();
   return true;
 }
 
 void TNyomkovetesiTabla::JelolesTorles(int modul, std::string_view nev) {
   for (size_t i = 0; i < jeloltek_.size(); ++i) {
-    if (jeloltek_[i].Modul == modul && AzonosKulcs(jeloltek_[i].Nev, nev)) {
+    if (ModulIndex(jeloltek_[i]) == modul && AzonosKulcs(jeloltek_[i].Nev, nev)) {
       jeloltek_.erase(jeloltek_.begin() + static_cast<std::ptrdiff_t>(i));
       Torles();
       return;
@@ -74,8 +80,9 @@ void TNyomkovetesiTabla::Torles() {
 }
 
 std::string TNyomkovetesiTabla::ErtekSzoveg(const TProjekt& p, const TJeloltValtozo& j) const {
-  if (j.Modul < 0 || j.Modul >= p.ModulDb()) return {};
-  const TValtozo* v = p.Modulok[j.Modul].Valtozok.Keres(j.Nev);
+  const int m = ModulIndex(j);
+  if (m < 0 || m >= p.ModulDb()) return {};
+  const TValtozo* v = p.Modulok[m].Valtozok.Keres(j.Nev);
   if (!v) return {};
   return MegjelenitoSzoveg(AdatToStr(v->Ertek(), 3));
 }
@@ -128,11 +135,11 @@ void TNyomkovetesiTabla::Utana(TFuttato& f, int modul, int ut, bool hibas) {
   if (UtasitasBefejezodott(f, modul, ut)) SorHozzaadas(f.P, modul, ut);
 }
 
-std::vector<std::string> TNyomkovetesiTabla::Fejlec(const TProjekt& p) const {
+std::vector<std::string> TNyomkovetesiTabla::Fejlec(const TProjekt&) const {
   std::vector<std::string> f = {"Lépés", "Modul", "Sor", "Utasítás"};
   for (const auto& j : jeloltek_) {
     std::string nev = BelsoToUtf8(j.Nev);
-    f.push_back(j.Modul == 0 ? nev : p.ModulNev(j.Modul) + ":" + nev);
+    f.push_back(j.Szubrutin.empty() ? nev : BelsoToUtf8(j.Szubrutin) + ":" + nev);
   }
   return f;
 }

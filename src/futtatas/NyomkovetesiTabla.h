@@ -15,8 +15,11 @@
 class TProjekt;
 
 struct TJeloltValtozo {
-  int Modul = 0;     // 0: the main program
-  std::string Nev;   // internal-coded, as declared
+  int Modul = 0;           // 0: the main program
+  std::string Nev;         // internal-coded, as declared
+  // The subroutine by its name (internal-coded; empty: the main program), so
+  // a mark follows its subroutine when the pages are reordered.
+  std::string Szubrutin;
 };
 
 struct TNyomkovetesiSor {
@@ -32,6 +35,8 @@ inline constexpr size_t kNyomkovetesAlapKorlat = 100000;
 
 class TNyomkovetesiTabla : public TLepesFigyelo {
  public:
+  explicit TNyomkovetesiTabla(const TProjekt& p) : p_(p) {}
+
   // ---- marked variables ---------------------------------------------------
   // False when already marked. Marking or unmarking clears the rows, whose
   // columns would no longer match.
@@ -72,6 +77,10 @@ class TNyomkovetesiTabla : public TLepesFigyelo {
 
  private:
   std::string ErtekSzoveg(const TProjekt& p, const TJeloltValtozo& j) const;
+  // The marked variable's module now; -1 when its subroutine is gone.
+  int ModulIndex(const TJeloltValtozo& j) const;
+
+  const TProjekt& p_;
 
   std::vector<TJeloltValtozo> jeloltek_;
   std::vector<TNyomkovetesiSor> sorok_;

@@ -76,7 +76,7 @@ void TNyomkovetesModell::Frissites() {
 // ---- pane -------------------------------------------------------------------------
 
 TNyomkovetesPanel::TNyomkovetesPanel(TFuttato& f, QWidget* parent)
-    : QDockWidget(QStringLiteral("Nyomkövetési tábla"), parent), f_(f) {
+    : QDockWidget(QStringLiteral("Nyomkövetési tábla"), parent), f_(f), Tabla(f.P) {
   setObjectName("NyomkovetesPanel");
   modell_ = new TNyomkovetesModell(Tabla, f.P, this);
   auto* doboz = new QWidget(this);

@@ -40,6 +40,7 @@ class TNyomkovetesPanel : public QDockWidget {
   TNyomkovetesPanel(TFuttato& f, QWidget* parent = nullptr);
   ~TNyomkovetesPanel() override;
 
+  TFuttato& f_;
   TNyomkovetesiTabla Tabla;
   QTableView* Nezet;
   QLabel* Jeloltek;
@@ -63,6 +64,5 @@ class TNyomkovetesPanel : public QDockWidget {
   void JeloltekFrissitese();
   void OszlopSzelessegek();
 
-  TFuttato& f_;
   TNyomkovetesModell* modell_;
 };

@@ -52,7 +52,7 @@ class NyomkovetesiTablaTest : public ::testing::Test, public TFakeKornyezet {
 
   TProjekt P{Felulet};
   TFuttato F{P};
-  TNyomkovetesiTabla T;
+  TNyomkovetesiTabla T{P};
 };
 
 TEST_F(NyomkovetesiTablaTest, EachStatementARowWithTheChangedValuesOnly) {
@@ -146,6 +146,13 @@ TEST_F(NyomkovetesiTablaTest, MarkingNamesAreResolvedOrRefused) {
   EXPECT_FALSE(T.Jeloles(0, "a"));
   T.JelolesTorles(0, "A");
   EXPECT_TRUE(T.NincsJelolt());
+  // A mark follows its subroutine to another page.
+  EXPECT_TRUE(T.Jeloles(1, "ER"));
+  P.UjSzubrutin("ELSO");
+  P.SzubrutinokSorrendje({"ELSO", "DUPLA"});
+  EXPECT_TRUE(T.Jelolt(2, "ER"));
+  EXPECT_FALSE(T.Jelolt(1, "ER"));
+  EXPECT_EQ(T.Fejlec(P).back(), "DUPLA:ER");
 }
 
 }  // namespace
