@@ -216,6 +216,11 @@ TEST_F(KifLepesekTest, SelectedExpressionWithTheCurrentValues) {
       {"X", "X | ! Definiálatlan értékű változó (X)!"},
   };
   for (const auto& e : esetek) EXPECT_EQ(Sorok(KijeloltKifLepesei(F, 0, e.Kif).Lepesek), e.Sorok) << e.Kif;
+  // Whatever is selected ends with a message, never with an internal report.
+  for (const char* rossz : {"", "   ", "X<-1", "((((A", "\"abc", "A[", "1/0", "Ki:A", "DUPLA", "DUPLA(1,2)", "A B", "ő"}) {
+    const TKifLepesSor l = KijeloltKifLepesei(F, 0, rossz);
+    EXPECT_TRUE(l.Lepesek.VanHiba()) << rossz << ": " << Sorok(l.Lepesek);
+  }
   EXPECT_EQ(F.AktUtIndex, 1);
   EXPECT_EQ(F.Verem->VeremMut, 0);
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
