@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "cli/CliFelulet.h"
+#include "cli/CliTanitas.h"
 #include "cli/Jelzesek.h"
 #include "cli/Koteg.h"
 #include "cli/StruktogramParancs.h"
@@ -49,6 +50,8 @@ const char* HasznalatSzoveg() {
          "  brevio-cli check PROJEKT.txt [--settings FÁJL.dta] [--debug-log FÁJL]\n"
          "  brevio-cli run   PROJEKT.txt [--settings FÁJL.dta] [--debug-log FÁJL]\n"
          "                   [--screen FÁJL] [--time-limit MÁSODPERC]\n"
+         "                   [--explain [MODUL:]SOR]\n"
+         "                   [--trace VÁLTOZÓ[,VÁLTOZÓ...] --trace-file FÁJL.csv]\n"
          "  brevio-cli check|run PROJEKT.txt... [--format text|json]\n"
          "                   [--input FÁJL] [--time-limit MÁSODPERC]\n"
          "  brevio-cli structogram PROJEKT.txt [MODUL] --svg FÁJL [--settings FÁJL.dta]\n"
@@ -103,6 +106,9 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
     else if (nev == "--format") cel = &formatum;
     else if (nev == "--input") { cel = &o.Bemenet; csakRun = true; }
     else if (nev == "--svg") cel = &o.Svg;
+    else if (nev == "--explain") { cel = &o.Magyarazat; csakRun = true; }
+    else if (nev == "--trace") { cel = &o.Nyomkovetes; csakRun = true; }
+    else if (nev == "--trace-file") { cel = &o.NyomkovetesFajl; csakRun = true; }
     else return "Ismeretlen kapcsoló (" + nev + ").";
     if (csakRun && o.Parancs != TCliParancs::Run)
       return "A(z) " + nev + " kapcsoló csak a run paranccsal használható.";
@@ -137,7 +143,11 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
     // What names one file per run does not fit several projects.
     if (!o.Kepernyo.empty()) return "A(z) --screen kapcsoló csak egy projekttel használható.";
     if (!o.DebugLog.empty()) return "A(z) --debug-log kapcsoló csak egy projekttel használható.";
+    if (!o.Magyarazat.empty()) return "A(z) --explain kapcsoló csak egy projekttel használható.";
+    if (!o.Nyomkovetes.empty()) return "A(z) --trace kapcsoló csak egy projekttel használható.";
   }
+  if (o.Nyomkovetes.empty() != o.NyomkovetesFajl.empty())
+    return "A(z) --trace és a(z) --trace-file kapcsoló csak együtt használható.";
   return {};
 }
 
@@ -163,6 +173,11 @@ int CliEllenorzes(TProjekt& p, bool automatikus, std::FILE* ki) {
 
 int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba) {
   TFuttato f(p);
+  TCliTanitas tanitas(p, o, hiba);
+  if (std::string uz = tanitas.Elokeszites(f); !uz.empty()) {
+    std::fprintf(hiba, "brevio-cli: %s\n", uz.c_str());
+    return kKilepesMegnyitas;
+  }
   using Ora = std::chrono::steady_clock;
   Ora::time_point hatarido = Ora::time_point::max();
   if (o.IdoKorlat)
@@ -197,6 +212,7 @@ int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba
   // The benchmark script asks for the number of dispatcher calls this way;
   // the command line itself stays as documented.
   if (std::getenv("BREVIO_LEPESSZAM")) std::fprintf(hiba, "Végrehajtott lépések: %lld\n", f.LepesDb);
+  if (!tanitas.Befejezes()) hibas = true;
   if (!o.Kepernyo.empty() && !KepernyoIras(o.Kepernyo, f.Kepernyo->SzovegUtf8())) {
     std::fprintf(hiba, "Hiba: Fájl (%s) írási hiba!\n", o.Kepernyo.c_str());
     hibas = true;

@@ -3,6 +3,7 @@
 //   brevio-cli check PROJEKT.txt [--settings FILE.dta] [--debug-log FILE]
 //   brevio-cli run   PROJEKT.txt [--settings FILE.dta] [--debug-log FILE]
 //                                [--screen FILE] [--time-limit SECONDS]
+//                                [--explain [MODULE:]LINE] [--trace VAR[,VAR...] --trace-file FILE.csv]
 //   brevio-cli structogram PROJEKT.txt [MODUL] --svg FÁJL [--settings FILE.dta]
 // and, for several projects at once (see Koteg.h),
 //   brevio-cli check|run PROJEKT.txt... [--format text|json] [--input FILE] ...
@@ -28,6 +29,9 @@ struct TCliOpciok {
   std::optional<double> IdoKorlat;  // --time-limit in seconds (run only)
   std::string Modul;        // structogram: the module, empty for the main program
   std::string Svg;          // structogram: --svg
+  std::string Magyarazat;      // --explain [MODULE:]LINE (run only)
+  std::string Nyomkovetes;     // --trace VAR[,VAR...] (run only, with --trace-file)
+  std::string NyomkovetesFajl; // --trace-file FILE.csv
   bool Sugo = false;        // -h / --help
   bool Verzio = false;      // --version
 

@@ -144,6 +144,7 @@ TMegallas TFuttato::FolyamatosFutas(std::chrono::steady_clock::time_point hatari
 
 std::string TFuttato::VedettLepes() {
   try {
+    if (!LepesFigyelok.empty()) return FigyeltLepes();
     return UtasitasVegrehajtas();
   } catch (const std::bad_alloc&) {
     // The values the step was building are gone with the exception; the run

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kifejezes/FuttatoSzolgaltatas.h"
 #include "kifejezes/UKifKiert.h"
@@ -19,6 +20,7 @@ class TAdat;
 class TUtasitas;
 class TVerem;
 class TKepernyo;
+class TLepesFigyelo;
 struct TBillKezRec;
 
 // Why a slice of a continuous run returned.
@@ -65,6 +67,9 @@ class TFuttato : public TFuttatoSzolgaltatas {
   std::unique_ptr<TVerem> Verem;
   std::unique_ptr<TKepernyo> Kepernyo;
   std::unique_ptr<TBillKezRec> BillKez;
+
+  // ---- observers of every dispatcher call (LepesFigyelo.h); not owned ------
+  std::vector<TLepesFigyelo*> LepesFigyelok;
 
   // ---- run control -----------------------------------------------------------
   // Starts a run (checking first when due). True when a run is in progress.
@@ -116,6 +121,8 @@ class TFuttato : public TFuttatoSzolgaltatas {
   std::string EgyLepes();
   // UtasitasVegrehajtas; running out of memory is a run-time error.
   std::string VedettLepes();
+  // UtasitasVegrehajtas between the observers' calls (LepesFigyelo.cpp).
+  std::string FigyeltLepes();
   void FutasiHibaJelzes(const std::string& hiba, bool lepesenkent);
 };
 

@@ -348,7 +348,9 @@ bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
 }
 
 bool NativHivasosKif(TFuttato& f, TKifRek& r, bool kifKelle, TKifEredmenyRek& er) {
-  if (!kifKelle || !f.KodoltKifejezesek || !f.NativHivasEngedve || f.LepesenkentFut || r.SajatFgvDb <= 0 || !r.ElsoKiertekeles ||
+  // An observer of the steps (the trace table, the expression steps) sees
+  // every statement of the calls: they then run the usual way.
+  if (!kifKelle || !f.KodoltKifejezesek || !f.NativHivasEngedve || f.LepesenkentFut || !f.LepesFigyelok.empty() || r.SajatFgvDb <= 0 || !r.ElsoKiertekeles ||
       r.KiertSajatFgvHivasDb != 0 || !f.Verem)
     return false;
   if (!f.NativHivasok) f.NativHivasok = std::make_shared<TNativHivasok>(f);

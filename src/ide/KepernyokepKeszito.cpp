@@ -18,6 +18,8 @@
 #include "ide/HibaLista.h"
 #include "ide/HivasiVerem.h"
 #include "ide/Kepernyo4080.h"
+#include "ide/KifLepesekPanel.h"
+#include "ide/NyomkovetesPanel.h"
 #include "ide/MegfigyeloPanel.h"
 #include "ide/Keret.h"
 #include "ide/StruktogramPanel.h"
@@ -71,6 +73,28 @@ void Faktorialis(TKeretForm& k) {
   k.NezetFelepites();
 }
 
+// The same recursion with N and ER of F in the trace table: the expression
+// steps when F(2) takes the result of F(1), and the table a few steps later.
+int TanitoKepek(TKeretForm& k, const QString& mappa) {
+  int hibak = 0;
+  k.HivasiVeremPanel->hide();
+  k.NyomkovetesPanel->JelolesValtas(1, "N");
+  k.NyomkovetesPanel->JelolesValtas(1, "ER");
+  auto eredmenyVar = [&k] {
+    const QTreeWidget* fa = k.KifLepesekPanel->Fa;
+    return fa->topLevelItemCount() > 0 && fa->topLevelItem(0)->childCount() > 0 &&
+           fa->topLevelItem(0)->child(0)->text(0).contains(QStringLiteral("eredménye"));
+  };
+  Parancs(k, "mpLepFuttatas");
+  for (int i = 0; i < 200 && k.Futtato().Fut && !eredmenyVar(); ++i) Parancs(k, "mpLepFuttatas");
+  hibak += !Mentes(&k, mappa, "09_kifejezes_lepesei.png");
+  for (int i = 0; i < 3 && k.Futtato().Fut; ++i) Parancs(k, "mpLepFuttatas");
+  hibak += !Mentes(&k, mappa, "10_nyomkovetesi_tabla.png");
+  Parancs(k, "mpFutasLeallitasa");
+  Parancs(k, "mpHibakTorlese");
+  return hibak;
+}
+
 // The window at its default size, the error list after a failed check, and
 // step mode inside a recursive call with the call stack and the watch tree.
 int FutasKepek(const QString& mappa, const QString& projekt, const QString& hibasProjekt) {
@@ -109,6 +133,8 @@ int FutasKepek(const QString& mappa, const QString& projekt, const QString& hiba
   for (int i = 0; i < 5 && k.Futtato().Fut && k.StruktogramPanel->KiemeltSor() != 4; ++i) Parancs(k, "mpLepFuttatas");
   hibak += !Mentes(&k, mappa, "struktogram_rekurzio.png");
   Parancs(k, "mpFutasLeallitasa");
+  Parancs(k, "mpHibakTorlese");
+  hibak += TanitoKepek(k, mappa);
   return hibak;
 }
 

@@ -42,6 +42,8 @@
 #include "ide/HibaTipp.h"
 #include "ide/HivasiVerem.h"
 #include "ide/StruktogramPanel.h"
+#include "ide/KifLepesekPanel.h"
+#include "ide/NyomkovetesPanel.h"
 #include "ide/KonstMegad.h"
 #include "ide/LapHuzas.h"
 #include "ide/MenuMegjelenes.h"
@@ -166,6 +168,7 @@ TKeretForm::TKeretForm(const QStringList& args, QWidget* parent) : QMainWindow(p
   connect(vezerlo_, &TFutasVezerlo::SzeletVege, this, &TKeretForm::SzeletVege);
   connect(vezerlo_, &TFutasVezerlo::Megallt, this, &TKeretForm::FutasMegallt);
   futtato_->Kepernyo->KepernyoBeallit(false);
+  TanitoPanelekLetrehozasa();
   KonstFaKeszit(*projekt_, MegfigyPanel->KonstModell, 1);
   MegfigyPanel->KonstTukrozes();
   FeliratFrissites();
@@ -390,6 +393,28 @@ void TKeretForm::DokkPanelekLetrehozasa() {
     }
 }
 
+void TKeretForm::TanitoPanelekLetrehozasa() {
+  // "Kifejezés lépései" opens with step mode; "Nyomkövetési tábla" when a
+  // variable is marked. Both can be shown from the menu of the other panes.
+  KifLepesekPanel = new TKifLepesekPanel(this);
+  NyomkovetesPanel = new TNyomkovetesPanel(*futtato_, this);
+  addDockWidget(Qt::RightDockWidgetArea, KifLepesekPanel);
+  addDockWidget(Qt::BottomDockWidgetArea, NyomkovetesPanel);
+  KifLepesekPanel->hide();
+  NyomkovetesPanel->hide();
+  NyomkovetesPanel->FaMenuBekotes(MegfigyPanel->ValtFa);
+  QAction* v = Parancs("mpWatch");
+  for (QAction* ma : menuBar()->actions())
+    if (QMenu* m = ma->menu(); m && m->actions().contains(v)) {
+      QAction* k = KifLepesekPanel->toggleViewAction();
+      k->setObjectName("KifLepesekMutatas");
+      QAction* n = NyomkovetesPanel->toggleViewAction();
+      n->setObjectName("NyomkovetesMutatas");
+      m->insertActions(Parancs("mpTorespont"), {k, n});
+      GyorsbetukMenuben(*m);
+    }
+}
+
 void TKeretForm::DokkMutatas(QDockWidget* d) {
   if (!d->isHidden()) return;
   d->show();
@@ -424,6 +449,7 @@ void TKeretForm::ModulOldalLetrehozas(int m) {
   TValtozokRacs::TKornyezet k;
   k.Szerkesztheto = [this] { return Szerkesztheto(); };
   k.Naplo = [this](const std::string& s) { Naplo(s); };
+  k.Nyomkovetes = [this](int modul, const std::string& nev) { NyomkovetesPanel->JelolesValtas(modul, nev); };
   racs->KornyezetBeallit(std::move(k));
   racs->Betoltes(p.Modulok[m].Tablazat);
   connect(racs, &TValtozokRacs::Modosult, this, [this] {
@@ -508,6 +534,11 @@ void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
     };
     // Only in step mode: in a continuous run the statement "about to be executed"
     // is whatever a slice ended on, and a tight loop's body would never take a breakpoint.
+    k.KifLepeseiLehet = [this] { return futtato_ && futtato_->Fut && futtato_->LepesenkentFut; };
+    k.KifLepesei = [this, sz](const QString& kif) {
+      DokkMutatas(KifLepesekPanel);
+      KifLepesekPanel->KijeloltMutatas(*futtato_, KodModul(sz), kif);
+    };
     k.Vegrehajtando = [this, sz](int sor) {
       const TUtasitas* u = futtato_ && futtato_->Fut && futtato_->LepesenkentFut ? futtato_->AktUtasitas() : nullptr;
       return u && futtato_->AktUtKodIndex == KodModul(sz) && u->Sor == sor;
@@ -939,6 +970,7 @@ void TKeretForm::ModalisElott() {
 
 void TKeretForm::SzeletVege() {
   if (faEsedekes_) ValtFaFrissitesMost();
+  NyomkovetesPanel->Frissites();
 }
 
 void TKeretForm::FutasMegallt() {
@@ -946,9 +978,16 @@ void TKeretForm::FutasMegallt() {
   if (futtato_->Fut && Parancs("mpWatch")->isChecked()) ValtFaFrissitesMost();
   // Step mode shows its calls; the pane opens when a step-mode run begins.
   const bool lepes = futtato_->Fut && futtato_->LepesenkentFut;
-  if (lepes && !veremMutatva_) DokkMutatas(HivasiVeremPanel);
+  if (lepes && !veremMutatva_) {
+    DokkMutatas(HivasiVeremPanel);
+    DokkMutatas(KifLepesekPanel);
+    // A few calls are listed at once; the steps need the room.
+    resizeDocks({HivasiVeremPanel, KifLepesekPanel}, {height() / 4, height() / 2}, Qt::Vertical);
+  }
   veremMutatva_ = lepes;
   HivasiVeremPanel->Frissites(*futtato_);
+  KifLepesekPanel->Frissites(*futtato_);
+  NyomkovetesPanel->Frissites();
   AllapotValtozas();
 }
 

@@ -26,6 +26,8 @@ class TBelsoHibaCel;
 class TFutasVezerlo;
 class THibaLista;
 class THivasiVerem;
+class TKifLepesekPanel;
+class TNyomkovetesPanel;
 class TFuttato;
 class TIdeFelulet;
 class TKepernyo4080;
@@ -69,6 +71,8 @@ class TKeretForm : public QMainWindow {
   THibaLista* HibaListaPanel = nullptr;      // "Hibák"
   THivasiVerem* HivasiVeremPanel = nullptr;  // "Hívási verem"
   TStruktogramPanel* StruktogramPanel = nullptr;  // "Struktogram"
+  TKifLepesekPanel* KifLepesekPanel = nullptr;    // "Kifejezés lépései"
+  TNyomkovetesPanel* NyomkovetesPanel = nullptr;  // "Nyomkövetési tábla"
   // Module m's code editor and grid (nullptr outside 0 .. modules-1).
   TSzerkeszto* Kod(int m) const;
   TValtozokRacs* ValtozokRacs(int m) const;
@@ -143,6 +147,7 @@ class TKeretForm : public QMainWindow {
   void ParancsokLetrehozasa();
   void PanelekLetrehozasa();
   void DokkPanelekLetrehozasa();
+  void TanitoPanelekLetrehozasa();
   // Shows a hidden dock pane at a modest size.
   void DokkMutatas(QDockWidget* d);
   void ModulOldalLetrehozas(int m);

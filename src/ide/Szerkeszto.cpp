@@ -567,6 +567,7 @@ void TSzerkeszto::PopupKeszit() {
       FPopup->setObjectName(QStringLiteral("pmKod"));
       tetel("pmKodHiba", 1, QStringLiteral("Hiba megtekintés"));
       tetel("pmKodTorespont", 3, QStringLiteral("Töréspont"));
+      tetel("pmKodKifLepesei", 4, QStringLiteral("Kifejezés lépései"));
       break;
     case TSzerkesztoMod::Konstansok:
       FPopup->setObjectName(QStringLiteral("pmKonstansok"));
@@ -595,6 +596,9 @@ void TSzerkeszto::PopupEngedelyez() {
                     FKapcsolat.SorHiba && !FKapcsolat.SorHiba(k).empty());
     else if (nev == QLatin1String("pmKodTorespont"))
       a->setEnabled(TorespontEngedelyezett());
+    else if (nev == QLatin1String("pmKodKifLepesei"))
+      a->setEnabled(textCursor().hasSelection() && FKapcsolat.KifLepesei && FKapcsolat.KifLepeseiLehet &&
+                    FKapcsolat.KifLepeseiLehet());
   }
 }
 
@@ -609,6 +613,13 @@ void TSzerkeszto::PopupValasztas(QAction* a) {
   const QString nev = a->objectName();
   if (FKapcsolat.Naplo)
     FKapcsolat.Naplo(Fmt("%s (mp:%d)", nev.toStdString(), a->data().toInt()));
+  if (nev == QLatin1String("pmKodKifLepesei")) {
+    // A selection over several lines is read as one line.
+    QString kif = textCursor().selectedText();
+    kif.replace(QChar::ParagraphSeparator, QLatin1Char(' '));
+    if (FKapcsolat.KifLepesei) FKapcsolat.KifLepesei(kif);
+    return;
+  }
   const int k = KurzorSor();
   if (FMod == TSzerkesztoMod::Kod && Sor(k).isEmpty()) {
     Ejnye(Fmt(B("Üres sorban választott menüpont (%s)!"), nev.toStdString()));

@@ -48,6 +48,10 @@ struct TSzerkesztoKapcsolat {
   std::function<void(const std::string& hiba)> HibaMutat;
   // "Új" of the constants or types popup (the window opens the dialog).
   std::function<void()> Uj;
+  // "Kifejezés lépései" of the code popup: whether it is available (a run is
+  // paused), and showing the steps of the selected text.
+  std::function<bool()> KifLepeseiLehet;
+  std::function<void(const QString& kifejezes)> KifLepesei;
   // Debug-log line of a chosen popup item, e.g. "pmKodHiba (mp:1)".
   std::function<void(const std::string& sor)> Naplo;
 };

@@ -41,6 +41,7 @@ TValtozokRacs::TValtozokRacs(TProjekt& p, int modul, QWidget* parent)
   MenuPont("pmValtozokLe", 6, "Hátrébb léptetés", &TValtozokRacs::Hatrebb);
   MenuPont("pmValtozokCopy", 7, "A táblázat vágólapra másolása", &TValtozokRacs::VagolapraMasolas);
   MenuPont("pmValtozokPaste", 8, "A vágólap tartalmának beillesztése", &TValtozokRacs::VagolaprolBeillesztes);
+  MenuPont("pmValtozokNyomkovetes", 9, "Nyomkövetésbe", &TValtozokRacs::NyomkovetesbeVetel);
   GyorsbetukMenuben(*menu_);
   connect(menu_, &QMenu::aboutToShow, this, &TValtozokRacs::MenuAllapotBeallit);
 
@@ -173,6 +174,10 @@ void TValtozokRacs::MenuAllapotBeallit() {
   beallit("pmValtozokLe", szerk && van && s < rowCount() && !UresSor(s + 1));
   beallit("pmValtozokCopy", szerk);
   beallit("pmValtozokPaste", szerk && md && md->hasText());
+  // A variable the last clean check created.
+  const bool valtozo = van && modul_ >= 0 && modul_ < p_.ModulDb() && p_.VoltSzintEll && !p_.VoltSzintHiba &&
+                       p_.Modulok[modul_].Valtozok.Keres(Utf8ToBelso(Cella(s, toAzonosito).trimmed().toStdString()));
+  beallit("pmValtozokNyomkovetes", valtozo && static_cast<bool>(k_.Nyomkovetes));
 }
 
 void TValtozokRacs::contextMenuEvent(QContextMenuEvent* e) {
@@ -185,6 +190,11 @@ void TValtozokRacs::contextMenuEvent(QContextMenuEvent* e) {
 // ---- actions -----------------------------------------------------------------------
 
 void TValtozokRacs::Uj() { UjVagyModositas(true); }
+
+void TValtozokRacs::NyomkovetesbeVetel() {
+  if (k_.Nyomkovetes && !UresSor(AktSor()))
+    k_.Nyomkovetes(modul_, Utf8ToBelso(Cella(AktSor(), toAzonosito).trimmed().toStdString()));
+}
 
 void TValtozokRacs::Modositas() {
   if (UresSor(AktSor())) {

@@ -26,6 +26,9 @@ class TValtozokRacs : public QTableWidget {
     // Appends one internal-coded line to the debug log. Unset: the project's
     // debug file (TProjekt::DebugFajl) is written directly.
     std::function<void(const std::string&)> Naplo;
+    // "Nyomkövetésbe": marks the row's variable (module, internal-coded name)
+    // for the trace table. Unset: the item stays disabled.
+    std::function<void(int, const std::string&)> Nyomkovetes;
   };
 
   // modul: the module's index (0 = main program); see ModulBeallit.
@@ -73,6 +76,7 @@ class TValtozokRacs : public QTableWidget {
   void Hatrebb();
   void VagolapraMasolas();
   void VagolaprolBeillesztes();
+  void NyomkovetesbeVetel();
 
  signals:
   // A user operation changed the table (the project is already marked modified).

@@ -516,7 +516,8 @@ bool SzamolasiHiba(const std::string& hiba) {
 }
 }  // namespace
 
-std::string MuveletSzintek(std::string& t, TFelulet* f, bool peldaErtekes) {
+std::string MuveletSzintek(std::string& t, TFelulet* f, bool peldaErtekes,
+                           const std::function<void(const std::string&)>* lepes) {
   using TKeres = bool (*)(std::string_view, TMuveletAlkalmazas&, std::string&);
   TMuveletAlkalmazas a;
   std::string hiba;
@@ -540,12 +541,14 @@ std::string MuveletSzintek(std::string& t, TFelulet* f, bool peldaErtekes) {
       }
       if (!hiba.empty()) return false;
       EredmenyBeiras(t, a.Tol, a.Ig, tipus, eredmeny);
+      if (lepes) (*lepes)(t);
     }
     return true;
   };
   if (!szint(MultiplikativMuvelet) || !szint(AdditivMuvelet)) return hiba;
   hiba = LogikaiMuveletek(t);
   if (!hiba.empty()) return hiba;
+  if (lepes) (*lepes)(t);
   szint(RelacioMuvelet);
   return hiba;
 }

@@ -3,6 +3,7 @@
 // bracket-free text of literals, the operand-type rules, the computations and
 // their result literals, and the type-compatibility rule of assignments and
 // parameters. Texts are internal-coded; positions are 1-based.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,9 @@ struct TMuveletAlkalmazas {
 // peldaErtekes: the operands are check-time stand-ins for values known only at
 // run time, so an arithmetic fault (division by zero, overflow) gives the
 // representative literal of the operation's result type instead of an error.
-std::string MuveletSzintek(std::string& t, TFelulet* f, bool peldaErtekes = false);
+// lepes (may be null) sees t after every application, for the expression-steps view.
+std::string MuveletSzintek(std::string& t, TFelulet* f, bool peldaErtekes = false,
+                           const std::function<void(const std::string&)>* lepes = nullptr);
 
 // Find the leftmost application of an operator of the level ("//" before "/",
 // "<>" "<=" ">=" before "=" "<" ">" at the same position). False when the

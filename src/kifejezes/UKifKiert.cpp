@@ -9,6 +9,7 @@
 #include "felulet/Uzenetek.h"
 #include "kifejezes/FuttatoSzolgaltatas.h"
 #include "kifejezes/GyorsKif.h"
+#include "kifejezes/KifLepesek.h"
 #include "kifejezes/Literal.h"
 #include "kifejezes/Muveletek.h"
 #include "kifejezes/Operandus.h"
@@ -298,6 +299,20 @@ std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn,
   return {};
 }
 
+std::string KifKiertLepesekkel(TProjekt& p, std::string_view kif, TKifEredmenyRek& er, int kodIndex,
+                               TKifLepesek& lepesek) {
+  er = TKifEredmenyRek{};
+  lepesek.Atiras(kif);
+  if (Trim(kif).empty()) return Uz(0);
+  if (kif.size() > kMaxZarojelMelyseg && ZarojelMelyseg(kif) > kMaxZarojelMelyseg) return TulMelyZarojelezes();
+  TKifKiert k(p, kif, false, false, true, kodIndex);
+  k.Lepesek = &lepesek;
+  if (k.Hiba.empty()) k.Ellenorzes();
+  if (!k.Hiba.empty()) return std::move(k.Hiba);
+  er = std::move(k.KifEredmenyRek);
+  return {};
+}
+
 // ---- the analyser ---------------------------------------------------------------------------
 
 TKifKiert::TKifKiert(TProjekt& p, std::string_view eredetiKif, bool konstKifIn, bool szintEll, bool kifKelle,
@@ -343,6 +358,14 @@ void TKifKiert::Hibas(std::string_view uzenet) {
   if (Hiba.empty()) Hiba.assign(uzenet.data(), uzenet.size());
   if (SzintEll) SzintHelyes = false;
   else SzemHelyes = false;
+}
+
+void TKifKiert::LepesJel(std::string_view t) {
+  if (!Lepesek) return;
+  std::string sor = LepesElo;
+  sor += t;
+  sor += LepesUto;
+  Lepesek->Atiras(sor);
 }
 
 void TKifKiert::ErAdatTorles() {
@@ -438,6 +461,7 @@ void TKifKiert::FutasTorzs() {
     Hibas({});
     return;
   }
+  if (Lepesek) LepesJel(Kif);
   ZarojelFeldolgozas();
 }
 
@@ -460,12 +484,22 @@ void TKifKiert::ZarojelFeldolgozas() {
       std::string_view i = ElozoAzonositoResz(Kif, ny);
       if (HivhatoAzonosito(i)) {
         FuggvenyHivas(std::string(i), ny - i.size(), ny, cs);
+        if (Lepesek && Helyes()) LepesJel(Kif);
         continue;
       }
       std::string t(Kif, ny + 1, cs - ny - 1);
       std::string ert;
       int tip = 0;
+      const size_t lepesDb = Lepesek ? Lepesek->Db() : 0;
+      if (Lepesek) {
+        LepesElo.assign(Kif, 0, ny + 1);
+        LepesUto.assign(Kif, cs);
+      }
       SzakaszKiertekeles(t, ert, tip);
+      if (Lepesek) {
+        LepesElo.clear();
+        LepesUto.clear();
+      }
       if (!Helyes()) break;
       if (tip == 0) {
         Ejnye(Fmt(B("A zárójeles rész (%s) eredménytípusa 0!"), t));
@@ -474,8 +508,10 @@ void TKifKiert::ZarojelFeldolgozas() {
       }
       EredmenyBeiras(Kif, static_cast<int>(ny) + 1, static_cast<int>(cs) + 1, tip, ert,
                      FiktivValtozo(P, ert) != nullptr);
+      if (Lepesek) Lepesek->AtirasCsere(Kif, lepesDb);
     } else {
       IndexZarojel(ny, cs);
+      if (Lepesek && Helyes()) LepesJel(Kif);
     }
   }
   if (!Helyes() || !SajatFgvHivas.empty()) {
@@ -603,12 +639,20 @@ void TKifKiert::SzakaszKiertekeles(std::string& t, std::string& ert, int& tip) {
     if (!Helyes()) return;
     if (KellMegVizsgalat(t)) ValtozoHivatkozasBehelyettesites(t);
     if (!Helyes()) return;
+    if (Lepesek) LepesJel(t);
     if (KellMegVizsgalat(t)) MaradekAzonositoEllenorzes(t);
     if (!Helyes()) return;
   }
   if (!KellMegVizsgalat(t)) return;
 
-  std::string uz = MuveletSzintek(t, &P.Felulet, SzintEll && PeldaErtekes);
+  std::string uz;
+  if (Lepesek) {
+    // Shown steps are previews: a warning box would interrupt them.
+    const std::function<void(const std::string&)> lepes = [this](const std::string& s) { LepesJel(s); };
+    uz = MuveletSzintek(t, nullptr, false, &lepes);
+  } else {
+    uz = MuveletSzintek(t, &P.Felulet, SzintEll && PeldaErtekes);
+  }
   if (!uz.empty()) {
     Hibas(uz);
     return;

@@ -19,6 +19,7 @@ class TValtozo;
 class TSzubrutinFejUtasitas;
 class TKonstans;
 class TKodKif;
+class TKifLepesek;
 
 // The outcome of one analysis.
 struct TKifEredmenyRek {
@@ -67,6 +68,14 @@ void KifRekAlaphelyzet(TKifRek& r);
 // variable reference and the referenced value object is the result.
 std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn, bool szintEll,
                              TKifEredmenyRek& er, int kodIndex, bool kifKelle);
+
+// KifKiertFuttatas in run mode for a value, always by the analyser, with
+// every rewrite of the text recorded in lepesek (the first row is kif itself;
+// the caller adds the result or the message). A stop at an own-function call
+// is reported as in KifKiertFuttatas; nested analyses (arguments of standard
+// functions, indices) are not recorded, their results arrive as one rewrite.
+std::string KifKiertLepesekkel(TProjekt& p, std::string_view kif, TKifEredmenyRek& er, int kodIndex,
+                               TKifLepesek& lepesek);
 
 // The innermost bracket group of t, the one the analyser reduces next: the
 // leftmost of the deepest groups that count ("(" always, "[" only right after
@@ -127,6 +136,8 @@ class TKifKiert {
 
   TKifEredmenyRek KifEredmenyRek;
   std::string Hiba;
+  // Receives every rewrite when set (see KifLepesek.h); null on the hot path.
+  TKifLepesek* Lepesek = nullptr;
 
  private:
   // ---- the analyser (UKifKiert.cpp) ----
@@ -147,6 +158,9 @@ class TKifKiert {
   // false when undefined at run time.
   bool ValtozoErtekSzoveg(const TAdat* a, int tip, std::string& ert) const;
   void ErAdatTorles();
+  // The working text t (Kif, or a bracket group's content between LepesElo
+  // and LepesUto) to the step recorder.
+  void LepesJel(std::string_view t);
 
   // ---- variable references (ValtozoHivatkozas.cpp) ----
   void IndexZarojel(size_t nyito, size_t csuko);
@@ -187,4 +201,5 @@ class TKifKiert {
   int erAdatTipSsz = 0;
   std::string erAdatTipLeir;
   int karInd = 0;
+  std::string LepesElo, LepesUto;
 };

@@ -47,6 +47,10 @@ TEST(ParancssorTest, UsageErrors) {
       {{"structogram", "p.txt", "--svg", "s.svg", "--screen", "k.txt"},
        "A(z) --screen kapcsoló csak a run paranccsal használható."},
       {{"check", "p.txt", "--svg", "s.svg"}, "A(z) --svg kapcsoló csak a structogram paranccsal használható."},
+      {{"check", "p.txt", "--explain", "3"}, "A(z) --explain kapcsoló csak a run paranccsal használható."},
+      {{"run", "a.txt", "b.txt", "--explain", "3"}, "A(z) --explain kapcsoló csak egy projekttel használható."},
+      {{"run", "p.txt", "--trace", "A,B"}, "A(z) --trace és a(z) --trace-file kapcsoló csak együtt használható."},
+      {{"run", "p.txt", "--trace-file", "t.csv"}, "A(z) --trace és a(z) --trace-file kapcsoló csak együtt használható."},
   };
   for (const auto& e : esetek) {
     TCliOpciok o;

@@ -50,7 +50,7 @@ struct TRacsKornyezet : TMegadKornyezet {
   std::vector<std::string> naplo;
   TValtozokRacs R{P, 0};
   TRacsKornyezet() {
-    R.KornyezetBeallit({[this] { return szerkesztheto; }, [this](const std::string& s) { naplo.push_back(s); }});
+    R.KornyezetBeallit({[this] { return szerkesztheto; }, [this](const std::string& s) { naplo.push_back(s); }, {}});
   }
 };
 
@@ -120,7 +120,7 @@ class RacsTeszt : public QObject {
     QStringList f;
     for (QAction* a : k.R.PopupMenu()->actions()) f << a->text().remove(QLatin1Char('&'));  // the captions, without their mnemonics
     QCOMPARE(f, QStringList({"Új", "Módosítás", "Törlés", "Hiba megtekintés", "Előrébb léptetés", "Hátrébb léptetés",
-                             "A táblázat vágólapra másolása", "A vágólap tartalmának beillesztése"}));
+                             "A táblázat vágólapra másolása", "A vágólap tartalmának beillesztése", "Nyomkövetésbe"}));
     QCOMPARE(k.R.PopupMenu()->objectName(), QString("pmValtozok"));
     TDialogValaszolo v({});
     Menu(k.R, "pmValtozokUj");

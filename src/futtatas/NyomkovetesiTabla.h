@@ -1,0 +1,95 @@
+#pragma once
+// The trace table of a run, as a desk check is written by hand: after every
+// executed statement a row with its step number, module, line and text, and
+// the values of the marked variables that changed since the previous row
+// (unchanged ones stay empty). The table observes the interpreter's steps; it
+// is cleared at the start of every run and stops growing at its row limit.
+// Texts are UTF-8.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "futtatas/LepesFigyelo.h"
+
+class TProjekt;
+
+struct TJeloltValtozo {
+  int Modul = 0;           // 0: the main program
+  std::string Nev;         // internal-coded, as declared
+  // The subroutine by its name (internal-coded; empty: the main program), so
+  // a mark follows its subroutine when the pages are reordered.
+  std::string Szubrutin;
+};
+
+struct TNyomkovetesiSor {
+  long long Lepes = 0;  // 1-based number of the executed statement; 0 for a note
+  std::string Modul;
+  int Sor = 0;          // 1-based code line
+  std::string Utasitas;
+  std::vector<std::string> Ertekek;  // one per marked variable; empty when unchanged
+  std::string Megjegyzes;            // a note row (the limit) has only this
+};
+
+inline constexpr size_t kNyomkovetesAlapKorlat = 100000;
+
+class TNyomkovetesiTabla : public TLepesFigyelo {
+ public:
+  explicit TNyomkovetesiTabla(const TProjekt& p) : p_(p) {}
+
+  // ---- marked variables ---------------------------------------------------
+  // False when already marked. Marking or unmarking clears the rows, whose
+  // columns would no longer match.
+  bool Jeloles(int modul, std::string_view nev);
+  void JelolesTorles(int modul, std::string_view nev);
+  bool Jelolt(int modul, std::string_view nev) const;
+  const std::vector<TJeloltValtozo>& Jeloltek() const { return jeloltek_; }
+  bool NincsJelolt() const { return jeloltek_.empty(); }
+
+  // ---- rows -----------------------------------------------------------------
+  void Torles();
+  void KorlatBeallit(size_t sorok) { korlat_ = sorok; }
+  size_t Korlat() const { return korlat_; }
+  const std::vector<TNyomkovetesiSor>& Sorok() const { return sorok_; }
+  bool KorlatElerve() const { return korlatElerve_; }
+  // Column captions: "Lépés", "Modul", "Sor", "Utasítás", then each marked
+  // variable (NAME, or MODULE:NAME outside the main program).
+  std::vector<std::string> Fejlec(const TProjekt& p) const;
+
+  // A row for statement ut of module modul, just executed.
+  void SorHozzaadas(const TProjekt& p, int modul, int ut);
+  // A new run: no rows, every marked variable as it is now (undefined).
+  void UjFutas(const TProjekt& p);
+
+  // ---- export -----------------------------------------------------------------
+  // Every cell of the header and the rows, in order; a note row is one cell.
+  std::vector<std::vector<std::string>> Cellak(const TProjekt& p) const;
+  // RFC 4180: CRLF line ends, fields with a comma, a quote or a line end in
+  // quotes with quotes doubled.
+  std::string Csv(const TProjekt& p) const;
+  std::string Html(const TProjekt& p) const;
+  // Tab-separated, for the clipboard.
+  std::string Szoveg(const TProjekt& p) const;
+
+  // ---- observer ---------------------------------------------------------------
+  void Elotte(TFuttato& f) override;
+  void Utana(TFuttato& f, int modul, int ut, bool hibas) override;
+
+ private:
+  std::string ErtekSzoveg(const TProjekt& p, const TJeloltValtozo& j) const;
+  // The marked variable's module now; -1 when its subroutine is gone.
+  int ModulIndex(const TJeloltValtozo& j) const;
+
+  const TProjekt& p_;
+
+  std::vector<TJeloltValtozo> jeloltek_;
+  std::vector<TNyomkovetesiSor> sorok_;
+  std::vector<std::string> utolso_;  // last value shown per marked variable
+  long long lepes_ = 0;
+  size_t korlat_ = kNyomkovetesAlapKorlat;
+  bool korlatElerve_ = false;
+};
+
+// "NAME" or "MODULE:NAME" (module and name compared ignoring case) to a
+// marked variable; the message (UTF-8) when no such variable is declared.
+std::string JeloltValtozoFeloldas(const TProjekt& p, std::string_view leiras, TJeloltValtozo& j);
