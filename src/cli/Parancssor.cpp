@@ -183,6 +183,10 @@ int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba
   if (o.IdoKorlat)
     hatarido = Ora::now() + std::chrono::duration_cast<Ora::duration>(std::chrono::duration<double>(*o.IdoKorlat));
   TJelzesKezeles jelzesek(hatarido);
+  // No window waits on the run: a native call may take as long as the time
+  // limit allows.
+  f.NativTurelem = o.IdoKorlat ? std::chrono::duration_cast<Ora::duration>(std::chrono::duration<double>(*o.IdoKorlat))
+                               : std::chrono::duration_cast<Ora::duration>(std::chrono::hours(24 * 365));
   bool leallitva = false;
   if (f.Futtatas()) {
     for (;;) {

@@ -118,8 +118,10 @@ TMegallas TFuttato::FutasSzelet(std::chrono::steady_clock::time_point hatarido, 
       FutasBefejezes(false);
       break;
     }
-    ModulVegeKezeles();
-    if (!Fut) break;
+    if (AktUtIndex == -1) {
+      ModulVegeKezeles();
+      if (!Fut) break;
+    }
     if (AktUtIndex >= 0) {
       const TUtasitas* u = AktUtasitas();
       if (u && u->Torespont && TorespontFigyeles()) break;

@@ -141,6 +141,11 @@ bool Ketoperandusu(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
     char x = 0, y = 0;
     const std::string_view sa = Szoveg(a, x), sb = Szoveg(b, y);
     if (sa.size() + sb.size() > kSztringMax || (a.Tip == 3 && a.I == 1) || (b.Tip == 3 && b.I == 1)) return false;
+    if (&ki == &a && a.Tip == 5) {
+      // The left operand's own buffer grows in place.
+      ki.S.append(sb);
+      return true;
+    }
     std::string uj;
     uj.reserve(sa.size() + sb.size());
     uj.append(sa).append(sb);
@@ -303,11 +308,18 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, TAdat*& uto
         if (l.E.Tip == 5) e.S = l.E.S;
         break;
       }
-      case TKOp::Valt:
+      case TKOp::Valt: {
         utolso = l.V->Ertek();
-        if (!KodKifOlvasas(utolso, verem[sp])) return false;
-        ++sp;
+        TErtek& e = verem[sp++];
+        if (utolso && utolso->Fajta() == TAdatFajta::Egesz && utolso->Definialt) {
+          e.Tip = 1;
+          e.I = static_cast<const TEgeszAdat*>(utolso)->Adat;
+          if (e.I == kLegkisebb) return false;
+        } else if (!KodKifOlvasas(utolso, e)) {
+          return false;
+        }
         break;
+      }
       case TKOp::Elem1:
         if (verem[sp - 1].Tip != 1) return false;
         utolso = Elem(l.V->Ertek(), verem[sp - 1].I, 1, false);
@@ -354,9 +366,19 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, TAdat*& uto
         // The callee's evaluations may have moved the store.
         verem = Verem();
         break;
-      default:
+      default: {
         --sp;
-        if (!Ketoperandusu(l.Op, verem[sp - 1], verem[sp], verem[sp - 1])) return false;
+        TErtek& a = verem[sp - 1];
+        const TErtek& b = verem[sp];
+        if (a.Tip == 1 && b.Tip == 1 && (l.Op == TKOp::Plusz || l.Op == TKOp::Minusz || l.Op == TKOp::Szor)) {
+          // Operands of 32 bits: the 64-bit result is exact; the range's lower end is refused as below.
+          const int64_t r = l.Op == TKOp::Plusz ? a.I + b.I : (l.Op == TKOp::Minusz ? a.I - b.I : a.I * b.I);
+          if (r <= kLegkisebb || r > std::numeric_limits<int32_t>::max()) return false;
+          a.I = r;
+          break;
+        }
+        if (!Ketoperandusu(l.Op, a, b, a)) return false;
+      }
     }
   }
   return true;

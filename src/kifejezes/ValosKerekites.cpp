@@ -1,5 +1,6 @@
 #include "kifejezes/ValosKerekites.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -14,10 +15,14 @@ constexpr std::array<double, 23> kHatvanyD = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-long double HatvanyL(int k) {
-  long double p = 1;
-  for (int i = 0; i < k; ++i) p *= 10;  // exact for k <= 27
-  return p;
+// Exact in long double (64-bit mantissa) up to 10^27.
+constexpr std::array<long double, 28> kHatvanyL = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+long double Skalazas(double ax, int skala) {
+  return skala >= 0 ? static_cast<long double>(ax) * kHatvanyL[static_cast<size_t>(skala)]
+                    : static_cast<long double>(ax) / kHatvanyL[static_cast<size_t>(-skala)];
 }
 
 bool SzovegUtjan(double x, double& y) { return ValosKonvertal(ValosToStr(x), y); }
@@ -31,14 +36,17 @@ bool Valos15(double x, double& y) {
   }
   if (!std::isfinite(x)) return false;
   const double ax = std::fabs(x);
-  // Decimal exponent of the first digit; checked against the scaled value below.
-  const int e10 = static_cast<int>(std::floor(std::log10(ax)));
-  const int skala = 14 - e10;  // s = ax * 10^skala lies in [1e14, 1e15)
-  const int k = -skala;        // the value is D * 10^k
-  if (skala > 27 || skala < -27 || k > 22 || k < -22) return SzovegUtjan(x, y);
-  const long double s = skala >= 0 ? static_cast<long double>(ax) * HatvanyL(skala)
-                                   : static_cast<long double>(ax) / HatvanyL(-skala);
-  if (s < 1e14L || s >= 1e15L) return SzovegUtjan(x, y);
+  // Decimal exponent of the first digit, estimated from the binary one
+  // (log10(2) = 0.30103) and corrected on the scaled value.
+  const int e10 = static_cast<int>(std::floor((std::ilogb(ax) + 0.5) * 0.30102999566398120));
+  int skala = 14 - e10;  // s = ax * 10^skala lies in [1e14, 1e15)
+  if (skala > 28 || skala < -28) return SzovegUtjan(x, y);
+  skala = std::min(27, std::max(-27, skala));
+  long double s = Skalazas(ax, skala);
+  if (s >= 1e15L && skala > -27) s = Skalazas(ax, --skala);
+  else if (s < 1e14L && skala < 27) s = Skalazas(ax, ++skala);
+  const int k = -skala;  // the value is D * 10^k
+  if (k > 22 || k < -22 || s < 1e14L || s >= 1e15L) return SzovegUtjan(x, y);
   const long double egesz = std::floor(s);
   const long double tort = s - egesz;
   // The text form rounds to 18 digits first, then to 15, both half away from
