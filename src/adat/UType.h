@@ -66,6 +66,13 @@ class TAdat {
 
   TAdatFajta fajta_;
   mutable bool adatStFriss_ = true;
+
+ public:
+  // The native calls' mark (futtatas/NativHivas.cpp): the undo record this
+  // value's old content was last saved for. Fits beside the flags.
+  uint32_t NaploJel = 0;
+
+ private:
   mutable std::string adatSt_;
 };
 

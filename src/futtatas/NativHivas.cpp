@@ -22,6 +22,7 @@ using Ora = std::chrono::steady_clock;
 // A statement in the native form.
 struct TNUt {
   TUtFajta Fajta = TUtFajta::Repeat;
+  bool CelElem = false;                   // the target is an array element
   const TUtasitas* U = nullptr;
   std::shared_ptr<const TKodKif> Kif;     // value, condition, result
   std::shared_ptr<const TKodKif> Cel;     // assignment target
@@ -31,18 +32,47 @@ struct TNUt {
   int ForIndex = -1;                      // the slot of a for loop's state
 };
 
-struct TNModul {
-  int Allapot = 0;  // 0 not examined, 1 being examined, 2 native, 3 not native
-  std::vector<TNUt> Ut;
-  std::vector<TAdat*> Valtozok;  // every variable's value, all simple
-  std::vector<int> Hivottak;     // the modules its expressions call
-  int ForDb = 0;
-};
-
 struct TMentett {
   bool Def = false;
   TErtek E;
 };
+
+// An array element's content before a write, to be put back.
+struct TNaploBejegyzes {
+  TAdat* A = nullptr;
+  TMentett M;
+};
+
+struct TNModul {
+  int Allapot = 0;  // 0 not examined, 1 being examined, 2 native, 3 not native
+  std::vector<TNUt> Ut;
+  std::vector<TAdat*> Valtozok;  // the simple variables' values
+  std::vector<TAdat*> Tombok;    // the arrays (of simple elements), never parameters
+  std::vector<int> Hivottak;     // the modules its expressions call
+  int ForDb = 0;
+  // The array elements written since the module's innermost call in progress
+  // (or since the start of the evaluation): the interpreter would give that
+  // activation its own values back when the call returns.
+  std::vector<TNaploBejegyzes> Naplo;
+  uint32_t Szakasz = 0;  // the mark of that call; 0: nothing is recorded
+};
+
+// An array whose elements are all simple values.
+bool EgyszeruTomb(const TAdat* a) {
+  if (!a) return false;
+  if (a->Fajta() == TAdatFajta::Egydimtomb) {
+    for (const auto& e : static_cast<const TEgydimtombAdat*>(a)->Adat)
+      if (!e || e->Fajta() > TAdatFajta::Sztring) return false;
+    return true;
+  }
+  if (a->Fajta() == TAdatFajta::Ketdimtomb) {
+    for (const auto& sor : static_cast<const TKetdimtombAdat*>(a)->Adat)
+      for (const auto& e : sor)
+        if (!e || e->Fajta() > TAdatFajta::Sztring) return false;
+    return true;
+  }
+  return false;
+}
 
 bool Egyszeru(const TAdat* a) {
   if (!a) return false;
@@ -79,6 +109,10 @@ void Visszaallitas(TAdat* a, const TMentett& m) {
   }
 }
 
+// The marks of the undo records, unique in the process: a value keeps its
+// mark from run to run.
+thread_local uint32_t SzakaszSzamlalo = 0;
+
 struct TForAllapot {
   int32_t Ve = 0, Le = 0;
 };
@@ -94,6 +128,16 @@ class TNativHivasok {
   bool Nativ(int c);
 
   bool Tiltva = false;  // a call ran too long for the IDE: the rest of the run goes the usual way
+
+  // Before an array element of module c is written.
+  void ElemIras(int c, TAdat* a) {
+    TNModul& m = Modulok[static_cast<size_t>(c)];
+    if (m.Szakasz == 0 || a->NaploJel == m.Szakasz) return;
+    a->NaploJel = m.Szakasz;
+    TNaploBejegyzes& b = m.Naplo.emplace_back();
+    b.A = a;
+    Mentes(a, b.M);
+  }
 
  private:
   static bool Kezelo(void* kornyezet, int modul, const TErtek* arg, int db, TErtek& er) {
@@ -124,6 +168,8 @@ bool TNativHivasok::SajatCel(const TNModul& m, const TKodKif& k) const {
   const TAdat* a = v.back()->Ertek();
   for (const TAdat* s : m.Valtozok)
     if (s == a) return true;
+  for (const TAdat* s : m.Tombok)
+    if (s == a) return true;
   return false;
 }
 
@@ -142,7 +188,12 @@ bool TNativHivasok::UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt
       if (e.RekordErtekadas || e.ValtHiv.size() != 1 || e.ValtHiv[0].SajatFgvDb > 0) return false;
       n.Kif = kif(e.KifRek);
       n.Cel = KodKifForditas(P, e.ValtHiv[0].Kifejezes, c);
-      return n.Kif && n.Cel && SajatCel(m, *n.Cel);
+      if (!n.Kif || !n.Cel || !SajatCel(m, *n.Cel)) return false;
+      std::vector<const TValtozo*> v;
+      KodKifValtozok(*n.Cel, v);
+      const TAdat* a = v.back()->Ertek();
+      n.CelElem = a->Fajta() == TAdatFajta::Egydimtomb || a->Fajta() == TAdatFajta::Ketdimtomb;
+      return true;
     }
     case TUtFajta::If:
     case TUtFajta::ElseIf:
@@ -182,8 +233,16 @@ bool TNativHivasok::Vizsgalat(int c) {
     if (fej->FormParOut[i]) return false;
   for (const auto& v : P.Modulok[static_cast<size_t>(c)].Valtozok) {
     TAdat* a = v.Obj ? v.Obj->Ertek() : nullptr;
-    if (!Egyszeru(a) || v.Obj->KulsoAdat) return false;
-    m.Valtozok.push_back(a);
+    if (!a || v.Obj->KulsoAdat) return false;
+    if (Egyszeru(a)) {
+      m.Valtozok.push_back(a);
+      continue;
+    }
+    // An array parameter would be copied at every call: not here.
+    bool parameter = false;
+    for (const TValtozo* f : fej->FormPar) parameter = parameter || f == v.Obj.get();
+    if (parameter || !EgyszeruTomb(a)) return false;
+    m.Tombok.push_back(a);
   }
   const auto& lista = P.Modulok[static_cast<size_t>(c)].Utasitasok;
   m.Ut.resize(static_cast<size_t>(lista.Count()));
@@ -221,10 +280,19 @@ bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
 
   const int hivo = AktModul;
   const size_t alap = MentesVerem.size();
+  size_t naploAlap = 0;
+  uint32_t elozoSzakasz = 0;
   if (hivo > 0) {
-    const auto& v = Modulok[static_cast<size_t>(hivo)].Valtozok;
+    TNModul& hm = Modulok[static_cast<size_t>(hivo)];
+    const auto& v = hm.Valtozok;
     MentesVerem.resize(alap + v.size());
     for (size_t i = 0; i < v.size(); ++i) Mentes(v[i], MentesVerem[alap + i]);
+    if (!hm.Tombok.empty()) {
+      if (SzakaszSzamlalo == UINT32_MAX) return false;
+      naploAlap = hm.Naplo.size();
+      elozoSzakasz = hm.Szakasz;
+      hm.Szakasz = ++SzakaszSzamlalo;
+    }
   }
   for (int i = 0; i < db; ++i)
     if (!NativTarolas(fej->FormPar[static_cast<size_t>(i)]->Ertek(), arg[i])) return false;
@@ -235,9 +303,15 @@ bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
   --Melyseg;
   if (!ok) return false;
   if (hivo > 0) {
-    const auto& v = Modulok[static_cast<size_t>(hivo)].Valtozok;
+    TNModul& hm = Modulok[static_cast<size_t>(hivo)];
+    const auto& v = hm.Valtozok;
     for (size_t i = 0; i < v.size(); ++i) Visszaallitas(v[i], MentesVerem[alap + i]);
     MentesVerem.resize(alap);
+    if (!hm.Tombok.empty()) {
+      for (size_t i = hm.Naplo.size(); i > naploAlap; --i) Visszaallitas(hm.Naplo[i - 1].A, hm.Naplo[i - 1].M);
+      hm.Naplo.resize(naploAlap);
+      hm.Szakasz = elozoSzakasz;
+    }
   }
   return true;
 }
@@ -263,9 +337,14 @@ bool TNativHivasok::Futas(int c, TErtek& er) {
       case TUtFajta::SzubrutinFej:
       case TUtFajta::Repeat:
       case TUtFajta::Else: break;
-      case TUtFajta::Ertekado:
-        if (!Ertek(s.Kif, e) || !NativTarolas(KodKifHivatkozas(*s.Cel), e)) return false;
+      case TUtFajta::Ertekado: {
+        if (!Ertek(s.Kif, e)) return false;
+        TAdat* cel = KodKifHivatkozas(*s.Cel);
+        if (!cel) return false;
+        if (s.CelElem) ElemIras(c, cel);
+        if (!NativTarolas(cel, e)) return false;
         break;
+      }
       case TUtFajta::If:
       case TUtFajta::ElseIf:
       case TUtFajta::While:
@@ -326,8 +405,15 @@ bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
     for (int h : Modulok[static_cast<size_t>(c)].Hivottak) hivottak.push_back(h);
   }
   std::vector<TMentett> mentes;
-  for (int c : erintett)
-    for (const TAdat* a : Modulok[static_cast<size_t>(c)].Valtozok) Mentes(a, mentes.emplace_back());
+  for (int c : erintett) {
+    TNModul& m = Modulok[static_cast<size_t>(c)];
+    for (const TAdat* a : m.Valtozok) Mentes(a, mentes.emplace_back());
+    if (!m.Tombok.empty()) {
+      if (SzakaszSzamlalo == UINT32_MAX) return false;
+      m.Szakasz = ++SzakaszSzamlalo;
+      m.Naplo.clear();
+    }
+  }
 
   AktModul = F.AktUtKodIndex;
   Melyseg = 0;
@@ -338,12 +424,17 @@ bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
     KodKifHivasKezelo kezelo(&TNativHivasok::Kezelo, this);
     ok = KodKifErtek(k, e);
   }
-  if (!ok) {
-    size_t i = 0;
-    for (int c : erintett)
-      for (TAdat* a : Modulok[static_cast<size_t>(c)].Valtozok) Visszaallitas(a, mentes[i++]);
-    if (Idokorlat() && !F.FutasLeallitasKell) Tiltva = true;
+  size_t i = 0;
+  for (int c : erintett) {
+    TNModul& m = Modulok[static_cast<size_t>(c)];
+    if (!ok) {
+      for (TAdat* a : m.Valtozok) Visszaallitas(a, mentes[i++]);
+      for (size_t j = m.Naplo.size(); j > 0; --j) Visszaallitas(m.Naplo[j - 1].A, m.Naplo[j - 1].M);
+    }
+    m.Naplo.clear();
+    m.Szakasz = 0;
   }
+  if (!ok && Idokorlat() && !F.FutasLeallitasKell) Tiltva = true;
   return ok;
 }
 

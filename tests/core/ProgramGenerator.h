@@ -93,7 +93,10 @@ class TGenerator {
       case 6:
         kod.push_back(b + "CSERE(" + std::to_string(Veletlen(0, 4)) + "," + EgeszKif(2) + "," + EgeszKif(2) + ")");
         break;
-      case 7: kod.push_back(b + "Ki:KOMP(" + std::to_string(Veletlen(-1, 5)) + ")," + EgeszKif(1)); break;
+      case 7:
+        if (Ermedobas(50)) kod.push_back(b + "Ki:KOMP(" + std::to_string(Veletlen(-1, 5)) + ")," + EgeszKif(1));
+        else kod.push_back(b + "Ki:TA(" + std::to_string(Veletlen(-1, 9)) + ")+TA(" + EgeszKif(1) + " MOD 4)");
+        break;
       default: kod.push_back(b + "S<-S+\"c\""); break;
     }
   }
@@ -121,4 +124,11 @@ inline void GeneraltProjektAlap(TProjekt& p) {
   TablazatSor(p, ko, "N", "Egész", "I");
   TablazatSor(p, ko, "J", "Egész", "M");
   TablazatSor(p, ko, "V", "Egész", "O");
+  // Recursion over an array the function owns: each activation sees its own.
+  int ta = SzubrutinLap(p, "TA", {"TA(K)", "W[ABS(K)+1]<-K*3", "W[1]<-K", "if K<2",
+                                  "  V<-W[ABS(K)+1]", "else", "  V<-TA(K-1)+W[1]-TA(K-2)+W[K+1]",
+                                  "  W[K+1]<-V MOD 7", "  V<-V*2+W[K+1]", "return V"});
+  TablazatSor(p, ta, "K", "Egész", "I");
+  TablazatSor(p, ta, "W", "Egydimenziós Egész típusú adatokból álló tömb[12]", "M");
+  TablazatSor(p, ta, "V", "Egész", "O");
 }
