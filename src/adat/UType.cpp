@@ -7,6 +7,7 @@
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "kifejezes/Literal.h"
+#include "kifejezes/ValosKerekites.h"
 #include "nyelv/TipusLeiras.h"
 
 namespace {
@@ -47,6 +48,46 @@ void TAdat::AdatStKeszites() const {
     default: break;  // only the simple kinds are set natively
   }
   adatStFriss_ = true;
+}
+
+bool TAdat::NativAtvetel(const TAdat& f) {
+  if (f.fajta_ != fajta_ || !f.Definialt) return false;
+  switch (fajta_) {
+    case TAdatFajta::Egesz:
+      static_cast<TEgeszAdat*>(this)->Adat = static_cast<const TEgeszAdat&>(f).Adat;
+      break;
+    case TAdatFajta::Valos: {
+      // The text has 15 significant digits: so does the copy.
+      double y = 0;
+      if (!Valos15(static_cast<const TValosAdat&>(f).Adat, y)) return false;
+      static_cast<TValosAdat*>(this)->Adat = y;
+      Definialt = true;
+      adatStFriss_ = false;
+      return true;
+    }
+    case TAdatFajta::Karakter:
+      static_cast<TKarakterAdat*>(this)->Adat = static_cast<const TKarakterAdat&>(f).Adat;
+      break;
+    case TAdatFajta::Logikai:
+      static_cast<TLogikaiAdat*>(this)->Adat = static_cast<const TLogikaiAdat&>(f).Adat;
+      break;
+    case TAdatFajta::Sztring: {
+      const std::string& c = static_cast<const TSztringAdat&>(f).Adat;
+      auto* cel = static_cast<TSztringAdat*>(this);
+      // A longer value is cut by the text path; the delimiter is its own.
+      if (cel->MaxHossz <= 0 || c.size() > static_cast<size_t>(cel->MaxHossz) || c.find('\1') != std::string::npos)
+        return false;
+      cel->Adat = c;
+      break;
+    }
+    default:
+      return false;
+  }
+  // The text goes with the value, as it was (or is made on demand).
+  Definialt = true;
+  adatStFriss_ = f.adatStFriss_;
+  if (f.adatStFriss_) adatSt_ = f.adatSt_;
+  return true;
 }
 
 void TAdat::Kezdes(std::string_view st) {
@@ -461,7 +502,7 @@ void AdatAtrak(const TAdat* forras, TAdat* cel) {
       // Through the source's text: a short string is cut to the destination's
       // length, a real keeps its 15 significant digits.
       if (forras->Definialt) {
-        cel->AdatBeallitas(forras->AdatSt());
+        if (!cel->NativAtvetel(*forras)) cel->AdatBeallitas(forras->AdatSt());
       } else {
         cel->Definialt = false;
         cel->AdatStBeallit({});

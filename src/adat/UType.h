@@ -50,6 +50,11 @@ class TAdat {
 
   bool Definialt = false;  // holds a value (consulted for simple kinds and strings)
 
+  // Takes a defined simple value of the same kind as setting it from f's text
+  // would, without the text; false (nothing changed) when only the text
+  // path gives that result.
+  bool NativAtvetel(const TAdat& f);
+
  protected:
   explicit TAdat(TAdatFajta f) : fajta_(f) {}
   // The common constructor rule: AdatSt := st, then set from a non-empty st.
