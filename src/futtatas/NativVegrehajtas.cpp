@@ -66,12 +66,19 @@ bool NativTarolas(TAdat* cel, const TErtek& e) {
 
 bool NativErtekadas(TFuttato& f, TErtekadoUtasitas& u) {
   if (!u.ElsoVegrehajtas || u.RekordErtekadas || u.ValtHiv.size() != 1) return false;
-  const TKodKif* jobb = KifRekKod(f, u.KifRek);
-  if (jobb == nullptr) return false;
   const TKodKif* bal = KifRekKod(f, u.ValtHiv[0]);
   if (bal == nullptr) return false;
   thread_local TErtek e;
-  if (!KodKifErtek(*jobb, e)) return false;
+  if (const TKodKif* jobb = KifRekKod(f, u.KifRek)) {
+    if (!KodKifErtek(*jobb, e)) return false;
+  } else if (f.KodoltKifejezesek && u.KifRek.SajatFgvDb <= 0 &&
+             (u.KifRek.Kifejezes == "igaz" || u.KifRek.Kifejezes == "hamis")) {
+    // A lone logical literal: the stored value's text is the same either way.
+    e.Tip = 4;
+    e.I = u.KifRek.Kifejezes == "igaz" ? 1 : 0;
+  } else {
+    return false;
+  }
   if (!NativTarolas(KodKifHivatkozas(*bal), e)) return false;
   // The statement's run-time fields as the text path leaves them.
   u.ElsoVegrehajtas = false;
