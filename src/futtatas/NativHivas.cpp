@@ -94,7 +94,18 @@ void Mentes(const TAdat* a, TMentett& m) {
   }
 }
 
+// The value as it was; an unchanged one keeps its text as it is.
 void Visszaallitas(TAdat* a, const TMentett& m) {
+  if (a->Definialt == m.Def) {
+    if (!m.Def) return;
+    switch (a->Fajta()) {
+      case TAdatFajta::Egesz: if (static_cast<TEgeszAdat*>(a)->Adat == m.E.I) return; break;
+      case TAdatFajta::Valos: if (static_cast<TValosAdat*>(a)->Adat == m.E.R) return; break;
+      case TAdatFajta::Karakter: if (static_cast<TKarakterAdat*>(a)->Adat == m.E.I) return; break;
+      case TAdatFajta::Logikai: if (static_cast<TLogikaiAdat*>(a)->Adat == (m.E.I != 0)) return; break;
+      default: if (static_cast<TSztringAdat*>(a)->Adat == m.E.S) return; break;
+    }
+  }
   if (!m.Def) {
     a->Definialt = false;
     a->AdatStBeallit({});

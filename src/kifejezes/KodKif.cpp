@@ -268,7 +268,8 @@ namespace {
 // stretch of one store that keeps its strings' buffers between evaluations.
 constexpr size_t kVeremHossz = kMaxVerem + 1;
 constexpr size_t kMaxSzint = 40;
-thread_local std::vector<TErtek> tVeremTar(kVeremHossz);
+// Sized once: the callers' stretches never move.
+thread_local std::vector<TErtek> tVeremTar(kVeremHossz * kMaxSzint);
 thread_local size_t tSzint = 0;
 thread_local THivasKezelo tKezelo = nullptr;
 thread_local void* tKornyezet = nullptr;
@@ -278,15 +279,17 @@ TErtek* Verem() { return tVeremTar.data() + tSzint * kVeremHossz; }
 bool SajatHivas(const TKLepes& l, TErtek* verem, size_t& sp) {
   if (tKezelo == nullptr || tSzint + 1 >= kMaxSzint || sp < static_cast<size_t>(l.ArgDb)) return false;
   sp -= static_cast<size_t>(l.ArgDb);
-  if (tVeremTar.size() < (tSzint + 2) * kVeremHossz) tVeremTar.resize((tSzint + 2) * kVeremHossz);
-  ++tSzint;
+  struct TSzintLepes {  // back even when the handler throws
+    TSzintLepes() { ++tSzint; }
+    ~TSzintLepes() { --tSzint; }
+  };
   TErtek eredmeny;
-  // The store may have grown: the arguments are read through the index.
-  const size_t alap = (tSzint - 1) * kVeremHossz + sp;
-  const bool ok = tKezelo(tKornyezet, l.Modul, tVeremTar.data() + alap, l.ArgDb, eredmeny);
-  --tSzint;
+  bool ok = false;
+  {
+    TSzintLepes szint;
+    ok = tKezelo(tKornyezet, l.Modul, verem + sp, l.ArgDb, eredmeny);
+  }
   if (!ok) return false;
-  verem = Verem();
   verem[sp].Tip = eredmeny.Tip;
   verem[sp].I = eredmeny.I;
   verem[sp].R = eredmeny.R;
@@ -363,8 +366,6 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, TAdat*& uto
         break;
       case TKOp::Hivas:
         if (!SajatHivas(l, verem, sp)) return false;
-        // The callee's evaluations may have moved the store.
-        verem = Verem();
         break;
       default: {
         --sp;
