@@ -49,6 +49,7 @@ struct TNModul {
   std::vector<TAdat*> Valtozok;  // the simple variables' values
   std::vector<TAdat*> Tombok;    // the arrays (of simple elements), never parameters
   std::vector<int> Hivottak;     // the modules its expressions call
+  std::vector<TAdat*> Parameterek;  // the formal parameters' values, in order
   int ForDb = 0;
   // The array elements written since the module's innermost call in progress
   // (or since the start of the evaluation): the interpreter would give that
@@ -255,6 +256,10 @@ bool TNativHivasok::Vizsgalat(int c) {
     if (parameter || !EgyszeruTomb(a)) return false;
     m.Tombok.push_back(a);
   }
+  for (const TValtozo* f : fej->FormPar) {
+    if (!f || !f->Ertek()) return false;
+    m.Parameterek.push_back(f->Ertek());
+  }
   const auto& lista = P.Modulok[static_cast<size_t>(c)].Utasitasok;
   m.Ut.resize(static_cast<size_t>(lista.Count()));
   for (int i = 0; i < lista.Count(); ++i) {
@@ -286,8 +291,8 @@ bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
   if (c <= 0 || c >= static_cast<int>(Modulok.size()) || Modulok[static_cast<size_t>(c)].Allapot != 2) return false;
   // The interpreter's stack holds the calls in progress; native ones count too.
   if (F.Verem->VeremMut + Melyseg >= F.Verem->VeremMelyseg) return false;
-  const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, c);
-  if (!fej || static_cast<int>(fej->FormPar.size()) != db) return false;
+  const std::vector<TAdat*>& parameterek = Modulok[static_cast<size_t>(c)].Parameterek;
+  if (static_cast<int>(parameterek.size()) != db) return false;
 
   const int hivo = AktModul;
   const size_t alap = MentesVerem.size();
@@ -306,7 +311,7 @@ bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
     }
   }
   for (int i = 0; i < db; ++i)
-    if (!NativTarolas(fej->FormPar[static_cast<size_t>(i)]->Ertek(), arg[i])) return false;
+    if (!NativTarolas(parameterek[static_cast<size_t>(i)], arg[i])) return false;
   ++Melyseg;
   AktModul = c;
   const bool ok = Futas(c, er);
