@@ -90,6 +90,8 @@ class TKeretForm : public QMainWindow {
   QString ProjektFajl, ProjektFajlNev;
   // Not running, no run-time error shown, and not checked with errors.
   bool Szerkesztheto() const;
+  // A run ended by an error or a stop and its line is still marked.
+  bool FutasiHibaLathato() const;
   // Check errors, warnings or a run-time error are shown.
   bool KiemelesekLathatok() const;
   // The control whose commands the Edit menu acts on (the last focused pane).
