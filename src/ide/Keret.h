@@ -115,7 +115,7 @@ class TKeretForm : public QMainWindow {
   void MegfigyeloAllitas(bool valt);
   // "Hibakiemelések törlése"; uzenet: confirm with the information box.
   void HibakiemelesTorles(bool uzenet);
-  // Breakpoint lines back to normal, TorespontDb := 0.
+  // Breakpoint lines back to normal, then the project's breakpoints go.
   void TorespontJelolesekTorlese();
   // Rebuilds every page from the project (after opening, a new project, a
   // deleted or reordered subroutine).
