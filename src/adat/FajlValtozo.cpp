@@ -89,6 +89,21 @@ TFajlValtozo::~TFajlValtozo() {
   if (fajl_) std::fclose(fajl_);
 }
 
+void TFajlValtozo::KulsoFajlBeallit(TFajlValtozo* cel) {
+  // Bound to the end of the chain, so a parameter passed on refers to the
+  // file itself; never to itself.
+  if (cel) cel = cel->Cel();
+  if (cel == this) cel = nullptr;
+  kulsoFajl_ = cel;
+  KulsoAdat = cel ? cel->Adat.get() : nullptr;
+}
+
+TFajlValtozo* TFajlValtozo::Cel() {
+  TFajlValtozo* v = this;
+  while (v->kulsoFajl_) v = v->kulsoFajl_;
+  return v;
+}
+
 TFajlRek* TFajlValtozo::FajlRek() const {
   auto* f = dynamic_cast<TFajlAdat*>(Adat.get());
   return f ? &f->FajlRek : nullptr;

@@ -36,6 +36,14 @@ class TFajlValtozo : public TValtozo {
   // '/'); empty: the process's current folder. The NYIT statement sets it.
   std::string AlapMappa;
 
+  // A file parameter during a call stands for the caller's file variable
+  // (not owned): the file operations go to Cel(), and the value seen through
+  // Ertek() is the caller's file record. Null: the variable is itself.
+  void KulsoFajlBeallit(TFajlValtozo* cel);
+  TFajlValtozo* KulsoFajl() const { return kulsoFajl_; }
+  // The variable that holds the file: the end of the parameter chain.
+  TFajlValtozo* Cel();
+
  protected:
   // Opens the platform file (UTF-8 path of fspec under AlapMappa) with the
   // stdio mode; a folder is refused. Any open handle is closed first.
@@ -44,6 +52,9 @@ class TFajlValtozo : public TValtozo {
   bool NyitottEll(std::string_view uzenet);
   void Hiba(std::string uzenet);
   std::FILE* fajl_ = nullptr;
+
+ private:
+  TFajlValtozo* kulsoFajl_ = nullptr;
 };
 
 class TSzovFajlValtozo : public TFajlValtozo {

@@ -222,7 +222,7 @@ int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba
     hibas = true;
   }
   if (f.FutasiHiba.empty()) return hibas ? kKilepesFutasiHiba : kKilepesRendben;
-  if (!(leallitva && f.FutasiHiba == B("Futás leállítás!"))) std::fputs(CliSzoveg(HibaAttekintes(p)).c_str(), hiba);
+  if (!(leallitva && f.Vege == TFutasVege::Leallitas)) std::fputs(CliSzoveg(HibaAttekintes(p)).c_str(), hiba);
   std::fflush(hiba);
   return kKilepesFutasiHiba;
 }

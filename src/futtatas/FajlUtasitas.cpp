@@ -18,12 +18,13 @@
 
 namespace {
 
-// The statement's file variable; a missing one is reported and the run moves on.
-bool VanFajlValtozo(TFuttato& f, TFajlValtozo* fv, const std::string& azon, int kovUtSsz) {
-  if (fv) return true;
+// The variable that holds the statement's file (a file parameter stands for
+// the caller's); a missing one is reported and the run moves on.
+TFajlValtozo* FajlValtozoCel(TFuttato& f, TFajlValtozo* fv, const std::string& azon, int kovUtSsz) {
+  if (fv) return fv->Cel();
   Ejnye(Fmt(B("A fájlutasítás fájlváltozója (%s) nem található!"), azon));
   f.Ugras(kovUtSsz);
-  return false;
+  return nullptr;
 }
 
 std::string FHiba(TFajlValtozo& fv) {
@@ -78,22 +79,11 @@ void BeolvasoKezdes(TBeolvasoUtasitas& u) {
   u.AktIndex = 1;
 }
 
-template <class F>
-void FajlUtasitasokBejarasa(TModul& m, F&& f) {
-  for (int i = 0; i < m.Utasitasok.Count(); ++i) {
-    TUtasitas* u = m.Utasitasok.Obj(i);
-    if (auto* a = Mint<TSzovFajlBeolvasoUtasitas>(u)) f(a->fvAzonSzintEll, a->FValt);
-    else if (auto* b = Mint<TTipFajlBeolvasoUtasitas>(u)) f(b->fvAzonSzintEll, b->FValt);
-    else if (auto* c = Mint<TTipFajlKiiroUtasitas>(u)) f(c->fvAzonSzintEll, c->FValt);
-    else if (auto* d = Mint<TSzovFajlKiiroUtasitas>(u)) f(d->fvAzonSzintEll, d->FValt);
-    else if (auto* e = Mint<TFajlEljarasUtasitas>(u)) f(e->fvAzonSzintEll, e->FValt);
-  }
-}
-
 }  // namespace
 
 std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
-  if (!VanFajlValtozo(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz)) return {};
+  TFajlValtozo* const fv = FajlValtozoCel(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz);
+  if (!fv) return {};
   ElsoParameterUtan(u);
   std::string hiba;
   if (!ParameterekKiertekelese(f, u, hiba)) return hiba;
@@ -112,7 +102,7 @@ std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
   }
   const TFajlNyitasiMod nym = NyitasiModIndex(modSt);
   if (nym == fnymNone) return Fmt(B("Hibás nyitási mód (%s)!"), MegjelenitoForma(modRek));
-  if ((nym == fnymInputPlusz || nym == fnymOutputPlusz) && dynamic_cast<TSzovFajlValtozo*>(u.FValt))
+  if ((nym == fnymInputPlusz || nym == fnymOutputPlusz) && dynamic_cast<TSzovFajlValtozo*>(fv))
     return Fmt(B("Szövegfájlokra nem megengedett nyitási mód (%s)!"), MegjelenitoForma(modRek));
   // Relative file names are taken in the project's folder; the process's
   // current folder is left alone.
@@ -120,26 +110,28 @@ std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
     std::error_code ec;
     if (!std::filesystem::is_directory(f.P.AktDir, ec)) return B("Az aktuális mappát nem sikerült beállítani!");
   }
-  u.FValt->AlapMappa = f.P.AktDir;
-  u.FValt->Nyitas(fajlNev, nym);
-  hiba = FHiba(*u.FValt);
+  fv->AlapMappa = f.P.AktDir;
+  fv->Nyitas(fajlNev, nym);
+  hiba = FHiba(*fv);
   if (hiba.empty()) f.Ugras(u.KovUtSsz);
   return hiba;
 }
 
 std::string ZarVegrehajtas(TFuttato& f, TZarUtasitas& u) {
   u.ElsoVegrehajtas = false;
-  if (!VanFajlValtozo(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz)) return {};
-  u.FValt->Zaras();
-  std::string hiba = FHiba(*u.FValt);
+  TFajlValtozo* const fv = FajlValtozoCel(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz);
+  if (!fv) return {};
+  fv->Zaras();
+  std::string hiba = FHiba(*fv);
   if (!hiba.empty()) return hiba;
-  if (TFajlRek* r = u.FValt->FajlRek()) *r = TFajlRek{};
+  if (TFajlRek* r = fv->FajlRek()) *r = TFajlRek{};
   f.Ugras(u.KovUtSsz);
   return {};
 }
 
 std::string PozicionalVegrehajtas(TFuttato& f, TPozicionalUtasitas& u) {
-  if (!VanFajlValtozo(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz)) return {};
+  TFajlValtozo* const fv = FajlValtozoCel(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz);
+  if (!fv) return {};
   ElsoParameterUtan(u);
   std::string hiba;
   if (!ParameterekKiertekelese(f, u, hiba)) return hiba;
@@ -150,7 +142,7 @@ std::string PozicionalVegrehajtas(TFuttato& f, TPozicionalUtasitas& u) {
     return {};
   }
   if (poz < 0) return B("A pozíció nem lehet negatív!");
-  auto* tf = dynamic_cast<TTipFajlValtozo*>(u.FValt);
+  auto* tf = dynamic_cast<TTipFajlValtozo*>(fv);
   if (!tf) return Fmt(B("Ez a függvény (%s) csak típusos fájlra értelmezett!"), "POZICIONAL");
   tf->Pozicional(poz);
   hiba = FHiba(*tf);
@@ -159,8 +151,9 @@ std::string PozicionalVegrehajtas(TFuttato& f, TPozicionalUtasitas& u) {
 }
 
 std::string SzovFajlBeolvasas(TFuttato& f, TSzovFajlBeolvasoUtasitas& u) {
-  if (!VanFajlValtozo(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz)) return {};
-  auto* sf = dynamic_cast<TSzovFajlValtozo*>(u.FValt);
+  TFajlValtozo* const fv = FajlValtozoCel(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz);
+  if (!fv) return {};
+  auto* sf = dynamic_cast<TSzovFajlValtozo*>(fv);
   if (!sf) {
     Ejnye(Fmt(B("A fájlváltozó (%s) nem szövegfájl!"), u.fvAzonSzintEll));
     f.Ugras(u.KovUtSsz);
@@ -193,8 +186,9 @@ std::string SzovFajlBeolvasas(TFuttato& f, TSzovFajlBeolvasoUtasitas& u) {
 namespace {
 template <bool Olvas, class U>
 std::string TipFajlAtvitel(TFuttato& f, U& u) {
-  if (!VanFajlValtozo(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz)) return {};
-  auto* tf = dynamic_cast<TTipFajlValtozo*>(u.FValt);
+  TFajlValtozo* const fv = FajlValtozoCel(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz);
+  if (!fv) return {};
+  auto* tf = dynamic_cast<TTipFajlValtozo*>(fv);
   if (!tf) {
     Ejnye(Fmt(B("A fájlváltozó (%s) nem típusos fájl!"), u.fvAzonSzintEll));
     f.Ugras(u.KovUtSsz);
@@ -221,8 +215,9 @@ std::string TipFajlBeolvasas(TFuttato& f, TTipFajlBeolvasoUtasitas& u) { return 
 std::string TipFajlKiiras(TFuttato& f, TTipFajlKiiroUtasitas& u) { return TipFajlAtvitel<false>(f, u); }
 
 std::string SzovFajlKiiras(TFuttato& f, TSzovFajlKiiroUtasitas& u) {
-  if (!VanFajlValtozo(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz)) return {};
-  auto* sf = dynamic_cast<TSzovFajlValtozo*>(u.FValt);
+  TFajlValtozo* const fv = FajlValtozoCel(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz);
+  if (!fv) return {};
+  auto* sf = dynamic_cast<TSzovFajlValtozo*>(fv);
   if (!sf) {
     Ejnye(Fmt(B("A fájlváltozó (%s) nem szövegfájl!"), u.fvAzonSzintEll));
     f.Ugras(u.KovUtSsz);
@@ -253,22 +248,13 @@ std::string SzovFajlKiiras(TFuttato& f, TSzovFajlKiiroUtasitas& u) {
   return hiba;
 }
 
-void FajlUtasitasKotes(TProjekt& p, int modul, std::string_view nev, TFajlValtozo* fValt) {
-  if (modul < 0 || modul >= p.ModulDb()) {
-    Ejnye(Fmt(B("Nemlétező modul (%d) a fájlutasítások kötésekor!"), modul));
-    return;
-  }
-  FajlUtasitasokBejarasa(p.Modulok[modul], [&](const std::string& azon, TFajlValtozo*& fv) {
-    if (AzonosKulcs(azon, nev)) fv = fValt;
-  });
-}
-
 std::string NyitottFajlokZarasa(TProjekt& p, std::string* elsoHiba) {
   int n = 0, m = 0;
   for (auto& modul : p.Modulok) {
     for (int i = 0; i < modul.Valtozok.Count(); ++i) {
       auto* fv = dynamic_cast<TFajlValtozo*>(modul.Valtozok.Obj(i));
-      if (!fv) continue;
+      // A bound file parameter's file is its caller's, counted there.
+      if (!fv || fv->KulsoFajl()) continue;
       TFajlRek* r = fv->FajlRek();
       if (!r || r->FNyMod == fnymNone) continue;
       ++n;

@@ -27,10 +27,6 @@ std::string TipFajlBeolvasas(TFuttato& f, TTipFajlBeolvasoUtasitas& u);
 std::string TipFajlKiiras(TFuttato& f, TTipFajlKiiroUtasitas& u);
 std::string SzovFajlKiiras(TFuttato& f, TSzovFajlKiiroUtasitas& u);
 
-// Every file statement of the module whose file variable is named nev
-// (fvAzonSzintEll) gets FValt := fValt.
-void FajlUtasitasKotes(TProjekt& p, int modul, std::string_view nev, TFajlValtozo* fValt);
-
 // Closes every file variable of every module that is still open; the report
 // ("A nyitva maradt fájlok száma: ..."), empty when none was open.
 // elsoHiba, when given, receives the error of the first file that failed to

@@ -50,7 +50,7 @@ bool TFuttato::FuttatasKezdes(bool lepesenkent) {
   Fut = true;
   LepesenkentFut = lepesenkent;
   FutasiHiba.clear();
-  P.FutasiHiba.clear();
+  Vege = TFutasVege::Nincs;
   FutHibaKodIndex = FutHibaUtIndex = -1;
   FutasLeallitasKell = false;
   ValtozokTorlese(P);
@@ -199,6 +199,21 @@ void TFuttato::LepesenkentiFuttatas() {
   }
 }
 
+TKodSor TFuttato::FutasiHibaTorles(bool sorBejegyzes) {
+  TKodSor hely;
+  const int m = FutHibaKodIndex, i = FutHibaUtIndex;
+  if (sorBejegyzes && m >= 0 && m < P.ModulDb() && i >= 0 && i < P.Modulok[m].Utasitasok.Count()) {
+    const int sor = P.Modulok[m].Utasitasok.Obj(i)->Sor;
+    auto& hibak = P.Modulok[m].UtHibak;
+    if (sor >= 0 && sor < static_cast<int>(hibak.size())) hibak[sor].clear();
+    hely = {m, sor};
+  }
+  FutasiHiba.clear();
+  FutHibaKodIndex = FutHibaUtIndex = -1;
+  Vege = TFutasVege::Nincs;
+  return hely;
+}
+
 void TFuttato::FutasLeallitas() {
   if (!Fut) return;
   if (LepesenkentFut) FutasBefejezes(false);
@@ -227,9 +242,10 @@ void TFuttato::FutasBefejezes(bool hibaval) {
   if (AktUtIndex == -1 && !hibaval && !zarasiHiba.empty()) {
     // Data the program wrote did not reach its file: the run did not succeed.
     FutasiHiba = zarasiHiba;
-    P.FutasiHiba = FutasiHiba;
+    Vege = TFutasVege::FutasiHiba;
     UzenetMutat(F, uzHiba, B("Futási hiba! ") + FutasiHiba);
   } else if (AktUtIndex == -1 && !hibaval) {
+    Vege = TFutasVege::Rendben;
     if (P.Beall.Jelolo(jnFutasVegeUzenet)) UzenetMutat(F, uzInf, B("A futás befejeződött!"));
   } else if (const TUtasitas* u = AktUtasitas()) {
     static const std::string futasiHiba = B("Futási hiba! ");
@@ -244,7 +260,7 @@ void TFuttato::FutasBefejezes(bool hibaval) {
       hibak[u->Sor] = hibaval ? futasiHiba + FutasiHiba : FutasiHiba;
     FutHibaKodIndex = AktUtKodIndex;
     FutHibaUtIndex = AktUtIndex;
-    P.FutasiHiba = FutasiHiba;
+    Vege = hibaval ? TFutasVege::FutasiHiba : TFutasVege::Leallitas;
   }
 
   Fut = false;

@@ -30,6 +30,20 @@ enum class TMegallas {
   Hatarido,      // the deadline or the step limit of the slice was reached
 };
 
+// How the last run ended.
+enum class TFutasVege {
+  Nincs,       // no run has ended since the start or since the error was cleared
+  Rendben,     // the main program ended
+  FutasiHiba,  // a run-time error (also data that did not reach its file)
+  Leallitas,   // the stop command
+};
+
+// A code line of a module.
+struct TKodSor {
+  int Modul = -1;
+  int Sor = -1;
+};
+
 class TNativHivasok;
 
 class TFuttato : public TFuttatoSzolgaltatas {
@@ -48,7 +62,11 @@ class TFuttato : public TFuttatoSzolgaltatas {
   bool FutasLeallitasKell = false;
   // Dispatcher calls of the current run (for the benchmarks' step rates).
   long long LepesDb = 0;
-  std::string FutasiHiba;  // internal-coded; "Futás leállítás!" after a stop
+  // The run error, kept until it is cleared (a check, "Hibakiemelések
+  // törlése" or the next run refuse or replace it); internal-coded,
+  // "Futás leállítás!" after a stop.
+  std::string FutasiHiba;
+  TFutasVege Vege = TFutasVege::Nincs;
   int FutHibaKodIndex = -1;
   int FutHibaUtIndex = -1;
   int AktUtKodIndex = -1;
@@ -95,6 +113,10 @@ class TFuttato : public TFuttatoSzolgaltatas {
   void ModulVegeKezeles();
   // Switches to step mode when the current statement is a breakpoint.
   bool TorespontFigyeles();
+  // "Hibakiemelések törlése" after a run that ended by an error or a stop:
+  // the line's error entry (when sorBejegyzes), the text and the place go.
+  // Returns the line that carried the entry, Modul -1 when none.
+  TKodSor FutasiHibaTorles(bool sorBejegyzes = true);
 
   // ---- statements ------------------------------------------------------------
   // One dispatcher call for the current statement. Returns the run-time error.

@@ -7,7 +7,6 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "futtatas/FajlUtasitas.h"
 #include "futtatas/NativHivas.h"
 #include "futtatas/NativVegrehajtas.h"
 #include "futtatas/Futtato.h"
@@ -76,28 +75,23 @@ struct TAktualis {
   TFajlValtozo* Fajl = nullptr;     // a file parameter: the caller's file variable
 };
 
-// Lends the caller's file variable to the callee's entry of the parameter.
+// Binds the callee's file parameter to the caller's file variable for the call.
 void FajlParameterKotes(TProjekt& p, int modul, const TValtozo& formalis, TFajlValtozo* idegen,
                         TVeremElem& e) {
-  TLista<TValtozo>& lista = p.Modulok[modul].Valtozok;
+  const TLista<TValtozo>& lista = p.Modulok[modul].Valtozok;
   const int i = lista.IndexOf(formalis.Azon);
-  if (i < 0) {
+  auto* par = i >= 0 ? dynamic_cast<TFajlValtozo*>(lista.Obj(i)) : nullptr;
+  if (par == nullptr) {
     Ejnye(Fmt(B("A fájlparaméter (%s) nem található a hívott modulban!"), formalis.Azon));
     return;
   }
-  if (lista.Obj(i) == idegen) return;  // passed on unchanged in a recursive call
   TFajlParKotes k;
   k.Modul = modul;
-  k.Nev = lista.Kulcs(i);
-  k.Idegen = idegen;
-  std::unique_ptr<TValtozo> elozo = lista.ObjKivesz(i);
-  if (elozo.get() == &formalis)
-    k.Sajat = std::move(elozo);
-  else
-    k.Elozo = elozo.release();  // already lent by an outer call
-  lista.ObjBeallit(i, std::unique_ptr<TValtozo>(idegen));
-  FajlUtasitasKotes(p, modul, k.Nev, idegen);
-  e.FajlKotesek.push_back(std::move(k));
+  k.Index = i;
+  k.Elozo = par->KulsoFajl();
+  par->KulsoFajlBeallit(idegen);
+  k.Kotott = par->KulsoFajl();
+  e.FajlKotesek.push_back(k);
 }
 
 // The statement in hand of module c's latest activation: the current one
@@ -313,7 +307,7 @@ std::string SzubrutinHivasBefejezes(TFuttato& f, bool popMindenkeppen) {
     for (auto& [hely, masolat] : kimenetek) AdatAtrak(masolat.get(), hely);
   }
 
-  e->FajlKotesekOldasa();
+  e->FajlKotesekOldasa(p);
   f.F.FigyeloFaFrissites(TFaFrissites::ValtFaFrissit);
   return {};
 }
@@ -392,11 +386,14 @@ std::string ReturnVegrehajtas(TFuttato& f, TReturnUtasitas& u) {
 void VeremUrites(TFuttato& f) {
   if (f.Verem) f.Verem->Urites();
   NativHivasAlaphelyzet(f);
-  // Output parameters bound by the last run go back to their own storage.
+  // Output and file parameters bound by the last run go back to their own
+  // storage.
   TProjekt& p = f.P;
   for (int m = 1; m < p.ModulDb(); ++m)
-    for (const auto& v : p.Modulok[m].Valtozok)
+    for (const auto& v : p.Modulok[m].Valtozok) {
+      if (auto* fv = dynamic_cast<TFajlValtozo*>(v.Obj.get())) fv->KulsoFajlBeallit(nullptr);
       if (v.Obj) v.Obj->KulsoAdat = nullptr;
+    }
 }
 
 std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {

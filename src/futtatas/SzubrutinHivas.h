@@ -43,13 +43,13 @@ std::string EljarasHivasVegrehajtas(TFuttato& f, TEljarasHivasUtasitas& u);
 // The return statement: the function's result goes to the top element.
 std::string ReturnVegrehajtas(TFuttato& f, TReturnUtasitas& u);
 
-// Empties the call stack at the start and at the end of a run; file
-// variables lent to parameters go back to their owners.
+// Empties the call stack at the start and at the end of a run; output and
+// file parameters are themselves again.
 void VeremUrites(TFuttato& f);
 
 // The parameter transfer of a call from module hivo: the actual-parameter
 // texts against the header's formal parameters, in two passes. File
-// parameters are lent the caller's file variables, recorded in e. Returns
-// the run-time error.
+// parameters are bound to the caller's file variables, recorded in e.
+// Returns the run-time error.
 std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejUtasitas& fej,
                             const std::vector<std::string>& aktualis, TVeremElem& e);

@@ -5,7 +5,6 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "futtatas/FajlUtasitas.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"
 
@@ -23,36 +22,19 @@ TVeremElem::TVeremElem(const TProjekt& p, int hivoKodIndex, int hivoUtIndex, int
     : HivoKodIndex(hivoKodIndex),
       HivoUtIndex(hivoUtIndex),
       HivottKodIndex(hivottKodIndex),
-      HivoValtozok(std::move(hivoValtozok)),
-      P(const_cast<TProjekt*>(&p)) {
+      HivoValtozok(std::move(hivoValtozok)) {
   const TSzubrutinFejUtasitas* fej = SzubrutinFej(p, hivottKodIndex);
   SFgv = fej != nullptr && !fej->Eljaras;
 }
 
-TVeremElem::~TVeremElem() { FajlKotesekOldasa(); }
+TVeremElem::~TVeremElem() = default;
 
-void TVeremElem::FajlKotesekOldasa() {
-  // Latest binding first, so a name bound twice ends with its own object.
+void TVeremElem::FajlKotesekOldasa(TProjekt& p) {
   for (auto it = FajlKotesek.rbegin(); it != FajlKotesek.rend(); ++it) {
-    TFajlParKotes& k = *it;
-    if (!k.Sajat && k.Elozo == nullptr) continue;
-    if (k.Modul < 0 || k.Modul >= P->ModulDb()) {
-      // The modules are gone; the parameter object has nowhere to return.
-      k.Sajat.reset();
-      continue;
-    }
-    TLista<TValtozo>& lista = P->Modulok[k.Modul].Valtozok;
-    const int i = lista.IndexOf(k.Nev);
-    if (i < 0 || lista.Obj(i) != k.Idegen) {
-      static const std::string kUzenet = B("A fájlparaméter (%s) nem található a visszakötéskor!");
-      Ejnye(Fmt(kUzenet, k.Nev));
-      k.Sajat.reset();
-      continue;
-    }
-    (void)lista.ObjKivesz(i).release();  // the caller's object: owned by the caller's list
-    TValtozo* vissza = k.Sajat ? k.Sajat.get() : k.Elozo;
-    lista.ObjBeallit(i, k.Sajat ? std::move(k.Sajat) : std::unique_ptr<TValtozo>(k.Elozo));
-    FajlUtasitasKotes(*P, k.Modul, k.Nev, dynamic_cast<TFajlValtozo*>(vissza));
+    if (it->Modul < 0 || it->Modul >= p.ModulDb()) continue;
+    const TLista<TValtozo>& lista = p.Modulok[it->Modul].Valtozok;
+    auto* v = it->Index >= 0 && it->Index < lista.Count() ? dynamic_cast<TFajlValtozo*>(lista.Obj(it->Index)) : nullptr;
+    if (v && v->KulsoFajl() == it->Kotott) v->KulsoFajlBeallit(it->Elozo);
   }
   FajlKotesek.clear();
 }
@@ -81,7 +63,6 @@ std::string TVerem::Pop(std::unique_ptr<TVeremElem>& elem) {
 }
 
 void TVerem::Urites() {
-  // Top down, so the file entries are given back in reverse order of lending.
-  for (int i = kMaxMelyseg; i >= 1; --i) Elemek[i].reset();
+  for (auto& e : Elemek) e.reset();
   VeremMut = 0;
 }

@@ -14,6 +14,7 @@
 
 class TProjekt;
 class TValtozo;
+class TFajlValtozo;
 class TAdat;
 
 // The function-call part of a stack element.
@@ -28,15 +29,14 @@ struct TSFgvRec {
   void Alaphelyzet();
 };
 
-// A file parameter of the callee standing for the caller's file variable: the
-// callee's list entry holds the caller's object (not owned) for the call, and
-// the parameter's own object waits here.
+// A file parameter of the callee bound to the caller's file variable for the
+// call, and what it stood for before (an outer activation of the same
+// module); both are pointers that are compared or put back, never owned.
 struct TFajlParKotes {
   int Modul = -1;                  // the callee module
-  std::string Nev;                 // the parameter's name
-  TValtozo* Idegen = nullptr;      // the caller's file variable, lent to the entry
-  std::unique_ptr<TValtozo> Sajat; // the parameter's own variable, or
-  TValtozo* Elozo = nullptr;       // the object an outer call had lent to the entry
+  int Index = -1;                  // the parameter's position in its variable list
+  TFajlValtozo* Kotott = nullptr;  // the file the call bound
+  TFajlValtozo* Elozo = nullptr;   // the binding before the call
 };
 
 class TVeremElem {
@@ -44,13 +44,14 @@ class TVeremElem {
   // SFgv follows the callee's header (a function when it is not a procedure).
   TVeremElem(const TProjekt& p, int hivoKodIndex, int hivoUtIndex, int hivottKodIndex,
              TLista<TValtozo> hivoValtozok);
-  // Gives the lent file-variable entries back to their parameters.
   ~TVeremElem();
   TVeremElem(const TVeremElem&) = delete;
   TVeremElem& operator=(const TVeremElem&) = delete;
 
-  // Every lent file entry back to its own parameter object.
-  void FajlKotesekOldasa();
+  // The callee's file parameters back to their binding before the call
+  // (latest first). A parameter that no longer holds this call's binding
+  // (the lists were rebuilt) is left alone.
+  void FajlKotesekOldasa(TProjekt& p);
 
   int HivoKodIndex = -1;
   int HivoUtIndex = -1;
@@ -70,9 +71,6 @@ class TVeremElem {
   // call, given back when the call ends.
   bool HivottAllapotMentve = false;
   TModulAllapot HivottAllapot;
-
- private:
-  TProjekt* P;
 };
 
 class TVerem {
@@ -91,7 +89,7 @@ class TVerem {
   std::string Pop(std::unique_ptr<TVeremElem>& elem);
   // The top element, or null.
   TVeremElem* Teteje() const { return VeremMut > 0 ? Elemek[VeremMut].get() : nullptr; }
-  // Empties the stack (start and end of a run); lent file entries go back.
+  // Empties the stack (start and end of a run).
   void Urites();
 
   int VeremMut = 0;

@@ -502,9 +502,8 @@ void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
   k.Szerkesztheto = [this] { return Szerkesztheto(); };
   k.VoltSzintEll = [this] { return projekt_->VoltSzintEll; };
   k.TorespontAllapot = [this] {
-    return projekt_->VoltSzintEll && !projekt_->VoltSzintHiba && projekt_->FutasiHiba.empty();
+    return projekt_->VoltSzintEll && !projekt_->VoltSzintHiba && !FutasiHibaLathato();
   };
-  k.TorespontDb = &projekt_->TorespontDb;
   k.HibaMutat = [this](const std::string& h) { UzenetMutat(*felulet_, uzHiba, h); };
   k.Naplo = [this](const std::string& s) { Naplo(Utf8ToBelso(s)); };
   if (modul < 0) {
@@ -525,13 +524,10 @@ void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
       if (sor >= 0 && sor < static_cast<int>(mod.UtUzenetek.size())) return mod.UtUzenetek[sor];
       return std::string();
     };
-    k.TorespontJelzo = [this, sz](int sor) -> bool* {
-      const int m = KodModul(sz);
-      // The statements stay until the next check, also after an edit.
-      if (m < 0) return nullptr;
-      TUtasitas* u = projekt_->Modulok[m].Utasitasok.Keres(std::to_string(sor));
-      return u ? &u->Torespont : nullptr;
-    };
+    // The statements stay until the next check, also after an edit.
+    k.UtasitasKezdodik = [this, sz](int sor) { return projekt_->UtasitasKezdodik(KodModul(sz), sor); };
+    k.Torespont = [this, sz](int sor) { return projekt_->Torespont(KodModul(sz), sor); };
+    k.TorespontValtas = [this, sz](int sor) { return projekt_->TorespontValtas(KodModul(sz), sor); };
     // Only in step mode: in a continuous run the statement "about to be executed"
     // is whatever a slice ended on, and a tight loop's body would never take a breakpoint.
     k.KifLepeseiLehet = [this] { return futtato_ && futtato_->Fut && futtato_->LepesenkentFut; };
@@ -614,12 +610,14 @@ QAction* TKeretForm::Parancs(const QString& nev) const {
 bool TKeretForm::Szerkesztheto() const {
   const TProjekt& p = *projekt_;
   const bool fut = futtato_ && futtato_->Fut;
-  return !(p.VoltSzintEll && p.VoltSzintHiba) && p.FutasiHiba.empty() && !fut;
+  return !(p.VoltSzintEll && p.VoltSzintHiba) && !FutasiHibaLathato() && !fut;
 }
+
+bool TKeretForm::FutasiHibaLathato() const { return futtato_ && !futtato_->FutasiHiba.empty(); }
 
 bool TKeretForm::KiemelesekLathatok() const {
   const TProjekt& p = *projekt_;
-  return p.VoltSzintEll && (p.VoltSzintHiba || p.VoltUzenet || !p.FutasiHiba.empty());
+  return p.VoltSzintEll && (p.VoltSzintHiba || p.VoltUzenet || FutasiHibaLathato());
 }
 
 void TKeretForm::AktivVezerloBeallit(QWidget* w) {
@@ -775,14 +773,14 @@ void TKeretForm::MenuBeallit() {
   // there unless the current statement is a breakpoint).
   if (fut) {
     const TUtasitas* u = f.AktUtasitas();
-    e("mpFuttatas", f.LepesenkentFut && !(u && u->Torespont));
+    e("mpFuttatas", f.LepesenkentFut && !(u && p.Torespont(f.AktUtKodIndex, u->Sor)));
     e("mpLepFuttatas", f.LepesenkentFut);
   } else {
     bool futhat;
     if (p.Beall.Jelolo(jnAutoSzintEll)) futhat = !kiemelve;
     else
       futhat = p.VoltSzintEll && !p.VoltSzintHiba && !p.VoltUzenet && !p.Modulok[0].Utasitasok.Ures() &&
-               p.FutasiHiba.empty();
+               !FutasiHibaLathato();
     e("mpFuttatas", futhat);
     e("mpLepFuttatas", futhat);
   }
@@ -852,7 +850,7 @@ void TKeretForm::AllapotValtozas() {
   } else if (!p.VoltSzintEll) {
     ellenorzesMegjelenitve_ = false;
     // A table edit after a check: its breakpoints went with it.
-    if (p.TorespontDb > 0) TorespontJelolesekTorlese();
+    if (!p.Torespontok.Ures()) TorespontJelolesekTorlese();
   }
   ModosithatosagBeallit(2);
   MenuBeallit();
@@ -1000,32 +998,21 @@ void TKeretForm::StruktogramFrissites() {
 
 void TKeretForm::TorespontJelolesekTorlese() {
   TEsemenyTiltas tiltas(&esemenyek_);
-  if (projekt_->TorespontDb > 0) {
-    for (TSzerkeszto* k : kodok_)
-      if (k) k->TorespontJelolesekTorlese();
-    // The statements live until the next check; their flags must not come back.
-    for (TModul& m : projekt_->Modulok)
-      for (auto& e : m.Utasitasok)
-        if (e.Obj) e.Obj->Torespont = false;
-  }
-  projekt_->TorespontDb = 0;
+  // The marks are drawn from the core's set, so they go first.
+  for (TSzerkeszto* k : kodok_)
+    if (k) k->TorespontJelolesekTorlese();
+  projekt_->TorespontokTorlese();
 }
 
 void TKeretForm::HibakiemelesTorles(bool uzenet) {
   TProjekt& p = *projekt_;
   TFuttato& f = *futtato_;
   TEsemenyTiltas tiltas(&esemenyek_);
-  if (!p.FutasiHiba.empty()) {
+  if (FutasiHibaLathato()) {
     // The run-time error: its line and its entry go.
-    const int m = f.FutHibaKodIndex;
-    if (m >= 0 && m < p.ModulDb() && f.FutHibaUtIndex >= 0 && f.FutHibaUtIndex < p.Modulok[m].Utasitasok.Count()) {
-      const int sor = p.Modulok[m].Utasitasok.Obj(f.FutHibaUtIndex)->Sor;
-      if (sor >= 0 && sor < static_cast<int>(p.Modulok[m].UtHibak.size())) p.Modulok[m].UtHibak[sor].clear();
-      if (TSzerkeszto* k = Kod(m); k && sor < k->SorDb()) k->SorNormalizalas(sor);
-    }
-    p.FutasiHiba.clear();
-    f.FutasiHiba.clear();
-    f.FutHibaKodIndex = f.FutHibaUtIndex = -1;
+    const TKodSor hely = f.FutasiHibaTorles();
+    if (TSzerkeszto* k = hely.Modul >= 0 ? Kod(hely.Modul) : nullptr; k && hely.Sor < k->SorDb())
+      k->SorNormalizalas(hely.Sor);
     AllapotValtozas();
   } else if (p.VoltSzintEll && (p.VoltSzintHiba || p.VoltUzenet)) {
     // Check errors, or only warnings: both leave the editors as they were typed.
@@ -1033,8 +1020,7 @@ void TKeretForm::HibakiemelesTorles(bool uzenet) {
     TipusLeirasok->HibakiemelesTorles();
     for (TSzerkeszto* k : kodok_)
       if (k) k->HibakiemelesTorles();
-    p.VoltUzenet = false;
-    p.HibakiemelesTorles();
+    p.EllenorzesKiemelesTorles();
     for (int m = 0; m < p.ModulDb() && m < static_cast<int>(racsok_.size()); ++m)
       if (racsok_[m]) racsok_[m]->Betoltes(p.Modulok[m].Tablazat);
   }
@@ -1084,8 +1070,7 @@ void TKeretForm::NezetFelepites() {
     Adatszerkezet->setCurrentIndex(0);
     Algoritmus->setCurrentIndex(0);
     szerkezetValtozik_ = false;
-    futtato_->FutasiHiba.clear();
-    futtato_->FutHibaKodIndex = futtato_->FutHibaUtIndex = -1;
+    futtato_->FutasiHibaTorles(false);
   }
   // The trees describe the project that was replaced.
   if (MegfigyPanel->KonstModell.Count() > kKonstFaAlapDb) MegfigyPanel->KonstModell.Csonkit(kKonstFaAlapDb);

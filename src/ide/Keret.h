@@ -90,6 +90,8 @@ class TKeretForm : public QMainWindow {
   QString ProjektFajl, ProjektFajlNev;
   // Not running, no run-time error shown, and not checked with errors.
   bool Szerkesztheto() const;
+  // A run ended by an error or a stop and its line is still marked.
+  bool FutasiHibaLathato() const;
   // Check errors, warnings or a run-time error are shown.
   bool KiemelesekLathatok() const;
   // The control whose commands the Edit menu acts on (the last focused pane).
@@ -113,7 +115,7 @@ class TKeretForm : public QMainWindow {
   void MegfigyeloAllitas(bool valt);
   // "Hibakiemelések törlése"; uzenet: confirm with the information box.
   void HibakiemelesTorles(bool uzenet);
-  // Breakpoint lines back to normal, TorespontDb := 0.
+  // Breakpoint lines back to normal, then the project's breakpoints go.
   void TorespontJelolesekTorlese();
   // Rebuilds every page from the project (after opening, a new project, a
   // deleted or reordered subroutine).

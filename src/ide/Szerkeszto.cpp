@@ -216,9 +216,8 @@ void TSzerkeszto::BetuBeallit(const QFont& betu) {
 
 // ---- marks ----------------------------------------------------------------------
 
-bool* TSzerkeszto::Torespont(int sor) const {
-  if (FMod != TSzerkesztoMod::Kod || !FKapcsolat.TorespontJelzo) return nullptr;
-  return FKapcsolat.TorespontJelzo(sor);
+bool TSzerkeszto::Torespont(int sor) const {
+  return FMod == TSzerkesztoMod::Kod && FKapcsolat.Torespont && FKapcsolat.Torespont(sor);
 }
 
 void TSzerkeszto::SorJeloles(int sor, TSorJeloles jel) {
@@ -249,19 +248,18 @@ void TSzerkeszto::NyomSavBeallit(int sor) {
 }
 
 void TSzerkeszto::SorNormalizalas(int sor) {
-  const bool* t = Torespont(sor);
-  if (t && *t) SorSzinez(sor, ssTorespont, true);
+  if (Torespont(sor)) SorSzinez(sor, ssTorespont, true);
   else SorKiemeles(sor, KiemelesHogy(), true);
 }
 
 void TSzerkeszto::TorespontJelolesekTorlese() {
   for (int i = 0; i < SorDb(); ++i)
-    if (const bool* t = Torespont(i); t && *t) SorKiemeles(i, KiemelesHogy(), true);
+    if (Torespont(i)) SorKiemeles(i, KiemelesHogy(), true);
 }
 
 void TSzerkeszto::TorespontSzinezes() {
   for (int i = 0; i < SorDb(); ++i)
-    if (const bool* t = Torespont(i); t && *t) SorSzinez(i, ssTorespont, true);
+    if (Torespont(i)) SorSzinez(i, ssTorespont, true);
 }
 
 void TSzerkeszto::HibakiemelesTorles() {
@@ -275,19 +273,18 @@ bool TSzerkeszto::TorespontEngedelyezett() const {
   if (FMod != TSzerkesztoMod::Kod) return false;
   if (!FKapcsolat.TorespontAllapot || !FKapcsolat.TorespontAllapot()) return false;
   const int k = KurzorSor();
-  if (Sor(k).isEmpty() || !Torespont(k)) return false;
+  if (Sor(k).isEmpty() || !FKapcsolat.UtasitasKezdodik || !FKapcsolat.UtasitasKezdodik(k)) return false;
   return !(FKapcsolat.Vegrehajtando && FKapcsolat.Vegrehajtando(k));
 }
 
 bool TSzerkeszto::TorespontValtas() {
   const int k = KurzorSor();
-  bool* t = Torespont(k);
+  const std::optional<bool> t =
+      FMod == TSzerkesztoMod::Kod && FKapcsolat.TorespontValtas ? FKapcsolat.TorespontValtas(k) : std::nullopt;
   if (!t) {
     Ejnye(Fmt(B("Nem kezdődik utasítás a(z) %d. sorban (TorespontValtas)!"), k + 1));
     return false;
   }
-  if (FKapcsolat.TorespontDb) *FKapcsolat.TorespontDb += *t ? -1 : 1;
-  *t = !*t;
   if (FKapcsolat.Vegrehajtando && FKapcsolat.Vegrehajtando(k))
     Ejnye(B("A végrehajtandó utasítás töréspontja változott (TorespontValtas)!"));
   else if (*t)

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,13 +38,13 @@ struct TSzerkesztoKapcsolat {
   std::function<bool()> TorespontAllapot;
   // The error text (internal codes) of a line after a check; empty when none.
   std::function<std::string(int sor)> SorHiba;
-  // The breakpoint flag of the statement beginning on the line (code editors),
-  // nullptr when no statement begins there.
-  std::function<bool*(int sor)> TorespontJelzo;
+  // Code editors: a statement begins on the line; the line has a breakpoint;
+  // toggling it in the core (the new state, nullopt when no statement begins there).
+  std::function<bool(int sor)> UtasitasKezdodik;
+  std::function<bool(int sor)> Torespont;
+  std::function<std::optional<bool>(int sor)> TorespontValtas;
   // During a run: the statement beginning on the line is the one about to be executed.
   std::function<bool(int sor)> Vegrehajtando;
-  // The window's TorespontDb, kept by the toggle.
-  int* TorespontDb = nullptr;
   // Shows an error text (internal codes) in an error box.
   std::function<void(const std::string& hiba)> HibaMutat;
   // "Új" of the constants or types popup (the window opens the dialog).
@@ -126,7 +127,7 @@ class TSzerkeszto : public QTextEdit {
   void SorNormalizalas(int sor);
   // The line with the trace bar (the statement about to be executed), -1: none.
   int NyomkovetoSor() const { return FNyomSor; }
-  // Every breakpoint line is highlighted again (the window sets TorespontDb := 0).
+  // Every breakpoint line is highlighted again (before the window clears them).
   void TorespontJelolesekTorlese();
   // Every breakpoint line gets the breakpoint colour (after fonts or colours change).
   void TorespontSzinezes();
@@ -199,7 +200,7 @@ class TSzerkeszto : public QTextEdit {
   void PopupKeszit();
   void PopupEngedelyez();
   void PopupValasztas(QAction* a);
-  bool* Torespont(int sor) const;
+  bool Torespont(int sor) const;
   void SzovegMegjelenites(const QString& szoveg);
   void AllapotVisszaallitas(const TSzovegAllapot& a);
   void NyomSavBeallit(int sor);

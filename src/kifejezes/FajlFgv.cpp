@@ -54,6 +54,8 @@ std::string FajlFuggvenyKiertekeles(const TFgvKornyezet& k, std::string_view kif
     tip = vege ? 4 : 1;
     return {};
   }
+  // A file parameter stands for its caller's file.
+  valt = valt->Cel();
   if (vege) {
     const bool b = valt->FajlVege();
     if (const TFajlRek* r = valt->FajlRek(); r && !r->FHiba.empty()) return r->FHiba;

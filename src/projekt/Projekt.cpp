@@ -120,13 +120,43 @@ void TProjekt::ModositasJelzes(bool modositott) {
 void TProjekt::HibakiemelesTorles() {
   VoltSzintEll = false;
   VoltSzintHiba = false;
-  FutasiHiba.clear();
   for (auto& m : Modulok) m.Tablazat.HibaOszlop = false;
   Felulet.MenuFrissites();
 }
 
+void TProjekt::EllenorzesKiemelesTorles() {
+  VoltUzenet = false;
+  HibakiemelesTorles();
+}
+
+bool TProjekt::UtasitasKezdodik(int m, int sor) const {
+  if (m < 0 || m >= ModulDb() || sor < 0) return false;
+  return Modulok[m].Utasitasok.Keres(std::to_string(sor)) != nullptr;
+}
+
+std::optional<bool> TProjekt::TorespontValtas(int m, int sor) {
+  if (m < 0 || m >= ModulDb() || sor < 0) return std::nullopt;
+  TUtasitas* u = Modulok[m].Utasitasok.Keres(std::to_string(sor));
+  if (!u) return std::nullopt;
+  const bool be = !Torespontok.Van(m, sor);
+  Torespontok.Beallit(m, sor, be);
+  u->Torespont = be;
+  return be;
+}
+
+void TProjekt::TorespontokTorlese() {
+  Torespontok.Torles();
+  TorespontokAlkalmazasa();
+}
+
+void TProjekt::TorespontokAlkalmazasa() {
+  for (int m = 0; m < ModulDb(); ++m)
+    for (auto& e : Modulok[m].Utasitasok)
+      if (e.Obj) e.Obj->Torespont = Torespontok.Van(m, e.Obj->Sor);
+}
+
 void TProjekt::ProjektKezdes() {
-  if (VoltSzintHiba || !FutasiHiba.empty()) HibakiemelesTorles();
+  if (VoltSzintHiba) HibakiemelesTorles();
   KonstansSzoveg.clear();
   TipusSzoveg.clear();
   Fo().Kod.clear();
@@ -155,7 +185,8 @@ void TProjekt::UjSzubrutin(const std::string& azon, bool dialogbol) {
 }
 
 void TProjekt::SzubrutinTorles(int k) {
-  if (VoltSzintEll) TorespontDb = 0;
+  // The module numbers of the breakpoints would shift.
+  if (VoltSzintEll) TorespontokTorlese();
   if (k < 1 || k > Szubrutinok.Count()) {
     Ejnye(Fmt(B("Rossz a törlendő szubrutin sorszáma (%d)!"), k));
     return;

@@ -13,6 +13,7 @@
 #include "felulet/TFelulet.h"
 #include "futtatas/Veletlen.h"
 #include "projekt/TLista.h"
+#include "projekt/Torespontok.h"
 
 class TKonstans;
 class TTipus;
@@ -119,9 +120,10 @@ class TProjekt {
   bool VoltSzintEll = false;
   bool VoltSzintHiba = false;
   bool VoltUzenet = false;
-  int TorespontDb = 0;
+  // Breakpoints; a check and any change after one remove them (their lines
+  // belong to the statements the check builds).
+  TTorespontok Torespontok;
   std::vector<std::vector<std::string>> ValtAzon;  // per module, after a clean check
-  std::string FutasiHiba;  // pending run-time error, empty when none
 
   // ---- run time -------------------------------------------------------------
   TVeletlen Veletlen;                         // RANDOM, RANDOMSEED
@@ -149,6 +151,20 @@ class TProjekt {
   void ModositasJelzes(bool modositott);
   // Removes the error highlighting state (the IDE also clears its marks).
   void HibakiemelesTorles();
+  // "Hibakiemelések törlése" after a check that found errors or warnings.
+  void EllenorzesKiemelesTorles();
+
+  // ---- breakpoints ------------------------------------------------------------
+  // A statement of module m begins on code line sor (after a check).
+  bool UtasitasKezdodik(int m, int sor) const;
+  bool Torespont(int m, int sor) const { return Torespontok.Van(m, sor); }
+  // Toggles the breakpoint of the statement beginning on line sor of module m.
+  // Returns the new state; nullopt when no statement begins there.
+  std::optional<bool> TorespontValtas(int m, int sor);
+  // Every breakpoint goes, with the statements' flags.
+  void TorespontokTorlese();
+  // The statements' flags from the set (after the check built them).
+  void TorespontokAlkalmazasa();
   // Konstansok back to the 28 key-name constants.
   void KonstansokAlaphelyzet();
 };

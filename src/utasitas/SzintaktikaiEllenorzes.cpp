@@ -41,7 +41,7 @@ class TSzintEll {
 
 void TSzintEll::Futtatas(std::optional<TSzintEllEredmeny>* eredmeny) {
   Naplo("SzintEll - Begin");
-  if (P.VoltSzintHiba || !P.FutasiHiba.empty())
+  if (P.VoltSzintHiba)
     Ejnye(B("Hibakiemelések mellett indult a szintaktikai ellenőrzés (SzintaktikaiEllenorzes)!"));
 
   // The marks of an earlier check go; the stages below set them anew.
@@ -64,7 +64,7 @@ void TSzintEll::Futtatas(std::optional<TSzintEllEredmeny>* eredmeny) {
   Naplo("SzintEll - Változók ellenőrzése kész");
 
   // Breakpoints belong to statements, which are rebuilt below.
-  P.TorespontDb = 0;
+  P.TorespontokTorlese();
   Naplo("SzintEll - TorespontKiemLeveszMind kész");
 
   ListakKezdoerteke();
@@ -80,6 +80,7 @@ void TSzintEll::Futtatas(std::optional<TSzintEllEredmeny>* eredmeny) {
   SajatFgvek = SajatFgvMintak(P);
   for (int m = 0; m < P.ModulDb(); ++m) ForraskodEllenorzes(m);
   Naplo("SzintEll - Forráskódok ellenőrzése kész");
+  P.TorespontokAlkalmazasa();
 
   P.VoltSzintEll = true;
   P.VoltSzintHiba = Jelzok.Hiba;

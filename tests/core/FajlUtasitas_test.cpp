@@ -15,6 +15,7 @@
 #include "adat/FajlValtozo.h"
 #include "felulet/Kodolas.h"
 #include "futtatas/Futtato.h"
+#include "futtatas/Verem.h"
 #include "projekt/Projekt.h"
 #include "utasitas/HibaAttekintes.h"
 #include "utasitas/SzintaktikaiEllenorzes.h"
@@ -212,5 +213,51 @@ TEST_F(FajlUtasitasTest, FileParameterUsesTheCallersFile) {
   EXPECT_EQ(Konzol(), "5 6\nvege\n");
   EXPECT_TRUE(Felulet.BelsoHibak().empty()) << Uzenetek();
 }
+
+// A run paused inside a procedure that received a file parameter, and the
+// project's lists rebuilt under it: the caller's file is never owned twice.
+struct TUjraepites {
+  const char* Nev;
+  bool UjProjekt;  // else a new check
+};
+
+class FajlParameterUjraepitesTest : public FajlUtasitasTest, public ::testing::WithParamInterface<TUjraepites> {};
+
+TEST_P(FajlParameterUjraepitesTest, PausedCallSurvivesTheRebuild) {
+  P.UjSzubrutin("OLVAS");
+  auto& sub = P.Modulok[1];
+  sub.Tablazat.Sorok.insert(sub.Tablazat.Sorok.end() - 1, TTablazat::TSor{"fájl", "FP", kSzov, "I", ""});
+  sub.Tablazat.Sorok.insert(sub.Tablazat.Sorok.end() - 1, TTablazat::TSor{"adat", "X", "Egész", "O", ""});
+  sub.Kod = {"OLVAS(FP,X)", "Be FP:X", "Ki:X"};
+  Ir("be.txt", "5\r\n");
+  Program({{"F", kSzov}, {"A", "Egész"}}, {"NYIT(F,\"be.txt\",\"I\")", "OLVAS(F,A)", "ZAR(F)", "Ki:A"});
+  for (int i = 0; i < 5; ++i) F.LepesenkentiFuttatas();
+  ASSERT_TRUE(F.Fut);
+  ASSERT_EQ(F.AktUtKodIndex, 1);  // on "Ki:X", the file read through the parameter
+  ASSERT_EQ(F.AktUtIndex, 2);
+
+  if (GetParam().UjProjekt) {
+    P.UjProjekt(false);
+  } else {
+    P.ModulListakTorlese();
+    SzintaktikaiEllenorzes(P, false);
+    ASSERT_FALSE(P.VoltSzintHiba);
+  }
+  F.FutasLeallitas();
+  EXPECT_FALSE(F.Fut);
+  EXPECT_EQ(F.Verem->VeremMut, 0);
+  EXPECT_TRUE(Felulet.BelsoHibak().empty()) << Uzenetek();
+  if (GetParam().UjProjekt) return;
+
+  // The rebuilt program runs as before.
+  F.FutasiHibaTorles();
+  Felulet.Konzol.clear();
+  EXPECT_EQ(Futtatas(), "") << Uzenetek();
+  EXPECT_EQ(Konzol(), "5\n5\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ujraepites, FajlParameterUjraepitesTest,
+                         ::testing::Values(TUjraepites{"UjEllenorzes", false}, TUjraepites{"UjProjekt", true}),
+                         [](const auto& i) { return std::string(i.param.Nev); });
 
 }  // namespace

@@ -66,6 +66,7 @@ TEST_P(ProgramTest, RunsToItsOutput) {
   EXPECT_FALSE(F.Fut);
   EXPECT_EQ(Konzol(), e.Konzol);
   EXPECT_EQ(BelsoToUtf8(F.FutasiHiba), e.Hiba);
+  EXPECT_EQ(F.Vege, e.Hiba.empty() ? TFutasVege::Rendben : TFutasVege::FutasiHiba);
   if (e.Hiba.empty()) {
     EXPECT_EQ(Felulet.Utolso(), "A futás befejeződött!");
   } else {
@@ -198,7 +199,7 @@ TEST_F(FuttatoTest, NoStartWithCheckErrors) {
 
 TEST_F(FuttatoTest, BreakpointOnTheFirstStatementStopsBeforeIt) {
   Program({}, {"Ki:1", "Ki:2"});
-  P.Fo().Utasitasok.Obj(0)->Torespont = true;
+  ASSERT_EQ(P.TorespontValtas(0, 0), std::optional<bool>(true));
   EXPECT_FALSE(F.Futtatas());
   EXPECT_TRUE(F.Fut);
   EXPECT_TRUE(F.LepesenkentFut);
@@ -252,6 +253,7 @@ TEST_F(FuttatoTest, StopIsHonouredAfterTheStep) {
   F.FutasLeallitas();
   EXPECT_EQ(F.FutasSzelet(std::chrono::steady_clock::time_point::max()), TMegallas::Befejezodott);
   EXPECT_EQ(BelsoToUtf8(F.FutasiHiba), "Futás leállítás!");
+  EXPECT_EQ(F.Vege, TFutasVege::Leallitas);
   EXPECT_EQ(Hibak(P.Fo().Utasitasok.Obj(F.FutHibaUtIndex)->Sor), "Futás leállítás!");
   EXPECT_EQ(Felulet.Utolso(), "A futás leállítása megtörtént!");
   EXPECT_EQ(F.AktUtIndex, -1);
@@ -293,6 +295,75 @@ TEST_F(FuttatoTest, VariablesAreUndefinedAtEveryStart) {
   F.FolyamatosFutas();
   EXPECT_EQ(BelsoToUtf8(F.FutasiHiba), "Definiálatlan értékű változó (A)!");
   EXPECT_EQ(F.FutHibaUtIndex, 3);
+}
+
+// ---- run state operations ------------------------------------------------------------
+
+TEST_F(FuttatoTest, ClearingTheRunErrorFreesItsLineAndAllowsTheNextRun) {
+  Program({{"A", "Egész"}}, {"A<-0", "", "Ki:1 DIV A", "Ki:2"});
+  F.FolyamatosFutas();
+  ASSERT_EQ(F.Vege, TFutasVege::FutasiHiba);
+  ASSERT_FALSE(P.Fo().UtHibak[2].empty());
+  const TKodSor hely = F.FutasiHibaTorles();
+  EXPECT_EQ(hely.Modul, 0);
+  EXPECT_EQ(hely.Sor, 2);
+  EXPECT_TRUE(P.Fo().UtHibak[2].empty());
+  EXPECT_TRUE(F.FutasiHiba.empty());
+  EXPECT_EQ(F.Vege, TFutasVege::Nincs);
+  EXPECT_EQ(F.FutHibaKodIndex, -1);
+  EXPECT_EQ(F.FutHibaUtIndex, -1);
+  // Nothing left to clear the second time.
+  EXPECT_EQ(F.FutasiHibaTorles().Modul, -1);
+  F.FolyamatosFutas();
+  EXPECT_EQ(F.Vege, TFutasVege::FutasiHiba);
+  EXPECT_EQ(F.FutHibaUtIndex, 1);
+}
+
+TEST_F(FuttatoTest, BreakpointToggleKeepsTheSetAndTheStatementsInStep) {
+  Program({}, {"Ki:1", "", "Ki:2"});
+  EXPECT_EQ(P.TorespontValtas(0, 1), std::nullopt);  // no statement begins there
+  EXPECT_EQ(P.TorespontValtas(0, 9), std::nullopt);
+  EXPECT_EQ(P.TorespontValtas(3, 0), std::nullopt);
+  EXPECT_EQ(P.TorespontValtas(0, 2), std::optional<bool>(true));
+  EXPECT_TRUE(P.Torespont(0, 2));
+  EXPECT_TRUE(P.Fo().Utasitasok.Obj(1)->Torespont);
+  EXPECT_EQ(P.Torespontok.Db(), 1);
+  EXPECT_EQ(P.TorespontValtas(0, 2), std::optional<bool>(false));
+  EXPECT_FALSE(P.Fo().Utasitasok.Obj(1)->Torespont);
+  EXPECT_TRUE(P.Torespontok.Ures());
+  P.TorespontValtas(0, 2);
+  P.TorespontokTorlese();
+  EXPECT_TRUE(P.Torespontok.Ures());
+  EXPECT_FALSE(P.Fo().Utasitasok.Obj(1)->Torespont);
+}
+
+TEST_F(FuttatoTest, BreakpointInASubroutineStopsTheRunOnItsLine) {
+  P.UjSzubrutin("ELJ");
+  P.Modulok[1].Kod = {"ELJ()", "Ki:2,", "Ki:3,"};
+  Program({}, {"ELJ()", "Ki:1"});
+  ASSERT_EQ(P.TorespontValtas(1, 2), std::optional<bool>(true));
+  ASSERT_TRUE(F.Futtatas());
+  EXPECT_EQ(F.FutasSzelet(std::chrono::steady_clock::time_point::max()), TMegallas::Lepesenkent);
+  EXPECT_EQ(F.AktUtKodIndex, 1);
+  EXPECT_EQ(F.AktUtasitas()->Sor, 2);
+  EXPECT_EQ(Konzol(), "2");
+  // Deleting a subroutine renumbers the modules: the breakpoints go.
+  F.FutasLeallitas();
+  F.FutasiHibaTorles();
+  P.SzubrutinTorles(1);
+  EXPECT_TRUE(P.Torespontok.Ures());
+}
+
+TEST_F(FuttatoTest, ClearingCheckHighlightsForgetsTheCheck) {
+  P.Fo().Kod = {"Ki:1 DIV 0"};
+  SzintaktikaiEllenorzes(P, false);
+  ASSERT_TRUE(P.VoltSzintHiba);
+  P.VoltUzenet = true;
+  P.EllenorzesKiemelesTorles();
+  EXPECT_FALSE(P.VoltSzintEll);
+  EXPECT_FALSE(P.VoltSzintHiba);
+  EXPECT_FALSE(P.VoltUzenet);
+  EXPECT_FALSE(P.Fo().Tablazat.HibaOszlop);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(NyomkovetesiTablaTest, RowLimitEndsWithANoteAndNothingAfterIt) {
                            "A nyomkövetési tábla elérte a 3 soros korlátot, további sorok nem kerülnek bele."});
   EXPECT_TRUE(T.KorlatElerve());
   // The next run starts a fresh table.
-  P.FutasiHiba.clear();
+  F.FutasiHibaTorles();
   EXPECT_EQ(F.FolyamatosFutas(), TMegallas::Befejezodott);
   EXPECT_EQ(T.Cellak(P).size(), 5u);
   EXPECT_EQ(T.Cellak(P)[1][4], "1");

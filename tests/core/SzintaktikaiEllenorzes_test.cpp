@@ -210,9 +210,10 @@ TEST_F(SzintEllTest, OwnFunctionCallsAreCountedByWholeName) {
 
 TEST_F(SzintEllTest, BreakpointsAreGone) {
   P.Fo().Kod = {"Ki:1"};
-  P.TorespontDb = 3;
   SzintaktikaiEllenorzes(P, false);
-  EXPECT_EQ(P.TorespontDb, 0);
+  ASSERT_EQ(P.TorespontValtas(0, 0), std::optional<bool>(true));
+  SzintaktikaiEllenorzes(P, false);
+  EXPECT_EQ(P.Torespontok.Db(), 0);
   ASSERT_EQ(P.Fo().Utasitasok.Count(), 1);
   EXPECT_FALSE(P.Fo().Utasitasok.Obj(0)->Torespont);
 }

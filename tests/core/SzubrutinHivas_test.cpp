@@ -270,9 +270,9 @@ TEST_F(SzubrutinHivasTest, AnalyserErrorOfAnActualEndsTheCall) {
 
 class FajlParameterTest : public SzubrutinHivasTest, public ::testing::WithParamInterface<const char*> {};
 
-// The callee's entry of a file parameter holds the caller's file variable for
-// the call, and its file statements use it; afterwards, also after a run-time
-// error inside the callee, the parameter has its own variable back.
+// The callee's file parameter stands for the caller's file variable for the
+// call, and its file statements reach that file through it; afterwards, also
+// after a run-time error inside the callee, the parameter is itself again.
 TEST_P(FajlParameterTest, CallersFileIsLentForTheCall) {
   Projekt({{{{"F", "Szövegfájl", "M"}, {"N", "Egész", "M"}}, {"N<-0", "P(F)", "Ki:N"}},
            {{{"G", "Szövegfájl", "I"}}, {"P(G)", GetParam(), "if N>5", "  ZAR(G)"}}});
@@ -285,13 +285,15 @@ TEST_P(FajlParameterTest, CallersFileIsLentForTheCall) {
   F.LepesenkentiFuttatas();  // to the call
   F.LepesenkentiFuttatas();  // into the header of P
   ASSERT_EQ(F.AktUtKodIndex, 1);
-  EXPECT_EQ(P.Modulok[1].Valtozok.Keres("G"), hivo);
-  EXPECT_EQ(static_cast<TValtozo*>(zar->FValt), hivo);
+  EXPECT_EQ(P.Modulok[1].Valtozok.Keres("G"), sajat);
+  EXPECT_EQ(static_cast<TValtozo*>(zar->FValt->Cel()), hivo);
+  EXPECT_EQ(sajat->Ertek(), hivo->Ertek());
 
   F.FolyamatosFutas();
   EXPECT_FALSE(F.Fut);
   EXPECT_EQ(P.Modulok[1].Valtozok.Keres("G"), sajat);
-  EXPECT_EQ(static_cast<TValtozo*>(zar->FValt), sajat);
+  EXPECT_EQ(static_cast<TValtozo*>(zar->FValt->Cel()), sajat);
+  EXPECT_EQ(sajat->Ertek(), sajat->Adat.get());
   EXPECT_EQ(F.Verem->VeremMut, 0);
 }
 

@@ -122,7 +122,7 @@ class FutasLathatoTest : public QObject {
     k.MenuBeallit();
     QVERIFY(Eng(k, "mpTorespont"));
     Indit(k, "mpTorespont");
-    QCOMPARE(k.P().TorespontDb, 1);
+    QCOMPARE(k.P().Torespontok.Db(), 1);
     QTRY_VERIFY(k.Futtato().LepesenkentFut);
     QVERIFY(n.Volt(QStringLiteral("A futás törésponthoz ért! Átváltunk lépésenkénti futtatásba!")));
     QVERIFY(!n.Volt(QStringLiteral("Ejnye mi a szösz! A végrehajtandó utasítás töréspontja változott (TorespontValtas)!")));

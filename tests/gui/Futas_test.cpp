@@ -91,7 +91,7 @@ class FutasTest : public QObject {
     k.MenuBeallit();
     QVERIFY(Eng(k, "mpTorespont"));
     Indit(k, "mpTorespont");
-    QCOMPARE(k.P().TorespontDb, 1);
+    QCOMPARE(k.P().Torespontok.Db(), 1);
     const TBeallRec& b = k.P().Beall;
     QCOMPARE(SorSzine(k.Kod(0), 1), SzinQ(b.Szinek[ssTorespont]));
 

@@ -472,7 +472,7 @@ class KeretTest : public QObject {
     QTest::keyClick(k.Kod(0), Qt::Key_1);
     QCOMPARE(k.P().Fo().Kod[1], std::string("Ki:A1"));
     QVERIFY(Eng(k, "mpSzintaktikaiEllenorzes"));
-    QCOMPARE(k.P().TorespontDb, 0);
+    QCOMPARE(k.P().Torespontok.Db(), 0);
     QVERIFY(SorSzine(k.Kod(0), 1) != torespont);
   }
 

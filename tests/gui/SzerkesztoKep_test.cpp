@@ -15,9 +15,9 @@ class SzerkesztoKepTest : public QObject {
  private slots:
   void highlightedProgramWithBreakpoint() {
     TBeallRec beall;
-    bool torespont = true;
     TSzerkesztoKapcsolat k;
-    k.TorespontJelzo = [&](int sor) { return sor == 4 ? &torespont : nullptr; };
+    k.UtasitasKezdodik = [](int sor) { return sor == 4; };
+    k.Torespont = [](int sor) { return sor == 4; };
     TSzerkeszto e(TSzerkesztoMod::Kod, beall);
     e.Kapcsolat(k);
     e.resize(560, 300);

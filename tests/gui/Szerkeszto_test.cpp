@@ -59,12 +59,16 @@ struct TUtasitasMinta {
     k.VoltSzintEll = [] { return true; };
     k.TorespontAllapot = [this] { return Rendben; };
     k.SorHiba = [](int sor) { return sor == 1 ? std::string("Hibás sor") : std::string(); };
-    k.TorespontJelzo = [this](int sor) -> bool* {
+    k.UtasitasKezdodik = [this](int sor) { return Torespontok.count(sor) > 0; };
+    k.Torespont = [this](int sor) { return Torespontok.count(sor) > 0 && Torespontok[sor]; };
+    k.TorespontValtas = [this](int sor) -> std::optional<bool> {
       auto it = Torespontok.find(sor);
-      return it == Torespontok.end() ? nullptr : &it->second;
+      if (it == Torespontok.end()) return std::nullopt;
+      it->second = !it->second;
+      TorespontDb += it->second ? 1 : -1;
+      return it->second;
     };
     k.Vegrehajtando = [this](int sor) { return sor == Vegrehajtando; };
-    k.TorespontDb = &TorespontDb;
     k.HibaMutat = [this](const std::string& h) { Mutatott.push_back(h); };
     k.Naplo = [this](const std::string& s) { Naplo.push_back(s); };
     return k;
