@@ -429,7 +429,9 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
         r.ElsoKiertekeles = false;
       }
     }
-    hiba = KifKiertFuttatas(P, r.AktKifejezes, false, false, er, AktUtKodIndex, kifKelle);
+    // Calls still pending: the compiled path would decline the text anyway.
+    const bool hivasMarad = r.KiertSajatFgvHivasDb < r.SajatFgvDb;
+    hiba = KifKiertFuttatas(P, r.AktKifejezes, false, false, er, AktUtKodIndex, kifKelle, !hivasMarad);
     if (!hiba.empty()) return hiba;
     if (!er.erSajatFgvHivas.empty()) {
       r.AktKifejezes = er.erModKif;

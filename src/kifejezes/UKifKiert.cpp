@@ -278,9 +278,9 @@ void KonstKifKiertekeloTelepites(TProjekt& p) {
 // ---- the entry ----------------------------------------------------------------------------
 
 std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn, bool szintEll,
-                             TKifEredmenyRek& er, int kodIndex, bool kifKelle) {
+                             TKifEredmenyRek& er, int kodIndex, bool kifKelle, bool gyorsUt) {
   er = TKifEredmenyRek{};
-  if (!konstKifIn && !szintEll && p.GyorsKif && p.GyorsKif->Kiertekeles(p, kif, kodIndex, kifKelle, er))
+  if (gyorsUt && !konstKifIn && !szintEll && p.GyorsKif && p.GyorsKif->Kiertekeles(p, kif, kodIndex, kifKelle, er))
     return {};
   if (Trim(kif).empty()) return Uz(0);
   // The parsers recurse per bracket level; every text gets here first.
