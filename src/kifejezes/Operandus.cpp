@@ -243,11 +243,12 @@ int EredmenyBeiras(std::string& kif, int tol, int ig, int tipus, std::string_vie
 
 bool KonstansBehelyettesites(const TProjekt& p, std::string& kif) {
   static const std::string nincsErtek = B("A konstansnak (%s) van típusa, de nincs értéke!");
-  int start = 1;
-  int poz = 0;
-  for (std::string azon = ElsoAzonosito(kif, start, poz); poz > 0; azon = ElsoAzonosito(kif, start, poz)) {
-    const int vege = poz + static_cast<int>(azon.size());  // 1-based position after the identifier
-    start = vege;
+  size_t start = 0, kezd = 0, hossz = 0;
+  while (KovetkezoAzonosito(kif, start, kezd, hossz)) {
+    const std::string_view azon(kif.data() + kezd, hossz);
+    const int poz = static_cast<int>(kezd) + 1;
+    const int vege = poz + static_cast<int>(hossz);  // 1-based position after the identifier
+    start = static_cast<size_t>(vege) - 1;
     // A field may share its identifier with a constant: P.N names the field.
     if (poz > 1 && kif[poz - 2] == '.') continue;
     const TKonstans* k = p.Konstansok.Keres(azon);
@@ -261,7 +262,7 @@ bool KonstansBehelyettesites(const TProjekt& p, std::string& kif) {
       Ejnye(Fmt(nincsErtek, azon));
       return false;
     }
-    start = EredmenyBeiras(kif, poz, vege - 1, tipus, ertek);
+    start = static_cast<size_t>(EredmenyBeiras(kif, poz, vege - 1, tipus, ertek)) - 1;
   }
   return true;
 }

@@ -455,7 +455,7 @@ void TKifKiert::SzintEllTorzs() {
 }
 
 void TKifKiert::FutasTorzs() {
-  Kif = EredetiKif;
+  // Kif is EredetiKif still (Ellenorzes set it and only read it since).
   SzemHelyes = true;
   if (!KonstansBehelyettesites(P, Kif)) {
     Hibas({});
@@ -799,7 +799,7 @@ void TKifKiert::EredmenyRekordKitoltes() {
   r.erEgyValtHiv = EgyValtHivKif;
   r.erFiktValt = FiktValt;
   r.erSajatFgvHivas = SajatFgvHivas;
-  r.erModKif = ModKif;
+  r.erModKif = std::move(ModKif);  // the analyser is done with it; it can be as long as the text
   r.erAdat = erAdat;
   if (KifKelle) {
     r.erErt = KifErt;
