@@ -437,9 +437,8 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
     // loop meets), so the result goes in at once.
     bool vanEredmeny = SajatFgvEredmeny(*this, erSt, erTip) && t->SFgvRec.KifRek.AktKifejezes == r.AktKifejezes;
     if (!vanEredmeny) {
-      // Calls still pending: the compiled path would decline the text anyway.
-      const bool hivasMarad = r.KiertSajatFgvHivasDb < r.SajatFgvDb;
-      hiba = KifKiertFuttatas(P, r.AktKifejezes, false, false, er, AktUtKodIndex, kifKelle, !hivasMarad);
+      const bool hivasraVar = r.KiertSajatFgvHivasDb < r.SajatFgvDb;
+      hiba = KifKiertFuttatas(P, r.AktKifejezes, false, false, er, AktUtKodIndex, kifKelle, hivasraVar);
       if (!hiba.empty()) return hiba;
       if (!er.erSajatFgvHivas.empty()) {
         r.AktKifejezes = std::move(er.erModKif);

@@ -208,8 +208,6 @@ int EredmenyBeiras(std::string& kif, int tol, int ig, int tipus, std::string_vie
   size_t vege = ig < 0 ? 0 : std::min(n, static_cast<size_t>(ig));
   if (vege < eleje) vege = eleje;
 
-  std::string uj;
-  uj.reserve(n - (vege - eleje) + eredmeny.size() + 1);
   std::string_view elotte(kif.data(), eleje);
   std::string_view ertek = eredmeny;
   bool plusz = false;
@@ -231,14 +229,15 @@ int EredmenyBeiras(std::string& kif, int tol, int ig, int tipus, std::string_vie
   // between them, so the two never read as one identifier ("DIV0").
   const bool szokoz = !plusz && !elotte.empty() && !ertek.empty() && (NagyBetuKar(elotte.back()) || elotte.back() == '_') &&
                       (AzonKar(ertek.front()) || ertek.front() == '#');
-  uj.append(elotte);
+  // Replaced in place: the text can be long and is rewritten once per step.
+  std::string uj;
+  uj.reserve(ertek.size() + 2);
   if (szokoz) uj.push_back(' ');
-  int poz = static_cast<int>(uj.size()) + 1;
   if (plusz) uj.push_back('+');
   uj.append(ertek);
-  uj.append(kif, vege, std::string::npos);
-  kif = std::move(uj);
-  return poz;
+  const size_t kezd = elotte.size();  // one less when a sign before the span was dropped
+  kif.replace(kezd, vege - kezd, uj);
+  return static_cast<int>(kezd + (szokoz ? 1 : 0)) + 1;
 }
 
 bool KonstansBehelyettesites(const TProjekt& p, std::string& kif) {

@@ -278,13 +278,14 @@ void KonstKifKiertekeloTelepites(TProjekt& p) {
 // ---- the entry ----------------------------------------------------------------------------
 
 std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn, bool szintEll,
-                             TKifEredmenyRek& er, int kodIndex, bool kifKelle, bool gyorsUt) {
+                             TKifEredmenyRek& er, int kodIndex, bool kifKelle, bool hivasraVar) {
   er = TKifEredmenyRek{};
-  if (gyorsUt && !konstKifIn && !szintEll && p.GyorsKif && p.GyorsKif->Kiertekeles(p, kif, kodIndex, kifKelle, er))
+  if (!hivasraVar && !konstKifIn && !szintEll && p.GyorsKif && p.GyorsKif->Kiertekeles(p, kif, kodIndex, kifKelle, er))
     return {};
   if (Trim(kif).empty()) return Uz(0);
   // The parsers recurse per bracket level; every text gets here first.
-  if (kif.size() > kMaxZarojelMelyseg && ZarojelMelyseg(kif) > kMaxZarojelMelyseg) return TulMelyZarojelezes();
+  if (!hivasraVar && kif.size() > kMaxZarojelMelyseg && ZarojelMelyseg(kif) > kMaxZarojelMelyseg)
+    return TulMelyZarojelezes();
   // Source texts (table cells included) are bounded at check time; at run
   // time substituted values may lengthen a checked text.
   if ((szintEll || konstKifIn) && kif.size() > static_cast<size_t>(kMaxForrasSorHossz)) return TulHosszuSor();
@@ -569,7 +570,9 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
       SajatFgvHivas.assign(Kif, azonKezd, csuko + 1 - azonKezd);
       KifTipSsz = 0;
       KifErt.clear();
-      ModKif = Kif;
+      // The loop stops here; only the steps display reads Kif afterwards.
+      if (Lepesek) ModKif = Kif;
+      else ModKif = std::move(Kif);
     }
     return;
   }
