@@ -426,41 +426,52 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
         r.ElsoKiertekeles = false;
       }
     }
-    hiba = KifKiertFuttatas(P, r.AktKifejezes, false, false, er, AktUtKodIndex, kifKelle);
-    if (!hiba.empty()) return hiba;
-    if (!er.erSajatFgvHivas.empty()) {
-      r.AktKifejezes = er.erModKif;
-      std::string erSt;
-      int erTip = 0;
-      TVeremElem* t = Verem->Teteje();
-      if (SajatFgvEredmeny(*this, erSt, erTip)) {
-        const int c = t->HivottKodIndex;
-        const std::string_view fgvNev =
-            c >= 1 && c <= P.Szubrutinok.Count() ? std::string_view(P.Szubrutinok.Kulcs(c - 1)) : std::string_view();
-        r = t->SFgvRec.KifRek;
-        const std::string& hivas = t->SFgvRec.SajatFgvHivas;
-        if (fgvNev.empty() || hivas.size() < fgvNev.size() ||
-            !AzonosKulcs(std::string_view(hivas).substr(0, fgvNev.size()), fgvNev)) {
-          Ejnye(Fmt(B("A függvényhívás (%s) nem a függvény (%s) nevével kezdődik!"), hivas, fgvNev));
-        } else if (!HivasBehelyettesites(r.AktKifejezes, fgvNev, erSt, erTip)) {
-          Ejnye(Fmt(B("A függvényhívás (%s) nem található a kifejezésben (%s)!"), hivas, r.AktKifejezes));
-        }
-        ++r.KiertSajatFgvHivasDb;
-        return SzubrutinHivasBefejezes(*this, true);
-      }
-      if (t != nullptr && t->SFgv && t->Befejezett) {
-        // A function that ended without a result would be called again for ever.
-        std::unique_ptr<TVeremElem> kivett;
-        Verem->Pop(kivett);
-        return BelsoHiba(Fmt(B("A függvény (%s) eredmény nélkül ért véget!"), t->SFgvRec.SajatFgvHivas));
-      }
-      hiba = SzubrutinHivasKezdes(*this, er.erSajatFgvHivas, r);
+    std::string erSt;
+    int erTip = 0;
+    TVeremElem* t = Verem->Teteje();
+    // Back from the call this text was stopped at: analysing the same text
+    // again would only find the same call (it is the first group the bracket
+    // loop meets), so the result goes in at once.
+    bool vanEredmeny = SajatFgvEredmeny(*this, erSt, erTip) && t->SFgvRec.KifRek.AktKifejezes == r.AktKifejezes;
+    if (!vanEredmeny) {
+      const bool hivasraVar = r.KiertSajatFgvHivasDb < r.SajatFgvDb;
+      hiba = KifKiertFuttatas(P, r.AktKifejezes, false, false, er, AktUtKodIndex, kifKelle, hivasraVar);
       if (!hiba.empty()) return hiba;
-      const int c = Verem->Teteje()->HivottKodIndex;
-      AktUtKodIndex = c;
-      AktUtIndex = 0;
-      ElsoVegrehajtasBeallit(c, 0, -1);
-      return {};
+      if (!er.erSajatFgvHivas.empty()) {
+        r.AktKifejezes = std::move(er.erModKif);
+        vanEredmeny = SajatFgvEredmeny(*this, erSt, erTip);
+        if (!vanEredmeny) {
+          if (t != nullptr && t->SFgv && t->Befejezett) {
+            // A function that ended without a result would be called again for ever.
+            std::unique_ptr<TVeremElem> kivett;
+            Verem->Pop(kivett);
+            return BelsoHiba(Fmt(B("A függvény (%s) eredmény nélkül ért véget!"), t->SFgvRec.SajatFgvHivas));
+          }
+          hiba = SzubrutinHivasKezdes(*this, er.erSajatFgvHivas, r);
+          if (!hiba.empty()) return hiba;
+          const int c = Verem->Teteje()->HivottKodIndex;
+          AktUtKodIndex = c;
+          AktUtIndex = 0;
+          ElsoVegrehajtasBeallit(c, 0, -1);
+          return {};
+        }
+      }
+    }
+    if (vanEredmeny) {
+      const int c = t->HivottKodIndex;
+      const std::string_view fgvNev =
+          c >= 1 && c <= P.Szubrutinok.Count() ? std::string_view(P.Szubrutinok.Kulcs(c - 1)) : std::string_view();
+      // The element is popped below: its copy of the record is taken over.
+      r = std::move(t->SFgvRec.KifRek);
+      const std::string& hivas = t->SFgvRec.SajatFgvHivas;
+      if (fgvNev.empty() || hivas.size() < fgvNev.size() ||
+          !AzonosKulcs(std::string_view(hivas).substr(0, fgvNev.size()), fgvNev)) {
+        Ejnye(Fmt(B("A függvényhívás (%s) nem a függvény (%s) nevével kezdődik!"), hivas, fgvNev));
+      } else if (!HivasBehelyettesites(r.AktKifejezes, fgvNev, erSt, erTip)) {
+        Ejnye(Fmt(B("A függvényhívás (%s) nem található a kifejezésben (%s)!"), hivas, r.AktKifejezes));
+      }
+      ++r.KiertSajatFgvHivasDb;
+      return SzubrutinHivasBefejezes(*this, true);
     }
     if (r.KiertSajatFgvHivasDb != r.SajatFgvDb) {
       Ejnye(Fmt(B("A kiértékelt saját függvényhívások száma (%d) eltér a kifejezésben lévőkétől (%d)!"),

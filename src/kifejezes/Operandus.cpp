@@ -208,8 +208,6 @@ int EredmenyBeiras(std::string& kif, int tol, int ig, int tipus, std::string_vie
   size_t vege = ig < 0 ? 0 : std::min(n, static_cast<size_t>(ig));
   if (vege < eleje) vege = eleje;
 
-  std::string uj;
-  uj.reserve(n - (vege - eleje) + eredmeny.size() + 1);
   std::string_view elotte(kif.data(), eleje);
   std::string_view ertek = eredmeny;
   bool plusz = false;
@@ -231,23 +229,25 @@ int EredmenyBeiras(std::string& kif, int tol, int ig, int tipus, std::string_vie
   // between them, so the two never read as one identifier ("DIV0").
   const bool szokoz = !plusz && !elotte.empty() && !ertek.empty() && (NagyBetuKar(elotte.back()) || elotte.back() == '_') &&
                       (AzonKar(ertek.front()) || ertek.front() == '#');
-  uj.append(elotte);
+  // Replaced in place: the text can be long and is rewritten once per step.
+  std::string uj;
+  uj.reserve(ertek.size() + 2);
   if (szokoz) uj.push_back(' ');
-  int poz = static_cast<int>(uj.size()) + 1;
   if (plusz) uj.push_back('+');
   uj.append(ertek);
-  uj.append(kif, vege, std::string::npos);
-  kif = std::move(uj);
-  return poz;
+  const size_t kezd = elotte.size();  // one less when a sign before the span was dropped
+  kif.replace(kezd, vege - kezd, uj);
+  return static_cast<int>(kezd + (szokoz ? 1 : 0)) + 1;
 }
 
 bool KonstansBehelyettesites(const TProjekt& p, std::string& kif) {
   static const std::string nincsErtek = B("A konstansnak (%s) van típusa, de nincs értéke!");
-  int start = 1;
-  int poz = 0;
-  for (std::string azon = ElsoAzonosito(kif, start, poz); poz > 0; azon = ElsoAzonosito(kif, start, poz)) {
-    const int vege = poz + static_cast<int>(azon.size());  // 1-based position after the identifier
-    start = vege;
+  size_t start = 0, kezd = 0, hossz = 0;
+  while (KovetkezoAzonosito(kif, start, kezd, hossz)) {
+    const std::string_view azon(kif.data() + kezd, hossz);
+    const int poz = static_cast<int>(kezd) + 1;
+    const int vege = poz + static_cast<int>(hossz);  // 1-based position after the identifier
+    start = static_cast<size_t>(vege) - 1;
     // A field may share its identifier with a constant: P.N names the field.
     if (poz > 1 && kif[poz - 2] == '.') continue;
     const TKonstans* k = p.Konstansok.Keres(azon);
@@ -261,7 +261,7 @@ bool KonstansBehelyettesites(const TProjekt& p, std::string& kif) {
       Ejnye(Fmt(nincsErtek, azon));
       return false;
     }
-    start = EredmenyBeiras(kif, poz, vege - 1, tipus, ertek);
+    start = static_cast<size_t>(EredmenyBeiras(kif, poz, vege - 1, tipus, ertek)) - 1;
   }
   return true;
 }

@@ -278,13 +278,14 @@ void KonstKifKiertekeloTelepites(TProjekt& p) {
 // ---- the entry ----------------------------------------------------------------------------
 
 std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn, bool szintEll,
-                             TKifEredmenyRek& er, int kodIndex, bool kifKelle) {
+                             TKifEredmenyRek& er, int kodIndex, bool kifKelle, bool hivasraVar) {
   er = TKifEredmenyRek{};
-  if (!konstKifIn && !szintEll && p.GyorsKif && p.GyorsKif->Kiertekeles(p, kif, kodIndex, kifKelle, er))
+  if (!hivasraVar && !konstKifIn && !szintEll && p.GyorsKif && p.GyorsKif->Kiertekeles(p, kif, kodIndex, kifKelle, er))
     return {};
   if (Trim(kif).empty()) return Uz(0);
   // The parsers recurse per bracket level; every text gets here first.
-  if (kif.size() > kMaxZarojelMelyseg && ZarojelMelyseg(kif) > kMaxZarojelMelyseg) return TulMelyZarojelezes();
+  if (!hivasraVar && kif.size() > kMaxZarojelMelyseg && ZarojelMelyseg(kif) > kMaxZarojelMelyseg)
+    return TulMelyZarojelezes();
   // Source texts (table cells included) are bounded at check time; at run
   // time substituted values may lengthen a checked text.
   if ((szintEll || konstKifIn) && kif.size() > static_cast<size_t>(kMaxForrasSorHossz)) return TulHosszuSor();
@@ -455,7 +456,7 @@ void TKifKiert::SzintEllTorzs() {
 }
 
 void TKifKiert::FutasTorzs() {
-  Kif = EredetiKif;
+  // Kif is EredetiKif still (Ellenorzes set it and only read it since).
   SzemHelyes = true;
   if (!KonstansBehelyettesites(P, Kif)) {
     Hibas({});
@@ -569,7 +570,9 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
       SajatFgvHivas.assign(Kif, azonKezd, csuko + 1 - azonKezd);
       KifTipSsz = 0;
       KifErt.clear();
-      ModKif = Kif;
+      // The loop stops here; only the steps display reads Kif afterwards.
+      if (Lepesek) ModKif = Kif;
+      else ModKif = std::move(Kif);
     }
     return;
   }
@@ -799,7 +802,7 @@ void TKifKiert::EredmenyRekordKitoltes() {
   r.erEgyValtHiv = EgyValtHivKif;
   r.erFiktValt = FiktValt;
   r.erSajatFgvHivas = SajatFgvHivas;
-  r.erModKif = ModKif;
+  r.erModKif = std::move(ModKif);  // the analyser is done with it; it can be as long as the text
   r.erAdat = erAdat;
   if (KifKelle) {
     r.erErt = KifErt;

@@ -66,8 +66,13 @@ void KifRekAlaphelyzet(TKifRek& r);
 // on error every field of er is cleared. kodIndex: the module whose
 // variables are visible (-1: none). kifKelle false: the text must be one
 // variable reference and the referenced value object is the result.
+// hivasraVar: kif is a checked expression reduced by earlier own-function
+// calls and still holding one. The compiled path would decline it only after
+// compiling all of it, and its brackets nest no deeper than the checked
+// text's, so both are skipped: otherwise every call of a long expression
+// would cost its whole length twice more.
 std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn, bool szintEll,
-                             TKifEredmenyRek& er, int kodIndex, bool kifKelle);
+                             TKifEredmenyRek& er, int kodIndex, bool kifKelle, bool hivasraVar = false);
 
 // KifKiertFuttatas in run mode for a value, always by the analyser, with
 // every rewrite of the text recorded in lepesek (the first row is kif itself;

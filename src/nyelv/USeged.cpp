@@ -25,7 +25,10 @@ int BetuIndex(const std::array<char32_t, 11>& lista, char32_t c) {
 
 
 bool Illeszkedik(std::string_view minta, std::string_view szoveg, size_t i) {
-  return i + minta.size() <= szoveg.size() && std::memcmp(szoveg.data() + i, minta.data(), minta.size()) == 0;
+  // The first character is compared inline: most positions fail there, and
+  // the searches run over whole expression texts once per own-function call.
+  return i + minta.size() <= szoveg.size() && szoveg[i] == minta[0] &&
+         std::memcmp(szoveg.data() + i, minta.data(), minta.size()) == 0;
 }
 
 char32_t AsciiNagy(char32_t c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }

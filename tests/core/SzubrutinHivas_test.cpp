@@ -220,6 +220,43 @@ const TProgramEset kProgramok[] = {
 INSTANTIATE_TEST_SUITE_P(SzubrutinHivas, HivasProgramTest, ::testing::ValuesIn(kProgramok),
                          [](const auto& i) { return std::string(i.param.Nev); });
 
+// One assignment with many own-function calls, stepped: every call suspends
+// the assignment once, the calls run left to right, and each result (a long
+// string here, so the calling text grows with every call) is substituted
+// before the sum is taken.
+TEST_F(SzubrutinHivasTest, ManyCallsInOneExpressionStepOneCallAtATime) {
+  constexpr int n = 600;
+  std::string kif = "I<-";
+  for (int k = 1; k <= n; ++k) {
+    if (k > 1) kif += '+';
+    kif += "LENGTH(F(";
+    kif += std::to_string(k);
+    kif += "))";
+  }
+  const std::string hosszu(200, 'a');
+  Projekt({{{{"I", "Egész", "M"}}, {kif, "Ki:I"}},
+           {{{"X", "Egész", "I"}, {"R", "Sztring", "O"}}, {"F(X)", "Ki:X,", "R<-\"" + hosszu + "\"", "return R"}}});
+  int lepes = 0, visszateres = 0;
+  F.LepesenkentiFuttatas();
+  while (F.Fut) {
+    const bool aFuggvenyben = F.AktUtKodIndex == 1;
+    F.LepesenkentiFuttatas();
+    ++lepes;
+    if (aFuggvenyben && F.AktUtKodIndex == 0) ++visszateres;
+  }
+  std::string vart;
+  for (int k = 1; k <= n; ++k) vart += std::to_string(k);
+  vart += std::to_string(200 * n);  // Ki:I goes on in the line the calls wrote
+  vart += '\n';
+  EXPECT_EQ(Konzol(), vart);
+  EXPECT_EQ(visszateres, n);
+  // Five steps per call: the one that reaches the call (the result of the
+  // previous call taken in it) and the function's four lines; then the
+  // assignment ends and Ki:I runs.
+  EXPECT_EQ(lepes, 5 * n + 2);
+  EXPECT_TRUE(Felulet.BelsoHibak().empty()) << Uzenetek();
+}
+
 // ---- the parameter transfer on its own ----------------------------------------------------------
 
 TEST_F(SzubrutinHivasTest, OutputParameterNeedsAReference) {

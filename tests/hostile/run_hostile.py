@@ -312,6 +312,28 @@ CASES = [
          project_bytes=project(["I<-" + "+".join(["FV(1)"] * 2700), "Ki:I"], [("I", "Egész")],
                                subs=[([("X", "Egész", "I"), ("R", "Egész", "O")], ["FV(X)", "R<-X", "return R"])]),
          limits={resource.RLIMIT_AS: 1 << 30}, needs_unsanitized=True),
+    # -- many calls in one expression run through the interpreter (a function
+    #    that writes, or has an array, is not run natively): time and memory
+    #    must stay near linear in the calls, also while results lengthen the text
+    Case("many_calls_writing_function", ["run", "p.txt"], code=0, out=["1" * 3200 + "3200\n"],
+         project_bytes=project(["I<-" + "+".join(["F(1)"] * 3200), "Ki:I"], [("I", "Egész")],
+                               subs=[([("X", "Egész", "I"), ("R", "Egész", "O")],
+                                      ["F(X)", "Ki:X,", "R<-X", "return R"])]),
+         limits=None if SANITIZED else {resource.RLIMIT_AS: 512 * MB}),
+    Case("many_calls_long_string_results", ["run", "p.txt"], code=0, out=["306000\n"],
+         project_bytes=project(["I<-" + "+".join(["LENGTH(F(%d))" % (k % 10) for k in range(1200)]), "Ki:I"],
+                               [("I", "Egész")],
+                               subs=[([("X", "Egész", "I"), ("R", "Sztring", "O")],
+                                      ["F(X)", "Ki:X,", 'R<-"' + "a" * 255 + '"', "return R"])]),
+         limits=None if SANITIZED else {resource.RLIMIT_AS: 512 * MB}),
+    Case("many_calls_real_results", ["run", "p.txt"], code=0, out=["1000.00\n"],
+         project_bytes=project(["X<-" + "+".join(["F(1)"] * 3000), "Ki:X"], [("X", "Valós")],
+                               subs=[([("X", "Egész", "I"), ("R", "Valós", "O"),
+                                       ("T", "Egydimenziós Egész típusú adatokból álló tömb[3]")],
+                                      ["F(X)", "T[1]<-X", "R<-X/3", "return R"])]),
+         limits=None if SANITIZED else {resource.RLIMIT_AS: 512 * MB}),
+    Case("many_tiny_comments", ["check", "p.txt"], code=0, out=["Szintaktikailag helyes a projekt!"],
+         project_bytes=project(["Ki:1" + "/**/" * (MB // 4)], TXT)),
     # -- running out of memory
     Case("out_of_memory", ["run", "p.txt"], code=1, err=["Nincs elég memória a szintaktikai ellenőrzéshez!"],
          project_bytes=project(["Ki:1"], [("T%d" % i, "Kétdimenziós Egész típusú adatokból álló tömb[128,128]")
