@@ -38,7 +38,11 @@ bool AzonKarakter(char c) { return NagyBetu(c) || Szamjegy(c) || c == '_'; }
 
 class TFordito {
  public:
-  TFordito(const TProjekt& p, std::string_view t, int kod, TKodKif& ki) : p_(p), t_(t), kod_(kod), ki_(ki) { Lep(); }
+  // hivasok: the program's own functions are compiled too.
+  TFordito(const TProjekt& p, std::string_view t, int kod, TKodKif& ki, bool hivasok)
+      : p_(p), t_(t), kod_(kod), ki_(ki), hivasok_(hivasok) {
+    Lep();
+  }
 
   bool Forditas() {
     if (t_.empty() || t_.front() == ' ' || t_.back() == ' ') return false;
@@ -426,33 +430,17 @@ class TFordito {
     for (size_t i = 0; i < fej->FormParOut.size(); ++i)
       if (fej->FormParOut[i]) return false;
     const int db = static_cast<int>(fej->FormPar.size());
-    Lep();
-    if (tok_.Fajta != TTok::Nyito) return false;
-    Lep();
-    for (int i = 0; i < db; ++i) {
-      if (i > 0) {
-        if (tok_.Fajta != TTok::Vesszo) return false;
-        Lep();
-      }
-      int f = 0;
-      if (!Relacios(f)) return false;
-    }
-    if (tok_.Fajta != TTok::Csuko) return false;
-    Lep();
-    Kiad(TKOp::Hivas, 1 - db);
+    if (!Fuggveny(TKOp::Hivas, db)) return false;
     ki_.Lepesek.back().Modul = c;
     ki_.Lepesek.back().ArgDb = db;
     return true;
   }
 
- public:
-  bool hivasok_ = false;
-
- private:
   const TProjekt& p_;
   std::string_view t_;
   int kod_;
   TKodKif& ki_;
+  bool hivasok_;
   size_t i_ = 0;
   TToken tok_;
   int verem_ = 0;
@@ -479,8 +467,7 @@ namespace {
 std::shared_ptr<const TKodKif> Forditas(const TProjekt& p, std::string_view kif, int kodIndex, bool hivasok) {
   if (kodIndex < 0 || kodIndex >= p.ModulDb()) return nullptr;
   auto k = std::make_shared<TKodKif>();
-  TFordito f(p, kif, kodIndex, *k);
-  f.hivasok_ = hivasok;
+  TFordito f(p, kif, kodIndex, *k, hivasok);
   if (!f.Forditas()) return nullptr;
   if (k->EgyHiv) {
     k->TipLeir = HivatkozasTipLeir(p, k->Lepesek.back());
