@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "adat/UType.h"
@@ -159,6 +161,9 @@ class TNativHivasok {
   bool Futas(int c, TErtek& er);
   bool Ertek(const std::shared_ptr<const TKodKif>& k, TErtek& e) { return k && KodKifErtek(*k, e); }
   bool Vizsgalat(int c);
+  // Every module the calls of k can reach (to be put back if the evaluation
+  // gives up), once per program; null when one of them cannot run natively.
+  const std::vector<int>* Erintettek(const TKodKif& k);
   bool UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt& n);
   bool SajatCel(const TNModul& m, const TKodKif& k) const;
   bool Idokorlat();
@@ -167,6 +172,8 @@ class TNativHivasok {
   TProjekt& P;
   std::vector<TNModul> Modulok;
   std::vector<TMentett> MentesVerem;  // the callers' values, call after call
+  std::vector<TMentett> Mentesek;     // the reached modules' values at the start
+  std::unordered_map<const TKodKif*, std::optional<std::vector<int>>> ErintettTar;
   int AktModul = 0;
   int Melyseg = 0;
   unsigned Szamlalo = 0;
@@ -404,13 +411,14 @@ bool TNativHivasok::Futas(int c, TErtek& er) {
   return false;  // a function ends with its return
 }
 
-bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
+const std::vector<int>* TNativHivasok::Erintettek(const TKodKif& k) {
+  auto [it, uj] = ErintettTar.try_emplace(&k);
+  if (!uj) return it->second ? &*it->second : nullptr;
   std::vector<int> hivottak;
   KodKifHivottak(k, hivottak);
   for (int c : hivottak)
-    if (!Nativ(c)) return false;
-  // Every module the calls can reach, to be put back if the evaluation gives up.
-  std::vector<int> erintett;
+    if (!Nativ(c)) return nullptr;
+  std::vector<int>& erintett = it->second.emplace();
   std::vector<char> latott(Modulok.size(), 0);
   while (!hivottak.empty()) {
     const int c = hivottak.back();
@@ -420,7 +428,15 @@ bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
     erintett.push_back(c);
     for (int h : Modulok[static_cast<size_t>(c)].Hivottak) hivottak.push_back(h);
   }
-  std::vector<TMentett> mentes;
+  return &erintett;
+}
+
+bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
+  const std::vector<int>* erintettek = Erintettek(k);
+  if (!erintettek) return false;
+  const std::vector<int>& erintett = *erintettek;
+  std::vector<TMentett>& mentes = Mentesek;
+  mentes.clear();
   for (int c : erintett) {
     TNModul& m = Modulok[static_cast<size_t>(c)];
     for (const TAdat* a : m.Valtozok) Mentes(a, mentes.emplace_back());
