@@ -47,7 +47,7 @@ struct TKornyezet {
     // Records take no value text: their fields are set one by one.
     Pont(P.Fo().Valtozok.Keres("P")->Ertek(), 7, 8);
     auto* szt = static_cast<TEgydimtombAdat*>(P.Fo().Valtozok.Keres("SZT")->Ertek());
-    for (int i = 0; i < 3; ++i) Pont(szt->Adat[i].get(), 2 * i + 1, 2 * i + 2);
+    for (int i = 0; i < 3; ++i) Pont(szt->Adat.Elem(i), 2 * i + 1, 2 * i + 2);
     P.Modulok[1].Valtozok.Keres("A")->Ertekadas("5");
     P.Modulok[3].Valtozok.Keres("K")->Ertekadas("2");
   }

@@ -21,6 +21,24 @@ class TBajtKep {
 
   void Ir(const TAdat* a);
   void Olvas(TAdat* a);
+  void ElemekIr(const TElemTar& t) {
+    for (size_t i = 0; i < t.size() && !hiba_; ++i) {
+      std::unique_ptr<TAdat> ideiglenes;
+      Ir(t.Nezet(i, ideiglenes));
+    }
+  }
+  // A native element is read into a new value, then taken over.
+  void ElemekOlvas(TElemTar& t) {
+    for (size_t i = 0; i < t.size() && !hiba_; ++i) {
+      if (t.Allapot(i) == TElemTar::kObjektum) {
+        Olvas(t.Elem(i));
+        continue;
+      }
+      std::unique_ptr<TAdat> uj = t.UjElem();
+      Olvas(uj.get());
+      if (!hiba_) t.Atvetel(i, std::move(uj));
+    }
+  }
 
  private:
   // Reserves the next n bytes at index i; false (reported) when they do not fit.
@@ -104,13 +122,8 @@ void TBajtKep::Ir(const TAdat* a) {
     }
     case TAdatFajta::Egeszhalmaz: return HalmazIr(static_cast<const TEgeszhalmazAdat*>(a)->Adat);
     case TAdatFajta::Karakterhalmaz: return HalmazIr(static_cast<const TKarakterhalmazAdat*>(a)->Adat);
-    case TAdatFajta::Egydimtomb:
-      for (const auto& e : static_cast<const TEgydimtombAdat*>(a)->Adat) Ir(e.get());
-      return;
-    case TAdatFajta::Ketdimtomb:
-      for (const auto& sor : static_cast<const TKetdimtombAdat*>(a)->Adat)
-        for (const auto& e : sor) Ir(e.get());
-      return;
+    case TAdatFajta::Egydimtomb: return ElemekIr(static_cast<const TEgydimtombAdat*>(a)->Adat);
+    case TAdatFajta::Ketdimtomb: return ElemekIr(static_cast<const TKetdimtombAdat*>(a)->Adat);
     case TAdatFajta::Rekord:
       for (const auto& m : static_cast<const TRekordAdat*>(a)->Mezok) Ir(m ? m->Adat.get() : nullptr);
       return;
@@ -162,11 +175,10 @@ void TBajtKep::Olvas(TAdat* a) {
       if (!HalmazOlvas(static_cast<TKarakterhalmazAdat*>(a)->Adat)) return;
       break;
     case TAdatFajta::Egydimtomb:
-      for (auto& e : static_cast<TEgydimtombAdat*>(a)->Adat) Olvas(e.get());
+      ElemekOlvas(static_cast<TEgydimtombAdat*>(a)->Adat);
       break;
     case TAdatFajta::Ketdimtomb:
-      for (auto& sor : static_cast<TKetdimtombAdat*>(a)->Adat)
-        for (auto& e : sor) Olvas(e.get());
+      ElemekOlvas(static_cast<TKetdimtombAdat*>(a)->Adat);
       break;
     case TAdatFajta::Rekord:
       for (auto& m : static_cast<TRekordAdat*>(a)->Mezok) Olvas(m ? m->Adat.get() : nullptr);
@@ -206,14 +218,15 @@ std::string KepHiba(std::span<const uint8_t> p, const TAdat* a, size_t& i) {
       return {};
     }
     case TAdatFajta::Egydimtomb:
-      for (const auto& e : static_cast<const TEgydimtombAdat*>(a)->Adat)
-        if (std::string h = KepHiba(p, e.get(), i); !h.empty()) return h;
+    case TAdatFajta::Ketdimtomb: {
+      const TElemTar& t = a->Fajta() == TAdatFajta::Egydimtomb ? static_cast<const TEgydimtombAdat*>(a)->Adat
+                                                               : static_cast<const TKetdimtombAdat*>(a)->Adat;
+      for (size_t k = 0; k < t.size(); ++k) {
+        std::unique_ptr<TAdat> ideiglenes;
+        if (std::string h = KepHiba(p, t.Nezet(k, ideiglenes), i); !h.empty()) return h;
+      }
       return {};
-    case TAdatFajta::Ketdimtomb:
-      for (const auto& sor : static_cast<const TKetdimtombAdat*>(a)->Adat)
-        for (const auto& e : sor)
-          if (std::string h = KepHiba(p, e.get(), i); !h.empty()) return h;
-      return {};
+    }
     case TAdatFajta::Rekord:
       for (const auto& m : static_cast<const TRekordAdat*>(a)->Mezok)
         if (std::string h = KepHiba(p, m ? m->Adat.get() : nullptr, i); !h.empty()) return h;
@@ -249,12 +262,17 @@ int AdatBajtDb(const TAdat* a) {
     case TAdatFajta::Sztring: return std::max(0, static_cast<const TSztringAdat*>(a)->MaxHossz);
     case TAdatFajta::Egeszhalmaz: case TAdatFajta::Karakterhalmaz: return 32;
     case TAdatFajta::Egydimtomb:
-      for (const auto& e : static_cast<const TEgydimtombAdat*>(a)->Adat) n += AdatBajtDb(e.get());
+    case TAdatFajta::Ketdimtomb: {
+      const TElemTar& t = a->Fajta() == TAdatFajta::Egydimtomb ? static_cast<const TEgydimtombAdat*>(a)->Adat
+                                                               : static_cast<const TKetdimtombAdat*>(a)->Adat;
+      // Native elements are all of one kind.
+      if (t.Nativ()) return t.empty() ? 0 : static_cast<int>(t.size()) * AdatBajtDb(t.UjElem().get());
+      for (size_t k = 0; k < t.size(); ++k) {
+        std::unique_ptr<TAdat> ideiglenes;
+        n += AdatBajtDb(t.Nezet(k, ideiglenes));
+      }
       return n;
-    case TAdatFajta::Ketdimtomb:
-      for (const auto& sor : static_cast<const TKetdimtombAdat*>(a)->Adat)
-        for (const auto& e : sor) n += AdatBajtDb(e.get());
-      return n;
+    }
     case TAdatFajta::Rekord:
       for (const auto& m : static_cast<const TRekordAdat*>(a)->Mezok) n += m ? AdatBajtDb(m->Adat.get()) : 0;
       return n;

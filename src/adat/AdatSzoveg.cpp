@@ -58,12 +58,13 @@ std::string SztringMegjelenites(std::string_view t) {
   return s;
 }
 
-template <class Tomb>
-void ElemekHozzafuzese(std::string& s, const Tomb& elemek, int hogy) {
-  for (size_t i = 0; i < elemek.size(); ++i) {
+// Elements elso..elso+db-1 of a store.
+void ElemekHozzafuzese(std::string& s, const TElemTar& elemek, size_t elso, size_t db, int hogy) {
+  for (size_t i = 0; i < db; ++i) {
     if (s.size() >= kMegjelenitesKorlat) break;
-    s += AdatToStr(elemek[i].get(), hogy);
-    if (i + 1 < elemek.size()) s += ',';
+    std::unique_ptr<TAdat> ideiglenes;
+    s += AdatToStr(elemek.Nezet(elso + i, ideiglenes), hogy);
+    if (i + 1 < db) s += ',';
   }
 }
 
@@ -94,19 +95,21 @@ std::string AdatToStr(const TAdat* a, int hogy) {
   switch (a->Fajta()) {
     case TAdatFajta::Egydimtomb: {
       std::string s = "(";
-      ElemekHozzafuzese(s, static_cast<const TEgydimtombAdat*>(a)->Adat, hogy);
+      const TElemTar& t = static_cast<const TEgydimtombAdat*>(a)->Adat;
+      ElemekHozzafuzese(s, t, 0, t.size(), hogy);
       s += ')';
       return SzovegRovidites(std::move(s));
     }
     case TAdatFajta::Ketdimtomb: {
-      const auto& sorok = static_cast<const TKetdimtombAdat*>(a)->Adat;
+      const auto* t = static_cast<const TKetdimtombAdat*>(a);
+      const size_t sorDb = static_cast<size_t>(t->SorDb), oszlopDb = static_cast<size_t>(t->OszlopDb);
       std::string s = "(";
-      for (size_t r = 0; r < sorok.size(); ++r) {
+      for (size_t r = 0; r < sorDb; ++r) {
         if (s.size() >= kMegjelenitesKorlat) break;
         s += '(';
-        ElemekHozzafuzese(s, sorok[r], hogy);
+        ElemekHozzafuzese(s, t->Adat, r * oszlopDb, oszlopDb, hogy);
         s += ')';
-        if (r + 1 < sorok.size()) s += ',';
+        if (r + 1 < sorDb) s += ',';
         s = SzovegRovidites(std::move(s));
       }
       s += ')';

@@ -210,7 +210,7 @@ void TUreshalmazAdat::AdatBeallitas(std::string_view st) {
 namespace {
 
 // Makes the undefined elements of one array type. The element kind is found
-// once, so a large array of a simple type costs one allocation per element.
+// once; integer, real, character and Boolean elements are kept natively.
 class TElemGyarto {
  public:
   TElemGyarto(const TProjekt& p, std::string_view leiras) : p_(p), leiras_(leiras) {
@@ -228,6 +228,24 @@ class TElemGyarto {
     if (!a) Ejnye(Fmt(B("A tömbelem nem hozható létre (%s)!"), leiras_));
     return a;
   }
+  bool Letrehozas(size_t n, TElemTar& t) const {
+    switch (k_) {
+      case 1: t.NativLetrehozas(TAdatFajta::Egesz, n); return true;
+      case 2: t.NativLetrehozas(TAdatFajta::Valos, n); return true;
+      case 3: t.NativLetrehozas(TAdatFajta::Karakter, n); return true;
+      case 4: t.NativLetrehozas(TAdatFajta::Logikai, n); return true;
+      default: break;
+    }
+    TDinamikusAdatTomb v;
+    v.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+      auto a = Uj();
+      if (!a) return false;
+      v.push_back(std::move(a));
+    }
+    t.ObjektumLetrehozas(std::move(v));
+    return true;
+  }
 
  private:
   const TProjekt& p_;
@@ -235,16 +253,6 @@ class TElemGyarto {
   int k_ = -1;
   int maxHossz_ = 0;
 };
-
-bool TombSor(const TElemGyarto& gy, int n, TDinamikusAdatTomb& sor) {
-  sor.reserve(n);
-  for (int i = 0; i < n; ++i) {
-    auto a = gy.Uj();
-    if (!a) return false;
-    sor.push_back(std::move(a));
-  }
-  return true;
-}
 
 void NemPozitivMeret(std::string_view hol, int meret) {
   Ejnye(Fmt(B("Nem pozitív tömbméret (%d) a(z) %s.Create-ben!"), meret, hol));
@@ -276,7 +284,7 @@ TEgydimtombAdat::TEgydimtombAdat(const TProjekt& p, std::string_view st, std::st
     NemPozitivMeret("TEgydimtombAdat", meret);
     return;
   }
-  TombSor(TElemGyarto(p, ElemTipusLeiras), meret, Adat);
+  TElemGyarto(p, ElemTipusLeiras).Letrehozas(static_cast<size_t>(meret), Adat);
 }
 
 TEgydimtombAdat::TEgydimtombAdat(std::string_view st) : TAdat(TAdatFajta::Egydimtomb) { Kezdes(st); }
@@ -293,9 +301,10 @@ void TEgydimtombAdat::AdatBeallitas(std::string_view st) {
     Ejnye(Fmt(B("Nem megfelelő elemszám (%d) a(z) TEgydimtombAdat.AdatBeallitas-ban!"), t.ElemDb));
     return;
   }
-  Adat.clear();
-  Adat.reserve(t.Elemek.size());
-  for (const std::string& e : t.Elemek) Adat.push_back(EgyszeruAdatLetrehozas(e, t.ElemTipus));
+  TDinamikusAdatTomb v;
+  v.reserve(t.Elemek.size());
+  for (const std::string& e : t.Elemek) v.push_back(EgyszeruAdatLetrehozas(e, t.ElemTipus));
+  Adat.ObjektumLetrehozas(std::move(v));
 }
 
 TKetdimtombAdat::TKetdimtombAdat(const TProjekt& p, std::string_view st, std::string_view elemTipusLeiras,
@@ -309,13 +318,10 @@ TKetdimtombAdat::TKetdimtombAdat(const TProjekt& p, std::string_view st, std::st
     NemPozitivMeret("TKetdimtombAdat", meret1 <= 0 ? meret1 : meret2);
     return;
   }
-  TElemGyarto gy(p, ElemTipusLeiras);
-  Adat.resize(meret1);
-  for (auto& sor : Adat)
-    if (!TombSor(gy, meret2, sor)) {
-      Adat.clear();
-      return;
-    }
+  if (TElemGyarto(p, ElemTipusLeiras).Letrehozas(static_cast<size_t>(meret1) * static_cast<size_t>(meret2), Adat)) {
+    SorDb = meret1;
+    OszlopDb = meret2;
+  }
 }
 
 TKetdimtombAdat::TKetdimtombAdat(std::string_view st) : TAdat(TAdatFajta::Ketdimtomb) { Kezdes(st); }
@@ -334,13 +340,12 @@ void TKetdimtombAdat::AdatBeallitas(std::string_view st) {
               t.OszlopDb));
     return;
   }
-  Adat.clear();
-  Adat.resize(t.SorDb);
-  size_t i = 0;
-  for (auto& sor : Adat) {
-    sor.reserve(t.OszlopDb);
-    for (int j = 0; j < t.OszlopDb; ++j) sor.push_back(EgyszeruAdatLetrehozas(t.Elemek[i++], t.ElemTipus));
-  }
+  TDinamikusAdatTomb v;
+  v.reserve(t.Elemek.size());
+  for (const std::string& e : t.Elemek) v.push_back(EgyszeruAdatLetrehozas(e, t.ElemTipus));
+  Adat.ObjektumLetrehozas(std::move(v));
+  SorDb = t.SorDb;
+  OszlopDb = t.OszlopDb;
 }
 
 // ---- records ---------------------------------------------------------------------------
@@ -478,10 +483,6 @@ namespace {
 
 void AtrakHiba(std::string_view mi) { Ejnye(B(mi) + B(" az AdatAtrak-ban!")); }
 
-void TombAtrak(const TDinamikusAdatTomb& f, TDinamikusAdatTomb& c) {
-  for (size_t k = 0; k < f.size(); ++k) AdatAtrak(f[k].get(), c[k].get());
-}
-
 }  // namespace
 
 void AdatAtrak(const TAdat* forras, TAdat* cel) {
@@ -519,18 +520,15 @@ void AdatAtrak(const TAdat* forras, TAdat* cel) {
       if (f1 && c1) {
         if (f1->Adat.size() != c1->Adat.size()) return AtrakHiba("Eltérő tömbméretek");
         if (f1->ElemTipusLeiras != c1->ElemTipusLeiras) return AtrakHiba("Eltérő tömbelemtípusok");
-        TombAtrak(f1->Adat, c1->Adat);
+        c1->Adat.Masolas(f1->Adat);
       } else if (f2 && c2) {
-        if (f2->Adat.size() != c2->Adat.size()) return AtrakHiba("Eltérő sorszámok");
+        if (f2->SorDb != c2->SorDb) return AtrakHiba("Eltérő sorszámok");
         if (f2->ElemTipusLeiras != c2->ElemTipusLeiras) return AtrakHiba("Eltérő tömbelemtípusok");
-        for (size_t r = 0; r < f2->Adat.size(); ++r) {
-          const auto& fs = f2->Adat[r];
-          auto& cs = c2->Adat[r];
-          if (fs.size() == cs.size() && fs.size() == f2->Adat[0].size())
-            TombAtrak(fs, cs);
-          else
-            Ejnye(Fmt(B("Eltérő sorhosszak (%d. sor) az AdatAtrak-ban!"), r + 1));
+        if (f2->OszlopDb != c2->OszlopDb || f2->Adat.size() != c2->Adat.size()) {
+          Ejnye(Fmt(B("Eltérő sorhosszak (%d. sor) az AdatAtrak-ban!"), 1));
+          return;
         }
+        c2->Adat.Masolas(f2->Adat);
       } else {
         AtrakHiba("Eltérő tömbdimenziók");
       }
@@ -553,11 +551,10 @@ void DefinialtTorles(TAdat* a) {
   if (!a) return;
   switch (a->Fajta()) {
     case TAdatFajta::Egydimtomb:
-      for (auto& e : static_cast<TEgydimtombAdat*>(a)->Adat) DefinialtTorles(e.get());
+      static_cast<TEgydimtombAdat*>(a)->Adat.MindTorles();
       return;
     case TAdatFajta::Ketdimtomb:
-      for (auto& sor : static_cast<TKetdimtombAdat*>(a)->Adat)
-        for (auto& e : sor) DefinialtTorles(e.get());
+      static_cast<TKetdimtombAdat*>(a)->Adat.MindTorles();
       return;
     case TAdatFajta::Rekord:
       for (auto& m : static_cast<TRekordAdat*>(a)->Mezok)

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "adat/ElemTar.h"
 #include "kifejezes/Halmaz.h"
 
 class TProjekt;
@@ -174,7 +175,7 @@ class TEgydimtombAdat final : public TAdat {
   // From a value text alone (the non-empty st case of Create).
   explicit TEgydimtombAdat(std::string_view st);
   void AdatBeallitas(std::string_view st) override;
-  TDinamikusAdatTomb Adat;  // element k of the program is Adat[k-1]
+  TElemTar Adat;  // element k of the program is Adat.Elem(k-1)
   std::string MeretKonstAzon;
   std::string ElemTipusLeiras;
 };
@@ -185,7 +186,12 @@ class TKetdimtombAdat final : public TAdat {
                   int meret2);
   explicit TKetdimtombAdat(std::string_view st);
   void AdatBeallitas(std::string_view st) override;
-  TDinamikusAdatTomb2 Adat;  // rows
+  // Row-major: element (r,c) of the program is Adat.Elem((r-1)*OszlopDb + c-1).
+  TElemTar Adat;
+  int SorDb = 0;
+  int OszlopDb = 0;
+  // Element (r+1, c+1) as an object.
+  TAdat* Elem(size_t r, size_t c) { return Adat.Elem(r * static_cast<size_t>(OszlopDb) + c); }
   std::string MeretKonstAzon1;
   std::string MeretKonstAzon2;
   std::string ElemTipusLeiras;

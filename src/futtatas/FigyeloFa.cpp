@@ -171,7 +171,8 @@ class TFaBejaro {
 
  private:
   int Csomopont(std::string_view cimke, std::string_view tipleir, int ind, int szint);
-  int Sor(const TDinamikusAdatTomb& elemek, std::string_view elemTip, int sajat, int szint, int64_t meret);
+  int Sor(const TElemTar& elemek, size_t elso, size_t db, std::string_view elemTip, int sajat, int szint,
+          int64_t meret);
   void Hiba(std::string_view cimke, std::string_view tipleir, int ind, std::string_view mi);
 
   TFigyeloFa& Fa;
@@ -221,15 +222,15 @@ int TFaBejaro::Ertek(std::string_view cimke, const TAdat* adat, std::string_view
     case TAdatFajta::Egydimtomb: {
       const auto* t = static_cast<const TEgydimtombAdat*>(adat);
       const int64_t elemMeret = t->Adat.empty() ? 0 : meret / static_cast<int64_t>(t->Adat.size());
-      db += Sor(t->Adat, t->ElemTipusLeiras, sajat, szint + 1, elemMeret);
+      db += Sor(t->Adat, 0, t->Adat.size(), t->ElemTipusLeiras, sajat, szint + 1, elemMeret);
       break;
     }
     case TAdatFajta::Ketdimtomb: {
       const auto* t = static_cast<const TKetdimtombAdat*>(adat);
-      int64_t elemDb = 0;
-      for (const auto& sor : t->Adat) elemDb += static_cast<int64_t>(sor.size());
+      const int64_t elemDb = static_cast<int64_t>(t->Adat.size());
       const int64_t elemMeret = elemDb == 0 ? 0 : meret / elemDb;
-      for (size_t r = 0; r < t->Adat.size() && Hibatlan; ++r) {
+      const size_t oszlopDb = static_cast<size_t>(t->OszlopDb);
+      for (size_t r = 0; r < static_cast<size_t>(t->SorDb) && Hibatlan; ++r) {
         int sorInd = sajat + db;
         if (Felrak) {
           Puffer.clear();
@@ -242,7 +243,7 @@ int TFaBejaro::Ertek(std::string_view cimke, const TAdat* adat, std::string_view
           Hiba(cimke, tipleir, sorInd, B("A fa szerkezete eltér az adatokétól."));
           break;
         }
-        db += 1 + Sor(t->Adat[r], t->ElemTipusLeiras, sorInd, szint + 2, elemMeret);
+        db += 1 + Sor(t->Adat, r * oszlopDb, oszlopDb, t->ElemTipusLeiras, sorInd, szint + 2, elemMeret);
       }
       break;
     }
@@ -269,15 +270,16 @@ int TFaBejaro::Ertek(std::string_view cimke, const TAdat* adat, std::string_view
 
 // The elements of an array or of a row, labelled by their 1-based index,
 // under node sajat.
-int TFaBejaro::Sor(const TDinamikusAdatTomb& elemek, std::string_view elemTip, int sajat, int szint,
-                   int64_t meret) {
+int TFaBejaro::Sor(const TElemTar& elemek, size_t elso, size_t elemDb, std::string_view elemTip, int sajat,
+                   int szint, int64_t meret) {
   int db = 0;
   char szam[24];
-  for (size_t k = 0; k < elemek.size() && Hibatlan; ++k) {
+  for (size_t k = 0; k < elemDb && Hibatlan; ++k) {
     auto [vege, hiba] = std::to_chars(szam, szam + sizeof szam, k + 1);
     (void)hiba;
-    db += Ertek(std::string_view(szam, static_cast<size_t>(vege - szam)), elemek[k].get(), elemTip,
-                Felrak ? sajat : sajat + 1 + db, szint, meret);
+    std::unique_ptr<TAdat> ideiglenes;
+    db += Ertek(std::string_view(szam, static_cast<size_t>(vege - szam)), elemek.Nezet(elso + k, ideiglenes),
+                elemTip, Felrak ? sajat : sajat + 1 + db, szint, meret);
   }
   return db;
 }

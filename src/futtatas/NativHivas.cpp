@@ -41,7 +41,7 @@ struct TMentett {
 
 // An array element's content before a write, to be put back.
 struct TNaploBejegyzes {
-  TAdat* A = nullptr;
+  THely H;
   TMentett M;
 };
 
@@ -63,18 +63,16 @@ struct TNModul {
 // An array whose elements are all simple values.
 bool EgyszeruTomb(const TAdat* a) {
   if (!a) return false;
-  if (a->Fajta() == TAdatFajta::Egydimtomb) {
-    for (const auto& e : static_cast<const TEgydimtombAdat*>(a)->Adat)
-      if (!e || e->Fajta() > TAdatFajta::Sztring) return false;
-    return true;
+  const TElemTar* t = nullptr;
+  if (a->Fajta() == TAdatFajta::Egydimtomb) t = &static_cast<const TEgydimtombAdat*>(a)->Adat;
+  else if (a->Fajta() == TAdatFajta::Ketdimtomb) t = &static_cast<const TKetdimtombAdat*>(a)->Adat;
+  else return false;
+  if (t->Nativ()) return true;
+  for (size_t i = 0; i < t->size(); ++i) {
+    const TAdat* e = t->Objektum(i);
+    if (!e || e->Fajta() > TAdatFajta::Sztring) return false;
   }
-  if (a->Fajta() == TAdatFajta::Ketdimtomb) {
-    for (const auto& sor : static_cast<const TKetdimtombAdat*>(a)->Adat)
-      for (const auto& e : sor)
-        if (!e || e->Fajta() > TAdatFajta::Sztring) return false;
-    return true;
-  }
-  return false;
+  return true;
 }
 
 bool Egyszeru(const TAdat* a) {
@@ -123,6 +121,30 @@ void Visszaallitas(TAdat* a, const TMentett& m) {
   }
 }
 
+// The same for a value where it lives.
+void Mentes(const THely& h, TMentett& m) {
+  if (h.A || h.T->Allapot(h.I) == TElemTar::kObjektum) return Mentes(h.Objektum(), m);
+  const TElemTar& t = *h.T;
+  m.Def = t.Allapot(h.I) == TElemTar::kErtek;
+  switch (t.ElemFajta()) {
+    case TAdatFajta::Egesz: m.E.Tip = 1; m.E.I = t.Egesz(h.I); break;
+    case TAdatFajta::Valos: m.E.Tip = 2; m.E.R = t.Valos(h.I); break;
+    case TAdatFajta::Karakter: m.E.Tip = 3; m.E.I = t.Bajt(h.I); break;
+    default: m.E.Tip = 4; m.E.I = t.Bajt(h.I); break;
+  }
+}
+
+void Visszaallitas(const THely& h, const TMentett& m) {
+  if (h.A || h.T->Allapot(h.I) == TElemTar::kObjektum) return Visszaallitas(h.Objektum(), m);
+  TElemTar& t = *h.T;
+  if (!m.Def) return t.Torles(h.I);
+  switch (t.ElemFajta()) {
+    case TAdatFajta::Egesz: t.EgeszBeallit(h.I, static_cast<int32_t>(m.E.I)); break;
+    case TAdatFajta::Valos: t.ValosBeallit(h.I, m.E.R); break;
+    default: t.BajtBeallit(h.I, static_cast<uint8_t>(m.E.I)); break;
+  }
+}
+
 // The marks of the undo records, unique in the process: a value keeps its
 // mark from run to run.
 thread_local uint32_t SzakaszSzamlalo = 0;
@@ -144,13 +166,15 @@ class TNativHivasok {
   bool Tiltva = false;  // a call ran too long for the IDE: the rest of the run goes the usual way
 
   // Before an array element of module c is written.
-  void ElemIras(int c, TAdat* a) {
+  void ElemIras(int c, const THely& h) {
     TNModul& m = Modulok[static_cast<size_t>(c)];
-    if (m.Szakasz == 0 || a->NaploJel == m.Szakasz) return;
-    a->NaploJel = m.Szakasz;
+    if (m.Szakasz == 0) return;
+    uint32_t& jel = h.A ? h.A->NaploJel : h.T->Jel(h.I);
+    if (jel == m.Szakasz) return;
+    jel = m.Szakasz;
     TNaploBejegyzes& b = m.Naplo.emplace_back();
-    b.A = a;
-    Mentes(a, b.M);
+    b.H = h;
+    Mentes(h, b.M);
   }
 
  private:
@@ -331,7 +355,7 @@ bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
     for (size_t i = 0; i < v.size(); ++i) Visszaallitas(v[i], MentesVerem[alap + i]);
     MentesVerem.resize(alap);
     if (!hm.Tombok.empty()) {
-      for (size_t i = hm.Naplo.size(); i > naploAlap; --i) Visszaallitas(hm.Naplo[i - 1].A, hm.Naplo[i - 1].M);
+      for (size_t i = hm.Naplo.size(); i > naploAlap; --i) Visszaallitas(hm.Naplo[i - 1].H, hm.Naplo[i - 1].M);
       hm.Naplo.resize(naploAlap);
       hm.Szakasz = elozoSzakasz;
     }
@@ -362,8 +386,8 @@ bool TNativHivasok::Futas(int c, TErtek& er) {
       case TUtFajta::Else: break;
       case TUtFajta::Ertekado: {
         if (!Ertek(s.Kif, e)) return false;
-        TAdat* cel = KodKifHivatkozas(*s.Cel);
-        if (!cel) return false;
+        const THely cel = KodKifHivatkozas(*s.Cel);
+        if (cel.Ures()) return false;
         if (s.CelElem) ElemIras(c, cel);
         if (!NativTarolas(cel, e)) return false;
         break;
@@ -461,7 +485,7 @@ bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
     TNModul& m = Modulok[static_cast<size_t>(c)];
     if (!ok) {
       for (TAdat* a : m.Valtozok) Visszaallitas(a, mentes[i++]);
-      for (size_t j = m.Naplo.size(); j > 0; --j) Visszaallitas(m.Naplo[j - 1].A, m.Naplo[j - 1].M);
+      for (size_t j = m.Naplo.size(); j > 0; --j) Visszaallitas(m.Naplo[j - 1].H, m.Naplo[j - 1].M);
     }
     m.Naplo.clear();
     m.Szakasz = 0;

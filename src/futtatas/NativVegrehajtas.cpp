@@ -17,12 +17,16 @@ const TKodKif* KifRekKod(TFuttato& f, TKifRek& r) {
   return r.Kod.get();
 }
 
-bool NativTarolas(TAdat* cel, const TErtek& e) {
-  if (cel == nullptr) return false;
-  switch (cel->Fajta()) {
+namespace {
+
+// The value e gives a target of kind f (integer, real, character, Boolean)
+// as the text path's store would: an integer in I, a real in R, a character
+// or Boolean in I. False for a pair of kinds the text path handles.
+bool EgyszeruCelErtek(TAdatFajta f, const TErtek& e, TErtek& v) {
+  switch (f) {
     case TAdatFajta::Egesz:
       if (e.Tip == 1) {
-        static_cast<TEgeszAdat*>(cel)->Beallit(static_cast<int32_t>(e.I));
+        v.I = e.I;
         return true;
       }
       if (e.Tip == 2) {
@@ -30,38 +34,59 @@ bool NativTarolas(TAdat* cel, const TErtek& e) {
         // overflow message.
         const double t = std::trunc(e.R);
         if (!(t >= -2147483647.0 && t <= 2147483647.0)) return false;
-        static_cast<TEgeszAdat*>(cel)->Beallit(static_cast<int32_t>(t));
+        v.I = static_cast<int32_t>(t);
         return true;
       }
       return false;
     case TAdatFajta::Valos:
-      if (e.Tip == 2) {
-        static_cast<TValosAdat*>(cel)->Beallit(e.R);
-        return true;
-      }
-      if (e.Tip == 1) {
-        static_cast<TValosAdat*>(cel)->Beallit(static_cast<double>(e.I));
-        return true;
-      }
-      return false;
+      if (e.Tip == 2) v.R = e.R;
+      else if (e.Tip == 1) v.R = static_cast<double>(e.I);
+      else return false;
+      return true;
     case TAdatFajta::Logikai:
-      if (e.Tip != 4) return false;
-      static_cast<TLogikaiAdat*>(cel)->Beallit(e.I != 0);
-      return true;
+      v.I = e.I != 0;
+      return e.Tip == 4;
     case TAdatFajta::Karakter:
-      if (e.Tip != 3) return false;
-      static_cast<TKarakterAdat*>(cel)->Beallit(static_cast<unsigned char>(e.I));
-      return true;
-    case TAdatFajta::Sztring: {
-      auto* sz = static_cast<TSztringAdat*>(cel);
-      // A longer value is cut by the text path, which owns that case.
-      if (e.Tip != 5 || sz->MaxHossz <= 0 || e.S.size() > static_cast<size_t>(sz->MaxHossz)) return false;
-      sz->Beallit(e.S);
-      return true;
-    }
+      v.I = e.I;
+      return e.Tip == 3;
     default:
       return false;
   }
+}
+
+}  // namespace
+
+bool NativTarolas(TAdat* cel, const TErtek& e) {
+  if (cel == nullptr) return false;
+  if (cel->Fajta() == TAdatFajta::Sztring) {
+    auto* sz = static_cast<TSztringAdat*>(cel);
+    // A longer value is cut by the text path, which owns that case.
+    if (e.Tip != 5 || sz->MaxHossz <= 0 || e.S.size() > static_cast<size_t>(sz->MaxHossz)) return false;
+    sz->Beallit(e.S);
+    return true;
+  }
+  thread_local TErtek v;
+  if (!EgyszeruCelErtek(cel->Fajta(), e, v)) return false;
+  switch (cel->Fajta()) {
+    case TAdatFajta::Egesz: static_cast<TEgeszAdat*>(cel)->Beallit(static_cast<int32_t>(v.I)); break;
+    case TAdatFajta::Valos: static_cast<TValosAdat*>(cel)->Beallit(v.R); break;
+    case TAdatFajta::Logikai: static_cast<TLogikaiAdat*>(cel)->Beallit(v.I != 0); break;
+    default: static_cast<TKarakterAdat*>(cel)->Beallit(static_cast<unsigned char>(v.I)); break;
+  }
+  return true;
+}
+
+bool NativTarolas(const THely& cel, const TErtek& e) {
+  if (cel.A || !cel.T) return NativTarolas(cel.A, e);
+  TElemTar& t = *cel.T;
+  TErtek v;
+  if (!EgyszeruCelErtek(t.ElemFajta(), e, v)) return false;
+  switch (t.ElemFajta()) {
+    case TAdatFajta::Egesz: t.EgeszBeallit(cel.I, static_cast<int32_t>(v.I)); break;
+    case TAdatFajta::Valos: t.ValosBeallit(cel.I, v.R); break;
+    default: t.BajtBeallit(cel.I, static_cast<uint8_t>(v.I)); break;
+  }
+  return true;
 }
 
 bool NativErtekadas(TFuttato& f, TErtekadoUtasitas& u) {

@@ -9,6 +9,7 @@ class TFuttato;
 class TErtekadoUtasitas;
 class TFeltetelesUtasitas;
 class TAdat;
+struct THely;
 struct TErtek;
 struct TKifRek;
 class TKodKif;
@@ -20,6 +21,7 @@ const TKodKif* KifRekKod(TFuttato& f, TKifRek& r);
 // Stores e into cel as the text path's store would; false (nothing stored)
 // for any pair of kinds it leaves to the text path.
 bool NativTarolas(TAdat* cel, const TErtek& e);
+bool NativTarolas(const THely& cel, const TErtek& e);
 
 // A fresh execution of a one-target assignment.
 bool NativErtekadas(TFuttato& f, TErtekadoUtasitas& u);

@@ -57,18 +57,49 @@ bool KodKifOlvasas(const TAdat* a, TErtek& e) {
 
 namespace {
 
-TAdat* Elem(TAdat* a, int64_t i1, int64_t i2, bool ketdim) {
-  if (!a || i1 < 1 || i2 < 1) return nullptr;
+// Where element i of a store lives.
+THely Hely(TElemTar& t, size_t i) {
+  if (t.Allapot(i) == TElemTar::kObjektum) return THely{t.Elem(i), nullptr, 0};
+  return THely{nullptr, &t, i};
+}
+
+THely Elem(TAdat* a, int64_t i1, int64_t i2, bool ketdim) {
+  if (!a || i1 < 1 || i2 < 1) return {};
   if (!ketdim) {
-    if (a->Fajta() != TAdatFajta::Egydimtomb) return nullptr;
-    const auto& t = static_cast<const TEgydimtombAdat*>(a)->Adat;
-    return static_cast<uint64_t>(i1) <= t.size() ? t[static_cast<size_t>(i1 - 1)].get() : nullptr;
+    if (a->Fajta() != TAdatFajta::Egydimtomb) return {};
+    TElemTar& t = static_cast<TEgydimtombAdat*>(a)->Adat;
+    return static_cast<uint64_t>(i1) <= t.size() ? Hely(t, static_cast<size_t>(i1 - 1)) : THely{};
   }
-  if (a->Fajta() != TAdatFajta::Ketdimtomb) return nullptr;
-  const auto& t = static_cast<const TKetdimtombAdat*>(a)->Adat;
-  if (static_cast<uint64_t>(i1) > t.size()) return nullptr;
-  const auto& sor = t[static_cast<size_t>(i1 - 1)];
-  return static_cast<uint64_t>(i2) <= sor.size() ? sor[static_cast<size_t>(i2 - 1)].get() : nullptr;
+  if (a->Fajta() != TAdatFajta::Ketdimtomb) return {};
+  auto* t = static_cast<TKetdimtombAdat*>(a);
+  if (static_cast<uint64_t>(i1) > static_cast<uint64_t>(t->SorDb) ||
+      static_cast<uint64_t>(i2) > static_cast<uint64_t>(t->OszlopDb))
+    return {};
+  return Hely(t->Adat, static_cast<size_t>(i1 - 1) * static_cast<size_t>(t->OszlopDb) + static_cast<size_t>(i2 - 1));
+}
+
+// Reads a value where it lives, as KodKifOlvasas reads an object.
+bool HelyOlvasas(const THely& h, TErtek& e) {
+  if (h.A || !h.T) return KodKifOlvasas(h.A, e);
+  const TElemTar& t = *h.T;
+  if (t.Allapot(h.I) != TElemTar::kErtek) return false;
+  switch (t.ElemFajta()) {
+    case TAdatFajta::Egesz:
+      e.Tip = 1;
+      e.I = t.Egesz(h.I);
+      return e.I != kLegkisebb;
+    case TAdatFajta::Valos:
+      e.Tip = 2;
+      return Valos15(t.Valos(h.I), e.R);
+    case TAdatFajta::Logikai:
+      e.Tip = 4;
+      e.I = t.Bajt(h.I) ? 1 : 0;
+      return true;
+    default:
+      e.Tip = 3;
+      e.I = t.Bajt(h.I);
+      return e.I != 1;
+  }
 }
 
 // ---- the operations, as the analyser computes them ------------------------------------------
@@ -298,7 +329,7 @@ bool SajatHivas(const TKLepes& l, TErtek* verem, size_t& sp) {
   return true;
 }
 
-bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, TAdat*& utolso) {
+bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utolso) {
   sp = 0;
   for (size_t li = 0; li < n; ++li) {
     const TKLepes& l = k.Lepesek[li];
@@ -312,13 +343,14 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, TAdat*& uto
         break;
       }
       case TKOp::Valt: {
-        utolso = l.V->Ertek();
+        TAdat* a = l.V->Ertek();
+        utolso = THely{a, nullptr, 0};
         TErtek& e = verem[sp++];
-        if (utolso && utolso->Fajta() == TAdatFajta::Egesz && utolso->Definialt) {
+        if (a && a->Fajta() == TAdatFajta::Egesz && a->Definialt) {
           e.Tip = 1;
-          e.I = static_cast<const TEgeszAdat*>(utolso)->Adat;
+          e.I = static_cast<const TEgeszAdat*>(a)->Adat;
           if (e.I == kLegkisebb) return false;
-        } else if (!KodKifOlvasas(utolso, e)) {
+        } else if (!KodKifOlvasas(a, e)) {
           return false;
         }
         break;
@@ -326,13 +358,13 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, TAdat*& uto
       case TKOp::Elem1:
         if (verem[sp - 1].Tip != 1) return false;
         utolso = Elem(l.V->Ertek(), verem[sp - 1].I, 1, false);
-        if (!KodKifOlvasas(utolso, verem[sp - 1])) return false;
+        if (!HelyOlvasas(utolso, verem[sp - 1])) return false;
         break;
       case TKOp::Elem2:
         --sp;
         if (verem[sp - 1].Tip != 1 || verem[sp].Tip != 1) return false;
         utolso = Elem(l.V->Ertek(), verem[sp - 1].I, verem[sp].I, true);
-        if (!KodKifOlvasas(utolso, verem[sp - 1])) return false;
+        if (!HelyOlvasas(utolso, verem[sp - 1])) return false;
         break;
       case TKOp::SzKar: {
         TErtek& i = verem[sp - 1];
@@ -386,7 +418,7 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, TAdat*& uto
 }
 
 // The whole program: the single value left on the stack, or null.
-TErtek* Eredmeny(const TKodKif& k, TAdat*& utolso) {
+TErtek* Eredmeny(const TKodKif& k, THely& utolso) {
   size_t sp = 0;
   if (!Futtatas(k, k.Lepesek.size(), Verem(), sp, utolso) || sp != 1) return nullptr;
   TErtek& e = Verem()[0];
@@ -418,7 +450,7 @@ KodKifHivasKezelo::~KodKifHivasKezelo() {
 }
 
 bool KodKifErtek(const TKodKif& k, TErtek& e) {
-  TAdat* utolso = nullptr;
+  THely utolso;
   const TErtek* r = Eredmeny(k, utolso);
   if (r == nullptr) return false;
   e.Tip = r->Tip;
@@ -428,27 +460,27 @@ bool KodKifErtek(const TKodKif& k, TErtek& e) {
   return true;
 }
 
-TAdat* KodKifHivatkozas(const TKodKif& k) {
-  if (!k.EgyHiv || k.Lepesek.empty()) return nullptr;
+THely KodKifHivatkozas(const TKodKif& k) {
+  if (!k.EgyHiv || k.Lepesek.empty()) return {};
   size_t sp = 0;
-  TAdat* utolso = nullptr;
+  THely utolso;
   const size_t n = k.Lepesek.size() - 1;
-  if (!Futtatas(k, n, Verem(), sp, utolso)) return nullptr;
+  if (!Futtatas(k, n, Verem(), sp, utolso)) return {};
   const TErtek* v = Verem();
   const TKLepes& l = k.Lepesek[n];
   switch (l.Op) {
-    case TKOp::Valt: return sp == 0 ? l.V->Ertek() : nullptr;
-    case TKOp::Elem1: return sp == 1 && v[0].Tip == 1 ? Elem(l.V->Ertek(), v[0].I, 1, false) : nullptr;
+    case TKOp::Valt: return sp == 0 ? THely{l.V->Ertek(), nullptr, 0} : THely{};
+    case TKOp::Elem1: return sp == 1 && v[0].Tip == 1 ? Elem(l.V->Ertek(), v[0].I, 1, false) : THely{};
     case TKOp::Elem2:
-      return sp == 2 && v[0].Tip == 1 && v[1].Tip == 1 ? Elem(l.V->Ertek(), v[0].I, v[1].I, true) : nullptr;
-    default: return nullptr;
+      return sp == 2 && v[0].Tip == 1 && v[1].Tip == 1 ? Elem(l.V->Ertek(), v[0].I, v[1].I, true) : THely{};
+    default: return {};
   }
 }
 
 bool KodKifKiertekeles(const TKodKif& k, const TProjekt& p, bool kifKelle, TKifEredmenyRek& er) {
   (void)p;
   if (!kifKelle && (!k.EgyHiv || k.Szoveges)) return false;
-  TAdat* utolso = nullptr;  // the last value object read
+  THely utolso;  // where the last value read lives
   TErtek* e = Eredmeny(k, utolso);
   if (e == nullptr) return false;
   const TErtek* verem = e;
@@ -457,8 +489,8 @@ bool KodKifKiertekeles(const TKodKif& k, const TProjekt& p, bool kifKelle, TKifE
   if (!kifKelle) {
     // The referenced object itself is the result.
     er.erEgyValtHiv = true;
-    er.erAdat = utolso;
-    er.erErt = utolso->AdatSt();
+    er.erAdat = utolso.Objektum();
+    er.erErt = er.erAdat->AdatSt();
     er.erTipSsz = verem[0].Tip;
     er.erTipLeir = k.TipLeir;
     return true;

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "adat/ElemTar.h"
+
 class TAdat;
 class TProjekt;
 class TValtozo;
@@ -57,10 +59,10 @@ bool KodKifKiertekeles(const TKodKif& k, const TProjekt& p, bool kifKelle, TKifE
 // answer (as for KodKifKiertekeles with kifKelle).
 bool KodKifErtek(const TKodKif& k, TErtek& e);
 
-// The value object a compiled single variable reference names (defined or
-// not), without reading it; null when the analyser must answer (another
+// Where the value a compiled single variable reference names lives (defined
+// or not), without reading it; empty when the analyser must answer (another
 // form, a string's character, an index out of range or not computable here).
-TAdat* KodKifHivatkozas(const TKodKif& k);
+THely KodKifHivatkozas(const TKodKif& k);
 
 // Runs an own-function call for a compiled program: the callee module, its
 // argument values; true with the result, false to give up the evaluation.

@@ -469,7 +469,7 @@ void TKifKiert::TombIndexeles(std::string_view t, size_t& veg) {
       Hibas(Uz(21));
       return;
     }
-    elem = tomb->Adat[k - 1].get();
+    elem = tomb->Adat.Elem(k - 1);
     elemLeiras = &tomb->ElemTipusLeiras;
   } else if (a->Fajta() == TAdatFajta::Ketdimtomb) {
     auto* tomb = static_cast<TKetdimtombAdat*>(a);
@@ -479,15 +479,15 @@ void TKifKiert::TombIndexeles(std::string_view t, size_t& veg) {
     }
     const size_t s = SzintEll ? 1 : static_cast<size_t>(index[0]);
     const size_t o = SzintEll ? 1 : static_cast<size_t>(index[1]);
-    if (s > tomb->Adat.size()) {
+    if (s > static_cast<size_t>(tomb->SorDb)) {
       Hibas(Uz(22));
       return;
     }
-    if (o > tomb->Adat[s - 1].size()) {
+    if (o > static_cast<size_t>(tomb->OszlopDb)) {
       Hibas(Uz(23));
       return;
     }
-    elem = tomb->Adat[s - 1][o - 1].get();
+    elem = tomb->Adat.Elem((s - 1) * static_cast<size_t>(tomb->OszlopDb) + (o - 1));
     elemLeiras = &tomb->ElemTipusLeiras;
   } else {
     Ejnye(Fmt(B("Nem tömb típusleírás (%s)!"), erAdatTipLeir));
@@ -728,7 +728,7 @@ void TKifKiert::IndexeltKonstans(std::string_view t, const TKonstans& k, int dim
       Hibas(Uz(21));
       return;
     }
-    elem = k1->EgydimtombAdat->Adat[i1 - 1].get();
+    elem = k1->EgydimtombAdat->Adat.Objektum(i1 - 1);  // a constant's elements are objects
     elemTip = k1->ElemTip;
   } else if (const auto* k2 = dynamic_cast<const TKetdimtombKonstans*>(&k)) {
     if (dim != 2) {
@@ -737,16 +737,16 @@ void TKifKiert::IndexeltKonstans(std::string_view t, const TKonstans& k, int dim
     }
     const size_t i1 = mindegy ? 1 : static_cast<size_t>(index1);
     const size_t i2 = mindegy ? 1 : static_cast<size_t>(index2);
-    const auto& sorok = k2->KetdimtombAdat->Adat;
-    if (i1 > sorok.size()) {
+    const auto& t = *k2->KetdimtombAdat;
+    if (i1 > static_cast<size_t>(t.SorDb)) {
       Hibas(Uz(22));
       return;
     }
-    if (i2 > sorok[i1 - 1].size()) {
+    if (i2 > static_cast<size_t>(t.OszlopDb)) {
       Hibas(Uz(23));
       return;
     }
-    elem = sorok[i1 - 1][i2 - 1].get();
+    elem = t.Adat.Objektum((i1 - 1) * static_cast<size_t>(t.OszlopDb) + (i2 - 1));
     elemTip = k2->ElemTip;
   } else {
     Hibas(Fmt(Uz(3), k.Azon));

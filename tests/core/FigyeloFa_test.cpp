@@ -277,10 +277,10 @@ TEST_F(ValtFaTest, OneRootPerModuleAndOneSubtreePerVariable) {
 TEST_F(ValtFaTest, RefreshChangesExactlyTheTextsOfChangedValues) {
   Valtozo(0, "N").Ertekadas("5");
   Valtozo(0, "S").Ertekadas(B("\1körte\1"));
-  static_cast<TEgydimtombAdat*>(Valtozo(0, "T").Adat.get())->Adat[1]->AdatBeallitas("7");
-  static_cast<TKetdimtombAdat*>(Valtozo(0, "M").Adat.get())->Adat[1][0]->AdatBeallitas("0.5");
+  static_cast<TEgydimtombAdat*>(Valtozo(0, "T").Adat.get())->Adat.Elem(1)->AdatBeallitas("7");
+  static_cast<TKetdimtombAdat*>(Valtozo(0, "M").Adat.get())->Elem(1, 0)->AdatBeallitas("0.5");
   auto* pont = static_cast<TRekordAdat*>(Valtozo(0, "P").Adat.get());
-  static_cast<TEgydimtombAdat*>(pont->Mezok[1]->Adat.get())->Adat[0]->AdatBeallitas("igaz");
+  static_cast<TEgydimtombAdat*>(pont->Mezok[1]->Adat.get())->Adat.Elem(0)->AdatBeallitas("igaz");
   Valtozo(1, "B").Ertekadas("-2");
   const TSorok elotte = Kirajzol(Fa);
 
@@ -369,7 +369,7 @@ TEST_F(FigyeloFaTest, AdatToFaCountsWhatItBuildsAndWalks) {
   EXPECT_EQ(db, 9);
   const int mInd = 2;
   EXPECT_EQ(Kirajzol(Fa, mInd, mInd + 2), (TSorok{"  M: ((1,2,3),(4,5,6))", "    1. sor"}));
-  m.Adat[1][2]->AdatBeallitas("60");
+  m.Elem(1, 2)->AdatBeallitas("60");
   Fa.ValtozasokNyugtazasa();
   db = 0;
   AdatToFa("M", &m, Fa, db, "", mInd, 0, false);
@@ -414,12 +414,11 @@ TEST_F(FigyeloFaTest, LargeArrayRefreshTouchesOnlyItsChangedNodes) {
   ValtFaKeszit(P, Fa);
   ASSERT_EQ(Fa.Count(), 1 + 1 + 100 + 100 * 100);
   auto* m = static_cast<TKetdimtombAdat*>(Valtozo(0, "M").Adat.get());
-  for (auto& sor : m->Adat)
-    for (auto& a : sor) a->AdatBeallitas("123456");
+  for (size_t i = 0; i < m->Adat.size(); ++i) m->Adat.Elem(i)->AdatBeallitas("123456");
   ValtFaFrissit(P, Fa);
   Fa.ValtozasokNyugtazasa();
 
-  m->Adat[49][59]->AdatBeallitas("-1");
+  m->Elem(49, 59)->AdatBeallitas("-1");
   ValtFaFrissit(P, Fa);
   const int elem = 1 + 1 + 49 * 101 + 1 + 59;
   // The array's own text shows only the start of the first row.

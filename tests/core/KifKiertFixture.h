@@ -101,15 +101,15 @@ class TKifKiertProjekt : public TFakeKornyezet {
     Ertek("KH", "[#97]");
     TAdat* t = V("T").Adat.get();
     for (int i = 0; i < 10; ++i)
-      static_cast<TEgydimtombAdat*>(t)->Adat[i]->AdatBeallitas(std::to_string((i + 1) * 10));
+      static_cast<TEgydimtombAdat*>(t)->Adat.Elem(i)->AdatBeallitas(std::to_string((i + 1) * 10));
     auto* m = static_cast<TKetdimtombAdat*>(V("M").Adat.get());
     for (int s = 0; s < 5; ++s)
-      for (int o = 0; o < 3; ++o) m->Adat[s][o]->AdatBeallitas(std::to_string((s + 1) * 10 + o + 1));
+      for (int o = 0; o < 3; ++o) m->Elem(s, o)->AdatBeallitas(std::to_string((s + 1) * 10 + o + 1));
     auto* pont = static_cast<TRekordAdat*>(V("P").Adat.get());
     pont->Mezok[0]->Adat->AdatBeallitas("7");
     pont->Mezok[1]->Adat->AdatBeallitas("8");
     auto* szt = static_cast<TEgydimtombAdat*>(V("SZT").Adat.get());
-    auto* sz2 = static_cast<TRekordAdat*>(szt->Adat[1].get());
+    auto* sz2 = static_cast<TRekordAdat*>(szt->Adat.Elem(1));
     sz2->Mezok[0]->Adat->AdatBeallitas(Kod("\"Bea\""));
     sz2->Mezok[1]->Adat->AdatBeallitas("20");
   }

@@ -278,19 +278,19 @@ TEST_F(SzubrutinHivasTest, InputParametersGetCopiesAndValues) {
   const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, 1);
   ASSERT_NE(fej, nullptr);
   auto* t = static_cast<TEgydimtombAdat*>(P.Fo().Valtozok.Keres("T")->Adat.get());
-  t->Adat[0]->AdatBeallitas("4");
-  t->Adat[1]->AdatBeallitas("5");
+  t->Adat.Elem(0)->AdatBeallitas("4");
+  t->Adat.Elem(1)->AdatBeallitas("5");
   P.Fo().Valtozok.Keres("S")->Ertekadas(B("\1abc\1"));
   TVeremElem e(P, 0, 0, 1, {});
   ASSERT_EQ(ParameterAtadas(P, 0, *fej, {"T", "2+1", "S[2]"}, e), "");
   auto* u = static_cast<TEgydimtombAdat*>(fej->FormPar[0]->Ertek());
   EXPECT_NE(u, t);
-  EXPECT_EQ(u->Adat[1]->AdatSt(), "5");
+  EXPECT_EQ(u->Adat.Elem(1)->AdatSt(), "5");
   EXPECT_EQ(AdatToStr(fej->FormPar[1]->Ertek(), 1), "3.00000000000000E+0000");
   EXPECT_EQ(fej->FormPar[2]->Ertek()->AdatSt(), "#98");
   // A copy: the caller's array does not follow the parameter.
-  u->Adat[1]->AdatBeallitas("9");
-  EXPECT_EQ(t->Adat[1]->AdatSt(), "5");
+  u->Adat.Elem(1)->AdatBeallitas("9");
+  EXPECT_EQ(t->Adat.Elem(1)->AdatSt(), "5");
 }
 
 TEST_F(SzubrutinHivasTest, AnalyserErrorOfAnActualEndsTheCall) {

@@ -122,7 +122,7 @@ TEST_F(KifKiertTest, OwnFunctionsAreStoodInAtCheckAndHandedBackAtRun) {
   EXPECT_EQ(Futtat("KI(T[2])", Fut, er), "");
   ASSERT_EQ(p.FValtHiv.Count(), 1);
   EXPECT_EQ(er.erSajatFgvHivas, "KI(VVVVVVVVVVVV1)");
-  EXPECT_EQ(p.FValtHiv.Obj(0)->Ertek(), static_cast<TEgydimtombAdat*>(V("T").Adat.get())->Adat[1].get());
+  EXPECT_EQ(p.FValtHiv.Obj(0)->Ertek(), static_cast<TEgydimtombAdat*>(V("T").Adat.get())->Adat.Elem(1));
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
 
@@ -195,7 +195,7 @@ TEST_F(KifKiertTest, VariableReferencesGiveTheirObjects) {
   }
   TKifEredmenyRek er;
   ASSERT_EQ(Futtat("M[2,3]", Fut, er, false), "");
-  EXPECT_EQ(er.erAdat, static_cast<TKetdimtombAdat*>(V("M").Adat.get())->Adat[1][2].get());
+  EXPECT_EQ(er.erAdat, static_cast<TKetdimtombAdat*>(V("M").Adat.get())->Elem(1, 2));
   EXPECT_EQ(er.erErt, "23");
   ASSERT_EQ(Futtat("P.Y", Fut, er, false), "");
   EXPECT_EQ(er.erAdat, static_cast<TRekordAdat*>(V("P").Adat.get())->Mezok[1]->Adat.get());

@@ -169,7 +169,7 @@ TEST_F(UTypeTest, EmptySetAndFileValuesAcceptOnlyTheirTexts) {
 TEST_F(UTypeTest, ArraysTakeTheirLengthAndKindFromTheText) {
   TEgydimtombAdat a("(1,2.5,3)");
   ASSERT_EQ(a.Adat.size(), 3u);
-  EXPECT_EQ(AdatTipSsz(a.Adat[0].get()), 2);
+  EXPECT_EQ(AdatTipSsz(a.Adat.Elem(0)), 2);
   EXPECT_EQ(AdatToStr(&a, 1), "(1.00000000000000E+0000,2.50000000000000E+0000,3.00000000000000E+0000)");
   EXPECT_EQ(a.ElemTipusLeiras, "");
 
@@ -247,15 +247,15 @@ TEST_F(UTypeTest, ArrayAndRecordTextsAreCutAt128Characters) {
 
   auto sok = Uj(kEgy + "Egész" + kTomb + "[200]");
   auto& elemek = static_cast<TEgydimtombAdat&>(*sok).Adat;
-  for (size_t i = 0; i < elemek.size(); ++i) elemek[i]->AdatBeallitas(std::to_string(1000 + i));
+  for (size_t i = 0; i < elemek.size(); ++i) elemek.Elem(i)->AdatBeallitas(std::to_string(1000 + i));
   std::string s = AdatToStr(sok.get(), 1);
   EXPECT_EQ(s.size(), 128u);
   EXPECT_EQ(s.substr(0, 11), "(1000,1001,");
   EXPECT_EQ(s.substr(125), "...");
 
   auto ketdim = Uj(kKet + "Egész" + kTomb + "[30,30]");
-  for (auto& sor : static_cast<TKetdimtombAdat&>(*ketdim).Adat)
-    for (auto& e : sor) e->AdatBeallitas("12345");
+  auto& ketdimElemek = static_cast<TKetdimtombAdat&>(*ketdim).Adat;
+  for (size_t i = 0; i < ketdimElemek.size(); ++i) ketdimElemek.Elem(i)->AdatBeallitas("12345");
   s = AdatToStr(ketdim.get(), 1);
   EXPECT_EQ(s.size(), 128u);
   EXPECT_EQ(s.substr(0, 14), "((12345,12345,");
@@ -330,10 +330,10 @@ TEST_F(UTypeTest, CreationFollowsTheDescription) {
   Tipus("SZN", "Sztring[N]");
   t = Uj(kKet + "SZN" + kTomb + "[2,N]");
   auto& k = static_cast<TKetdimtombAdat&>(*t);
-  ASSERT_EQ(k.Adat.size(), 2u);
-  ASSERT_EQ(k.Adat[1].size(), 3u);
+  ASSERT_EQ(k.SorDb, 2);
+  ASSERT_EQ(k.OszlopDb, 3);
   EXPECT_EQ(k.ElemTipusLeiras, "Sztring[N]");
-  EXPECT_EQ(static_cast<TSztringAdat&>(*k.Adat[1][2]).MaxHossz, 3);
+  EXPECT_EQ(static_cast<TSztringAdat&>(*k.Elem(1, 2)).MaxHossz, 3);
 
   auto r = Uj("NEVES");
   auto& rek = static_cast<TRekordAdat&>(*r);
@@ -404,13 +404,13 @@ TEST_F(UTypeTest, AdatAtrakCopiesThroughTheSourceText) {
 TEST_F(UTypeTest, AdatAtrakCopiesArraysAndRecordsElementWise) {
   auto a = Uj(kEgy + "Egész" + kTomb + "[N]");
   auto b = Uj(kEgy + "Egész" + kTomb + "[N]");
-  static_cast<TEgydimtombAdat&>(*a).Adat[1]->AdatBeallitas("5");
+  static_cast<TEgydimtombAdat&>(*a).Adat.Elem(1)->AdatBeallitas("5");
   AdatAtrak(a.get(), b.get());
   EXPECT_EQ(AdatToStr(b.get(), 1), "(,5,)");
 
   auto k1 = Uj(kKet + "Egész" + kTomb + "[2,2]");
   auto k2 = Uj(kKet + "Egész" + kTomb + "[2,2]");
-  static_cast<TKetdimtombAdat&>(*k1).Adat[1][0]->AdatBeallitas("7");
+  static_cast<TKetdimtombAdat&>(*k1).Elem(1, 0)->AdatBeallitas("7");
   AdatAtrak(k1.get(), k2.get());
   EXPECT_EQ(AdatToStr(k2.get(), 1), "((,),(7,))");
 

@@ -337,7 +337,7 @@ CASES = [
     # -- running out of memory
     Case("out_of_memory", ["run", "p.txt"], code=1, err=["Nincs elég memória a szintaktikai ellenőrzéshez!"],
          project_bytes=project(["Ki:1"], [("T%d" % i, "Kétdimenziós Egész típusú adatokból álló tömb[128,128]")
-                                          for i in range(2000)]),
+                                          for i in range(4000)]),
          limits={resource.RLIMIT_AS: 256 * MB}, needs_unsanitized=True),
     # -- saving keeps nothing behind (settings are not written by the CLI; see the core tests)
     # -- relative file names resolve against the project's folder

@@ -1,0 +1,155 @@
+#include "adat/ElemTar.h"
+
+#include "adat/UType.h"
+
+namespace {
+
+int TipSsz(TAdatFajta f) {
+  switch (f) {
+    case TAdatFajta::Egesz: return 1;
+    case TAdatFajta::Valos: return 2;
+    case TAdatFajta::Karakter: return 3;
+    default: return 4;
+  }
+}
+
+}  // namespace
+
+TElemTar::TElemTar() = default;
+TElemTar::~TElemTar() = default;
+
+void TElemTar::NativLetrehozas(TAdatFajta f, size_t n) {
+  clear();
+  n_ = n;
+  nativ_ = true;
+  fajta_ = f;
+  szel_ = f == TAdatFajta::Egesz ? 4 : (f == TAdatFajta::Valos ? 8 : 1);
+  ertek_.assign(n * szel_, 0);
+  allapot_.assign(n, kUres);
+}
+
+void TElemTar::ObjektumLetrehozas(std::vector<std::unique_ptr<TAdat>> elemek) {
+  clear();
+  n_ = elemek.size();
+  obj_ = std::move(elemek);
+}
+
+void TElemTar::clear() {
+  n_ = 0;
+  nativ_ = false;
+  szel_ = 0;
+  ertek_ = {};
+  allapot_ = {};
+  obj_ = std::vector<std::unique_ptr<TAdat>>();
+  lapok_ = std::vector<TLap>();
+  objDb_ = 0;
+  jel_ = {};
+}
+
+std::unique_ptr<TAdat>& TElemTar::Hely(size_t i) {
+  if (lapok_.empty()) lapok_.resize((n_ + kLap - 1) / kLap);
+  TLap& lap = lapok_[i / kLap];
+  if (!lap) lap = std::make_unique<std::unique_ptr<TAdat>[]>(kLap);
+  return lap[i % kLap];
+}
+
+TAdat* TElemTar::Elem(size_t i) {
+  if (!nativ_) return obj_[i].get();
+  std::unique_ptr<TAdat>& hely = Hely(i);
+  if (allapot_[i] == kObjektum) return hely.get();
+  Nezet(i, hely);
+  allapot_[i] = kObjektum;
+  ++objDb_;
+  return hely.get();
+}
+
+const TAdat* TElemTar::Nezet(size_t i, std::unique_ptr<TAdat>& ideiglenes) const {
+  if (!nativ_ || allapot_[i] == kObjektum) return Objektum(i);
+  ideiglenes = UjElem();
+  if (allapot_[i] == kErtek) {
+    switch (fajta_) {
+      case TAdatFajta::Egesz: static_cast<TEgeszAdat*>(ideiglenes.get())->Beallit(Egesz(i)); break;
+      case TAdatFajta::Valos: static_cast<TValosAdat*>(ideiglenes.get())->Beallit(Valos(i)); break;
+      case TAdatFajta::Karakter: static_cast<TKarakterAdat*>(ideiglenes.get())->Beallit(Bajt(i)); break;
+      default: static_cast<TLogikaiAdat*>(ideiglenes.get())->Beallit(Bajt(i) != 0); break;
+    }
+  }
+  return ideiglenes.get();
+}
+
+std::unique_ptr<TAdat> TElemTar::UjElem() const { return EgyszeruAdatLetrehozas({}, TipSsz(fajta_)); }
+
+void TElemTar::Atvetel(size_t i, std::unique_ptr<TAdat> v) {
+  if (!v) return;
+  if (nativ_ && allapot_[i] != kObjektum && v->Fajta() == fajta_) {
+    bool jo = true;
+    const TAllapot elozo = static_cast<TAllapot>(allapot_[i]);
+    if (!v->Definialt) {
+      allapot_[i] = kUres;
+    } else {
+      switch (fajta_) {
+        case TAdatFajta::Egesz: EgeszBeallit(i, static_cast<const TEgeszAdat&>(*v).Adat); break;
+        case TAdatFajta::Valos: ValosBeallit(i, static_cast<const TValosAdat&>(*v).Adat); break;
+        case TAdatFajta::Karakter: {
+          const uint16_t k = static_cast<const TKarakterAdat&>(*v).Adat;
+          jo = k <= 255;
+          if (jo) BajtBeallit(i, static_cast<uint8_t>(k));
+          break;
+        }
+        default: BajtBeallit(i, static_cast<const TLogikaiAdat&>(*v).Adat ? 1 : 0); break;
+      }
+    }
+    if (jo) {
+      std::unique_ptr<TAdat> ideiglenes;
+      if (Nezet(i, ideiglenes)->AdatSt() == v->AdatSt()) return;
+    }
+    allapot_[i] = elozo;
+  }
+  if (!nativ_) {
+    obj_[i] = std::move(v);
+    return;
+  }
+  if (allapot_[i] != kObjektum) ++objDb_;
+  allapot_[i] = kObjektum;
+  Hely(i) = std::move(v);
+}
+
+void TElemTar::Masolas(const TElemTar& f) {
+  const bool nativak = nativ_ && f.nativ_ && fajta_ == f.fajta_ && n_ == f.n_;
+  if (nativak && objDb_ == 0 && f.objDb_ == 0) {
+    ertek_ = f.ertek_;
+    allapot_ = f.allapot_;
+    return;
+  }
+  for (size_t i = 0; i < n_ && i < f.n_; ++i) {
+    if (nativak && f.allapot_[i] != kObjektum && allapot_[i] != kObjektum) {
+      std::memcpy(ertek_.data() + i * szel_, f.ertek_.data() + i * szel_, szel_);
+      allapot_[i] = f.allapot_[i];
+      continue;
+    }
+    std::unique_ptr<TAdat> ideiglenes;
+    const TAdat* forras = f.Nezet(i, ideiglenes);
+    if (nativ_ && allapot_[i] != kObjektum && forras && forras->Fajta() == fajta_) {
+      // The copy an object would get, kept natively when its text allows.
+      auto uj = UjElem();
+      AdatAtrak(forras, uj.get());
+      Atvetel(i, std::move(uj));
+    } else {
+      AdatAtrak(forras, Elem(i));
+    }
+  }
+}
+
+void TElemTar::MindTorles() {
+  for (size_t i = 0; i < n_; ++i) {
+    if (nativ_ && allapot_[i] != kObjektum)
+      allapot_[i] = kUres;
+    else
+      DefinialtTorles(Elem(i));
+  }
+}
+
+uint32_t& TElemTar::Jel(size_t i) {
+  if (jel_.size() != n_) jel_.assign(n_, 0);
+  return jel_[i];
+}
