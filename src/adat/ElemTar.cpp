@@ -114,30 +114,43 @@ void TElemTar::Atvetel(size_t i, std::unique_ptr<TAdat> v) {
   Hely(i) = std::move(v);
 }
 
+void TElemTar::ObjektumMasolas(const TElemTar& f, size_t i) {
+  std::unique_ptr<TAdat> ideiglenes;
+  const TAdat* forras = f.Nezet(i, ideiglenes);
+  if (nativ_ && allapot_[i] != kObjektum && forras && forras->Fajta() == fajta_) {
+    // The copy an object would get, kept natively when its text allows.
+    auto uj = UjElem();
+    AdatAtrak(forras, uj.get());
+    Atvetel(i, std::move(uj));
+  } else {
+    AdatAtrak(forras, Elem(i));
+  }
+}
+
 void TElemTar::Masolas(const TElemTar& f) {
-  const bool nativak = nativ_ && f.nativ_ && fajta_ == f.fajta_ && n_ == f.n_;
-  if (nativak && objDb_ == 0 && f.objDb_ == 0) {
-    ertek_ = f.ertek_;
-    allapot_ = f.allapot_;
+  if (!(nativ_ && f.nativ_ && fajta_ == f.fajta_ && n_ == f.n_)) {
+    for (size_t i = 0; i < n_ && i < f.n_; ++i) ObjektumMasolas(f, i);
     return;
   }
-  for (size_t i = 0; i < n_ && i < f.n_; ++i) {
-    if (nativak && f.allapot_[i] != kObjektum && allapot_[i] != kObjektum) {
-      std::memcpy(ertek_.data() + i * szel_, f.ertek_.data() + i * szel_, szel_);
-      allapot_[i] = f.allapot_[i];
-      continue;
-    }
-    std::unique_ptr<TAdat> ideiglenes;
-    const TAdat* forras = f.Nezet(i, ideiglenes);
-    if (nativ_ && allapot_[i] != kObjektum && forras && forras->Fajta() == fajta_) {
-      // The copy an object would get, kept natively when its text allows.
-      auto uj = UjElem();
-      AdatAtrak(forras, uj.get());
-      Atvetel(i, std::move(uj));
-    } else {
-      AdatAtrak(forras, Elem(i));
-    }
-  }
+  // The native values in bulk; then the elements that are objects on
+  // either side, found through their pages.
+  ertek_ = f.ertek_;
+  allapot_ = f.allapot_;
+  if (objDb_ == 0 && f.objDb_ == 0) return;
+  for (size_t l = 0; l < lapok_.size(); ++l)
+    if (lapok_[l])
+      for (size_t i = l * kLap; i < n_ && i < (l + 1) * kLap; ++i)
+        if (lapok_[l][i - l * kLap]) {
+          allapot_[i] = kObjektum;
+          ObjektumMasolas(f, i);
+        }
+  for (size_t l = 0; l < f.lapok_.size(); ++l)
+    if (f.lapok_[l])
+      for (size_t i = l * kLap; i < n_ && i < (l + 1) * kLap; ++i)
+        if (f.lapok_[l][i - l * kLap] && !(l < lapok_.size() && lapok_[l] && lapok_[l][i - l * kLap])) {
+          allapot_[i] = kUres;
+          ObjektumMasolas(f, i);
+        }
 }
 
 void TElemTar::MindTorles() {

@@ -91,6 +91,8 @@ class TElemTar {
   uint32_t& Jel(size_t i);
 
  private:
+  // Element i of f copied where one of the two is an object.
+  void ObjektumMasolas(const TElemTar& f, size_t i);
   // The object slot of native element i (its page made on demand).
   std::unique_ptr<TAdat>& Hely(size_t i);
 
