@@ -1,6 +1,7 @@
 // Run control: starting a run, the continuous loop (driven in time slices by
 // the IDE, in one go by the CLI), step mode, breakpoints, the stop request and
 // the end of a run with its reports.
+#include <algorithm>
 #include <new>
 
 #include "adat/UType.h"
@@ -10,6 +11,7 @@
 #include "felulet/Uzenetek.h"
 #include "futtatas/FajlUtasitas.h"
 #include "futtatas/Futtato.h"
+#include "futtatas/NativVegrehajtas.h"
 #include "futtatas/SzubrutinHivas.h"
 #include "futtatas/UCrt.h"
 #include "futtatas/Verem.h"
@@ -107,12 +109,23 @@ void TFuttato::FutasiHibaJelzes(const std::string& hiba, bool lepesenkent) {
 
 TMegallas TFuttato::FutasSzelet(std::chrono::steady_clock::time_point hatarido, long maxLepes) {
   long lepes = 0;
+  // Statements that run natively go in stretches, each counted as its step.
+  const bool nativ = LepesFigyelok.empty() && KodoltKifejezesek;
   while (Fut && !LepesenkentFut) {
-    ++LepesDb;
-    std::string hiba = VedettLepes();
-    if (!hiba.empty()) {
-      FutasiHibaJelzes(hiba, false);
-      break;
+    long n = 0;
+    if (nativ && AktUtIndex >= 0) {
+      long keret = 64 - (lepes & 63);
+      if (maxLepes > 0) keret = std::min(keret, maxLepes - lepes);
+      n = NativSzakasz(*this, keret);
+    }
+    if (n == 0) {
+      ++LepesDb;
+      std::string hiba = VedettLepes();
+      if (!hiba.empty()) {
+        FutasiHibaJelzes(hiba, false);
+        break;
+      }
+      n = 1;
     }
     if (FutasLeallitasKell) {
       FutasBefejezes(false);
@@ -126,7 +139,7 @@ TMegallas TFuttato::FutasSzelet(std::chrono::steady_clock::time_point hatarido, 
       const TUtasitas* u = AktUtasitas();
       if (u && u->Torespont && TorespontFigyeles()) break;
     }
-    ++lepes;
+    lepes += n;
     if (maxLepes > 0 && lepes >= maxLepes) return TMegallas::Hatarido;
     // The clock is read only now and then; a step is far shorter.
     if ((lepes & 63) == 0 && std::chrono::steady_clock::now() >= hatarido) {

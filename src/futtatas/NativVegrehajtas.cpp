@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "adat/UType.h"
+#include "adat/Valtozo.h"
 #include "futtatas/Futtato.h"
+#include "kifejezes/EgeszSzabaly.h"
 #include "kifejezes/KodKif.h"
 #include "kifejezes/UKifKiert.h"
+#include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"
 
 const TKodKif* KifRekKod(TFuttato& f, TKifRek& r) {
@@ -128,4 +131,55 @@ bool NativFeltetel(TFuttato& f, TFeltetelesUtasitas& u) {
   u.ElsoVegrehajtas = false;
   f.Ugras(e.I != 0 ? u.KovUtSsz : u.KovUtSszHamis);
   return true;
+}
+
+bool NativForLepes(TFuttato& f, TForUtasitas& u) {
+  // Only a loop under way: entering one takes the dispatcher's steps.
+  if (u.ElsoVegrehajtas || u.AktIndex <= 3 || u.Indul || !u.cv || !u.EgeszHatarok ||
+      u.Fajta != TUtFajta::ForEgesz)
+    return false;
+  TAdat* a = u.cv->Ertek();
+  if (!a || a->Fajta() != TAdatFajta::Egesz || !a->Definialt) return false;
+  auto* cv = static_cast<TEgeszAdat*>(a);
+  int64_t uj = 0;
+  // An overflow is the dispatcher's to report.
+  if (EgeszSzamitas(TEgeszMuvelet::Plusz, cv->Adat, u.leI, uj) != TEgeszHiba::Nincs) return false;
+  cv->Beallit(static_cast<int32_t>(uj));
+  f.Ugras((u.Novekvo ? cv->Adat <= u.veI : cv->Adat >= u.veI) ? u.KovUtSsz : u.KovUtSszHamis);
+  return true;
+}
+
+long NativSzakasz(TFuttato& f, long maxLepes) {
+  if (f.AktUtKodIndex < 0 || f.AktUtKodIndex >= f.P.ModulDb()) return 0;
+  const auto& lista = f.P.Modulok[static_cast<size_t>(f.AktUtKodIndex)].Utasitasok;
+  long n = 0;
+  while (n < maxLepes) {
+    const int i = f.AktUtIndex;
+    if (i < 0 || i >= lista.Count()) break;
+    TUtasitas* u = lista.Obj(i);
+    bool kesz = false;
+    switch (u->Fajta) {
+      case TUtFajta::Ertekado: kesz = NativErtekadas(f, static_cast<TErtekadoUtasitas&>(*u)); break;
+      case TUtFajta::If:
+      case TUtFajta::ElseIf:
+      case TUtFajta::Else:
+      case TUtFajta::While:
+      case TUtFajta::Until: kesz = NativFeltetel(f, static_cast<TFeltetelesUtasitas&>(*u)); break;
+      case TUtFajta::ForEgesz: kesz = NativForLepes(f, static_cast<TForUtasitas&>(*u)); break;
+      case TUtFajta::Repeat:
+        f.Ugras(u->KovUtSsz);
+        kesz = true;
+        break;
+      default: break;
+    }
+    if (!kesz) break;
+    ++n;
+    ++f.LepesDb;
+    // What the run loop does between steps is its own: a stop request, the
+    // module's end, a breakpoint ahead.
+    if (f.FutasLeallitasKell || f.AktUtIndex < 0 || f.AktUtIndex >= lista.Count() ||
+        lista.Obj(f.AktUtIndex)->Torespont)
+      break;
+  }
+  return n;
 }

@@ -8,6 +8,7 @@
 class TFuttato;
 class TErtekadoUtasitas;
 class TFeltetelesUtasitas;
+class TForUtasitas;
 class TAdat;
 struct THely;
 struct TErtek;
@@ -27,3 +28,12 @@ bool NativTarolas(const THely& cel, const TErtek& e);
 bool NativErtekadas(TFuttato& f, TErtekadoUtasitas& u);
 // A fresh execution of a condition (if, else-if, while, until).
 bool NativFeltetel(TFuttato& f, TFeltetelesUtasitas& u);
+// The step and test of an integer for loop under way.
+bool NativForLepes(TFuttato& f, TForUtasitas& u);
+
+// Runs the current module's statements one after the other, at most
+// maxLepes of them, while each is one of the above and runs natively, each
+// counted as the step it is; stops before any other statement, at a stop
+// request, at the module's end and before a breakpoint. Returns the steps
+// taken. Only for a continuous run without step observers.
+long NativSzakasz(TFuttato& f, long maxLepes);
