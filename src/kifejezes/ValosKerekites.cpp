@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 
 #include "kifejezes/Literal.h"
 
@@ -27,18 +29,46 @@ long double Skalazas(double ax, int skala) {
 
 bool SzovegUtjan(double x, double& y) { return ValosKonvertal(ValosToStr(x), y); }
 
+static_assert(std::numeric_limits<long double>::digits == 64, "the scaling needs an 80-bit long double");
+
+// The double nearest to d * 10^k (d below 2^53), as reading its text gives:
+// one exact operation in double while 10^k is exact there; beyond, one in
+// long double, whose result rounds to the same double unless it lies within
+// a unit of its last place of a halfway point (false then).
+bool Osszerakas(uint64_t d, int k, double& v) {
+  const double dd = static_cast<double>(d);
+  if (k >= -22 && k <= 22) {
+    v = k >= 0 ? dd * kHatvanyD[static_cast<size_t>(k)] : dd / kHatvanyD[static_cast<size_t>(-k)];
+    return true;
+  }
+  if (k < -27 || k > 27) return false;
+  const long double q = k >= 0 ? static_cast<long double>(d) * kHatvanyL[static_cast<size_t>(k)]
+                               : static_cast<long double>(d) / kHatvanyL[static_cast<size_t>(-k)];
+  uint64_t mantissza;
+  std::memcpy(&mantissza, &q, sizeof mantissza);  // x86 extended: the 64-bit significand comes first
+  const uint64_t alsok = mantissza & 0x7FF;        // the 11 bits a double does not keep
+  if (alsok >= 0x3FF && alsok <= 0x401) return false;
+  v = static_cast<double>(q);
+  return std::isfinite(v);
+}
+
 }  // namespace
 
 bool Valos15(double x, double& y) {
-  if (x == 0) {
-    y = 0;
+  const double ax = std::fabs(x);
+  // Whole numbers of at most 15 digits (zero too) are their own text.
+  if (ax < 1e15 && ax == static_cast<double>(static_cast<int64_t>(ax))) {
+    y = x == 0 ? 0 : x;
     return true;
   }
   if (!std::isfinite(x)) return false;
-  const double ax = std::fabs(x);
   // Decimal exponent of the first digit, estimated from the binary one
-  // (log10(2) = 0.30103) and corrected on the scaled value.
-  const int e10 = static_cast<int>(std::floor((std::ilogb(ax) + 0.5) * 0.30102999566398120));
+  // (log10(2) = 0.30103, as 78913 / 2^18) and corrected on the scaled value.
+  uint64_t bitek;
+  std::memcpy(&bitek, &ax, sizeof bitek);
+  const int e2 = static_cast<int>(bitek >> 52) - 1023;
+  if (e2 == -1023) return SzovegUtjan(x, y);  // subnormal
+  const int e10 = (e2 * 78913) >> 18;
   int skala = 14 - e10;  // s = ax * 10^skala lies in [1e14, 1e15)
   if (skala > 28 || skala < -28) return SzovegUtjan(x, y);
   skala = std::min(27, std::max(-27, skala));
@@ -46,7 +76,7 @@ bool Valos15(double x, double& y) {
   if (s >= 1e15L && skala > -27) s = Skalazas(ax, --skala);
   else if (s < 1e14L && skala < 27) s = Skalazas(ax, ++skala);
   const int k = -skala;  // the value is D * 10^k
-  if (k > 22 || k < -22 || s < 1e14L || s >= 1e15L) return SzovegUtjan(x, y);
+  if (s < 1e14L || s >= 1e15L) return SzovegUtjan(x, y);
   const long double egesz = std::floor(s);
   const long double tort = s - egesz;
   // The text form rounds to 18 digits first, then to 15, both half away from
@@ -59,10 +89,9 @@ bool Valos15(double x, double& y) {
   if (d == 1000000000000000ULL) {  // 999...9.5 carried into a new digit
     d = 100000000000000ULL;
     ++kk;
-    if (kk > 22) return SzovegUtjan(x, y);
   }
-  const double dd = static_cast<double>(d);  // below 2^53: exact
-  const double v = kk >= 0 ? dd * kHatvanyD[static_cast<size_t>(kk)] : dd / kHatvanyD[static_cast<size_t>(-kk)];
+  double v = 0;
+  if (!Osszerakas(d, kk, v)) return SzovegUtjan(x, y);
   y = x < 0 ? -v : v;
   return true;
 }

@@ -62,4 +62,16 @@ TEST(ValosKerekitesTest, RandomValuesOfEveryKind) {
   }
 }
 
+// Magnitudes whose 15 digits are put back with a power of ten beyond 10^22
+// (about 1e-13 to 1e-8 and 1e37 to 1e42), where the scaling is extended.
+TEST(ValosKerekitesTest, ValuesBeyondTheExactPowersOfTen) {
+  std::mt19937_64 r(151226);
+  for (int i = 0; i < 100000; ++i) {
+    const double m = 1.0 + static_cast<double>(r() % 9000000000000000ULL) / 1e15;
+    const int e = i % 2 == 0 ? -static_cast<int>(r() % 6) - 8 : static_cast<int>(r() % 6) + 37;
+    Egyezik(m * std::pow(10.0, e));
+    Egyezik(1.0 / static_cast<double>(r() % 100000000 + 10000));  // 1/(I*I) and alike
+  }
+}
+
 }  // namespace
