@@ -145,6 +145,7 @@ void TBajtKep::Olvas(TAdat* a) {
       double d;
       std::memcpy(&d, &v, sizeof d);
       static_cast<TValosAdat*>(a)->Adat = d;
+      static_cast<TValosAdat*>(a)->Kerek = false;
       break;
     }
     case TAdatFajta::Karakter:

@@ -1,6 +1,7 @@
 #include "adat/ElemTar.h"
 
 #include "adat/UType.h"
+#include "kifejezes/ValosKerekites.h"
 
 namespace {
 
@@ -89,7 +90,14 @@ void TElemTar::Atvetel(size_t i, std::unique_ptr<TAdat> v) {
     } else {
       switch (fajta_) {
         case TAdatFajta::Egesz: EgeszBeallit(i, static_cast<const TEgeszAdat&>(*v).Adat); break;
-        case TAdatFajta::Valos: ValosBeallit(i, static_cast<const TValosAdat&>(*v).Adat); break;
+        case TAdatFajta::Valos: {
+          // Native reals are kept rounded to their 15 digits.
+          const double x = static_cast<const TValosAdat&>(*v).Adat;
+          double y = 0;
+          jo = Valos15(x, y) && std::memcmp(&x, &y, sizeof x) == 0;
+          if (jo) ValosBeallit(i, x);
+          break;
+        }
         case TAdatFajta::Karakter: {
           const uint16_t k = static_cast<const TKarakterAdat&>(*v).Adat;
           jo = k <= 255;

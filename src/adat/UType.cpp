@@ -58,9 +58,11 @@ bool TAdat::NativAtvetel(const TAdat& f) {
       break;
     case TAdatFajta::Valos: {
       // The text has 15 significant digits: so does the copy.
-      double y = 0;
-      if (!Valos15(static_cast<const TValosAdat&>(f).Adat, y)) return false;
+      const auto& fv = static_cast<const TValosAdat&>(f);
+      double y = fv.Adat;
+      if (!fv.Kerek && !Valos15(fv.Adat, y)) return false;
       static_cast<TValosAdat*>(this)->Adat = y;
+      static_cast<TValosAdat*>(this)->Kerek = true;
       Definialt = true;
       adatStFriss_ = false;
       return true;
@@ -122,6 +124,7 @@ void TEgeszAdat::AdatBeallitas(std::string_view st) {
 TValosAdat::TValosAdat(std::string_view st) : TAdat(TAdatFajta::Valos) { Kezdes(st); }
 
 void TValosAdat::AdatBeallitas(std::string_view st) {
+  Kerek = false;
   if (!BeallitasKezdes(*this, st, "TValosAdat")) return;
   double d = 0;
   if (ValosKonvertal(st, d))

@@ -105,9 +105,13 @@ class TValosAdat final : public TAdat {
   // v must already be rounded to 15 significant digits (Valos15).
   void Beallit(double v) {
     Adat = v;
+    Kerek = true;
     NativBeallitva();
   }
   double Adat = 0.0;
+  // Adat is known to be its own 15-digit value (set through Beallit), so
+  // a read need not round it again.
+  bool Kerek = false;
 };
 
 class TKarakterAdat final : public TAdat {

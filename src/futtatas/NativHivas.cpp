@@ -36,6 +36,7 @@ struct TNUt {
 
 struct TMentett {
   bool Def = false;
+  bool Kerek = true;  // a real's: known to be rounded (TValosAdat::Kerek)
   TErtek E;
 };
 
@@ -88,7 +89,11 @@ void Mentes(const TAdat* a, TMentett& m) {
   m.Def = a->Definialt;
   switch (a->Fajta()) {
     case TAdatFajta::Egesz: m.E.Tip = 1; m.E.I = static_cast<const TEgeszAdat*>(a)->Adat; break;
-    case TAdatFajta::Valos: m.E.Tip = 2; m.E.R = static_cast<const TValosAdat*>(a)->Adat; break;
+    case TAdatFajta::Valos:
+      m.E.Tip = 2;
+      m.E.R = static_cast<const TValosAdat*>(a)->Adat;
+      m.Kerek = static_cast<const TValosAdat*>(a)->Kerek;
+      break;
     case TAdatFajta::Karakter: m.E.Tip = 3; m.E.I = static_cast<const TKarakterAdat*>(a)->Adat; break;
     case TAdatFajta::Logikai: m.E.Tip = 4; m.E.I = static_cast<const TLogikaiAdat*>(a)->Adat; break;
     default: m.E.Tip = 5; m.E.S = static_cast<const TSztringAdat*>(a)->Adat; break;
@@ -114,7 +119,10 @@ void Visszaallitas(TAdat* a, const TMentett& m) {
   }
   switch (a->Fajta()) {
     case TAdatFajta::Egesz: static_cast<TEgeszAdat*>(a)->Beallit(static_cast<int32_t>(m.E.I)); break;
-    case TAdatFajta::Valos: static_cast<TValosAdat*>(a)->Beallit(m.E.R); break;
+    case TAdatFajta::Valos:
+      static_cast<TValosAdat*>(a)->Beallit(m.E.R);
+      static_cast<TValosAdat*>(a)->Kerek = m.Kerek;
+      break;
     case TAdatFajta::Karakter: static_cast<TKarakterAdat*>(a)->Beallit(static_cast<unsigned char>(m.E.I)); break;
     case TAdatFajta::Logikai: static_cast<TLogikaiAdat*>(a)->Beallit(m.E.I != 0); break;
     default: static_cast<TSztringAdat*>(a)->Beallit(m.E.S); break;
@@ -128,7 +136,7 @@ void Mentes(const THely& h, TMentett& m) {
   m.Def = t.Allapot(h.I) == TElemTar::kErtek;
   switch (t.ElemFajta()) {
     case TAdatFajta::Egesz: m.E.Tip = 1; m.E.I = t.Egesz(h.I); break;
-    case TAdatFajta::Valos: m.E.Tip = 2; m.E.R = t.Valos(h.I); break;
+    case TAdatFajta::Valos: m.E.Tip = 2; m.E.R = t.Valos(h.I); m.Kerek = true; break;
     case TAdatFajta::Karakter: m.E.Tip = 3; m.E.I = t.Bajt(h.I); break;
     default: m.E.Tip = 4; m.E.I = t.Bajt(h.I); break;
   }

@@ -33,9 +33,13 @@ bool KodKifOlvasas(const TAdat* a, TErtek& e) {
       e.Tip = 1;
       e.I = static_cast<const TEgeszAdat*>(a)->Adat;
       return e.I != kLegkisebb;
-    case TAdatFajta::Valos:
+    case TAdatFajta::Valos: {
       e.Tip = 2;
-      return Valos15(static_cast<const TValosAdat*>(a)->Adat, e.R);
+      const auto* v = static_cast<const TValosAdat*>(a);
+      if (!v->Kerek) return Valos15(v->Adat, e.R);
+      e.R = v->Adat;
+      return true;
+    }
     case TAdatFajta::Logikai:
       e.Tip = 4;
       e.I = static_cast<const TLogikaiAdat*>(a)->Adat ? 1 : 0;
@@ -88,9 +92,10 @@ bool HelyOlvasas(const THely& h, TErtek& e) {
       e.Tip = 1;
       e.I = t.Egesz(h.I);
       return e.I != kLegkisebb;
-    case TAdatFajta::Valos:
+    case TAdatFajta::Valos:  // native reals are kept rounded
       e.Tip = 2;
-      return Valos15(t.Valos(h.I), e.R);
+      e.R = t.Valos(h.I);
+      return true;
     case TAdatFajta::Logikai:
       e.Tip = 4;
       e.I = t.Bajt(h.I) ? 1 : 0;

@@ -4,6 +4,7 @@
 // ways and every field of the result is compared.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "KifKiertFixture.h"
@@ -155,6 +156,29 @@ TEST_F(KodKifTest, ReadsTheVariablesAtEveryEvaluation) {
   Ertek("I", "10");
   ASSERT_TRUE(KodKifKiertekeles(*k, p, true, er));
   EXPECT_EQ(er.erErt, "14");
+}
+
+// A real read from a typed file's bytes may hold more than 15 digits: read
+// into an expression it is rounded as its text would be, while one stored by
+// compiled code is known to be rounded already.
+TEST_F(KodKifTest, ARealIsRoundedOnReadUnlessStoredRounded) {
+  auto k = KodKifForditas(p, "X=0.3", 0);
+  ASSERT_TRUE(k);
+  auto& x = static_cast<TValosAdat&>(*V("X").Adat);
+  x.Beallit(1.5);
+  const double nyers = 0.1 + 0.2;  // 0.30000000000000004
+  uint8_t bajtok[8];
+  std::memcpy(bajtok, &nyers, sizeof bajtok);
+  int poz = 1;
+  AdatBajtokbol(bajtok, &x, poz);
+  EXPECT_EQ(x.Adat, nyers);
+  TKifEredmenyRek er;
+  ASSERT_TRUE(KodKifKiertekeles(*k, p, true, er));
+  EXPECT_EQ(er.erErt, "igaz");
+  EXPECT_TRUE(Egyezik("X=0.3"));
+  x.Beallit(0.3);
+  ASSERT_TRUE(KodKifKiertekeles(*k, p, true, er));
+  EXPECT_EQ(er.erErt, "igaz");
 }
 
 }  // namespace
