@@ -203,7 +203,10 @@ class TNativHivasok {
   TFuttato& F;
   TProjekt& P;
   std::vector<TNModul> Modulok;
-  std::vector<TMentett> MentesVerem;  // the callers' values, call after call
+  // The callers' values, call after call: the first MentesDb entries are in
+  // use; the vector only grows, so a call constructs nothing.
+  std::vector<TMentett> MentesVerem;
+  size_t MentesDb = 0;
   std::vector<TMentett> Mentesek;     // the reached modules' values at the start
   std::unordered_map<const TKodKif*, std::optional<std::vector<int>>> ErintettTar;
   int AktModul = 0;
@@ -334,13 +337,14 @@ bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
   if (static_cast<int>(parameterek.size()) != db) return false;
 
   const int hivo = AktModul;
-  const size_t alap = MentesVerem.size();
+  const size_t alap = MentesDb;
   size_t naploAlap = 0;
   uint32_t elozoSzakasz = 0;
   if (hivo > 0) {
     TNModul& hm = Modulok[static_cast<size_t>(hivo)];
     const auto& v = hm.Valtozok;
-    MentesVerem.resize(alap + v.size());
+    MentesDb = alap + v.size();
+    if (MentesVerem.size() < MentesDb) MentesVerem.resize(MentesDb);
     for (size_t i = 0; i < v.size(); ++i) Mentes(v[i], MentesVerem[alap + i]);
     if (!hm.Tombok.empty()) {
       if (SzakaszSzamlalo == UINT32_MAX) return false;
@@ -361,7 +365,7 @@ bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
     TNModul& hm = Modulok[static_cast<size_t>(hivo)];
     const auto& v = hm.Valtozok;
     for (size_t i = 0; i < v.size(); ++i) Visszaallitas(v[i], MentesVerem[alap + i]);
-    MentesVerem.resize(alap);
+    MentesDb = alap;
     if (!hm.Tombok.empty()) {
       for (size_t i = hm.Naplo.size(); i > naploAlap; --i) Visszaallitas(hm.Naplo[i - 1].H, hm.Naplo[i - 1].M);
       hm.Naplo.resize(naploAlap);
@@ -481,7 +485,7 @@ bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
 
   AktModul = F.AktUtKodIndex;
   Melyseg = 0;
-  MentesVerem.clear();
+  MentesDb = 0;
   Kezdet = Ora::now();
   bool ok = false;
   {

@@ -23,13 +23,13 @@ const TKodKif* KifRekKod(TFuttato& f, TKifRek& r) {
 namespace {
 
 // The value e gives a target of kind f (integer, real, character, Boolean)
-// as the text path's store would: an integer in I, a real in R, a character
-// or Boolean in I. False for a pair of kinds the text path handles.
-bool EgyszeruCelErtek(TAdatFajta f, const TErtek& e, TErtek& v) {
+// as the text path's store would: an integer, character or Boolean in i, a
+// real in r. False for a pair of kinds the text path handles.
+inline bool EgyszeruCelErtek(TAdatFajta f, const TErtek& e, int64_t& i, double& r) {
   switch (f) {
     case TAdatFajta::Egesz:
       if (e.Tip == 1) {
-        v.I = e.I;
+        i = e.I;
         return true;
       }
       if (e.Tip == 2) {
@@ -37,20 +37,20 @@ bool EgyszeruCelErtek(TAdatFajta f, const TErtek& e, TErtek& v) {
         // overflow message.
         const double t = std::trunc(e.R);
         if (!(t >= -2147483647.0 && t <= 2147483647.0)) return false;
-        v.I = static_cast<int32_t>(t);
+        i = static_cast<int32_t>(t);
         return true;
       }
       return false;
     case TAdatFajta::Valos:
-      if (e.Tip == 2) v.R = e.R;
-      else if (e.Tip == 1) v.R = static_cast<double>(e.I);
+      if (e.Tip == 2) r = e.R;
+      else if (e.Tip == 1) r = static_cast<double>(e.I);
       else return false;
       return true;
     case TAdatFajta::Logikai:
-      v.I = e.I != 0;
+      i = e.I != 0;
       return e.Tip == 4;
     case TAdatFajta::Karakter:
-      v.I = e.I;
+      i = e.I;
       return e.Tip == 3;
     default:
       return false;
@@ -61,20 +61,26 @@ bool EgyszeruCelErtek(TAdatFajta f, const TErtek& e, TErtek& v) {
 
 bool NativTarolas(TAdat* cel, const TErtek& e) {
   if (cel == nullptr) return false;
-  if (cel->Fajta() == TAdatFajta::Sztring) {
+  const TAdatFajta f = cel->Fajta();
+  if (f == TAdatFajta::Egesz && e.Tip == 1) {  // the common case first
+    static_cast<TEgeszAdat*>(cel)->Beallit(static_cast<int32_t>(e.I));
+    return true;
+  }
+  if (f == TAdatFajta::Sztring) {
     auto* sz = static_cast<TSztringAdat*>(cel);
     // A longer value is cut by the text path, which owns that case.
     if (e.Tip != 5 || sz->MaxHossz <= 0 || e.S.size() > static_cast<size_t>(sz->MaxHossz)) return false;
     sz->Beallit(e.S);
     return true;
   }
-  thread_local TErtek v;
-  if (!EgyszeruCelErtek(cel->Fajta(), e, v)) return false;
-  switch (cel->Fajta()) {
-    case TAdatFajta::Egesz: static_cast<TEgeszAdat*>(cel)->Beallit(static_cast<int32_t>(v.I)); break;
-    case TAdatFajta::Valos: static_cast<TValosAdat*>(cel)->Beallit(v.R); break;
-    case TAdatFajta::Logikai: static_cast<TLogikaiAdat*>(cel)->Beallit(v.I != 0); break;
-    default: static_cast<TKarakterAdat*>(cel)->Beallit(static_cast<unsigned char>(v.I)); break;
+  int64_t i = 0;
+  double r = 0;
+  if (!EgyszeruCelErtek(f, e, i, r)) return false;
+  switch (f) {
+    case TAdatFajta::Egesz: static_cast<TEgeszAdat*>(cel)->Beallit(static_cast<int32_t>(i)); break;
+    case TAdatFajta::Valos: static_cast<TValosAdat*>(cel)->Beallit(r); break;
+    case TAdatFajta::Logikai: static_cast<TLogikaiAdat*>(cel)->Beallit(i != 0); break;
+    default: static_cast<TKarakterAdat*>(cel)->Beallit(static_cast<unsigned char>(i)); break;
   }
   return true;
 }
@@ -82,12 +88,13 @@ bool NativTarolas(TAdat* cel, const TErtek& e) {
 bool NativTarolas(const THely& cel, const TErtek& e) {
   if (cel.A || !cel.T) return NativTarolas(cel.A, e);
   TElemTar& t = *cel.T;
-  TErtek v;
-  if (!EgyszeruCelErtek(t.ElemFajta(), e, v)) return false;
+  int64_t i = 0;
+  double r = 0;
+  if (!EgyszeruCelErtek(t.ElemFajta(), e, i, r)) return false;
   switch (t.ElemFajta()) {
-    case TAdatFajta::Egesz: t.EgeszBeallit(cel.I, static_cast<int32_t>(v.I)); break;
-    case TAdatFajta::Valos: t.ValosBeallit(cel.I, v.R); break;
-    default: t.BajtBeallit(cel.I, static_cast<uint8_t>(v.I)); break;
+    case TAdatFajta::Egesz: t.EgeszBeallit(cel.I, static_cast<int32_t>(i)); break;
+    case TAdatFajta::Valos: t.ValosBeallit(cel.I, r); break;
+    default: t.BajtBeallit(cel.I, static_cast<uint8_t>(i)); break;
   }
   return true;
 }

@@ -360,6 +360,30 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
         }
         break;
       }
+      case TKOp::ValtKonst: {
+        TAdat* a = l.V->Ertek();
+        utolso = THely{a, nullptr, 0};
+        TErtek& e = verem[sp++];
+        if (a && a->Fajta() == TAdatFajta::Egesz && a->Definialt) {
+          const int64_t x = static_cast<const TEgeszAdat*>(a)->Adat;
+          if (x == kLegkisebb) return false;
+          const int64_t c = l.E.I;
+          if (Relacio(l.Op2)) {
+            e.Tip = 4;
+            e.I = Hasonlitas(l.Op2, x < c ? -1 : (x > c ? 1 : 0)) ? 1 : 0;
+            break;
+          }
+          // Operands of 32 bits: the 64-bit result is exact; the range's lower end is refused as below.
+          const int64_t r = l.Op2 == TKOp::Plusz ? x + c : (l.Op2 == TKOp::Minusz ? x - c : x * c);
+          if (r <= kLegkisebb || r > std::numeric_limits<int32_t>::max()) return false;
+          e.Tip = 1;
+          e.I = r;
+          break;
+        }
+        if (!KodKifOlvasas(a, e)) return false;
+        if (!Ketoperandusu(l.Op2, e, l.E, e)) return false;
+        break;
+      }
       case TKOp::Elem1:
         if (verem[sp - 1].Tip != 1) return false;
         utolso = Elem(l.V->Ertek(), verem[sp - 1].I, 1, false);

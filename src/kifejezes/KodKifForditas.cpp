@@ -464,11 +464,37 @@ std::string HivatkozasTipLeir(const TProjekt& p, const TKLepes& l) {
 
 namespace {
 
+// "I+1", "K<3" and alike, the most common steps of loops and conditions,
+// become one step: a variable, an integer constant and one of + - * or a
+// relation (the operator takes exactly those two values).
+void Osszevonas(std::vector<TKLepes>& v) {
+  auto muvelet = [](TKOp op) {
+    return op == TKOp::Plusz || op == TKOp::Minusz || op == TKOp::Szor || Relacio(op);
+  };
+  std::vector<TKLepes> ki;
+  ki.reserve(v.size());
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (i + 2 < v.size() && v[i].Op == TKOp::Valt && v[i + 1].Op == TKOp::Ertek && v[i + 1].E.Tip == 1 &&
+        muvelet(v[i + 2].Op)) {
+      TKLepes l = v[i];
+      l.Op = TKOp::ValtKonst;
+      l.Op2 = v[i + 2].Op;
+      l.E = v[i + 1].E;
+      ki.push_back(std::move(l));
+      i += 2;
+      continue;
+    }
+    ki.push_back(std::move(v[i]));
+  }
+  v = std::move(ki);
+}
+
 std::shared_ptr<const TKodKif> Forditas(const TProjekt& p, std::string_view kif, int kodIndex, bool hivasok) {
   if (kodIndex < 0 || kodIndex >= p.ModulDb()) return nullptr;
   auto k = std::make_shared<TKodKif>();
   TFordito f(p, kif, kodIndex, *k, hivasok);
   if (!f.Forditas()) return nullptr;
+  Osszevonas(k->Lepesek);
   if (k->EgyHiv) {
     k->TipLeir = HivatkozasTipLeir(p, k->Lepesek.back());
     const TKLepes& l = k->Lepesek.back();

@@ -20,12 +20,14 @@ enum class TKOp : uint8_t {
   And, Or,                                 // logical
   Egyenlo, NemEgyenlo, Kisebb, KisebbEgyenlo, Nagyobb, NagyobbEgyenlo,
   Hivas,                                   // an own function (Modul) of ArgDb arguments
+  ValtKonst,                               // variable V, then integer constant E, then operator Op2
 };
 
 inline bool Relacio(TKOp op) { return op >= TKOp::Egyenlo && op <= TKOp::NagyobbEgyenlo; }
 
 struct TKLepes {
   TKOp Op = TKOp::Ertek;
+  TKOp Op2 = TKOp::Ertek;       // ValtKonst: + - * or a relation
   TErtek E;                     // Ertek: the literal or constant
   const TValtozo* V = nullptr;  // Valt, Elem1, Elem2
   int Modul = 0;                // Hivas
