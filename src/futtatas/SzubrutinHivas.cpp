@@ -54,15 +54,21 @@ bool HivasParameterei(std::string_view h, std::vector<std::string>& aktualis) {
 }
 
 // Replaces the own-function call in kif (the innermost bracket group, as the
-// analyser found it, and the function name before it) by the result literal.
-// False when the call cannot be found there.
-bool HivasBehelyettesites(std::string& kif, std::string_view fgvNev, std::string_view ert, int tip) {
+// analyser found it and left it in f, and the function name before it) by
+// the result literal; f then says where the next analysis goes on. False
+// when the call cannot be found there.
+bool HivasBehelyettesites(std::string& kif, std::string_view fgvNev, std::string_view ert, int tip,
+                          TKifFolytatas& f) {
   size_t kezd = 0, veg = 0;
-  if (!LegbelsoZarojelesResz(kif, kezd, veg) || kif[kezd] != '(' || kezd < fgvNev.size()) return false;
+  const bool ismert = f.Van && f.Zarojelek.Talalt(kezd, veg) && kezd < veg && veg < kif.size();
+  if (!ismert && !f.Zarojelek.Kovetkezo(kif, kezd, veg)) return false;
+  if (kif[kezd] != '(' || kezd < fgvNev.size()) return false;
   const size_t nevKezd = kezd - fgvNev.size();
   if (!AzonosKulcs(std::string_view(kif).substr(nevKezd, fgvNev.size()), fgvNev)) return false;
   if (nevKezd > 0 && AzonositoKarakter(kif[nevKezd - 1])) return false;
+  const size_t hossz = kif.size();
   EredmenyBeiras(kif, static_cast<int>(nevKezd) + 1, static_cast<int>(veg) + 1, tip, ert);
+  f.Zarojelek.Csere(kif, hossz);
   return true;
 }
 
@@ -435,7 +441,7 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
     bool vanEredmeny = SajatFgvEredmeny(*this, erSt, erTip) && t->SFgvRec.KifRek.AktKifejezes == r.AktKifejezes;
     if (!vanEredmeny) {
       const bool hivasraVar = r.KiertSajatFgvHivasDb < r.SajatFgvDb;
-      hiba = KifKiertFuttatas(P, r.AktKifejezes, false, false, er, AktUtKodIndex, kifKelle, hivasraVar);
+      hiba = KifKiertFuttatas(P, r.AktKifejezes, false, false, er, AktUtKodIndex, kifKelle, hivasraVar, &r.Folytatas);
       if (!hiba.empty()) return hiba;
       if (!er.erSajatFgvHivas.empty()) {
         r.AktKifejezes = std::move(er.erModKif);
@@ -467,7 +473,7 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
       if (fgvNev.empty() || hivas.size() < fgvNev.size() ||
           !AzonosKulcs(std::string_view(hivas).substr(0, fgvNev.size()), fgvNev)) {
         Ejnye(Fmt(B("A függvényhívás (%s) nem a függvény (%s) nevével kezdődik!"), hivas, fgvNev));
-      } else if (!HivasBehelyettesites(r.AktKifejezes, fgvNev, erSt, erTip)) {
+      } else if (!HivasBehelyettesites(r.AktKifejezes, fgvNev, erSt, erTip, r.Folytatas)) {
         Ejnye(Fmt(B("A függvényhívás (%s) nem található a kifejezésben (%s)!"), hivas, r.AktKifejezes));
       }
       ++r.KiertSajatFgvHivasDb;

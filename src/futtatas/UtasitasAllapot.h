@@ -32,6 +32,7 @@ struct TKifRekAllapot {
   std::string KifejezesTipLeir;
   int KiertSajatFgvHivasDb = 0;
   bool Frissit = false;
+  TKifFolytatas Folytatas;
 };
 
 struct TUtasitasAllapot {

@@ -127,57 +127,6 @@ class TPeldaErtekesHatokor {
 
 }  // namespace
 
-bool LegbelsoZarojelesResz(std::string_view t, size_t& nyito, size_t& csuko) {
-  struct TNyitott {
-    uint32_t Poz;
-    bool Szamit;
-  };
-  std::array<TNyitott, 32> kis;
-  std::vector<TNyitott> nagy;
-  size_t db = 0;
-  auto push = [&](TNyitott e) {
-    if (db < kis.size()) kis[db] = e;
-    else nagy.push_back(e);
-    ++db;
-  };
-  auto at = [&](size_t k) -> TNyitott& { return k < kis.size() ? kis[k] : nagy[k - kis.size()]; };
-  auto pop = [&]() {
-    --db;
-    if (db >= kis.size()) nagy.pop_back();
-  };
-  int melyseg = 0, legjobb = 0;
-  bool sztring = false;
-  for (size_t i = 0; i < t.size(); ++i) {
-    char c = t[i];
-    if (c == '\1') {
-      sztring = !sztring;
-      continue;
-    }
-    if (sztring) continue;
-    if (c == '\'' && i + 2 < t.size() && t[i + 2] == '\'') {
-      i += 2;
-      continue;
-    }
-    if (c == '(' || c == '[') {
-      bool szamit = c == '(' || (i > 0 && AzonKar(t[i - 1]));
-      if (szamit) ++melyseg;
-      push({static_cast<uint32_t>(i), szamit});
-    } else if ((c == ')' || c == ']') && db > 0) {
-      TNyitott e = at(db - 1);
-      if (t[e.Poz] != (c == ')' ? '(' : '[')) continue;  // a stray closer: ignored
-      pop();
-      if (!e.Szamit) continue;
-      if (melyseg > legjobb) {
-        legjobb = melyseg;
-        nyito = e.Poz;
-        csuko = i;
-      }
-      --melyseg;
-    }
-  }
-  return legjobb > 0;
-}
-
 // ---- records ----------------------------------------------------------------------------
 
 void KifRekAlaphelyzet(TKifRek& r) {
@@ -192,6 +141,7 @@ void KifRekAlaphelyzet(TKifRek& r) {
   r.KifejezesTipLeir.clear();
   r.KiertSajatFgvHivasDb = 0;
   r.Frissit = false;
+  r.Folytatas = TKifFolytatas{};
 }
 
 // ---- list splitting -----------------------------------------------------------------------
@@ -278,8 +228,12 @@ void KonstKifKiertekeloTelepites(TProjekt& p) {
 // ---- the entry ----------------------------------------------------------------------------
 
 std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn, bool szintEll,
-                             TKifEredmenyRek& er, int kodIndex, bool kifKelle, bool hivasraVar) {
+                             TKifEredmenyRek& er, int kodIndex, bool kifKelle, bool hivasraVar,
+                             TKifFolytatas* folytatas) {
   er = TKifEredmenyRek{};
+  // *folytatas stays empty unless this analysis stops at a call too.
+  TKifFolytatas elozo;
+  if (folytatas) std::swap(elozo, *folytatas);
   if (!hivasraVar && !konstKifIn && !szintEll && p.GyorsKif && p.GyorsKif->Kiertekeles(p, kif, kodIndex, kifKelle, er))
     return {};
   if (Trim(kif).empty()) return Uz(0);
@@ -293,10 +247,11 @@ std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn,
     std::string h;
     if (!EgyValtozoHivatkozas(p, kif, kodIndex, h)) return Fmt(Uz(1), kif);
   }
-  TKifKiert k(p, kif, konstKifIn, szintEll, kifKelle, kodIndex);
+  TKifKiert k(p, kif, konstKifIn, szintEll, kifKelle, kodIndex, folytatas ? &elozo : nullptr);
   if (k.Hiba.empty()) k.Ellenorzes();
   if (!k.Hiba.empty()) return std::move(k.Hiba);
   er = std::move(k.KifEredmenyRek);
+  if (folytatas && !er.erSajatFgvHivas.empty()) *folytatas = std::move(elozo);
   return {};
 }
 
@@ -317,28 +272,9 @@ std::string KifKiertLepesekkel(TProjekt& p, std::string_view kif, TKifEredmenyRe
 // ---- the analyser ---------------------------------------------------------------------------
 
 TKifKiert::TKifKiert(TProjekt& p, std::string_view eredetiKif, bool konstKifIn, bool szintEll, bool kifKelle,
-                     int kodIndex)
+                     int kodIndex, TKifFolytatas* folytatas)
     : P(p), EredetiKif(eredetiKif), KonstKifIn(konstKifIn), SzintEll(szintEll), KodIndex(kodIndex),
-      Fogalom(&Uz(15)), KifKelle(kifKelle) {
-  // References must stay objects inside calls that need them: the keyboard
-  // functions and own functions with an output, array or record parameter.
-  if (VanKerekZarojelKivul(EredetiKif)) {
-    KellFiktValtHivKez = PosKivul("BILLBE", EredetiKif) > 0;
-    for (int k = 1; !KellFiktValtHivKez && k < P.ModulDb(); ++k) {
-      const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, k);
-      if (!fej || fej->Eljaras) continue;
-      bool kell = false;
-      for (size_t j = 0; j < fej->FormPar.size() && !kell; ++j) {
-        if (j < fej->FormParOut.size() && fej->FormParOut[j]) kell = true;
-        else if (fej->FormPar[j]) {
-          int t = ValtozoTipSsz(*fej->FormPar[j]);
-          kell = t == 8 || t == 9;
-        }
-      }
-      if (kell && k - 1 < P.Szubrutinok.Count() && PosKivul(P.Szubrutinok.Kulcs(k - 1), EredetiKif) > 0)
-        KellFiktValtHivKez = true;
-    }
-  }
+      Fogalom(&Uz(15)), KifKelle(kifKelle), Folytatas_(folytatas) {
   std::string h;
   EgyValtHivKif = EgyValtozoHivatkozas(P, EredetiKif, KodIndex, h);
   if (!h.empty()) {
@@ -354,6 +290,33 @@ TKifKiert::TKifKiert(TProjekt& p, std::string_view eredetiKif, bool konstKifIn, 
     if (poz != 1) Ejnye(Fmt(B("A változóhivatkozás (%s) nem azonosítóval kezdődik!"), EredetiKif));
   }
 }
+
+bool TKifKiert::KellFiktValtHivKez() {
+  if (KellFiktValtHivKez_ >= 0) return KellFiktValtHivKez_ > 0;
+  // The keyboard functions and own functions with an output, array or record
+  // parameter.
+  bool kell = false;
+  if (VanKerekZarojelKivul(EredetiKif)) {
+    kell = PosKivul("BILLBE", EredetiKif) > 0;
+    for (int k = 1; !kell && k < P.ModulDb(); ++k) {
+      const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, k);
+      if (!fej || fej->Eljaras) continue;
+      bool van = false;
+      for (size_t j = 0; j < fej->FormPar.size() && !van; ++j) {
+        if (j < fej->FormParOut.size() && fej->FormParOut[j]) van = true;
+        else if (fej->FormPar[j]) {
+          int t = ValtozoTipSsz(*fej->FormPar[j]);
+          van = t == 8 || t == 9;
+        }
+      }
+      if (van && k - 1 < P.Szubrutinok.Count() && PosKivul(P.Szubrutinok.Kulcs(k - 1), EredetiKif) > 0) kell = true;
+    }
+  }
+  KellFiktValtHivKez_ = kell ? 1 : 0;
+  return kell;
+}
+
+TZarojelKereso& TKifKiert::Zarojelek() { return Folytatas_ ? Folytatas_->Zarojelek : SajatZarojelek_; }
 
 void TKifKiert::Hibas(std::string_view uzenet) {
   if (Hiba.empty()) Hiba.assign(uzenet.data(), uzenet.size());
@@ -458,7 +421,8 @@ void TKifKiert::SzintEllTorzs() {
 void TKifKiert::FutasTorzs() {
   // Kif is EredetiKif still (Ellenorzes set it and only read it since).
   SzemHelyes = true;
-  if (!KonstansBehelyettesites(P, Kif)) {
+  // A text stopped in before had its constants substituted then.
+  if (!(Folytatas_ && Folytatas_->Van) && !KonstansBehelyettesites(P, Kif)) {
     Hibas({});
     return;
   }
@@ -475,7 +439,8 @@ void TKifKiert::ZarojelFeldolgozas() {
   // against a state the steps exclude.
   size_t korlat = Kif.size() + 16;
   size_t ny = 0, cs = 0;
-  while (Helyes() && SajatFgvHivas.empty() && KellMegVizsgalat(Kif) && LegbelsoZarojelesResz(Kif, ny, cs)) {
+  TZarojelKereso& zarojelek = Zarojelek();
+  while (Helyes() && SajatFgvHivas.empty() && KellMegVizsgalat(Kif) && zarojelek.Kovetkezo(Kif, ny, cs)) {
     if (korlat-- == 0) {
       Ejnye(Fmt(B("A zárójelek feldolgozása nem halad (%s)!"), Kif));
       Hibas({});
@@ -484,7 +449,10 @@ void TKifKiert::ZarojelFeldolgozas() {
     if (Kif[ny] == '(') {
       std::string_view i = ElozoAzonositoResz(Kif, ny);
       if (HivhatoAzonosito(i)) {
+        const size_t hossz = Kif.size();
         FuggvenyHivas(std::string(i), ny - i.size(), ny, cs);
+        // Replaced by its value unless the analysis stops at it.
+        if (Helyes() && SajatFgvHivas.empty()) zarojelek.Csere(Kif, hossz);
         if (Lepesek && Helyes()) LepesJel(Kif);
         continue;
       }
@@ -507,10 +475,14 @@ void TKifKiert::ZarojelFeldolgozas() {
         Hibas({});
         break;
       }
+      const size_t hossz = Kif.size();
       EredmenyBeiras(Kif, static_cast<int>(ny) + 1, static_cast<int>(cs) + 1, tip, ert,
                      FiktivValtozo(P, ert) != nullptr);
+      zarojelek.Csere(Kif, hossz);
       if (Lepesek) Lepesek->AtirasCsere(Kif, lepesDb);
     } else {
+      // A reference may be replaced beyond the bracket: the next search
+      // reads the whole text.
       IndexZarojel(ny, cs);
       if (Lepesek && Helyes()) LepesJel(Kif);
     }
@@ -568,6 +540,7 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
       // The call is handed back; the interpreter runs the function and
       // analyses the text again with the result in place of the call.
       SajatFgvHivas.assign(Kif, azonKezd, csuko + 1 - azonKezd);
+      if (Folytatas_) Folytatas_->Van = true;
       KifTipSsz = 0;
       KifErt.clear();
       // The loop stops here; only the steps display reads Kif afterwards.
