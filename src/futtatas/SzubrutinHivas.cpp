@@ -183,7 +183,7 @@ std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejUtasitas& 
   return {};
 }
 
-std::string SzubrutinHivasKezdes(TFuttato& f, std::string_view h, const TKifRek& r) {
+std::string SzubrutinHivasKezdes(TFuttato& f, std::string_view h, TKifRek* r) {
   TProjekt& p = f.P;
   std::string_view nev;
   const int c = HivottModul(p, h, nev);
@@ -213,7 +213,15 @@ std::string SzubrutinHivasKezdes(TFuttato& f, std::string_view h, const TKifRek&
       s.HivoAktIndex = -1;
       s.HivoVanJobbOldal = false;
     }
-    s.KifRek = r;
+    if (r) {
+      // The text can be long and nothing reads it in r until the result
+      // is back: it is moved, not copied.
+      std::string szoveg = std::move(r->AktKifejezes);
+      r->AktKifejezes.clear();
+      s.KifRek = *r;
+      s.KifRek.AktKifejezes = std::move(szoveg);
+      r->SzovegHivasban = true;
+    }
   }
   TVeremElem* elem = e.get();
   std::string hiba = f.Verem->Push(std::move(e));
@@ -361,7 +369,7 @@ std::string EljarasHivasVegrehajtas(TFuttato& f, TEljarasHivasUtasitas& u) {
     h += nevSzerint ? r.AktKifejezes : r.KifejezesErt;
   }
   h += ')';
-  std::string hiba = SzubrutinHivasKezdes(f, h, TKifRek{});
+  std::string hiba = SzubrutinHivasKezdes(f, h, nullptr);
   if (!hiba.empty()) return hiba;
   f.ElsoVegrehajtasBeallit(f.AktUtKodIndex, u.KovUtSsz, f.AktUtIndex);
   f.AktUtKodIndex = c;
@@ -438,13 +446,15 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
     // Back from the call this text was stopped at: analysing the same text
     // again would only find the same call (it is the first group the bracket
     // loop meets), so the result goes in at once.
-    bool vanEredmeny = SajatFgvEredmeny(*this, erSt, erTip) && t->SFgvRec.KifRek.AktKifejezes == r.AktKifejezes;
+    bool vanEredmeny = SajatFgvEredmeny(*this, erSt, erTip) &&
+                       (r.SzovegHivasban || t->SFgvRec.KifRek.AktKifejezes == r.AktKifejezes);
     if (!vanEredmeny) {
       const bool hivasraVar = r.KiertSajatFgvHivasDb < r.SajatFgvDb;
       hiba = KifKiertFuttatas(P, r.AktKifejezes, false, false, er, AktUtKodIndex, kifKelle, hivasraVar, &r.Folytatas);
       if (!hiba.empty()) return hiba;
       if (!er.erSajatFgvHivas.empty()) {
-        r.AktKifejezes = std::move(er.erModKif);
+        // Empty: the text stopped in is r's unchanged.
+        if (!er.erModKif.empty()) r.AktKifejezes = std::move(er.erModKif);
         vanEredmeny = SajatFgvEredmeny(*this, erSt, erTip);
         if (!vanEredmeny) {
           if (t != nullptr && t->SFgv && t->Befejezett) {
@@ -453,7 +463,7 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
             Verem->Pop(kivett);
             return BelsoHiba(Fmt(B("A függvény (%s) eredmény nélkül ért véget!"), t->SFgvRec.SajatFgvHivas));
           }
-          hiba = SzubrutinHivasKezdes(*this, er.erSajatFgvHivas, r);
+          hiba = SzubrutinHivasKezdes(*this, er.erSajatFgvHivas, &r);
           if (!hiba.empty()) return hiba;
           const int c = Verem->Teteje()->HivottKodIndex;
           AktUtKodIndex = c;

@@ -33,6 +33,7 @@ struct TKifRekAllapot {
   int KiertSajatFgvHivasDb = 0;
   bool Frissit = false;
   TKifFolytatas Folytatas;
+  bool SzovegHivasban = false;
 };
 
 struct TUtasitasAllapot {

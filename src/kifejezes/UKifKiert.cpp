@@ -103,6 +103,15 @@ bool VanValtozoVagyHivas(std::string_view t) {
   return false;
 }
 
+// Whether t may be a literal at all: no literal holds a "(" outside a string
+// or character literal (at most 257 characters) or a set. Saves copying a long
+// expression only to find it is none.
+bool LiteralLehet(std::string_view t) {
+  if (t.size() <= 257 || t.find('(') == std::string_view::npos) return true;
+  const size_t eleje = t.find_first_not_of(' ');
+  return eleje != std::string_view::npos && t[eleje] == '[';
+}
+
 bool SzimplaTipus(int t) { return (t >= 1 && t <= 4) || t == 6 || t == 7; }
 
 // Check-time analyses of arguments and indices started inside an analysis that
@@ -142,6 +151,7 @@ void KifRekAlaphelyzet(TKifRek& r) {
   r.KiertSajatFgvHivasDb = 0;
   r.Frissit = false;
   r.Folytatas = TKifFolytatas{};
+  r.SzovegHivasban = false;
 }
 
 // ---- list splitting -----------------------------------------------------------------------
@@ -273,8 +283,14 @@ std::string KifKiertLepesekkel(TProjekt& p, std::string_view kif, TKifEredmenyRe
 
 TKifKiert::TKifKiert(TProjekt& p, std::string_view eredetiKif, bool konstKifIn, bool szintEll, bool kifKelle,
                      int kodIndex, TKifFolytatas* folytatas)
-    : P(p), EredetiKif(eredetiKif), KonstKifIn(konstKifIn), SzintEll(szintEll), KodIndex(kodIndex),
-      Fogalom(&Uz(15)), KifKelle(kifKelle), Folytatas_(folytatas) {
+    : P(p), KonstKifIn(konstKifIn), SzintEll(szintEll), KodIndex(kodIndex), Fogalom(&Uz(15)), KifKelle(kifKelle),
+      Folytatas_(folytatas) {
+  if (Folytatas_) {
+    EredetiKif = eredetiKif;
+  } else {
+    EredetiKifTar_.assign(eredetiKif);
+    EredetiKif = EredetiKifTar_;
+  }
   std::string h;
   EgyValtHivKif = EgyValtozoHivatkozas(P, EredetiKif, KodIndex, h);
   if (!h.empty()) {
@@ -357,21 +373,25 @@ void TKifKiert::Ellenorzes() {
   FiktValt = false;
   ModKif.clear();
   ErAdatTorles();
-  Kif = EredetiKif;
+  // A text stopped in before is copied only when the analysis changes it
+  // (see ZarojelFeldolgozas); until then Kif is EredetiKif.
+  KifKesleltetve_ = !SzintEll && Folytatas_ && Folytatas_->Van && !Lepesek;
+  if (KifKesleltetve_) Kif.clear();
+  else Kif = EredetiKif;
 
   TKonstansFelismeres e;
   TValtozo* v = nullptr;
-  if (KonstansFelismeres(Kif, e) > 0) {
+  if (LiteralLehet(EredetiKif) && KonstansFelismeres(EredetiKif, e) > 0) {
     KifTipSsz = e.Tipus;
     KifErt = std::move(e.Szoveg);
     SzintHelyes = SzemHelyes = true;
-  } else if ((v = FiktivValtozo(P, Kif))) {
+  } else if ((v = FiktivValtozo(P, EredetiKif))) {
     if (KonstKifIn) {
       Hibas(Uz(2));
     } else {
       FiktValt = true;
       if (KifKelle) {
-        KifErt = Kif;
+        KifErt = EredetiKif;
         KifTipSsz = ValtozoTipSsz(*v);
       } else {
         erAdat = v->Ertek();
@@ -379,8 +399,8 @@ void TKifKiert::Ellenorzes() {
         if (v->Tipus) erAdatTipLeir = v->Tipus->TipusLeiras;
       }
     }
-  } else if (KodIndex >= 0 && KodIndex < P.ModulDb() && HivhatoAzonosito(Kif) &&
-             (v = P.Modulok[KodIndex].Valtozok.Keres(Kif)) && (ValtozoTipSsz(*v) == 11 || ValtozoTipSsz(*v) == 12)) {
+  } else if (KodIndex >= 0 && KodIndex < P.ModulDb() && HivhatoAzonosito(EredetiKif) &&
+             (v = P.Modulok[KodIndex].Valtozok.Keres(EredetiKif)) && (ValtozoTipSsz(*v) == 11 || ValtozoTipSsz(*v) == 12)) {
     erAdat = v->Ertek();
     erAdatTipSsz = ValtozoTipSsz(*v);
     if (v->Tipus) erAdatTipLeir = v->Tipus->TipusLeiras;
@@ -435,12 +455,33 @@ bool TKifKiert::KellMegVizsgalat(std::string_view t) const {
 }
 
 void TKifKiert::ZarojelFeldolgozas() {
+  size_t ny = 0, cs = 0;
+  TZarojelKereso& zarojelek = Zarojelek();
+  bool megvan = false;  // the first group is found already
+  if (KifKesleltetve_) {
+    // A text stopped in before mostly stops at its next group, another own
+    // function's call, unchanged: then it is not copied at all.
+    if (Helyes() && (KifKelle || erAdat == nullptr) && zarojelek.Kovetkezo(EredetiKif, ny, cs)) {
+      megvan = true;
+      const std::string_view i = EredetiKif[ny] == '(' ? ElozoAzonositoResz(EredetiKif, ny) : std::string_view();
+      if (HivhatoAzonosito(i) && P.Szubrutinok.IndexOf(i) >= 0) {
+        FuggvenyHivas(std::string(i), ny - i.size(), ny, cs);
+        if (!Helyes() || !SajatFgvHivas.empty()) {
+          KifErt.clear();
+          KifTipSsz = 0;
+          return;
+        }
+      }
+    }
+    Kif.assign(EredetiKif);
+    KifKesleltetve_ = false;
+  }
   // Every round removes a group, fails, or stops; the bound only guards
   // against a state the steps exclude.
   size_t korlat = Kif.size() + 16;
-  size_t ny = 0, cs = 0;
-  TZarojelKereso& zarojelek = Zarojelek();
-  while (Helyes() && SajatFgvHivas.empty() && KellMegVizsgalat(Kif) && zarojelek.Kovetkezo(Kif, ny, cs)) {
+  while (Helyes() && SajatFgvHivas.empty() && KellMegVizsgalat(Kif) &&
+         (megvan || zarojelek.Kovetkezo(Kif, ny, cs))) {
+    megvan = false;
     if (korlat-- == 0) {
       Ejnye(Fmt(B("A zárójelek feldolgozása nem halad (%s)!"), Kif));
       Hibas({});
@@ -510,7 +551,7 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
   const int ig = static_cast<int>(csuko) + 1;
   auto argumentumok = [&](std::vector<std::string>& elemek) {
     bool zv = false;
-    std::string uz = ListaFelbontas(std::string_view(Kif).substr(nyito + 1, csuko - nyito - 1), false, zv, elemek);
+    std::string uz = ListaFelbontas(Szoveg().substr(nyito + 1, csuko - nyito - 1), false, zv, elemek);
     if (!uz.empty()) Hibas(uz);
     return uz.empty();
   };
@@ -539,12 +580,14 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
     } else {
       // The call is handed back; the interpreter runs the function and
       // analyses the text again with the result in place of the call.
-      SajatFgvHivas.assign(Kif, azonKezd, csuko + 1 - azonKezd);
+      SajatFgvHivas.assign(Szoveg().substr(azonKezd, csuko + 1 - azonKezd));
       if (Folytatas_) Folytatas_->Van = true;
       KifTipSsz = 0;
       KifErt.clear();
       // The loop stops here; only the steps display reads Kif afterwards.
-      if (Lepesek) ModKif = Kif;
+      // Not copied yet: the text stopped in is the one given.
+      if (KifKesleltetve_) ModKif.clear();
+      else if (Lepesek) ModKif = Kif;
       else ModKif = std::move(Kif);
     }
     return;

@@ -29,7 +29,8 @@ struct TKifEredmenyRek {
   std::string erTipLeir;       // type name (1..7) or the reference's resolved description
   bool erFiktValt = false;     // the whole text is a fictitious variable's name
   std::string erSajatFgvHivas; // run time: the own-function call the analysis stopped at
-  std::string erModKif;        // run time: the working text at that stop
+  std::string erModKif;        // run time: the working text at that stop (empty with a
+                               // continuation when it is the analysed text unchanged)
   bool erEgyValtHiv = false;   // the text is one variable reference
   TAdat* erAdat = nullptr;     // the referenced value object (not owned)
   int erKarInd = 0;            // 1-based character position for a character of a string
@@ -62,6 +63,7 @@ struct TKifRek {
   int SajatFgvDb = 0;           // own-function calls in Kifejezes
   int KiertSajatFgvHivasDb = 0; // run time: own-function calls already evaluated
   TKifFolytatas Folytatas;      // run time: how AktKifejezes was left by the analyser
+  bool SzovegHivasban = false;  // run time: AktKifejezes went with the call it waits for
   bool Frissit = false;         // run time: reset before the next analysis
   // Run time: the compiled form of Kifejezes (null: the analyser evaluates
   // it), made at its first evaluation.
@@ -86,7 +88,8 @@ void KifRekAlaphelyzet(TKifRek& r);
 // text's, so both are skipped: otherwise every call of a long expression
 // would cost its whole length twice more. folytatas (run time): kif's state
 // when the analyser stopped in it before (see TKifFolytatas); it is updated
-// for the next analysis when this one stops at a call too.
+// for the next analysis when this one stops at a call too, and kif must stay
+// unchanged while the analysis runs.
 std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn, bool szintEll,
                              TKifEredmenyRek& er, int kodIndex, bool kifKelle, bool hivasraVar = false,
                              TKifFolytatas* folytatas = nullptr);
@@ -166,6 +169,8 @@ class TKifKiert {
   // EredetiKif when first asked: most analyses never ask).
   bool KellFiktValtHivKez();
   TZarojelKereso& Zarojelek();
+  // The working text: Kif, or EredetiKif while Kif is not copied yet.
+  std::string_view Szoveg() const { return KifKesleltetve_ ? EredetiKif : std::string_view(Kif); }
   void ZarojelFeldolgozas();
   void FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito, size_t csuko);
   void SzakaszKiertekeles(std::string& t, std::string& ert, int& tip);
@@ -195,7 +200,10 @@ class TKifKiert {
   void ValtozoHivatkozasBehelyettesites(std::string& t);
 
   TProjekt& P;
-  std::string EredetiKif;
+  // The text analysed: the caller's own while it stays put (a record's text
+  // with Folytatas_), a copy otherwise.
+  std::string EredetiKifTar_;
+  std::string_view EredetiKif;
   std::string Kif;
   bool KonstKifIn;
   bool SzintEll;
@@ -224,4 +232,5 @@ class TKifKiert {
   // Run time: the state the analysis starts from and leaves (null: none).
   TKifFolytatas* Folytatas_ = nullptr;
   TZarojelKereso SajatZarojelek_;  // the search's state without Folytatas_
+  bool KifKesleltetve_ = false;     // Kif is EredetiKif, not copied yet
 };
