@@ -214,23 +214,36 @@ std::string SzubrutinHivasKezdes(TFuttato& f, std::string_view h, TKifRek* r) {
       s.HivoVanJobbOldal = false;
     }
     if (r) {
-      // The text can be long and nothing reads it in r until the result
-      // is back: it is moved, not copied.
+      // All of r but its text, which follows once the element is on the stack.
       std::string szoveg = std::move(r->AktKifejezes);
       r->AktKifejezes.clear();
       s.KifRek = *r;
-      s.KifRek.AktKifejezes = std::move(szoveg);
-      r->SzovegHivasban = true;
+      r->AktKifejezes = std::move(szoveg);
     }
   }
   TVeremElem* elem = e.get();
   std::string hiba = f.Verem->Push(std::move(e));
   if (!hiba.empty()) return hiba;
+  const bool szovegVele = r && elem->SFgv;
+  if (szovegVele) {
+    // The text can be long and nothing reads it in r until the result is
+    // back: it is moved, not copied.
+    elem->SFgvRec.KifRek.AktKifejezes = std::move(r->AktKifejezes);
+    r->AktKifejezes.clear();
+    r->SzovegHivasban = true;
+  }
 
   std::vector<std::string> aktualis;
   if (!HivasParameterei(h, aktualis))
-    return BelsoHiba(Fmt(B("A hívás (%s) paraméterei nem bonthatók fel!"), h));
-  return ParameterAtadas(p, k, *fej, aktualis, *elem);
+    hiba = BelsoHiba(Fmt(B("A hívás (%s) paraméterei nem bonthatók fel!"), h));
+  else
+    hiba = ParameterAtadas(p, k, *fej, aktualis, *elem);
+  if (!hiba.empty() && szovegVele) {
+    // The call did not start: r is left as it was.
+    r->AktKifejezes = elem->SFgvRec.KifRek.AktKifejezes;
+    r->SzovegHivasban = false;
+  }
+  return hiba;
 }
 
 bool SajatFgvEredmeny(const TFuttato& f, std::string& erSt, int& erTip) {
