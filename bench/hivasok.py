@@ -5,7 +5,12 @@ For each shape the number of calls doubles; the table shows wall time, user
 time and peak resident memory per size and the time ratio to the previous
 size (about 2 when the cost is linear in the calls, about 4 when quadratic).
 
-  bench/hivasok.py [path/to/brevio-cli]   (default: build/release/bin/brevio-cli)
+  bench/hivasok.py [path/to/brevio-cli [repetitions]]
+      (default: build/release/bin/brevio-cli, 1 repetition)
+
+With repetitions above 1 the main program runs the assignment that many
+times in a loop: once the cost is linear a single line takes too little
+time for the ratio to be read.
 
 Shapes:
   egesz   I<-F(1)+F(1)+...            integer results: the text shrinks
@@ -21,19 +26,24 @@ import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 cli = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "build", "release", "bin", "brevio-cli")
+rep = int(sys.argv[2]) if len(sys.argv) > 2 else 1
 if not os.access(cli, os.X_OK):
     sys.exit("brevio-cli not found: %s" % cli)
 
 
 def table(rows):
     head = ("Funkció", "Azonosító", "Típus", "Jelleg")
-    cells = [head] + [("adat",) + r for r in rows]
+    cells = [head] + [r if len(r) == 4 else ("adat",) + r for r in rows]
     widths = [max(len(c[i]) for c in cells) + 2 for i in range(4)]
     line = lambda c: "".join(x.ljust(w) for x, w in zip(c, widths))
     return [line(head), "_" * len(line(head))] + [line(c) for c in cells[1:]] + [" " * sum(widths), ""]
 
 
 def project(main_rows, code, fn_rows, fn_code):
+    if rep > 1:
+        # code is the assignment and the output after it
+        main_rows = main_rows + [("Ciklusváltozó", "K", "Egész", "M")]
+        code = ["for K <- 1, %d" % rep, "  " + code[0]] + code[1:]
     lines = table(main_rows) + code + [""] + table(fn_rows) + fn_code
     return ("\r\n".join(lines) + "\r\n").encode("cp1250")
 

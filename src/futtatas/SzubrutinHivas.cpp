@@ -54,15 +54,21 @@ bool HivasParameterei(std::string_view h, std::vector<std::string>& aktualis) {
 }
 
 // Replaces the own-function call in kif (the innermost bracket group, as the
-// analyser found it, and the function name before it) by the result literal.
-// False when the call cannot be found there.
-bool HivasBehelyettesites(std::string& kif, std::string_view fgvNev, std::string_view ert, int tip) {
+// analyser found it and left it in f, and the function name before it) by
+// the result literal; f then says where the next analysis goes on. False
+// when the call cannot be found there.
+bool HivasBehelyettesites(std::string& kif, std::string_view fgvNev, std::string_view ert, int tip,
+                          TKifFolytatas& f) {
   size_t kezd = 0, veg = 0;
-  if (!LegbelsoZarojelesResz(kif, kezd, veg) || kif[kezd] != '(' || kezd < fgvNev.size()) return false;
+  const bool ismert = f.Van && f.Zarojelek.Talalt(kezd, veg) && kezd < veg && veg < kif.size();
+  if (!ismert && !f.Zarojelek.Kovetkezo(kif, kezd, veg)) return false;
+  if (kif[kezd] != '(' || kezd < fgvNev.size()) return false;
   const size_t nevKezd = kezd - fgvNev.size();
   if (!AzonosKulcs(std::string_view(kif).substr(nevKezd, fgvNev.size()), fgvNev)) return false;
   if (nevKezd > 0 && AzonositoKarakter(kif[nevKezd - 1])) return false;
+  const size_t hossz = kif.size();
   EredmenyBeiras(kif, static_cast<int>(nevKezd) + 1, static_cast<int>(veg) + 1, tip, ert);
+  f.Zarojelek.Csere(kif, hossz);
   return true;
 }
 
@@ -177,7 +183,7 @@ std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejUtasitas& 
   return {};
 }
 
-std::string SzubrutinHivasKezdes(TFuttato& f, std::string_view h, const TKifRek& r) {
+std::string SzubrutinHivasKezdes(TFuttato& f, std::string_view h, TKifRek* r) {
   TProjekt& p = f.P;
   std::string_view nev;
   const int c = HivottModul(p, h, nev);
@@ -207,16 +213,37 @@ std::string SzubrutinHivasKezdes(TFuttato& f, std::string_view h, const TKifRek&
       s.HivoAktIndex = -1;
       s.HivoVanJobbOldal = false;
     }
-    s.KifRek = r;
+    if (r) {
+      // All of r but its text, which follows once the element is on the stack.
+      std::string szoveg = std::move(r->AktKifejezes);
+      r->AktKifejezes.clear();
+      s.KifRek = *r;
+      r->AktKifejezes = std::move(szoveg);
+    }
   }
   TVeremElem* elem = e.get();
   std::string hiba = f.Verem->Push(std::move(e));
   if (!hiba.empty()) return hiba;
+  const bool szovegVele = r && elem->SFgv;
+  if (szovegVele) {
+    // The text can be long and nothing reads it in r until the result is
+    // back: it is moved, not copied.
+    elem->SFgvRec.KifRek.AktKifejezes = std::move(r->AktKifejezes);
+    r->AktKifejezes.clear();
+    r->SzovegHivasban = true;
+  }
 
   std::vector<std::string> aktualis;
   if (!HivasParameterei(h, aktualis))
-    return BelsoHiba(Fmt(B("A hívás (%s) paraméterei nem bonthatók fel!"), h));
-  return ParameterAtadas(p, k, *fej, aktualis, *elem);
+    hiba = BelsoHiba(Fmt(B("A hívás (%s) paraméterei nem bonthatók fel!"), h));
+  else
+    hiba = ParameterAtadas(p, k, *fej, aktualis, *elem);
+  if (!hiba.empty() && szovegVele) {
+    // The call did not start: r is left as it was.
+    r->AktKifejezes = elem->SFgvRec.KifRek.AktKifejezes;
+    r->SzovegHivasban = false;
+  }
+  return hiba;
 }
 
 bool SajatFgvEredmeny(const TFuttato& f, std::string& erSt, int& erTip) {
@@ -355,7 +382,7 @@ std::string EljarasHivasVegrehajtas(TFuttato& f, TEljarasHivasUtasitas& u) {
     h += nevSzerint ? r.AktKifejezes : r.KifejezesErt;
   }
   h += ')';
-  std::string hiba = SzubrutinHivasKezdes(f, h, TKifRek{});
+  std::string hiba = SzubrutinHivasKezdes(f, h, nullptr);
   if (!hiba.empty()) return hiba;
   f.ElsoVegrehajtasBeallit(f.AktUtKodIndex, u.KovUtSsz, f.AktUtIndex);
   f.AktUtKodIndex = c;
@@ -432,13 +459,15 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
     // Back from the call this text was stopped at: analysing the same text
     // again would only find the same call (it is the first group the bracket
     // loop meets), so the result goes in at once.
-    bool vanEredmeny = SajatFgvEredmeny(*this, erSt, erTip) && t->SFgvRec.KifRek.AktKifejezes == r.AktKifejezes;
+    bool vanEredmeny = SajatFgvEredmeny(*this, erSt, erTip) &&
+                       (r.SzovegHivasban || t->SFgvRec.KifRek.AktKifejezes == r.AktKifejezes);
     if (!vanEredmeny) {
       const bool hivasraVar = r.KiertSajatFgvHivasDb < r.SajatFgvDb;
-      hiba = KifKiertFuttatas(P, r.AktKifejezes, false, false, er, AktUtKodIndex, kifKelle, hivasraVar);
+      hiba = KifKiertFuttatas(P, r.AktKifejezes, false, false, er, AktUtKodIndex, kifKelle, hivasraVar, &r.Folytatas);
       if (!hiba.empty()) return hiba;
       if (!er.erSajatFgvHivas.empty()) {
-        r.AktKifejezes = std::move(er.erModKif);
+        // Empty: the text stopped in is r's unchanged.
+        if (!er.erModKif.empty()) r.AktKifejezes = std::move(er.erModKif);
         vanEredmeny = SajatFgvEredmeny(*this, erSt, erTip);
         if (!vanEredmeny) {
           if (t != nullptr && t->SFgv && t->Befejezett) {
@@ -447,7 +476,7 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
             Verem->Pop(kivett);
             return BelsoHiba(Fmt(B("A függvény (%s) eredmény nélkül ért véget!"), t->SFgvRec.SajatFgvHivas));
           }
-          hiba = SzubrutinHivasKezdes(*this, er.erSajatFgvHivas, r);
+          hiba = SzubrutinHivasKezdes(*this, er.erSajatFgvHivas, &r);
           if (!hiba.empty()) return hiba;
           const int c = Verem->Teteje()->HivottKodIndex;
           AktUtKodIndex = c;
@@ -467,7 +496,7 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
       if (fgvNev.empty() || hivas.size() < fgvNev.size() ||
           !AzonosKulcs(std::string_view(hivas).substr(0, fgvNev.size()), fgvNev)) {
         Ejnye(Fmt(B("A függvényhívás (%s) nem a függvény (%s) nevével kezdődik!"), hivas, fgvNev));
-      } else if (!HivasBehelyettesites(r.AktKifejezes, fgvNev, erSt, erTip)) {
+      } else if (!HivasBehelyettesites(r.AktKifejezes, fgvNev, erSt, erTip, r.Folytatas)) {
         Ejnye(Fmt(B("A függvényhívás (%s) nem található a kifejezésben (%s)!"), hivas, r.AktKifejezes));
       }
       ++r.KiertSajatFgvHivasDb;

@@ -22,10 +22,12 @@ class TSzubrutinFejUtasitas;
 
 // Starts the call h (the subroutine's name and its bracketed actual
 // parameters) from the current statement: pushes the stack element (for a
-// function with a copy of the calling record r) and transfers the
-// parameters. The current statement is not changed: the caller then makes
-// the callee's header current. Returns the run-time error.
-std::string SzubrutinHivasKezdes(TFuttato& f, std::string_view h, const TKifRek& r);
+// function with the state of the calling record r, null for a procedure)
+// and transfers the parameters. r's text goes with the element rather than a
+// copy of it (r.SzovegHivasban) and comes back with the result. The current
+// statement is not changed: the caller then makes the callee's header
+// current. Returns the run-time error.
+std::string SzubrutinHivasKezdes(TFuttato& f, std::string_view h, TKifRek* r);
 
 // Ends the call on the top of the stack and makes the caller current again.
 // A procedure's element is always popped, a function's only with

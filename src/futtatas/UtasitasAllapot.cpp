@@ -31,7 +31,8 @@ TUtasitasAllapot Mentes(TUtasitas& u) {
   }
   KifRekekBejarasa(u, [&](TKifRek& r) {
     a.Rekek.push_back({r.AktKifejezes, r.ElsoKiertekeles, r.EgyValtHiv, r.KarInd, r.Kiertekelt, r.VHivAdat,
-                       r.KifejezesErt, r.KifejezesTip, r.KifejezesTipLeir, r.KiertSajatFgvHivasDb, r.Frissit});
+                       r.KifejezesErt, r.KifejezesTip, r.KifejezesTipLeir, r.KiertSajatFgvHivasDb, r.Frissit,
+                       r.Folytatas, r.SzovegHivasban});
   });
   return a;
 }
@@ -66,6 +67,8 @@ void Visszaallitas(TUtasitas& u, TUtasitasAllapot& a) {
       r.KifejezesTipLeir = std::move(m.KifejezesTipLeir);
       r.KiertSajatFgvHivasDb = m.KiertSajatFgvHivasDb;
       r.Frissit = m.Frissit;
+      r.Folytatas = std::move(m.Folytatas);
+      r.SzovegHivasban = m.SzovegHivasban;
     }
     ++k;
   });

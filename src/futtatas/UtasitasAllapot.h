@@ -32,6 +32,8 @@ struct TKifRekAllapot {
   std::string KifejezesTipLeir;
   int KiertSajatFgvHivasDb = 0;
   bool Frissit = false;
+  TKifFolytatas Folytatas;
+  bool SzovegHivasban = false;
 };
 
 struct TUtasitasAllapot {

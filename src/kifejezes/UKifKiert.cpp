@@ -103,6 +103,15 @@ bool VanValtozoVagyHivas(std::string_view t) {
   return false;
 }
 
+// Whether t may be a literal at all: no literal holds a "(" outside a string
+// or character literal (at most 257 characters) or a set. Saves copying a long
+// expression only to find it is none.
+bool LiteralLehet(std::string_view t) {
+  if (t.size() <= 257 || t.find('(') == std::string_view::npos) return true;
+  const size_t eleje = t.find_first_not_of(' ');
+  return eleje != std::string_view::npos && t[eleje] == '[';
+}
+
 bool SzimplaTipus(int t) { return (t >= 1 && t <= 4) || t == 6 || t == 7; }
 
 // Check-time analyses of arguments and indices started inside an analysis that
@@ -127,57 +136,6 @@ class TPeldaErtekesHatokor {
 
 }  // namespace
 
-bool LegbelsoZarojelesResz(std::string_view t, size_t& nyito, size_t& csuko) {
-  struct TNyitott {
-    uint32_t Poz;
-    bool Szamit;
-  };
-  std::array<TNyitott, 32> kis;
-  std::vector<TNyitott> nagy;
-  size_t db = 0;
-  auto push = [&](TNyitott e) {
-    if (db < kis.size()) kis[db] = e;
-    else nagy.push_back(e);
-    ++db;
-  };
-  auto at = [&](size_t k) -> TNyitott& { return k < kis.size() ? kis[k] : nagy[k - kis.size()]; };
-  auto pop = [&]() {
-    --db;
-    if (db >= kis.size()) nagy.pop_back();
-  };
-  int melyseg = 0, legjobb = 0;
-  bool sztring = false;
-  for (size_t i = 0; i < t.size(); ++i) {
-    char c = t[i];
-    if (c == '\1') {
-      sztring = !sztring;
-      continue;
-    }
-    if (sztring) continue;
-    if (c == '\'' && i + 2 < t.size() && t[i + 2] == '\'') {
-      i += 2;
-      continue;
-    }
-    if (c == '(' || c == '[') {
-      bool szamit = c == '(' || (i > 0 && AzonKar(t[i - 1]));
-      if (szamit) ++melyseg;
-      push({static_cast<uint32_t>(i), szamit});
-    } else if ((c == ')' || c == ']') && db > 0) {
-      TNyitott e = at(db - 1);
-      if (t[e.Poz] != (c == ')' ? '(' : '[')) continue;  // a stray closer: ignored
-      pop();
-      if (!e.Szamit) continue;
-      if (melyseg > legjobb) {
-        legjobb = melyseg;
-        nyito = e.Poz;
-        csuko = i;
-      }
-      --melyseg;
-    }
-  }
-  return legjobb > 0;
-}
-
 // ---- records ----------------------------------------------------------------------------
 
 void KifRekAlaphelyzet(TKifRek& r) {
@@ -192,6 +150,8 @@ void KifRekAlaphelyzet(TKifRek& r) {
   r.KifejezesTipLeir.clear();
   r.KiertSajatFgvHivasDb = 0;
   r.Frissit = false;
+  r.Folytatas = TKifFolytatas{};
+  r.SzovegHivasban = false;
 }
 
 // ---- list splitting -----------------------------------------------------------------------
@@ -278,8 +238,12 @@ void KonstKifKiertekeloTelepites(TProjekt& p) {
 // ---- the entry ----------------------------------------------------------------------------
 
 std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn, bool szintEll,
-                             TKifEredmenyRek& er, int kodIndex, bool kifKelle, bool hivasraVar) {
+                             TKifEredmenyRek& er, int kodIndex, bool kifKelle, bool hivasraVar,
+                             TKifFolytatas* folytatas) {
   er = TKifEredmenyRek{};
+  // *folytatas stays empty unless this analysis stops at a call too.
+  TKifFolytatas elozo;
+  if (folytatas) std::swap(elozo, *folytatas);
   if (!hivasraVar && !konstKifIn && !szintEll && p.GyorsKif && p.GyorsKif->Kiertekeles(p, kif, kodIndex, kifKelle, er))
     return {};
   if (Trim(kif).empty()) return Uz(0);
@@ -293,10 +257,11 @@ std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn,
     std::string h;
     if (!EgyValtozoHivatkozas(p, kif, kodIndex, h)) return Fmt(Uz(1), kif);
   }
-  TKifKiert k(p, kif, konstKifIn, szintEll, kifKelle, kodIndex);
+  TKifKiert k(p, kif, konstKifIn, szintEll, kifKelle, kodIndex, folytatas ? &elozo : nullptr);
   if (k.Hiba.empty()) k.Ellenorzes();
   if (!k.Hiba.empty()) return std::move(k.Hiba);
   er = std::move(k.KifEredmenyRek);
+  if (folytatas && !er.erSajatFgvHivas.empty()) *folytatas = std::move(elozo);
   return {};
 }
 
@@ -317,27 +282,14 @@ std::string KifKiertLepesekkel(TProjekt& p, std::string_view kif, TKifEredmenyRe
 // ---- the analyser ---------------------------------------------------------------------------
 
 TKifKiert::TKifKiert(TProjekt& p, std::string_view eredetiKif, bool konstKifIn, bool szintEll, bool kifKelle,
-                     int kodIndex)
-    : P(p), EredetiKif(eredetiKif), KonstKifIn(konstKifIn), SzintEll(szintEll), KodIndex(kodIndex),
-      Fogalom(&Uz(15)), KifKelle(kifKelle) {
-  // References must stay objects inside calls that need them: the keyboard
-  // functions and own functions with an output, array or record parameter.
-  if (VanKerekZarojelKivul(EredetiKif)) {
-    KellFiktValtHivKez = PosKivul("BILLBE", EredetiKif) > 0;
-    for (int k = 1; !KellFiktValtHivKez && k < P.ModulDb(); ++k) {
-      const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, k);
-      if (!fej || fej->Eljaras) continue;
-      bool kell = false;
-      for (size_t j = 0; j < fej->FormPar.size() && !kell; ++j) {
-        if (j < fej->FormParOut.size() && fej->FormParOut[j]) kell = true;
-        else if (fej->FormPar[j]) {
-          int t = ValtozoTipSsz(*fej->FormPar[j]);
-          kell = t == 8 || t == 9;
-        }
-      }
-      if (kell && k - 1 < P.Szubrutinok.Count() && PosKivul(P.Szubrutinok.Kulcs(k - 1), EredetiKif) > 0)
-        KellFiktValtHivKez = true;
-    }
+                     int kodIndex, TKifFolytatas* folytatas)
+    : P(p), KonstKifIn(konstKifIn), SzintEll(szintEll), KodIndex(kodIndex), Fogalom(&Uz(15)), KifKelle(kifKelle),
+      Folytatas_(folytatas) {
+  if (Folytatas_) {
+    EredetiKif = eredetiKif;
+  } else {
+    EredetiKifTar_.assign(eredetiKif);
+    EredetiKif = EredetiKifTar_;
   }
   std::string h;
   EgyValtHivKif = EgyValtozoHivatkozas(P, EredetiKif, KodIndex, h);
@@ -354,6 +306,33 @@ TKifKiert::TKifKiert(TProjekt& p, std::string_view eredetiKif, bool konstKifIn, 
     if (poz != 1) Ejnye(Fmt(B("A változóhivatkozás (%s) nem azonosítóval kezdődik!"), EredetiKif));
   }
 }
+
+bool TKifKiert::KellFiktValtHivKez() {
+  if (KellFiktValtHivKez_ >= 0) return KellFiktValtHivKez_ > 0;
+  // The keyboard functions and own functions with an output, array or record
+  // parameter.
+  bool kell = false;
+  if (VanKerekZarojelKivul(EredetiKif)) {
+    kell = PosKivul("BILLBE", EredetiKif) > 0;
+    for (int k = 1; !kell && k < P.ModulDb(); ++k) {
+      const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, k);
+      if (!fej || fej->Eljaras) continue;
+      bool van = false;
+      for (size_t j = 0; j < fej->FormPar.size() && !van; ++j) {
+        if (j < fej->FormParOut.size() && fej->FormParOut[j]) van = true;
+        else if (fej->FormPar[j]) {
+          int t = ValtozoTipSsz(*fej->FormPar[j]);
+          van = t == 8 || t == 9;
+        }
+      }
+      if (van && k - 1 < P.Szubrutinok.Count() && PosKivul(P.Szubrutinok.Kulcs(k - 1), EredetiKif) > 0) kell = true;
+    }
+  }
+  KellFiktValtHivKez_ = kell ? 1 : 0;
+  return kell;
+}
+
+TZarojelKereso& TKifKiert::Zarojelek() { return Folytatas_ ? Folytatas_->Zarojelek : SajatZarojelek_; }
 
 void TKifKiert::Hibas(std::string_view uzenet) {
   if (Hiba.empty()) Hiba.assign(uzenet.data(), uzenet.size());
@@ -394,21 +373,25 @@ void TKifKiert::Ellenorzes() {
   FiktValt = false;
   ModKif.clear();
   ErAdatTorles();
-  Kif = EredetiKif;
+  // A text stopped in before is copied only when the analysis changes it
+  // (see ZarojelFeldolgozas); until then Kif is EredetiKif.
+  KifKesleltetve_ = !SzintEll && Folytatas_ && Folytatas_->Van && !Lepesek;
+  if (KifKesleltetve_) Kif.clear();
+  else Kif = EredetiKif;
 
   TKonstansFelismeres e;
   TValtozo* v = nullptr;
-  if (KonstansFelismeres(Kif, e) > 0) {
+  if (LiteralLehet(EredetiKif) && KonstansFelismeres(EredetiKif, e) > 0) {
     KifTipSsz = e.Tipus;
     KifErt = std::move(e.Szoveg);
     SzintHelyes = SzemHelyes = true;
-  } else if ((v = FiktivValtozo(P, Kif))) {
+  } else if ((v = FiktivValtozo(P, EredetiKif))) {
     if (KonstKifIn) {
       Hibas(Uz(2));
     } else {
       FiktValt = true;
       if (KifKelle) {
-        KifErt = Kif;
+        KifErt = EredetiKif;
         KifTipSsz = ValtozoTipSsz(*v);
       } else {
         erAdat = v->Ertek();
@@ -416,8 +399,8 @@ void TKifKiert::Ellenorzes() {
         if (v->Tipus) erAdatTipLeir = v->Tipus->TipusLeiras;
       }
     }
-  } else if (KodIndex >= 0 && KodIndex < P.ModulDb() && HivhatoAzonosito(Kif) &&
-             (v = P.Modulok[KodIndex].Valtozok.Keres(Kif)) && (ValtozoTipSsz(*v) == 11 || ValtozoTipSsz(*v) == 12)) {
+  } else if (KodIndex >= 0 && KodIndex < P.ModulDb() && HivhatoAzonosito(EredetiKif) &&
+             (v = P.Modulok[KodIndex].Valtozok.Keres(EredetiKif)) && (ValtozoTipSsz(*v) == 11 || ValtozoTipSsz(*v) == 12)) {
     erAdat = v->Ertek();
     erAdatTipSsz = ValtozoTipSsz(*v);
     if (v->Tipus) erAdatTipLeir = v->Tipus->TipusLeiras;
@@ -458,7 +441,8 @@ void TKifKiert::SzintEllTorzs() {
 void TKifKiert::FutasTorzs() {
   // Kif is EredetiKif still (Ellenorzes set it and only read it since).
   SzemHelyes = true;
-  if (!KonstansBehelyettesites(P, Kif)) {
+  // A text stopped in before had its constants substituted then.
+  if (!(Folytatas_ && Folytatas_->Van) && !KonstansBehelyettesites(P, Kif)) {
     Hibas({});
     return;
   }
@@ -471,11 +455,33 @@ bool TKifKiert::KellMegVizsgalat(std::string_view t) const {
 }
 
 void TKifKiert::ZarojelFeldolgozas() {
+  size_t ny = 0, cs = 0;
+  TZarojelKereso& zarojelek = Zarojelek();
+  bool megvan = false;  // the first group is found already
+  if (KifKesleltetve_) {
+    // A text stopped in before mostly stops at its next group, another own
+    // function's call, unchanged: then it is not copied at all.
+    if (Helyes() && (KifKelle || erAdat == nullptr) && zarojelek.Kovetkezo(EredetiKif, ny, cs)) {
+      megvan = true;
+      const std::string_view i = EredetiKif[ny] == '(' ? ElozoAzonositoResz(EredetiKif, ny) : std::string_view();
+      if (HivhatoAzonosito(i) && P.Szubrutinok.IndexOf(i) >= 0) {
+        FuggvenyHivas(std::string(i), ny - i.size(), ny, cs);
+        if (!Helyes() || !SajatFgvHivas.empty()) {
+          KifErt.clear();
+          KifTipSsz = 0;
+          return;
+        }
+      }
+    }
+    Kif.assign(EredetiKif);
+    KifKesleltetve_ = false;
+  }
   // Every round removes a group, fails, or stops; the bound only guards
   // against a state the steps exclude.
   size_t korlat = Kif.size() + 16;
-  size_t ny = 0, cs = 0;
-  while (Helyes() && SajatFgvHivas.empty() && KellMegVizsgalat(Kif) && LegbelsoZarojelesResz(Kif, ny, cs)) {
+  while (Helyes() && SajatFgvHivas.empty() && KellMegVizsgalat(Kif) &&
+         (megvan || zarojelek.Kovetkezo(Kif, ny, cs))) {
+    megvan = false;
     if (korlat-- == 0) {
       Ejnye(Fmt(B("A zárójelek feldolgozása nem halad (%s)!"), Kif));
       Hibas({});
@@ -484,7 +490,10 @@ void TKifKiert::ZarojelFeldolgozas() {
     if (Kif[ny] == '(') {
       std::string_view i = ElozoAzonositoResz(Kif, ny);
       if (HivhatoAzonosito(i)) {
+        const size_t hossz = Kif.size();
         FuggvenyHivas(std::string(i), ny - i.size(), ny, cs);
+        // Replaced by its value unless the analysis stops at it.
+        if (Helyes() && SajatFgvHivas.empty()) zarojelek.Csere(Kif, hossz);
         if (Lepesek && Helyes()) LepesJel(Kif);
         continue;
       }
@@ -507,10 +516,14 @@ void TKifKiert::ZarojelFeldolgozas() {
         Hibas({});
         break;
       }
+      const size_t hossz = Kif.size();
       EredmenyBeiras(Kif, static_cast<int>(ny) + 1, static_cast<int>(cs) + 1, tip, ert,
                      FiktivValtozo(P, ert) != nullptr);
+      zarojelek.Csere(Kif, hossz);
       if (Lepesek) Lepesek->AtirasCsere(Kif, lepesDb);
     } else {
+      // A reference may be replaced beyond the bracket: the next search
+      // reads the whole text.
       IndexZarojel(ny, cs);
       if (Lepesek && Helyes()) LepesJel(Kif);
     }
@@ -538,7 +551,7 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
   const int ig = static_cast<int>(csuko) + 1;
   auto argumentumok = [&](std::vector<std::string>& elemek) {
     bool zv = false;
-    std::string uz = ListaFelbontas(std::string_view(Kif).substr(nyito + 1, csuko - nyito - 1), false, zv, elemek);
+    std::string uz = ListaFelbontas(Szoveg().substr(nyito + 1, csuko - nyito - 1), false, zv, elemek);
     if (!uz.empty()) Hibas(uz);
     return uz.empty();
   };
@@ -567,11 +580,14 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
     } else {
       // The call is handed back; the interpreter runs the function and
       // analyses the text again with the result in place of the call.
-      SajatFgvHivas.assign(Kif, azonKezd, csuko + 1 - azonKezd);
+      SajatFgvHivas.assign(Szoveg().substr(azonKezd, csuko + 1 - azonKezd));
+      if (Folytatas_) Folytatas_->Van = true;
       KifTipSsz = 0;
       KifErt.clear();
       // The loop stops here; only the steps display reads Kif afterwards.
-      if (Lepesek) ModKif = Kif;
+      // Not copied yet: the text stopped in is the one given.
+      if (KifKesleltetve_) ModKif.clear();
+      else if (Lepesek) ModKif = Kif;
       else ModKif = std::move(Kif);
     }
     return;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kifejezes/KonstansFelismeres.h"
+#include "kifejezes/ZarojelKereses.h"
 
 class TProjekt;
 class TAdat;
@@ -28,10 +29,23 @@ struct TKifEredmenyRek {
   std::string erTipLeir;       // type name (1..7) or the reference's resolved description
   bool erFiktValt = false;     // the whole text is a fictitious variable's name
   std::string erSajatFgvHivas; // run time: the own-function call the analysis stopped at
-  std::string erModKif;        // run time: the working text at that stop
+  std::string erModKif;        // run time: the working text at that stop (empty with a
+                               // continuation when it is the analysed text unchanged)
   bool erEgyValtHiv = false;   // the text is one variable reference
   TAdat* erAdat = nullptr;     // the referenced value object (not owned)
   int erKarInd = 0;            // 1-based character position for a character of a string
+};
+
+// Run time: a text the analyser stopped in at an own-function call, kept
+// with the statement's record so that the analysis after the call's result
+// goes on where it stopped instead of reading the whole text again.
+struct TKifFolytatas {
+  // The text is one the analyser stopped in (its constants are substituted;
+  // the results written in since hold none).
+  bool Van = false;
+  // The call's bracket group, and where the next search resumes once the
+  // result has replaced it.
+  TZarojelKereso Zarojelek;
 };
 
 // A prepared expression as a statement holds it.
@@ -48,6 +62,8 @@ struct TKifRek {
   std::string KifejezesTipLeir;
   int SajatFgvDb = 0;           // own-function calls in Kifejezes
   int KiertSajatFgvHivasDb = 0; // run time: own-function calls already evaluated
+  TKifFolytatas Folytatas;      // run time: how AktKifejezes was left by the analyser
+  bool SzovegHivasban = false;  // run time: AktKifejezes went with the call it waits for
   bool Frissit = false;         // run time: reset before the next analysis
   // Run time: the compiled form of Kifejezes (null: the analyser evaluates
   // it), made at its first evaluation.
@@ -70,9 +86,13 @@ void KifRekAlaphelyzet(TKifRek& r);
 // calls and still holding one. The compiled path would decline it only after
 // compiling all of it, and its brackets nest no deeper than the checked
 // text's, so both are skipped: otherwise every call of a long expression
-// would cost its whole length twice more.
+// would cost its whole length twice more. folytatas (run time): kif's state
+// when the analyser stopped in it before (see TKifFolytatas); it is updated
+// for the next analysis when this one stops at a call too, and kif must stay
+// unchanged while the analysis runs.
 std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn, bool szintEll,
-                             TKifEredmenyRek& er, int kodIndex, bool kifKelle, bool hivasraVar = false);
+                             TKifEredmenyRek& er, int kodIndex, bool kifKelle, bool hivasraVar = false,
+                             TKifFolytatas* folytatas = nullptr);
 
 // KifKiertFuttatas in run mode for a value, always by the analyser, with
 // every rewrite of the text recorded in lepesek (the first row is kif itself;
@@ -81,13 +101,6 @@ std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn,
 // functions, indices) are not recorded, their results arrive as one rewrite.
 std::string KifKiertLepesekkel(TProjekt& p, std::string_view kif, TKifEredmenyRek& er, int kodIndex,
                                TKifLepesek& lepesek);
-
-// The innermost bracket group of t, the one the analyser reduces next: the
-// leftmost of the deepest groups that count ("(" always, "[" only right after
-// an identifier or digit: an index, not a set). Positions 0-based; false when
-// there is none. When the analyser stops at an own-function call, this is the
-// call's bracket.
-bool LegbelsoZarojelesResz(std::string_view t, size_t& nyito, size_t& csuko);
 
 // Splits s at the commas outside strings and brackets. Returns the message
 // ("Hiányzó elem a lista végén!", "Hiányzó listaelem!") or empty. A trailing
@@ -133,7 +146,7 @@ class TKifKiert {
  public:
   // Create.
   TKifKiert(TProjekt& p, std::string_view eredetiKif, bool konstKifIn, bool szintEll, bool kifKelle,
-            int kodIndex);
+            int kodIndex, TKifFolytatas* folytatas = nullptr);
   TKifKiert(const TKifKiert&) = delete;
   TKifKiert& operator=(const TKifKiert&) = delete;
 
@@ -152,6 +165,12 @@ class TKifKiert {
   void SzintEllTorzs();
   void FutasTorzs();
   bool KellMegVizsgalat(std::string_view t) const;
+  // References must stay objects inside calls that need them (read from
+  // EredetiKif when first asked: most analyses never ask).
+  bool KellFiktValtHivKez();
+  TZarojelKereso& Zarojelek();
+  // The working text: Kif, or EredetiKif while Kif is not copied yet.
+  std::string_view Szoveg() const { return KifKesleltetve_ ? EredetiKif : std::string_view(Kif); }
   void ZarojelFeldolgozas();
   void FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito, size_t csuko);
   void SzakaszKiertekeles(std::string& t, std::string& ert, int& tip);
@@ -181,14 +200,16 @@ class TKifKiert {
   void ValtozoHivatkozasBehelyettesites(std::string& t);
 
   TProjekt& P;
-  std::string EredetiKif;
+  // The text analysed: the caller's own while it stays put (a record's text
+  // with Folytatas_), a copy otherwise.
+  std::string EredetiKifTar_;
+  std::string_view EredetiKif;
   std::string Kif;
   bool KonstKifIn;
   bool SzintEll;
   bool SzintHelyes = true;
   bool SzemHelyes = true;
   int KodIndex;
-  bool KellFiktValtHivKez = false;
   const std::string* Fogalom = nullptr;
   bool KifKelle;
   std::string KezdoValtAzon;
@@ -207,4 +228,9 @@ class TKifKiert {
   std::string erAdatTipLeir;
   int karInd = 0;
   std::string LepesElo, LepesUto;
+  signed char KellFiktValtHivKez_ = -1;  // -1: not read yet
+  // Run time: the state the analysis starts from and leaves (null: none).
+  TKifFolytatas* Folytatas_ = nullptr;
+  TZarojelKereso SajatZarojelek_;  // the search's state without Folytatas_
+  bool KifKesleltetve_ = false;     // Kif is EredetiKif, not copied yet
 };

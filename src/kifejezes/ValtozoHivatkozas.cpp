@@ -147,6 +147,9 @@ int ValtozoTipus(const TProjekt& p, std::string_view nev, int modul, bool& fikti
 
 bool EgyValtozoHivatkozas(const TProjekt& p, std::string_view t, int modul, std::string& hiba) {
   hiba.clear();
+  // Read only when the text starts with an identifier: a long expression
+  // must not be read to its first one.
+  if (t.empty() || !NagyBetuKar(t[0])) return false;
   size_t poz = 0, hossz = 0;
   if (!KovetkezoAzonosito(t, 0, poz, hossz) || poz != 0) return false;
   std::string_view azon = t.substr(0, hossz);
@@ -310,7 +313,7 @@ void TKifKiert::IndexZarojel(size_t nyito, size_t csuko) {
 
   const bool egesz = kezd == 0 && veg == Kif.size();
   const int tip = erAdatTipSsz;
-  if ((KellFiktValtHivKez && tip != 11 && tip != 12 && tip != 53) || tip == 8 || tip == 9) {
+  if ((tip != 11 && tip != 12 && tip != 53 && KellFiktValtHivKez()) || tip == 8 || tip == 9) {
     std::string nev = FiktivValtozoLetrehozas(P, erAdatTipLeir, erAdat);
     EredmenyBeiras(Kif, static_cast<int>(kezd) + 1, static_cast<int>(veg), tip, nev, true);
     if (!(egesz && !KifKelle)) ErAdatTorles();
