@@ -11,7 +11,7 @@
 #include "felulet/Kodolas.h"
 #include "felulet/RendesFajl.h"
 #include "felulet/Uzenetek.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ void TFajlValtozo::Zaras() {
 
 // ---- text files ------------------------------------------------------------------
 
-TSzovFajlValtozo::TSzovFajlValtozo(const TProjekt& p, std::string azon)
+TSzovFajlValtozo::TSzovFajlValtozo(const TDeklaraciok& p, std::string azon)
     : TFajlValtozo(p, std::move(azon), B("Szövegfájl"), true) {}
 
 void TSzovFajlValtozo::Nyitas(std::string_view fspec, TFajlNyitasiMod nym) {
@@ -430,7 +430,7 @@ void TSzovFajlValtozo::FKi(std::string_view Sor, bool Soremeles) {
 
 // ---- typed files ---------------------------------------------------------------
 
-TTipFajlValtozo::TTipFajlValtozo(const TProjekt& p, std::string azon, std::string_view megadottTipusLeiras,
+TTipFajlValtozo::TTipFajlValtozo(const TDeklaraciok& p, std::string azon, std::string_view megadottTipusLeiras,
                                  std::string_view elemtipusSt)
     : TFajlValtozo(p, std::move(azon), megadottTipusLeiras, true),
       Elemtipus(std::make_unique<TTipus>(p, Azon + "_TIPUS", std::string(elemtipusSt))) {}

@@ -6,9 +6,9 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "kifejezes/Literal.h"
-#include "kifejezes/ValosKerekites.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/Literal.h"
+#include "adat/ValosKerekites.h"
+#include "adat/TipusLeiras.h"
 
 namespace {
 
@@ -213,7 +213,7 @@ namespace {
 // once, so a large array of a simple type costs one allocation per element.
 class TElemGyarto {
  public:
-  TElemGyarto(const TProjekt& p, std::string_view leiras) : p_(p), leiras_(leiras) {
+  TElemGyarto(const TDeklaraciok& p, std::string_view leiras) : p_(p), leiras_(leiras) {
     k_ = FeloldottTipusSorszam(leiras_);
     if (k_ == tsRovidSztring && !SztringTipusElemzes(p, leiras_, maxHossz_).empty()) k_ = -1;
   }
@@ -230,7 +230,7 @@ class TElemGyarto {
   }
 
  private:
-  const TProjekt& p_;
+  const TDeklaraciok& p_;
   std::string_view leiras_;
   int k_ = -1;
   int maxHossz_ = 0;
@@ -265,7 +265,7 @@ bool TombSzovegOlvasas(std::string_view st, int dimenzio, std::string_view oszta
 
 }  // namespace
 
-TEgydimtombAdat::TEgydimtombAdat(const TProjekt& p, std::string_view st, std::string_view elemTipusLeiras,
+TEgydimtombAdat::TEgydimtombAdat(const TDeklaraciok& p, std::string_view st, std::string_view elemTipusLeiras,
                                  int meret)
     : TAdat(TAdatFajta::Egydimtomb) {
   std::string feloldott = TipusFeloldas(p, elemTipusLeiras);
@@ -298,7 +298,7 @@ void TEgydimtombAdat::AdatBeallitas(std::string_view st) {
   for (const std::string& e : t.Elemek) Adat.push_back(EgyszeruAdatLetrehozas(e, t.ElemTipus));
 }
 
-TKetdimtombAdat::TKetdimtombAdat(const TProjekt& p, std::string_view st, std::string_view elemTipusLeiras,
+TKetdimtombAdat::TKetdimtombAdat(const TDeklaraciok& p, std::string_view st, std::string_view elemTipusLeiras,
                                  int meret1, int meret2)
     : TAdat(TAdatFajta::Ketdimtomb) {
   std::string feloldott = TipusFeloldas(p, elemTipusLeiras);
@@ -345,7 +345,7 @@ void TKetdimtombAdat::AdatBeallitas(std::string_view st) {
 
 // ---- records ---------------------------------------------------------------------------
 
-TRekordAdat::TRekordAdat(const TProjekt& p, std::string_view tipusLeiras, bool kellAdatLetrehozas)
+TRekordAdat::TRekordAdat(const TDeklaraciok& p, std::string_view tipusLeiras, bool kellAdatLetrehozas)
     : TAdat(TAdatFajta::Rekord), TipusLeiras(TipusFeloldas(p, tipusLeiras)) {
   std::vector<std::string> reszek = RekordMezok(TipusLeiras);
   if (reszek.size() < 2) {
@@ -443,7 +443,7 @@ std::unique_ptr<TAdat> EgyszeruAdatLetrehozas(std::string_view st, int tipSsz) {
   }
 }
 
-std::unique_ptr<TAdat> AdatLetrehozas(const TProjekt& p, std::string_view st, std::string_view tipusLeiras) {
+std::unique_ptr<TAdat> AdatLetrehozas(const TDeklaraciok& p, std::string_view st, std::string_view tipusLeiras) {
   std::string d = TipusFeloldas(p, tipusLeiras);
   int k = FeloldottTipusSorszam(d);
   if (KeszTip(k)) return EgyszeruAdatLetrehozas(st, k);

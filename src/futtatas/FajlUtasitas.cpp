@@ -10,10 +10,10 @@
 #include "felulet/Uzenetek.h"
 #include "futtatas/Futtato.h"
 #include "futtatas/KiirasForma.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
-#include "projekt/TLista.h"
+#include "nyelv/TLista.h"
 #include "utasitas/Utasitas.h"
 
 namespace {

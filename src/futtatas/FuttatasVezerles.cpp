@@ -15,7 +15,7 @@
 #include "futtatas/Verem.h"
 #include "kifejezes/GyorsKif.h"
 #include "projekt/Projekt.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 #include "utasitas/Utasitas.h"
 
 namespace {
@@ -226,7 +226,7 @@ void TFuttato::ModulVegeKezeles() {
       FutasBefejezes(false);
       return;
     }
-    const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, AktUtKodIndex);
+    const TSzubrutinFejRec* fej = SzubrutinFej(P, AktUtKodIndex);
     std::string hiba = SzubrutinHivasBefejezes(*this, fej ? fej->Eljaras : true);
     if (!hiba.empty()) Ejnye(hiba);
   }

@@ -11,7 +11,7 @@
 #include "futtatas/Billentyu.h"
 #include "futtatas/UCrt.h"
 #include "futtatas/Verem.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"

@@ -6,6 +6,7 @@
 #include "futtatas/Futtato.h"
 #include "kifejezes/KodKif.h"
 #include "kifejezes/UKifKiert.h"
+#include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"
 
 const TKodKif* KifRekKod(TFuttato& f, TKifRek& r) {

@@ -14,7 +14,7 @@
 #include "kifejezes/KodKif.h"
 #include "kifejezes/Operandus.h"
 #include "kifejezes/ValtozoHivatkozas.h"
-#include "nyelv/SzubrutinFej.h"
+#include "ellenorzes/SzubrutinFej.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"
@@ -106,7 +106,7 @@ int AktivUtasitas(const TFuttato& f, int c) {
 
 }  // namespace
 
-std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejUtasitas& fej,
+std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejRec& fej,
                             const std::vector<std::string>& aktualis, TVeremElem& e) {
   const size_t n = fej.FormPar.size();
   if (aktualis.size() != n) {
@@ -181,7 +181,7 @@ std::string SzubrutinHivasKezdes(TFuttato& f, std::string_view h, const TKifRek&
   TProjekt& p = f.P;
   std::string_view nev;
   const int c = HivottModul(p, h, nev);
-  const TSzubrutinFejUtasitas* fej = c > 0 ? SzubrutinFej(p, c) : nullptr;
+  const TSzubrutinFejRec* fej = c > 0 ? SzubrutinFej(p, c) : nullptr;
   if (fej == nullptr) return BelsoHiba(Fmt(B("A hívott szubrutin (%s) nem létezik!"), nev));
 
   const int k = f.AktUtKodIndex;
@@ -270,7 +270,7 @@ std::string SzubrutinHivasBefejezes(TFuttato& f, bool popMindenkeppen) {
     if (kov != -1) f.ElsoVegrehajtasBeallit(k, kov, e->HivoUtIndex);
   }
 
-  const TSzubrutinFejUtasitas* fej = SzubrutinFej(p, e->HivottKodIndex);
+  const TSzubrutinFejRec* fej = SzubrutinFej(p, e->HivottKodIndex);
   if (k > 0 && k < p.ModulDb()) {
     // Output values must survive the restoring even when the actual is a
     // variable of the caller's own module: keep them aside first.
@@ -315,7 +315,7 @@ std::string SzubrutinHivasBefejezes(TFuttato& f, bool popMindenkeppen) {
 std::string EljarasHivasVegrehajtas(TFuttato& f, TEljarasHivasUtasitas& u) {
   TProjekt& p = f.P;
   const int c = p.Szubrutinok.IndexOf(u.szAzon) + 1;
-  const TSzubrutinFejUtasitas* fej = c > 0 ? SzubrutinFej(p, c) : nullptr;
+  const TSzubrutinFejRec* fej = c > 0 ? SzubrutinFej(p, c) : nullptr;
   if (fej == nullptr) return BelsoHiba(Fmt(B("A hívott eljárás (%s) nem létezik!"), u.szAzon));
   const size_t n = u.AktPar.size();
   if (n != fej->FormPar.size()) {

@@ -9,7 +9,7 @@
 #include "felulet/Uzenetek.h"
 #include "futtatas/Billentyu.h"
 #include "futtatas/Futtato.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"

@@ -20,7 +20,7 @@
 #include "futtatas/SzubrutinHivas.h"
 #include "futtatas/UCrt.h"
 #include "kifejezes/EgeszSzabaly.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"

@@ -14,13 +14,13 @@
 #include "adat/Valtozo.h"
 #include "kifejezes/EgeszSzabaly.h"
 #include "kifejezes/KodKifProgram.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 #include "kifejezes/UKifKiert.h"
-#include "kifejezes/ValosKerekites.h"
+#include "adat/ValosKerekites.h"
 #include "kifejezes/ValtozoHivatkozas.h"
 #include "nyelv/Azonosito.h"
-#include "nyelv/TipusLeiras.h"
-#include "projekt/Projekt.h"
+#include "adat/TipusLeiras.h"
+#include "kifejezes/Kornyezet.h"
 
 // ---- reading values -----------------------------------------------------------------------
 
@@ -445,7 +445,7 @@ TAdat* KodKifHivatkozas(const TKodKif& k) {
   }
 }
 
-bool KodKifKiertekeles(const TKodKif& k, const TProjekt& p, bool kifKelle, TKifEredmenyRek& er) {
+bool KodKifKiertekeles(const TKodKif& k, const TKornyezet& p, bool kifKelle, TKifEredmenyRek& er) {
   (void)p;
   if (!kifKelle && (!k.EgyHiv || k.Szoveges)) return false;
   TAdat* utolso = nullptr;  // the last value object read

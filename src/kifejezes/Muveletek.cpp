@@ -12,8 +12,8 @@
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "kifejezes/EgeszSzabaly.h"
-#include "kifejezes/Halmaz.h"
-#include "kifejezes/Literal.h"
+#include "adat/Halmaz.h"
+#include "adat/Literal.h"
 #include "nyelv/USeged.h"
 
 namespace {

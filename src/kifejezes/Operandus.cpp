@@ -7,10 +7,10 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "kifejezes/Halmaz.h"
-#include "kifejezes/Literal.h"
+#include "adat/Halmaz.h"
+#include "adat/Literal.h"
 #include "nyelv/Azonosito.h"
-#include "projekt/Projekt.h"
+#include "kifejezes/Kornyezet.h"
 
 namespace {
 
@@ -240,7 +240,7 @@ int EredmenyBeiras(std::string& kif, int tol, int ig, int tipus, std::string_vie
   return static_cast<int>(kezd + (szokoz ? 1 : 0)) + 1;
 }
 
-bool KonstansBehelyettesites(const TProjekt& p, std::string& kif) {
+bool KonstansBehelyettesites(const TKornyezet& p, std::string& kif) {
   static const std::string nincsErtek = B("A konstansnak (%s) van típusa, de nincs értéke!");
   size_t start = 0, kezd = 0, hossz = 0;
   while (KovetkezoAzonosito(kif, start, kezd, hossz)) {

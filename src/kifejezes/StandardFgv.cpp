@@ -11,10 +11,10 @@
 #include "felulet/Uzenetek.h"
 #include "kifejezes/FajlFgv.h"
 #include "kifejezes/FuttatoSzolgaltatas.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 #include "kifejezes/Muveletek.h"
 #include "kifejezes/UKifKiert.h"
-#include "projekt/Projekt.h"
+#include "kifejezes/Kornyezet.h"
 
 namespace {
 

@@ -10,16 +10,16 @@
 #include "kifejezes/FuttatoSzolgaltatas.h"
 #include "kifejezes/GyorsKif.h"
 #include "kifejezes/KifLepesek.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 #include "kifejezes/Muveletek.h"
 #include "kifejezes/Operandus.h"
 #include "kifejezes/StandardFgv.h"
 #include "kifejezes/ValtozoHivatkozas.h"
 #include "nyelv/Azonosito.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 #include "nyelv/USeged.h"
-#include "projekt/Projekt.h"
-#include "utasitas/Utasitas.h"
+#include "kifejezes/Kornyezet.h"
+#include "kifejezes/SzubrutinFejRec.h"
 
 namespace {
 
@@ -236,14 +236,9 @@ std::string ListaFelbontas(std::string_view s, bool zaroVesszoLehet, bool& zaroV
 
 // ---- subroutine headers -------------------------------------------------------------------
 
-TSzubrutinFejUtasitas* SzubrutinFej(const TProjekt& p, int k) {
-  if (k <= 0 || k >= p.ModulDb()) return nullptr;
-  const TLista<TUtasitas>& u = p.Modulok[k].Utasitasok;
-  if (u.Ures()) return nullptr;
-  return dynamic_cast<TSzubrutinFejUtasitas*>(u.Obj(0));
-}
+TSzubrutinFejRec* SzubrutinFej(const TKornyezet& p, int k) { return p.SzubrutinFejRec(k); }
 
-bool VanJoSzubFej(const TProjekt& p, int k) {
+bool VanJoSzubFej(const TKornyezet& p, int k) {
   if (k == 0) {
     Ejnye(B("A KodIndex=0 (VanJoSzubFej)!"));
     return false;
@@ -253,7 +248,7 @@ bool VanJoSzubFej(const TProjekt& p, int k) {
 
 // ---- fictitious variables -----------------------------------------------------------------
 
-std::string FiktivValtozoLetrehozas(TProjekt& p, std::string_view tipusLeiras, TAdat* adat) {
+std::string FiktivValtozoLetrehozas(TKornyezet& p, std::string_view tipusLeiras, TAdat* adat) {
   std::string nev = "VVVVVVVVVVVV" + std::to_string(p.FValtHiv.Count() + 1);
   auto v = std::make_unique<TValtozo>(p, nev, tipusLeiras, false);
   v->KulsoAdat = adat;
@@ -270,14 +265,14 @@ void TKifKonstKiertekelo::KonstKifKiert(std::string_view kif, TKonstansFelismere
   e.Szoveg = std::move(er.erErt);
 }
 
-void KonstKifKiertekeloTelepites(TProjekt& p) {
+void KonstKifKiertekeloTelepites(TKornyezet& p) {
   if (!p.KonstKifKiertTulaj) p.KonstKifKiertTulaj = std::make_unique<TKifKonstKiertekelo>(p);
   p.KonstKifKiert = p.KonstKifKiertTulaj.get();
 }
 
 // ---- the entry ----------------------------------------------------------------------------
 
-std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn, bool szintEll,
+std::string KifKiertFuttatas(TKornyezet& p, std::string_view kif, bool konstKifIn, bool szintEll,
                              TKifEredmenyRek& er, int kodIndex, bool kifKelle, bool hivasraVar) {
   er = TKifEredmenyRek{};
   if (!hivasraVar && !konstKifIn && !szintEll && p.GyorsKif && p.GyorsKif->Kiertekeles(p, kif, kodIndex, kifKelle, er))
@@ -300,7 +295,7 @@ std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn,
   return {};
 }
 
-std::string KifKiertLepesekkel(TProjekt& p, std::string_view kif, TKifEredmenyRek& er, int kodIndex,
+std::string KifKiertLepesekkel(TKornyezet& p, std::string_view kif, TKifEredmenyRek& er, int kodIndex,
                                TKifLepesek& lepesek) {
   er = TKifEredmenyRek{};
   lepesek.Atiras(kif);
@@ -316,7 +311,7 @@ std::string KifKiertLepesekkel(TProjekt& p, std::string_view kif, TKifEredmenyRe
 
 // ---- the analyser ---------------------------------------------------------------------------
 
-TKifKiert::TKifKiert(TProjekt& p, std::string_view eredetiKif, bool konstKifIn, bool szintEll, bool kifKelle,
+TKifKiert::TKifKiert(TKornyezet& p, std::string_view eredetiKif, bool konstKifIn, bool szintEll, bool kifKelle,
                      int kodIndex)
     : P(p), EredetiKif(eredetiKif), KonstKifIn(konstKifIn), SzintEll(szintEll), KodIndex(kodIndex),
       Fogalom(&Uz(15)), KifKelle(kifKelle) {
@@ -325,7 +320,7 @@ TKifKiert::TKifKiert(TProjekt& p, std::string_view eredetiKif, bool konstKifIn, 
   if (VanKerekZarojelKivul(EredetiKif)) {
     KellFiktValtHivKez = PosKivul("BILLBE", EredetiKif) > 0;
     for (int k = 1; !KellFiktValtHivKez && k < P.ModulDb(); ++k) {
-      const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, k);
+      const TSzubrutinFejRec* fej = SzubrutinFej(P, k);
       if (!fej || fej->Eljaras) continue;
       bool kell = false;
       for (size_t j = 0; j < fej->FormPar.size() && !kell; ++j) {
@@ -417,7 +412,7 @@ void TKifKiert::Ellenorzes() {
       }
     }
   } else if (KodIndex >= 0 && KodIndex < P.ModulDb() && HivhatoAzonosito(Kif) &&
-             (v = P.Modulok[KodIndex].Valtozok.Keres(Kif)) && (ValtozoTipSsz(*v) == 11 || ValtozoTipSsz(*v) == 12)) {
+             (v = P.ModulValtozok(KodIndex).Keres(Kif)) && (ValtozoTipSsz(*v) == 11 || ValtozoTipSsz(*v) == 12)) {
     erAdat = v->Ertek();
     erAdatTipSsz = ValtozoTipSsz(*v);
     if (v->Tipus) erAdatTipLeir = v->Tipus->TipusLeiras;
@@ -550,7 +545,7 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
       Hibas(Fmt(Uz(5), i));
       return;
     }
-    const TSzubrutinFejUtasitas& fej = *SzubrutinFej(P, k);
+    const TSzubrutinFejRec& fej = *SzubrutinFej(P, k);
     if (fej.Eljaras) {
       Hibas(Fmt(Uz(6), i));
       return;
@@ -716,7 +711,7 @@ void TKifKiert::SzakaszKiertekeles(std::string& t, std::string& ert, int& tip) {
 
 void TKifKiert::EgyszeruValtozoBehelyettesites(std::string& t, int modul) {
   if (modul < 0 || modul >= P.ModulDb()) return;
-  const TLista<TValtozo>& valtozok = P.Modulok[modul].Valtozok;
+  const TLista<TValtozo>& valtozok = P.ModulValtozok(modul);
   size_t poz = 0, hossz = 0;
   std::string ert;
   for (size_t i = 0; Helyes() && KovetkezoAzonosito(t, i, poz, hossz);) {
@@ -728,7 +723,7 @@ void TKifKiert::EgyszeruValtozoBehelyettesites(std::string& t, int modul) {
     TValtozo* v = valtozok.Keres(azon);
     if (!v) continue;
     // A subroutine's own variable of any kind hides the main program's.
-    if (modul != KodIndex && KodIndex > 0 && P.Modulok[KodIndex].Valtozok.Keres(azon)) continue;
+    if (modul != KodIndex && KodIndex > 0 && P.ModulValtozok(KodIndex).Keres(azon)) continue;
     const int tip = ValtozoTipSsz(*v);
     const bool szogletes = utana < t.size() && t[utana] == '[';
     if (!SzimplaTipus(tip) && !((tip == 5 || tip == 10) && !szogletes)) continue;
@@ -833,8 +828,8 @@ void TKifKiert::EredmenyRekordKitoltes() {
 
 // ---- actual parameters of an own subroutine ---------------------------------------------
 
-std::string AktualisParameterEll(TProjekt& p, int modul, int szubrutin, const std::vector<std::string>& aktualis,
-                                 const TSzubrutinFejUtasitas& fej) {
+std::string AktualisParameterEll(TKornyezet& p, int modul, int szubrutin, const std::vector<std::string>& aktualis,
+                                 const TSzubrutinFejRec& fej) {
   (void)szubrutin;
   static const std::array<std::string, 8> k = {
       B("Az aktuális paraméterlista %d. eleme nem változóhivatkozás!"),

@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "kifejezes/KonstansFelismeres.h"
+#include "adat/KonstansFelismeres.h"
 
-class TProjekt;
+class TKornyezet;
 class TAdat;
 class TValtozo;
-class TSzubrutinFejUtasitas;
+struct TSzubrutinFejRec;
 class TKonstans;
 class TKodKif;
 class TKifLepesek;
@@ -71,7 +71,7 @@ void KifRekAlaphelyzet(TKifRek& r);
 // compiling all of it, and its brackets nest no deeper than the checked
 // text's, so both are skipped: otherwise every call of a long expression
 // would cost its whole length twice more.
-std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn, bool szintEll,
+std::string KifKiertFuttatas(TKornyezet& p, std::string_view kif, bool konstKifIn, bool szintEll,
                              TKifEredmenyRek& er, int kodIndex, bool kifKelle, bool hivasraVar = false);
 
 // KifKiertFuttatas in run mode for a value, always by the analyser, with
@@ -79,7 +79,7 @@ std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn,
 // the caller adds the result or the message). A stop at an own-function call
 // is reported as in KifKiertFuttatas; nested analyses (arguments of standard
 // functions, indices) are not recorded, their results arrive as one rewrite.
-std::string KifKiertLepesekkel(TProjekt& p, std::string_view kif, TKifEredmenyRek& er, int kodIndex,
+std::string KifKiertLepesekkel(TKornyezet& p, std::string_view kif, TKifEredmenyRek& er, int kodIndex,
                                TKifLepesek& lepesek);
 
 // The innermost bracket group of t, the one the analyser reduces next: the
@@ -98,41 +98,41 @@ std::string ListaFelbontas(std::string_view s, bool zaroVesszoLehet, bool& zaroV
 // Check-time test of the actual parameters of a call of own subroutine
 // `szubrutin` (its module index) from module `modul`, against its header.
 // Returns the message or empty.
-std::string AktualisParameterEll(TProjekt& p, int modul, int szubrutin,
+std::string AktualisParameterEll(TKornyezet& p, int modul, int szubrutin,
                                  const std::vector<std::string>& aktualis,
-                                 const TSzubrutinFejUtasitas& fej);
+                                 const TSzubrutinFejRec& fej);
 
 // Module k has a valid subroutine header as its first statement.
 // k = 0 is an internal inconsistency.
-bool VanJoSzubFej(const TProjekt& p, int k);
+bool VanJoSzubFej(const TKornyezet& p, int k);
 // The header statement of module k, or null.
-TSzubrutinFejUtasitas* SzubrutinFej(const TProjekt& p, int k);
+TSzubrutinFejRec* SzubrutinFej(const TKornyezet& p, int k);
 
 // Creates the fictitious variable "VVVVVVVVVVVV" + (count + 1) standing for
 // the given value object (not owned) with the given type description, appends
 // it to p.FValtHiv and returns its name.
-std::string FiktivValtozoLetrehozas(TProjekt& p, std::string_view tipusLeiras, TAdat* adat);
+std::string FiktivValtozoLetrehozas(TKornyezet& p, std::string_view tipusLeiras, TAdat* adat);
 
 // The constant-expression evaluator every project uses (check time, main
 // program context, value wanted).
 class TKifKonstKiertekelo final : public TKonstKifKiertekelo {
  public:
-  explicit TKifKonstKiertekelo(TProjekt& p) : P(p) {}
+  explicit TKifKonstKiertekelo(TKornyezet& p) : P(p) {}
   void KonstKifKiert(std::string_view kif, TKonstansFelismeres& e) override;
 
  private:
-  TProjekt& P;
+  TKornyezet& P;
 };
 
 // Installs a project-owned constant-expression evaluator into p.KonstKifKiert.
-void KonstKifKiertekeloTelepites(TProjekt& p);
+void KonstKifKiertekeloTelepites(TKornyezet& p);
 
 // One analysis: created, run once by Ellenorzes, then dropped. Use
 // KifKiertFuttatas unless the fields are needed.
 class TKifKiert {
  public:
   // Create.
-  TKifKiert(TProjekt& p, std::string_view eredetiKif, bool konstKifIn, bool szintEll, bool kifKelle,
+  TKifKiert(TKornyezet& p, std::string_view eredetiKif, bool konstKifIn, bool szintEll, bool kifKelle,
             int kodIndex);
   TKifKiert(const TKifKiert&) = delete;
   TKifKiert& operator=(const TKifKiert&) = delete;
@@ -180,7 +180,7 @@ class TKifKiert {
                         std::string& literal, size_t& veg);
   void ValtozoHivatkozasBehelyettesites(std::string& t);
 
-  TProjekt& P;
+  TKornyezet& P;
   std::string EredetiKif;
   std::string Kif;
   bool KonstKifIn;

@@ -7,14 +7,14 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "kifejezes/KonstansFelismeres.h"
-#include "kifejezes/Literal.h"
+#include "adat/KonstansFelismeres.h"
+#include "adat/Literal.h"
 #include "kifejezes/Operandus.h"
 #include "kifejezes/UKifKiert.h"
 #include "nyelv/Azonosito.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 #include "nyelv/USeged.h"
-#include "projekt/Projekt.h"
+#include "kifejezes/Kornyezet.h"
 
 namespace {
 
@@ -115,17 +115,17 @@ std::string ValtHivKiszed(std::string_view t, std::string_view azon, int poz, st
   return {};
 }
 
-TValtozo* FiktivValtozo(const TProjekt& p, std::string_view nev) {
+TValtozo* FiktivValtozo(const TKornyezet& p, std::string_view nev) {
   // Every fictitious name is longer than a declared identifier may be.
   if (nev.size() <= static_cast<size_t>(kAzonositoMaxHossz) || p.FValtHiv.Ures()) return nullptr;
   return p.FValtHiv.Keres(nev);
 }
 
-TValtozo* ValtozoKeresObj(const TProjekt& p, std::string_view nev, int modul) {
+TValtozo* ValtozoKeresObj(const TKornyezet& p, std::string_view nev, int modul) {
   if (TValtozo* f = FiktivValtozo(p, nev)) return f;
   if (modul < 0 || modul >= p.ModulDb()) return nullptr;
-  if (TValtozo* v = p.Modulok[modul].Valtozok.Keres(nev)) return v;
-  if (modul > 0) return p.Modulok[0].Valtozok.Keres(nev);
+  if (TValtozo* v = p.ModulValtozok(modul).Keres(nev)) return v;
+  if (modul > 0) return p.ModulValtozok(0).Keres(nev);
   return nullptr;
 }
 
@@ -135,7 +135,7 @@ int ValtozoTipSsz(const TValtozo& v) {
   return a ? AdatTipSsz(a) : 0;
 }
 
-int ValtozoTipus(const TProjekt& p, std::string_view nev, int modul, bool& fiktiv) {
+int ValtozoTipus(const TKornyezet& p, std::string_view nev, int modul, bool& fiktiv) {
   fiktiv = false;
   if (TValtozo* f = FiktivValtozo(p, nev)) {
     fiktiv = true;
@@ -145,7 +145,7 @@ int ValtozoTipus(const TProjekt& p, std::string_view nev, int modul, bool& fikti
   return v ? ValtozoTipSsz(*v) : 0;
 }
 
-bool EgyValtozoHivatkozas(const TProjekt& p, std::string_view t, int modul, std::string& hiba) {
+bool EgyValtozoHivatkozas(const TKornyezet& p, std::string_view t, int modul, std::string& hiba) {
   hiba.clear();
   size_t poz = 0, hossz = 0;
   if (!KovetkezoAzonosito(t, 0, poz, hossz) || poz != 0) return false;
@@ -158,7 +158,7 @@ bool EgyValtozoHivatkozas(const TProjekt& p, std::string_view t, int modul, std:
   return hiba.empty() && veg > 0 && static_cast<size_t>(veg) == t.size();
 }
 
-bool RekordMezoNev(const TProjekt& p, std::string_view nev, bool ell) {
+bool RekordMezoNev(const TKornyezet& p, std::string_view nev, bool ell) {
   for (const auto& e : p.Tipusok) {
     const TTipus* tp = e.Obj.get();
     if (!tp || tp->AlapTipSsz != 9) continue;
@@ -181,7 +181,7 @@ bool RekordMezoNev(const TProjekt& p, std::string_view nev, bool ell) {
   return false;
 }
 
-int AzonositoBesorolas(const TProjekt& p, std::string_view t, std::string_view i, int poz, int modul) {
+int AzonositoBesorolas(const TKornyezet& p, std::string_view t, std::string_view i, int poz, int modul) {
   int db = 0, masik = 0;
   bool mezo = false;
   if (p.Konstansok.IndexOf(i) >= 0) {

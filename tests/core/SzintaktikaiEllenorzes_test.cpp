@@ -12,8 +12,8 @@
 #include "ProjektEpito.h"
 #include "felulet/Kodolas.h"
 #include "projekt/Projekt.h"
-#include "utasitas/HibaAttekintes.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/HibaAttekintes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 #include "utasitas/Utasitas.h"
 
 namespace {

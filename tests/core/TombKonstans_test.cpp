@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "felulet/Kodolas.h"
-#include "kifejezes/TombKonstans.h"
+#include "adat/TombKonstans.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "kifejezes/Halmaz.h"
+#include "adat/Halmaz.h"
 
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 
 namespace {
 

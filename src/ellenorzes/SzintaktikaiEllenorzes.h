@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "utasitas/HibaAttekintes.h"
+#include "ellenorzes/HibaAttekintes.h"
 
 class TProjekt;
 class TUtasitas;

@@ -1,11 +1,11 @@
-#include "kifejezes/ValosKerekites.h"
+#include "adat/ValosKerekites.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 
 namespace {
 

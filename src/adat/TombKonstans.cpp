@@ -1,4 +1,4 @@
-#include "kifejezes/TombKonstans.h"
+#include "adat/TombKonstans.h"
 
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"

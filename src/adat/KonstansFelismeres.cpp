@@ -1,8 +1,8 @@
-#include "kifejezes/KonstansFelismeres.h"
+#include "adat/KonstansFelismeres.h"
 
-#include "kifejezes/Halmaz.h"
-#include "kifejezes/Literal.h"
-#include "kifejezes/TombKonstans.h"
+#include "adat/Halmaz.h"
+#include "adat/Literal.h"
+#include "adat/TombKonstans.h"
 
 namespace {
 
