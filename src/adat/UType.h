@@ -7,6 +7,11 @@
 // Values travel between the analyser, the statements and these objects as
 // internal value texts (internal-coded; CHR(1) delimits strings). Every
 // failure here is an internal-consistency report (Ejnye); processing goes on.
+//
+// Module adat, above nyelv: owns values and their text forms (literals,
+// sets, 15-digit reals, array constants), type descriptions, and the
+// constant, type and variable objects. It sees a program only as
+// TDeklaraciok (the declared constants and types and the size evaluator).
 #include <cstdint>
 #include <memory>
 #include <span>

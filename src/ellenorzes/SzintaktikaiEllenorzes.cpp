@@ -51,7 +51,7 @@ void TSzintEll::Futtatas(std::optional<TSzintEllEredmeny>* eredmeny) {
   KonstansokEllenorzese(P, Jelzok);
   Naplo("SzintEll - Konstansok ellenőrzése kész");
   // The editors colour the lines with an entry in KonstHibak and TipusHibak
-  // themselves once the check has finished (MenuFrissites).
+  // themselves once the check has finished (AllapotValtozott).
   Naplo("SzintEll - SzinKiemeles kész");
   P.Felulet.FigyeloFaFrissites(TFaFrissites::KonstFaKeszit);
   Naplo("SzintEll - KonstFaKeszit kész");
@@ -91,7 +91,7 @@ void TSzintEll::Futtatas(std::optional<TSzintEllEredmeny>* eredmeny) {
   P.Felulet.FigyeloFaFrissites(TFaFrissites::ValtFaKeszit);
   Naplo("SzintEll - ValtFaKeszit kész");
   // The editors' read-only state and the commands follow the new state.
-  P.Felulet.MenuFrissites();
+  P.Felulet.AllapotValtozott();
   Naplo("SzintEll - ModosithatosagBeallit kész");
 
   if (Jelzok.Hiba || (!Automatikus && P.Beall.Jelolo(jnSzintEllUzenet))) {

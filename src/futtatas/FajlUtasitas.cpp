@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "adat/FajlValtozo.h"
+#include "adat/TipusLeiras.h"
 #include "adat/UType.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
@@ -54,19 +55,19 @@ void ElsoParameterUtan(TEljarasHivasUtasitas& u) {
 
 // The text of a character or string value; false for another type.
 bool SzovegErtek(const TKifRek& r, std::string& szoveg) {
-  if (r.KifejezesTip == 3) {
+  if (r.KifejezesTip == tsKarakter) {
     unsigned char k = 0;
     if (!KarakterKonvertal(r.KifejezesErt, k)) return false;
     szoveg.assign(1, static_cast<char>(k));
     return true;
   }
-  if (r.KifejezesTip == 5 || r.KifejezesTip == 10) return SztringKonvertal(r.KifejezesErt, szoveg);
+  if (r.KifejezesTip == tsSztring || r.KifejezesTip == tsRovidSztring) return SztringKonvertal(r.KifejezesErt, szoveg);
   return false;
 }
 
 // The display form of a character or string value (watch-tree form).
 std::string MegjelenitoForma(const TKifRek& r) {
-  std::unique_ptr<TAdat> a = EgyszeruAdatLetrehozas(r.KifejezesErt, r.KifejezesTip == 3 ? 3 : 5);
+  std::unique_ptr<TAdat> a = EgyszeruAdatLetrehozas(r.KifejezesErt, r.KifejezesTip == tsKarakter ? tsKarakter : tsSztring);
   return a ? AdatToStr(a.get(), 3) : r.KifejezesErt;
 }
 
@@ -136,7 +137,7 @@ std::string PozicionalVegrehajtas(TFuttato& f, TPozicionalUtasitas& u) {
   std::string hiba;
   if (!ParameterekKiertekelese(f, u, hiba)) return hiba;
   int32_t poz = 0;
-  if (u.AktPar.size() < 2 || u.AktPar[1].KifejezesTip != 1 || !EgeszKonvertal(u.AktPar[1].KifejezesErt, poz)) {
+  if (u.AktPar.size() < 2 || u.AktPar[1].KifejezesTip != tsEgesz || !EgeszKonvertal(u.AktPar[1].KifejezesErt, poz)) {
     Ejnye(B("A POZICIONAL pozíciója nem egész szám!"));
     f.Ugras(u.KovUtSsz);
     return {};
@@ -166,7 +167,7 @@ std::string SzovFajlBeolvasas(TFuttato& f, TSzovFajlBeolvasoUtasitas& u) {
     std::string hiba = f.KifRekKiertekeles(false, r);
     if (!hiba.empty() || !r.Kiertekelt) return hiba;
     const bool soremeles = u.SorEmeles && u.AktIndex == n;
-    if (r.KifejezesTip == 53) {
+    if (r.KifejezesTip == tsSztringElem) {
       // One character of a string: read a character, then store it in place.
       TKarakterAdat kar;
       sf->FBe(&kar, soremeles);
@@ -239,7 +240,7 @@ std::string SzovFajlKiiras(TFuttato& f, TSzovFajlKiiroUtasitas& u) {
   std::string ki;
   for (int i = 0; i < n; ++i) {
     const TKifRek& r = u.KifRekTomb[i];
-    if ((r.KifejezesTip == 1 || r.KifejezesTip == 2) && i > 0 && SzamraVegzodik(ki)) ki += ' ';
+    if ((r.KifejezesTip == tsEgesz || r.KifejezesTip == tsValos) && i > 0 && SzamraVegzodik(ki)) ki += ' ';
     KiirasForma(f.P, r.KifejezesTip, r.KifejezesErt, ki);
   }
   sf->FKi(ki, u.SorEmeles);

@@ -67,7 +67,7 @@ bool TFuttato::FuttatasKezdes(bool lepesenkent) {
   AktUtIndex = 0;
   P.Fo().Utasitasok.Obj(0)->ElsoVegrehajtas = true;
   P.FValtHiv.Clear();
-  F.MenuFrissites();
+  F.AllapotValtozott();
   return true;
 }
 
@@ -78,7 +78,7 @@ bool TFuttato::TorespontFigyeles() {
   F.AktualisUtasitas(AktUtKodIndex, u->Sor);
   LepesenkentFut = true;
   UzenetMutat(F, uzInf, B("A futás törésponthoz ért! Átváltunk lépésenkénti futtatásba!"));
-  F.MenuFrissites();
+  F.AllapotValtozott();
   return true;
 }
 
@@ -90,7 +90,7 @@ bool TFuttato::Futtatas() {
     if (u && u->Torespont) Ejnye(B("Töréspontról folyamatos futtatás (Futtatas)!"));
     if (u) F.SorJeloles(AktUtKodIndex, u->Sor, TSorJeloles::Normal);
     LepesenkentFut = false;
-    F.MenuFrissites();
+    F.AllapotValtozott();
   }
   if (!Fut) return false;
   TorespontFigyeles();
@@ -195,7 +195,7 @@ void TFuttato::LepesenkentiFuttatas() {
     F.SorJeloles(AktUtKodIndex, u->Sor, TSorJeloles::Nyomkovetes);
     F.AktualisUtasitas(AktUtKodIndex, u->Sor);
     F.FigyeloFaFrissites(TFaFrissites::ValtFaFrissit);
-    F.MenuFrissites();
+    F.AllapotValtozott();
   }
 }
 
@@ -270,6 +270,6 @@ void TFuttato::FutasBefejezes(bool hibaval) {
   VeremUrites(*this);
   ValtozokTorlese(P);
   if (P.Futtato == this) P.Futtato = nullptr;
-  F.MenuFrissites();
+  F.AllapotValtozott();
   if (leallitas) UzenetMutat(F, uzInf, B("A futás leállítása megtörtént!"));
 }

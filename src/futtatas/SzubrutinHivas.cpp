@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "adat/FajlValtozo.h"
+#include "adat/TipusLeiras.h"
 #include "adat/Valtozo.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
@@ -22,7 +23,7 @@
 namespace {
 
 
-bool FajlTipus(int tip) { return tip == 11 || tip == 12; }
+bool FajlTipus(int tip) { return tip == tsSzovFajl || tip == tsTipFajl; }
 
 bool AzonositoKarakter(char c) {
   const auto u = static_cast<unsigned char>(c);
@@ -479,7 +480,7 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
     }
     r.Frissit = true;
   }
-  if (er.erTipSsz == 0) Ejnye(Fmt(B("A kifejezés (%s) eredményének nincs típusa!"), r.Kifejezes));
+  if (er.erTipSsz == tsNincs) Ejnye(Fmt(B("A kifejezés (%s) eredményének nincs típusa!"), r.Kifejezes));
   r.KifejezesErt = std::move(er.erErt);
   r.KifejezesTip = er.erTipSsz;
   r.KifejezesTipLeir = std::move(er.erTipLeir);

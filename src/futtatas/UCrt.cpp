@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "adat/TipusLeiras.h"
 #include "felulet/Beallitas.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
@@ -112,13 +113,13 @@ void KarakterHozzafuz(std::string& s, unsigned char c) {
 
 bool KepernyoSzoveg(int tip, std::string_view ert, std::string& szoveg) {
   szoveg.clear();
-  if (tip == 3) {
+  if (tip == tsKarakter) {
     unsigned char kod = 0;
     if (KarakterKonvertal(ert, kod)) {
       KarakterHozzafuz(szoveg, kod);
       return true;
     }
-  } else if (tip == 5 || tip == 10) {
+  } else if (tip == tsSztring || tip == tsRovidSztring) {
     // Taken between the outer delimiters: a CHR(1) the program put inside
     // shows as #1 like any other unprintable character.
     if (ert.size() >= 2 && ert.front() == '\x01' && ert.back() == '\x01') {
@@ -138,7 +139,7 @@ namespace {
 // not an integer, which the check excludes.
 bool EgeszErtek(const TKifRek& r, int& ertek) {
   int32_t e = 0;
-  if (r.KifejezesTip != 1 || !EgeszKonvertal(r.KifejezesErt, e)) {
+  if (r.KifejezesTip != tsEgesz || !EgeszKonvertal(r.KifejezesErt, e)) {
     Ejnye(Fmt(B("Egész számot vártam (%s)!"), r.KifejezesErt));
     return false;
   }
@@ -225,7 +226,7 @@ std::string BeepitettEljarasVegrehajtas(TFuttato& f, TUtasitas& u) {
     std::string hiba = f.KifRekKiertekeles(true, k->KifRek);
     if (!hiba.empty() || !k->KifRek.Kiertekelt) return hiba;
     int32_t index = -1;
-    if (k->KifRek.KifejezesTip != 1 || !EgeszKonvertal(k->KifRek.KifejezesErt, index) || index < 0 ||
+    if (k->KifRek.KifejezesTip != tsEgesz || !EgeszKonvertal(k->KifRek.KifejezesErt, index) || index < 0 ||
         index >= static_cast<int32_t>(KarSzinPaletta.size()))
       return B("A paraméternek nem megfelelő az értéke!");
     f.Kepernyo->AktSzin = KarSzinPaletta[static_cast<size_t>(index)];

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "adat/TipusLeiras.h"
 #include "adat/UType.h"
 #include "adat/Valtozo.h"
 #include "felulet/Formazas.h"
@@ -164,7 +165,7 @@ std::string ForCiklus(TFuttato& f, TForUtasitas& u) {
     u.le = u.KifRekTomb[2].KifejezesErt;
     u.Indul = false;
     bool nulla = false;
-    if (u.KifRekTomb[2].KifejezesTip == 2) {
+    if (u.KifRekTomb[2].KifejezesTip == tsValos) {
       double v = 0;
       nulla = ValosKonvertal(u.le, v) && v == 0;
     } else {
@@ -208,7 +209,7 @@ std::string KonzolKiiras(TFuttato& f, TKiiroUtasitas& u) {
   std::string ki;
   for (int i = 0; i < n; ++i) {
     const TKifRek& r = u.KifRekTomb[i];
-    if ((r.KifejezesTip == 1 || r.KifejezesTip == 2) && i > 0 && SzamraVegzodik(ki)) ki += ' ';
+    if ((r.KifejezesTip == tsEgesz || r.KifejezesTip == tsValos) && i > 0 && SzamraVegzodik(ki)) ki += ' ';
     KiirasForma(f.P, r.KifejezesTip, r.KifejezesErt, ki);
   }
   KonzolIras(f.F, ki, u.SorEmeles);
@@ -241,14 +242,14 @@ std::string KonzolBeolvasas(TFuttato& f, TBeolvasoUtasitas& u) {
     std::string hiba = f.KifRekKiertekeles(false, r);
     if (!hiba.empty() || !r.Kiertekelt) return hiba;
     // One character of a string is asked as a character.
-    const int tip = r.KifejezesTip == 53 ? 3 : r.KifejezesTip;
+    const int tip = r.KifejezesTip == tsSztringElem ? tsKarakter : r.KifejezesTip;
     std::optional<std::string> ert = Adatmegadas(f.F, tip, r.KifejezesTipLeir);
     if (!ert) return B("Adatmegadás megszakítás!");
     hiba = f.ErtekadasCelba(r.KifejezesTip, tip, r.KarInd, *ert, nullptr, r.VHivAdat);
     if (!hiba.empty()) return hiba;
     std::string visszhang = u.AktIndex > 1 ? " " : "";
     // A real is echoed as entered.
-    KiirasForma(f.P, tip == 2 ? 0 : tip, *ert, visszhang);
+    KiirasForma(f.P, tip == tsValos ? 0 : tip, *ert, visszhang);
     KonzolIras(f.F, visszhang, u.AktIndex == n);
     ++u.AktIndex;
   }

@@ -1,6 +1,7 @@
 #include "kifejezes/FajlFgv.h"
 
 #include "adat/FajlValtozo.h"
+#include "adat/TipusLeiras.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
@@ -15,7 +16,7 @@ std::string FajlValtozoKeres(const TKornyezet& p, std::string_view azon, int m, 
   if (m >= 0 && m < p.ModulDb()) v = p.ModulValtozok(m).Keres(azon);
   if (!v) return Fmt(B("Nincs ilyen változó (%s) a %s változói között!"), azon, m == 0 ? B("főprogram") : B("szubrutin"));
   const int tip = v->Tipus ? v->Tipus->AlapTipSsz : (v->Adat ? AdatTipSsz(v->Adat.get()) : 0);
-  if (tip != 11 && tip != 12) return B("A fájlváltozó típusa nem megfelelő!");
+  if (tip != tsSzovFajl && tip != tsTipFajl) return B("A fájlváltozó típusa nem megfelelő!");
   valt = dynamic_cast<TFajlValtozo*>(v);
   // A file-typed variable is always created as a file variable object.
   if (!valt) Ejnye(Fmt(B("A változó (%s) nem fájlváltozó objektum!"), azon));

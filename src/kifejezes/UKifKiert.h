@@ -6,6 +6,13 @@
 // machinery runs at check time (on representative literals) and at run time
 // (on the current values), so the type found by the check is the run-time
 // type. Texts are internal-coded.
+//
+// Module kifejezes, above adat: owns the analyser, operators, standard
+// and file functions, variable references, the compiled expressions and
+// TKornyezet, the environment it evaluates in (declarations, each module's
+// variables and header record, fictitious variables, evaluators, run services).
+// It never includes the statements or the project; the project provides the
+// environment, the interpreter provides TFuttatoSzolgaltatas.
 #include <memory>
 #include <string>
 #include <string_view>

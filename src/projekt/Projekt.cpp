@@ -123,14 +123,14 @@ void TProjekt::ModositasJelzes(bool modositott) {
   VoltMod = modositott;
   VoltSzintEll = false;
   VoltSzintHiba = false;
-  Felulet.MenuFrissites();
+  Felulet.AllapotValtozott();
 }
 
 void TProjekt::HibakiemelesTorles() {
   VoltSzintEll = false;
   VoltSzintHiba = false;
   for (auto& m : Modulok) m.Tablazat.HibaOszlop = false;
-  Felulet.MenuFrissites();
+  Felulet.AllapotValtozott();
 }
 
 void TProjekt::EllenorzesKiemelesTorles() {

@@ -3,6 +3,11 @@
 // truth), the modules, the lists the syntax check derives from them, and the
 // project-level state. Editor texts and table cells are UTF-8 as typed; the
 // derived lists hold internal character codes.
+//
+// Module projekt, above utasitas: owns the project (the source texts and
+// tables, the modules with their derived lists, the check's flags,
+// breakpoints) and the project text file. It provides TKornyezet to the
+// layers below and is filled by ellenorzes, run by futtatas.
 #include <array>
 #include <memory>
 #include <optional>

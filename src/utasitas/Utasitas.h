@@ -8,6 +8,10 @@
 // class's own kind and those of its subclasses form one contiguous range;
 // Ez<T>(u) is then the class-membership test "u is a T, subclasses included"
 // and Mint<T>(u) the checked downcast, both two comparisons.
+//
+// Module utasitas, above kifejezes: owns the statement classes, their
+// compiler (UtSzintEll, which works in a TKornyezet) and the block links
+// (UKovUtBeall). It does not know the project or the run.
 #include <cstdint>
 #include <functional>
 #include <string>
