@@ -11,6 +11,7 @@
 #include "felulet/Uzenetek.h"
 #include "futtatas/Futtato.h"
 #include "futtatas/KiirasForma.h"
+#include "futtatas/UtasitasHaladas.h"
 #include "adat/Literal.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
@@ -37,12 +38,7 @@ std::string FHiba(TFajlValtozo& fv) {
 // values. True when the last one has just completed.
 bool ParameterekKiertekelese(TFuttato& f, TEljarasHivasUtasitas& u, std::string& hiba) {
   const int n = static_cast<int>(u.AktPar.size());
-  if (u.AktIndex <= n) {
-    TKifRek& r = u.AktPar[u.AktIndex - 1];
-    hiba = f.KifRekKiertekeles(true, r);
-    if (!hiba.empty() || !r.Kiertekelt) return false;
-    ++u.AktIndex;
-  }
+  if (u.AktIndex <= n && !RekordKiertekeles(f, u.AktPar, u.AktIndex, true, hiba)) return false;
   return u.AktIndex > n;
 }
 
@@ -74,10 +70,7 @@ std::string MegjelenitoForma(const TKifRek& r) {
 
 // Resets the references and AktIndex on arrival.
 void BeolvasoKezdes(TBeolvasoUtasitas& u) {
-  if (!u.ElsoVegrehajtas) return;
-  u.ElsoVegrehajtas = false;
-  for (auto& r : u.ValtHiv) KifRekAlaphelyzet(r);
-  u.AktIndex = 1;
+  Erkezes(u, u.ValtHiv, &u.AktIndex);
 }
 
 }  // namespace
@@ -224,17 +217,12 @@ std::string SzovFajlKiiras(TFuttato& f, TSzovFajlKiiroUtasitas& u) {
     f.Ugras(u.KovUtSsz);
     return {};
   }
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
-    for (auto& r : u.KifRekTomb) KifRekAlaphelyzet(r);
-    u.AktIndex = 1;
-  }
+  Erkezes(u, u.KifRekTomb, &u.AktIndex);
   const int n = static_cast<int>(u.KifRekTomb.size());
   if (u.AktIndex <= n) {
-    TKifRek& r = u.KifRekTomb[u.AktIndex - 1];
-    std::string hiba = f.KifRekKiertekeles(true, r);
-    if (!hiba.empty() || !r.Kiertekelt) return hiba;
-    ++u.AktIndex;
+    std::string hiba;
+    if (!RekordKiertekeles(f, u.KifRekTomb, u.AktIndex, true, hiba)) return hiba;
+    // The write comes in the call that finished the last expression.
     if (u.AktIndex <= n) return {};
   }
   std::string ki;

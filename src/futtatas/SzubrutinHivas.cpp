@@ -11,6 +11,7 @@
 #include "futtatas/NativHivas.h"
 #include "futtatas/NativVegrehajtas.h"
 #include "futtatas/Futtato.h"
+#include "futtatas/UtasitasHaladas.h"
 #include "futtatas/Verem.h"
 #include "kifejezes/KodKif.h"
 #include "kifejezes/Operandus.h"
@@ -366,10 +367,7 @@ std::string EljarasHivasVegrehajtas(TFuttato& f, TEljarasHivasUtasitas& u) {
 }
 
 std::string ReturnVegrehajtas(TFuttato& f, TReturnUtasitas& u) {
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
-    KifRekAlaphelyzet(u.KifRek);
-  }
+  Erkezes(u, {&u.KifRek, 1});
   std::string hiba = f.KifRekKiertekeles(true, u.KifRek);
   if (!hiba.empty() || !u.KifRek.Kiertekelt) return hiba;
   TVeremElem* t = f.Verem->Teteje();

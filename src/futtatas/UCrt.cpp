@@ -10,6 +10,7 @@
 #include "felulet/Uzenetek.h"
 #include "futtatas/Billentyu.h"
 #include "futtatas/Futtato.h"
+#include "futtatas/UtasitasHaladas.h"
 #include "adat/Literal.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
@@ -163,18 +164,13 @@ std::string IrKiirasVegrehajtas(TFuttato& f, TKiiroUtasitas& u) {
     f.Ugras(u.KovUtSsz);
     return {};
   }
-  if (u.ElsoVegrehajtas || u.AktIndex < 1) {
-    u.ElsoVegrehajtas = false;
-    for (TKifRek& r : u.KifRekTomb) KifRekAlaphelyzet(r);
-    u.AktIndex = 1;
-  }
+  if (u.AktIndex < 1) u.ElsoVegrehajtas = true;
+  Erkezes(u, u.KifRekTomb, &u.AktIndex);
   // One expression per call; the write comes in the call after the last.
-  if (u.AktIndex >= 1 && static_cast<size_t>(u.AktIndex) <= u.KifRekTomb.size()) {
-    TKifRek& r = u.KifRekTomb[Ix(u.AktIndex)];
-    std::string hiba = f.KifRekKiertekeles(true, r);
-    if (!hiba.empty()) return hiba;
-    if (r.Kiertekelt) ++u.AktIndex;
-    return {};
+  if (static_cast<size_t>(u.AktIndex) <= u.KifRekTomb.size()) {
+    std::string hiba;
+    RekordKiertekeles(f, u.KifRekTomb, u.AktIndex, true, hiba);
+    return hiba;
   }
   if (u.KifRekTomb.size() != kellDb || !VanKepernyo(f)) {
     if (u.KifRekTomb.size() != kellDb) Ejnye(Fmt(B("A képernyőíró utasítás kifejezéseinek száma: %d!"), u.KifRekTomb.size()));

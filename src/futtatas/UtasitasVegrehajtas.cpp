@@ -20,6 +20,7 @@
 #include "futtatas/NativVegrehajtas.h"
 #include "futtatas/SzubrutinHivas.h"
 #include "futtatas/UCrt.h"
+#include "futtatas/UtasitasHaladas.h"
 #include "kifejezes/EgeszSzabaly.h"
 #include "adat/Literal.h"
 #include "nyelv/USeged.h"
@@ -95,10 +96,7 @@ std::string Ertekadas(TFuttato& f, TErtekadoUtasitas& u) {
 
 std::string Feltetel(TFuttato& f, TFeltetelesUtasitas& u) {
   if (NativFeltetel(f, u)) return {};
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
-    KifRekAlaphelyzet(u.FeltRek);
-  }
+  Erkezes(u, {&u.FeltRek, 1});
   std::string hiba = f.KifRekKiertekeles(true, u.FeltRek);
   if (!hiba.empty() || !u.FeltRek.Kiertekelt) return hiba;
   f.Ugras(u.FeltRek.KifejezesErt == "igaz" ? u.KovUtSsz : u.KovUtSszHamis);
@@ -139,18 +137,11 @@ bool EgeszLeptetes(TFuttato& f, TForUtasitas& u, std::string& hiba) {
 }
 
 std::string ForCiklus(TFuttato& f, TForUtasitas& u) {
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
-    for (auto& r : u.KifRekTomb) KifRekAlaphelyzet(r);
-    u.AktIndex = 1;
-    u.Indul = true;
-  }
+  if (Erkezes(u, u.KifRekTomb, &u.AktIndex)) u.Indul = true;
   if (u.AktIndex <= 3) {
-    TKifRek& r = u.KifRekTomb[u.AktIndex - 1];
-    std::string hiba = f.KifRekKiertekeles(true, r);
-    if (!hiba.empty() || !r.Kiertekelt) return hiba;
-    ++u.AktIndex;
-    return {};
+    std::string hiba;
+    RekordKiertekeles(f, u.KifRekTomb, u.AktIndex, true, hiba);
+    return hiba;
   }
   if (!u.cv) {
     Ejnye(B("Nincs ciklusváltozója a for utasításnak!"));
@@ -193,18 +184,12 @@ std::string ForCiklus(TFuttato& f, TForUtasitas& u) {
 }
 
 std::string KonzolKiiras(TFuttato& f, TKiiroUtasitas& u) {
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
-    for (auto& r : u.KifRekTomb) KifRekAlaphelyzet(r);
-    u.AktIndex = 1;
-  }
+  Erkezes(u, u.KifRekTomb, &u.AktIndex);
   const int n = static_cast<int>(u.KifRekTomb.size());
   if (u.AktIndex <= n) {
-    TKifRek& r = u.KifRekTomb[u.AktIndex - 1];
-    std::string hiba = f.KifRekKiertekeles(true, r);
-    if (!hiba.empty() || !r.Kiertekelt) return hiba;
-    ++u.AktIndex;
-    return {};
+    std::string hiba;
+    RekordKiertekeles(f, u.KifRekTomb, u.AktIndex, true, hiba);
+    return hiba;
   }
   std::string ki;
   for (int i = 0; i < n; ++i) {
@@ -231,11 +216,7 @@ std::optional<std::string> Adatmegadas(TFelulet& fel, int tip, const std::string
 }
 
 std::string KonzolBeolvasas(TFuttato& f, TBeolvasoUtasitas& u) {
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
-    for (auto& r : u.ValtHiv) KifRekAlaphelyzet(r);
-    u.AktIndex = 1;
-  }
+  Erkezes(u, u.ValtHiv, &u.AktIndex);
   const int n = static_cast<int>(u.ValtHiv.size());
   while (u.AktIndex <= n) {
     TKifRek& r = u.ValtHiv[u.AktIndex - 1];
@@ -258,10 +239,7 @@ std::string KonzolBeolvasas(TFuttato& f, TBeolvasoUtasitas& u) {
 }
 
 std::string RandomSeed(TFuttato& f, TRandomSeedUtasitas& u) {
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
-    KifRekAlaphelyzet(u.KifRek);
-  }
+  Erkezes(u, {&u.KifRek, 1});
   std::string hiba = f.KifRekKiertekeles(true, u.KifRek);
   if (!hiba.empty() || !u.KifRek.Kiertekelt) return hiba;
   int32_t mag = 0;
