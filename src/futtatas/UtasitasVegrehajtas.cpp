@@ -64,11 +64,8 @@ void KonzolIras(TFelulet& f, const std::string& belso, bool sorEmeles) {
 
 std::string Ertekadas(TFuttato& f, TErtekadoUtasitas& u) {
   if (NativErtekadas(f, u)) return {};
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
+  if (Erkezes(u, u.ValtHiv, &u.AktIndex)) {
     KifRekAlaphelyzet(u.KifRek);
-    for (auto& r : u.ValtHiv) KifRekAlaphelyzet(r);
-    u.AktIndex = 1;
     u.VanJobbOldal = false;
   }
   std::string hiba;
