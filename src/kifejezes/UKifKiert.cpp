@@ -23,33 +23,44 @@
 
 namespace {
 
-const std::string& Uz(int i) {
+// The analyser's messages and text pieces; each name says which it picks.
+enum TKaUz : int {
+  kaHianyzoKifejezes, kaNemEgyValtozohivatkozas, kaKonstKifbenValtozo, kaNemMegengedettKarsor,
+  kaSzintaktikailagHibas, kaHibasFejsoruFgv, kaNemFuggveny, kaFgvIttNemHasznalhato,
+  kaNemletezoFgv, kaDefinialatlanValtozo, kaFajlvaltozoEleje, kaFajlvaltozoVege,
+  kaTombRekordHivatkozas, kaHianyzoHivasZarojel, kaNemMegfeleloKarakter, kaKifejezesSzo,
+  kaValtozohivatkozasSzo, kaHianyzoUtolsoElem, kaHianyzoListaelem, kaBillentyuzetNemErheto,
+  kaSzintaktikailagHelyes, kaEkezetesBetuk, kaParameterszam, kaElteroTipusok,
+  kaUzDb
+};
+
+const std::string& Uz(TKaUz i) {
   // Messages of the analyser, converted once.
-  static const std::array<std::string, 24> k = {
-      B("Hiányzó kifejezés!"),                                           // 0
-      B("Nem egyetlen változóhivatkozás (%s)!"),                         // 1
-      B("A konstanskifejezésben nem lehet változó!"),                    // 2
-      B("Nem megengedett karaktersorozat ("),                            // 3
-      B("Szintaktikailag hibás "),                                       // 4
-      B("Egy hibás fejsorú függvény (%s) hívása nem értelmezhető!"),     // 5
-      B("A szubrutin (%s) nem függvény!"),                               // 6
-      B("Ez a függvény (%s) itt nem használható!"),                      // 7
-      B("Nemlétező függvény (%s)!"),                                     // 8
-      B("Definiálatlan értékű változó (%s)!"),                           // 9
-      B("A fájlváltozó ("),                                              // 10
-      B(") nem megfelelő használata!"),                                  // 11
-      B("A kifejezésben tömb- vagy rekordtípusú változóhivatkozás szerepel!"),  // 12
-      B("Hiányoznak a függvényhívás zárójelei!"),                        // 13
-      B("Nem megfelelő karakter (%s)!"),                                 // 14
-      B("kifejezés"),                                                    // 15
-      B("változóhivatkozás"),                                            // 16
-      B("Hiányzó elem a lista végén!"),                                  // 17
-      B("Hiányzó listaelem!"),                                           // 18
-      B("A billentyűzet itt nem érhető el (%s)!"),                       // 19
-      B("Szintaktikailag helyes "),                                      // 20
-      B("ÁÉÍÓÖŐÚÜŰÕÛáéíóöőúüűõû"),                                     // 21
-      B("Az aktuális és formális paraméterek száma nem egyezik!"),       // 22
-      B("Eltérő típusok (%d, %d)!"),                                     // 23
+  static const std::array<std::string, kaUzDb> k = {
+      B("Hiányzó kifejezés!"),                                                  // kaHianyzoKifejezes
+      B("Nem egyetlen változóhivatkozás (%s)!"),                                // kaNemEgyValtozohivatkozas
+      B("A konstanskifejezésben nem lehet változó!"),                           // kaKonstKifbenValtozo
+      B("Nem megengedett karaktersorozat ("),                                   // kaNemMegengedettKarsor
+      B("Szintaktikailag hibás "),                                              // kaSzintaktikailagHibas
+      B("Egy hibás fejsorú függvény (%s) hívása nem értelmezhető!"),            // kaHibasFejsoruFgv
+      B("A szubrutin (%s) nem függvény!"),                                      // kaNemFuggveny
+      B("Ez a függvény (%s) itt nem használható!"),                             // kaFgvIttNemHasznalhato
+      B("Nemlétező függvény (%s)!"),                                            // kaNemletezoFgv
+      B("Definiálatlan értékű változó (%s)!"),                                  // kaDefinialatlanValtozo
+      B("A fájlváltozó ("),                                                     // kaFajlvaltozoEleje
+      B(") nem megfelelő használata!"),                                         // kaFajlvaltozoVege
+      B("A kifejezésben tömb- vagy rekordtípusú változóhivatkozás szerepel!"),  // kaTombRekordHivatkozas
+      B("Hiányoznak a függvényhívás zárójelei!"),                               // kaHianyzoHivasZarojel
+      B("Nem megfelelő karakter (%s)!"),                                        // kaNemMegfeleloKarakter
+      B("kifejezés"),                                                           // kaKifejezesSzo
+      B("változóhivatkozás"),                                                   // kaValtozohivatkozasSzo
+      B("Hiányzó elem a lista végén!"),                                         // kaHianyzoUtolsoElem
+      B("Hiányzó listaelem!"),                                                  // kaHianyzoListaelem
+      B("A billentyűzet itt nem érhető el (%s)!"),                              // kaBillentyuzetNemErheto
+      B("Szintaktikailag helyes "),                                             // kaSzintaktikailagHelyes
+      B("ÁÉÍÓÖŐÚÜŰÕÛáéíóöőúüűõû"),                                              // kaEkezetesBetuk
+      B("Az aktuális és formális paraméterek száma nem egyezik!"),              // kaParameterszam
+      B("Eltérő típusok (%d, %d)!"),                                            // kaElteroTipusok
   };
   return k[i];
 }
@@ -204,7 +215,7 @@ std::string ListaFelbontas(std::string_view s, bool zaroVesszoLehet, bool& zaroV
   if (t.empty()) return {};
   if (t.back() == ',') {
     zaroVesszo = true;
-    if (!zaroVesszoLehet) return Uz(17);
+    if (!zaroVesszoLehet) return Uz(kaHianyzoUtolsoElem);
     t.remove_suffix(1);
   }
   int melyseg = 0;
@@ -225,7 +236,7 @@ std::string ListaFelbontas(std::string_view s, bool zaroVesszoLehet, bool& zaroV
       std::string_view e = Trim(t.substr(kezd, i - kezd));
       if (e.empty()) {
         elemek.clear();
-        return Uz(18);
+        return Uz(kaHianyzoListaelem);
       }
       elemek.emplace_back(e);
       kezd = i + 1;
@@ -277,7 +288,7 @@ std::string KifKiertFuttatas(TKornyezet& p, std::string_view kif, bool konstKifI
   er = TKifEredmenyRek{};
   if (!hivasraVar && !konstKifIn && !szintEll && p.GyorsKif && p.GyorsKif->Kiertekeles(p, kif, kodIndex, kifKelle, er))
     return {};
-  if (Trim(kif).empty()) return Uz(0);
+  if (Trim(kif).empty()) return Uz(kaHianyzoKifejezes);
   // The parsers recurse per bracket level; every text gets here first.
   if (!hivasraVar && kif.size() > kMaxZarojelMelyseg && ZarojelMelyseg(kif) > kMaxZarojelMelyseg)
     return TulMelyZarojelezes();
@@ -286,7 +297,7 @@ std::string KifKiertFuttatas(TKornyezet& p, std::string_view kif, bool konstKifI
   if ((szintEll || konstKifIn) && kif.size() > static_cast<size_t>(kMaxForrasSorHossz)) return TulHosszuSor();
   if (!kifKelle) {
     std::string h;
-    if (!EgyValtozoHivatkozas(p, kif, kodIndex, h)) return Fmt(Uz(1), kif);
+    if (!EgyValtozoHivatkozas(p, kif, kodIndex, h)) return Fmt(Uz(kaNemEgyValtozohivatkozas), kif);
   }
   TKifKiert k(p, kif, konstKifIn, szintEll, kifKelle, kodIndex);
   if (k.Hiba.empty()) k.Ellenorzes();
@@ -299,7 +310,7 @@ std::string KifKiertLepesekkel(TKornyezet& p, std::string_view kif, TKifEredmeny
                                TKifLepesek& lepesek) {
   er = TKifEredmenyRek{};
   lepesek.Atiras(kif);
-  if (Trim(kif).empty()) return Uz(0);
+  if (Trim(kif).empty()) return Uz(kaHianyzoKifejezes);
   if (kif.size() > kMaxZarojelMelyseg && ZarojelMelyseg(kif) > kMaxZarojelMelyseg) return TulMelyZarojelezes();
   TKifKiert k(p, kif, false, false, true, kodIndex);
   k.Lepesek = &lepesek;
@@ -314,7 +325,7 @@ std::string KifKiertLepesekkel(TKornyezet& p, std::string_view kif, TKifEredmeny
 TKifKiert::TKifKiert(TKornyezet& p, std::string_view eredetiKif, bool konstKifIn, bool szintEll, bool kifKelle,
                      int kodIndex)
     : P(p), EredetiKif(eredetiKif), KonstKifIn(konstKifIn), SzintEll(szintEll), KodIndex(kodIndex),
-      Fogalom(&Uz(15)), KifKelle(kifKelle) {
+      Fogalom(&Uz(kaKifejezesSzo)), KifKelle(kifKelle) {
   // References must stay objects inside calls that need them: the keyboard
   // functions and own functions with an output, array or record parameter.
   if (VanKerekZarojelKivul(EredetiKif)) {
@@ -343,7 +354,7 @@ TKifKiert::TKifKiert(TKornyezet& p, std::string_view eredetiKif, bool konstKifIn
   if (KonstKifIn && !KifKelle) Ejnye(Fmt(B("Konstanskifejezés változóhivatkozásként (%s)!"), EredetiKif));
   if (!KifKelle && !EgyValtHivKif) Ejnye(Fmt(B("Nem egyetlen változóhivatkozás (%s) a TKifKiert.Create-ben!"), EredetiKif));
   if (EgyValtHivKif) {
-    Fogalom = &Uz(16);
+    Fogalom = &Uz(kaValtozohivatkozasSzo);
     int poz = 0;
     KezdoValtAzon = ElsoAzonosito(EredetiKif, 1, poz);
     if (poz != 1) Ejnye(Fmt(B("A változóhivatkozás (%s) nem azonosítóval kezdődik!"), EredetiKif));
@@ -399,7 +410,7 @@ void TKifKiert::Ellenorzes() {
     SzintHelyes = SzemHelyes = true;
   } else if ((v = FiktivValtozo(P, Kif))) {
     if (KonstKifIn) {
-      Hibas(Uz(2));
+      Hibas(Uz(kaKonstKifbenValtozo));
     } else {
       FiktValt = true;
       if (KifKelle) {
@@ -422,7 +433,7 @@ void TKifKiert::Ellenorzes() {
     FutasTorzs();
   }
   // A failure reported only as an internal inconsistency still needs a message.
-  if (!Helyes() && Hiba.empty()) Hiba = Fmt(Uz(4) + *Fogalom + " (%s)!", EredetiKif);
+  if (!Helyes() && Hiba.empty()) Hiba = Fmt(Uz(kaSzintaktikailagHibas) + *Fogalom + " (%s)!", EredetiKif);
   if (Hiba.empty()) EredmenyRekordKitoltes();
 }
 
@@ -437,16 +448,16 @@ void TKifKiert::SzintEllTorzs() {
   TPeldaErtekesHatokor hatokor(PeldaErtekes);
   std::string r = ElsoKisbetusSzo(Kif);
   if (!r.empty()) {
-    Hibas(Uz(3) + r + ")!");
+    Hibas(Uz(kaNemMegengedettKarsor) + r + ")!");
     return;
   }
   ZarojelFeldolgozas();
   if (!SzintHelyes) return;
   const bool rossz = KifKelle ? KifTipSsz == 0 : erAdat == nullptr;
   if (rossz) {
-    Hibas(Fmt(Uz(4) + *Fogalom + " (%s)!", EredetiKif));
+    Hibas(Fmt(Uz(kaSzintaktikailagHibas) + *Fogalom + " (%s)!", EredetiKif));
   } else if (!Hiba.empty()) {
-    Ejnye(Fmt(Uz(20) + *Fogalom + ", de van hiba (%s)!", EredetiKif));
+    Ejnye(Fmt(Uz(kaSzintaktikailagHelyes) + *Fogalom + ", de van hiba (%s)!", EredetiKif));
   }
 }
 
@@ -542,12 +553,12 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
   const int k = P.Szubrutinok.IndexOf(i) + 1;
   if (k > 0) {
     if (!VanJoSzubFej(P, k)) {
-      Hibas(Fmt(Uz(5), i));
+      Hibas(Fmt(Uz(kaHibasFejsoruFgv), i));
       return;
     }
     const TSzubrutinFejRec& fej = *SzubrutinFej(P, k);
     if (fej.Eljaras) {
-      Hibas(Fmt(Uz(6), i));
+      Hibas(Fmt(Uz(kaNemFuggveny), i));
       return;
     }
     if (!argumentumok(elemek)) return;
@@ -576,7 +587,7 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
     if (!argumentumok(elemek)) return;
     if (SzintEll) {
       if (KonstKifIn) {
-        Hibas(Fmt(Uz(7), i));
+        Hibas(Fmt(Uz(kaFgvIttNemHasznalhato), i));
         return;
       }
       TFgvKornyezet kk{P, SzintEll, KonstKifIn, KodIndex};
@@ -589,7 +600,7 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
     } else {
       std::string hivas(Kif, azonKezd, csuko + 1 - azonKezd);
       if (!P.Futtato) {
-        Hibas(Fmt(Uz(19), hivas));
+        Hibas(Fmt(Uz(kaBillentyuzetNemErheto), hivas));
         return;
       }
       std::string h;
@@ -621,7 +632,7 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
     EredmenyBeiras(Kif, tol, ig, tip, ert);
     return;
   }
-  Hibas(Fmt(Uz(8), i));
+  Hibas(Fmt(Uz(kaNemletezoFgv), i));
 }
 
 void TKifKiert::SzakaszKiertekeles(std::string& t, std::string& ert, int& tip) {
@@ -667,7 +678,7 @@ void TKifKiert::SzakaszKiertekeles(std::string& t, std::string& ert, int& tip) {
         erAdatTipSsz = tip;
         if (f->Tipus) erAdatTipLeir = f->Tipus->TipusLeiras;
       } else {
-        Hibas(Fmt(Uz(9), t));
+        Hibas(Fmt(Uz(kaDefinialatlanValtozo), t));
         return;
       }
     }
@@ -689,7 +700,7 @@ void TKifKiert::SzakaszKiertekeles(std::string& t, std::string& ert, int& tip) {
   for (size_t i = 0; KovetkezoAzonosito(t, i, poz, hossz); i = poz + hossz) {
     std::string_view azon = std::string_view(t).substr(poz, hossz);
     if (P.Szubrutinok.IndexOf(azon) >= 0) {
-      Hibas(Uz(13));
+      Hibas(Uz(kaHianyzoHivasZarojel));
       return;
     }
     if (azon != "E") {
@@ -698,15 +709,15 @@ void TKifKiert::SzakaszKiertekeles(std::string& t, std::string& ert, int& tip) {
     }
   }
   bool sztring = false;
-  const std::string& ekezetes = Uz(21);
+  const std::string& ekezetes = Uz(kaEkezetesBetuk);
   for (char c : t) {
     if (c == '\1') sztring = !sztring;
     else if (!sztring && (c == ',' || c == ';' || c == '!' || ekezetes.find(c) != std::string::npos)) {
-      Hibas(Fmt(Uz(14), c));
+      Hibas(Fmt(Uz(kaNemMegfeleloKarakter), c));
       return;
     }
   }
-  Hibas(Uz(4) + *Fogalom + "!");
+  Hibas(Uz(kaSzintaktikailagHibas) + *Fogalom + "!");
 }
 
 void TKifKiert::EgyszeruValtozoBehelyettesites(std::string& t, int modul) {
@@ -736,7 +747,7 @@ void TKifKiert::EgyszeruValtozoBehelyettesites(std::string& t, int modul) {
       return;
     }
     if (!ValtozoErtekSzoveg(v->Ertek(), tip, ert)) {
-      Hibas(Fmt(Uz(9), v->Azon));
+      Hibas(Fmt(Uz(kaDefinialatlanValtozo), v->Azon));
       return;
     }
     i = static_cast<size_t>(EredmenyBeiras(t, static_cast<int>(poz) + 1, static_cast<int>(utana),
@@ -760,7 +771,7 @@ void TKifKiert::FiktivValtozoBehelyettesites(std::string& t) {
       continue;
     }
     if (!ValtozoErtekSzoveg(f->Ertek(), tip, ert)) {
-      Hibas(Fmt(Uz(9), f->Azon));
+      Hibas(Fmt(Uz(kaDefinialatlanValtozo), f->Azon));
       return;
     }
     i = static_cast<size_t>(EredmenyBeiras(t, static_cast<int>(poz) + 1, static_cast<int>(utana),
@@ -768,7 +779,7 @@ void TKifKiert::FiktivValtozoBehelyettesites(std::string& t) {
   }
   // A bracket left here follows no function name (such as ")X(" after a
   // call): the text is no expression.
-  if (Helyes() && VanKerekZarojelKivul(t)) Hibas(Fmt(Uz(4) + *Fogalom + " (%s)!", EredetiKif));
+  if (Helyes() && VanKerekZarojelKivul(t)) Hibas(Fmt(Uz(kaSzintaktikailagHibas) + *Fogalom + " (%s)!", EredetiKif));
 }
 
 void TKifKiert::MaradekAzonositoEllenorzes(std::string_view t) {
@@ -779,12 +790,12 @@ void TKifKiert::MaradekAzonositoEllenorzes(std::string_view t) {
     if (TValtozo* f = FiktivValtozo(P, azon)) {
       if (t.size() != hossz) {
         const int tip = ValtozoTipSsz(*f);
-        if (tip == 8 || tip == 9) Hibas(Uz(12));
+        if (tip == 8 || tip == 9) Hibas(Uz(kaTombRekordHivatkozas));
         else Ejnye(Fmt(B("A kifejezésben %d típussorszámú fiktív változó szerepel!"), tip));
       }
     } else if (TValtozo* v = ValtozoKeresObj(P, azon, KodIndex)) {
       const int tip = ValtozoTipSsz(*v);
-      if (tip == 11 || tip == 12) Hibas(Uz(10) + std::string(azon) + Uz(11));
+      if (tip == 11 || tip == 12) Hibas(Uz(kaFajlvaltozoEleje) + std::string(azon) + Uz(kaFajlvaltozoVege));
     } else {
       Hibas(IsmeretlenAzonositoUzenet(azon));
     }
@@ -821,7 +832,7 @@ void TKifKiert::EredmenyRekordKitoltes() {
   if (erAdatTipSsz == 53 || (erAdatTipSsz == 3 && sztringben)) {
     r.erKarInd = karInd;
   } else if (erAdat && erAdatTipSsz != 10 && AdatTipSsz(erAdat) != erAdatTipSsz) {
-    Ejnye(Fmt(Uz(23), AdatTipSsz(erAdat), erAdatTipSsz));
+    Ejnye(Fmt(Uz(kaElteroTipusok), AdatTipSsz(erAdat), erAdatTipSsz));
   }
   r.erTipLeir = TipusFeloldas(P, erAdatTipLeir);
 }
@@ -841,7 +852,7 @@ std::string AktualisParameterEll(TKornyezet& p, int modul, int szubrutin, const 
       B("Az aktuális és formális paraméterlista %d. elemeinek típusa nem kompatibilis!"),
       B("Az aktuális és formális paraméter típusa nem kompatibilis!"),
   };
-  if (aktualis.size() != fej.FormPar.size()) return Uz(22);
+  if (aktualis.size() != fej.FormPar.size()) return Uz(kaParameterszam);
   const bool tobb = aktualis.size() > 1;
   auto uzenet = [&](int i, size_t n) { return tobb ? Fmt(k[i], static_cast<int>(n) + 1) : k[i + 1]; };
   for (size_t n = 0; n < aktualis.size(); ++n) {
