@@ -12,9 +12,9 @@
 
 #include "FuzzKozos.h"
 #include "felulet/Kodolas.h"
-#include "utasitas/HibaAttekintes.h"
+#include "ellenorzes/HibaAttekintes.h"
 #include "projekt/Projekt.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 #include "utasitas/Utasitas.h"
 
 namespace fuzz {

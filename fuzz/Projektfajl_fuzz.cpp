@@ -12,7 +12,7 @@
 #include "FuzzProjekt.h"
 #include "futtatas/Futtato.h"
 #include "projekt/ProjektFajl.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::TCsendesFelulet felulet;

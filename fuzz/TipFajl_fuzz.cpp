@@ -15,7 +15,7 @@
 #include "FuzzKozos.h"
 #include "FuzzProjekt.h"
 #include "futtatas/Futtato.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "FuzzKozos.h"
 #include "FuzzProjekt.h"
 #include "futtatas/Futtato.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::TCsendesFelulet felulet;

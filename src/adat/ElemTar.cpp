@@ -1,7 +1,7 @@
 #include "adat/ElemTar.h"
 
 #include "adat/UType.h"
-#include "kifejezes/ValosKerekites.h"
+#include "adat/ValosKerekites.h"
 
 namespace {
 

@@ -6,12 +6,13 @@
 #include <cctype>
 #include <cerrno>
 
+#include "adat/TipusLeiras.h"
 #include "felulet/Cp1250Fajl.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/RendesFajl.h"
 #include "felulet/Uzenetek.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ void TFajlValtozo::Zaras() {
 
 // ---- text files ------------------------------------------------------------------
 
-TSzovFajlValtozo::TSzovFajlValtozo(const TProjekt& p, std::string azon)
+TSzovFajlValtozo::TSzovFajlValtozo(const TDeklaraciok& p, std::string azon)
     : TFajlValtozo(p, std::move(azon), B("Szövegfájl"), true) {}
 
 void TSzovFajlValtozo::Nyitas(std::string_view fspec, TFajlNyitasiMod nym) {
@@ -274,7 +275,7 @@ void TSzovFajlValtozo::FBe(TAdat* Hova, bool Soremeles) {
     return;
   }
   const int tip = AdatTipSsz(Hova);
-  if (tip != 1 && tip != 2 && tip != 3 && tip != 5 && tip != 10) {
+  if (tip != tsEgesz && tip != tsValos && tip != tsKarakter && tip != tsSztring && tip != tsRovidSztring) {
     Ejnye(Fmt(B("Szövegfájlból nem olvasható ilyen típusú (%d) adat!"), tip));
     return;
   }
@@ -298,8 +299,8 @@ void TSzovFajlValtozo::FBe(TAdat* Hova, bool Soremeles) {
   auto hibaVolt = [&]() { return !r->FHiba.empty(); };
 
   std::string ertSt;
-  if (tip == 1 || tip == 2) {
-    const bool valos = tip == 2;
+  if (tip == tsEgesz || tip == tsValos) {
+    const bool valos = tip == tsValos;
     std::string token;
     if (Soremeles) {
       for (;;) {  // skip to the first number character, over lines
@@ -356,7 +357,7 @@ void TSzovFajlValtozo::FBe(TAdat* Hova, bool Soremeles) {
       }
       ertSt = EgeszToStr(v);
     }
-  } else if (tip == 3) {
+  } else if (tip == tsKarakter) {
     int c = 13;
     if (Soremeles) {
       if (Nez() >= 0 && SorVegHossz() == 0) {
@@ -430,7 +431,7 @@ void TSzovFajlValtozo::FKi(std::string_view Sor, bool Soremeles) {
 
 // ---- typed files ---------------------------------------------------------------
 
-TTipFajlValtozo::TTipFajlValtozo(const TProjekt& p, std::string azon, std::string_view megadottTipusLeiras,
+TTipFajlValtozo::TTipFajlValtozo(const TDeklaraciok& p, std::string azon, std::string_view megadottTipusLeiras,
                                  std::string_view elemtipusSt)
     : TFajlValtozo(p, std::move(azon), megadottTipusLeiras, true),
       Elemtipus(std::make_unique<TTipus>(p, Azon + "_TIPUS", std::string(elemtipusSt))) {}

@@ -60,7 +60,7 @@ class TFajlValtozo : public TValtozo {
 class TSzovFajlValtozo : public TFajlValtozo {
  public:
   // A variable of declared type "Szövegfájl" with a fresh file record.
-  TSzovFajlValtozo(const TProjekt& p, std::string azon);
+  TSzovFajlValtozo(const TDeklaraciok& p, std::string azon);
   // Text files allow I, O and A only.
   void Nyitas(std::string_view fspec, TFajlNyitasiMod nym) override;
   void Zaras() override;
@@ -104,7 +104,7 @@ inline constexpr int64_t kMaxSzovegSor = int64_t(1) << 20;
 class TTipFajlValtozo : public TFajlValtozo {
  public:
   // Elemtipus is named azon + "_TIPUS" and described by elemtipusSt.
-  TTipFajlValtozo(const TProjekt& p, std::string azon, std::string_view megadottTipusLeiras,
+  TTipFajlValtozo(const TDeklaraciok& p, std::string azon, std::string_view megadottTipusLeiras,
                   std::string_view elemtipusSt);
   void Nyitas(std::string_view fspec, TFajlNyitasiMod nym) override;
   // The next record is at or beyond the end of the file.

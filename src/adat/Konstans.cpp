@@ -3,7 +3,7 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 
 #define BREVIO_EGYSZERU_KONSTANS_CREATE(Osztaly, AdatOsztaly, Mezo)                     \
   Osztaly::Osztaly(std::string azon, std::string stErtek, std::string kifErt)           \

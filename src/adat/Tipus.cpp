@@ -5,9 +5,9 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 
-TTipus::TTipus(const TProjekt& p, std::string azon, std::string megadottTipusLeiras)
+TTipus::TTipus(const TDeklaraciok& p, std::string azon, std::string megadottTipusLeiras)
     : Azon(std::move(azon)), MegadottTipusLeiras(std::move(megadottTipusLeiras)) {
   TipusLeiras = TipusFeloldas(p, MegadottTipusLeiras);
   AlapTipSsz = FeloldottTipusSorszam(TipusLeiras);

@@ -3,14 +3,14 @@
 // variable, record field, array element or typed-file element.
 #include <string>
 
-class TProjekt;
+class TDeklaraciok;
 
 class TTipus {
  public:
   // Resolves the description through the declared types (TipusFeloldas) and
   // computes its ordinal and size. A size above the limit here is an
   // internal-consistency report: the validation refuses such types first.
-  TTipus(const TProjekt& p, std::string azon, std::string megadottTipusLeiras);
+  TTipus(const TDeklaraciok& p, std::string azon, std::string megadottTipusLeiras);
   virtual ~TTipus() = default;
 
   int Helyigeny = 0;                // size in bytes of TipusLeiras

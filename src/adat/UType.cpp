@@ -6,9 +6,9 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "kifejezes/Literal.h"
-#include "kifejezes/ValosKerekites.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/Literal.h"
+#include "adat/ValosKerekites.h"
+#include "adat/TipusLeiras.h"
 
 namespace {
 
@@ -216,7 +216,7 @@ namespace {
 // once; integer, real, character and Boolean elements are kept natively.
 class TElemGyarto {
  public:
-  TElemGyarto(const TProjekt& p, std::string_view leiras) : p_(p), leiras_(leiras) {
+  TElemGyarto(const TDeklaraciok& p, std::string_view leiras) : p_(p), leiras_(leiras) {
     k_ = FeloldottTipusSorszam(leiras_);
     if (k_ == tsRovidSztring && !SztringTipusElemzes(p, leiras_, maxHossz_).empty()) k_ = -1;
   }
@@ -251,7 +251,7 @@ class TElemGyarto {
   }
 
  private:
-  const TProjekt& p_;
+  const TDeklaraciok& p_;
   std::string_view leiras_;
   int k_ = -1;
   int maxHossz_ = 0;
@@ -276,7 +276,7 @@ bool TombSzovegOlvasas(std::string_view st, int dimenzio, std::string_view oszta
 
 }  // namespace
 
-TEgydimtombAdat::TEgydimtombAdat(const TProjekt& p, std::string_view st, std::string_view elemTipusLeiras,
+TEgydimtombAdat::TEgydimtombAdat(const TDeklaraciok& p, std::string_view st, std::string_view elemTipusLeiras,
                                  int meret)
     : TAdat(TAdatFajta::Egydimtomb) {
   std::string feloldott = TipusFeloldas(p, elemTipusLeiras);
@@ -310,7 +310,7 @@ void TEgydimtombAdat::AdatBeallitas(std::string_view st) {
   Adat.ObjektumLetrehozas(std::move(v));
 }
 
-TKetdimtombAdat::TKetdimtombAdat(const TProjekt& p, std::string_view st, std::string_view elemTipusLeiras,
+TKetdimtombAdat::TKetdimtombAdat(const TDeklaraciok& p, std::string_view st, std::string_view elemTipusLeiras,
                                  int meret1, int meret2)
     : TAdat(TAdatFajta::Ketdimtomb) {
   std::string feloldott = TipusFeloldas(p, elemTipusLeiras);
@@ -353,7 +353,7 @@ void TKetdimtombAdat::AdatBeallitas(std::string_view st) {
 
 // ---- records ---------------------------------------------------------------------------
 
-TRekordAdat::TRekordAdat(const TProjekt& p, std::string_view tipusLeiras, bool kellAdatLetrehozas)
+TRekordAdat::TRekordAdat(const TDeklaraciok& p, std::string_view tipusLeiras, bool kellAdatLetrehozas)
     : TAdat(TAdatFajta::Rekord), TipusLeiras(TipusFeloldas(p, tipusLeiras)) {
   std::vector<std::string> reszek = RekordMezok(TipusLeiras);
   if (reszek.size() < 2) {
@@ -451,7 +451,7 @@ std::unique_ptr<TAdat> EgyszeruAdatLetrehozas(std::string_view st, int tipSsz) {
   }
 }
 
-std::unique_ptr<TAdat> AdatLetrehozas(const TProjekt& p, std::string_view st, std::string_view tipusLeiras) {
+std::unique_ptr<TAdat> AdatLetrehozas(const TDeklaraciok& p, std::string_view st, std::string_view tipusLeiras) {
   std::string d = TipusFeloldas(p, tipusLeiras);
   int k = FeloldottTipusSorszam(d);
   if (KeszTip(k)) return EgyszeruAdatLetrehozas(st, k);

@@ -7,6 +7,11 @@
 // Values travel between the analyser, the statements and these objects as
 // internal value texts (internal-coded; CHR(1) delimits strings). Every
 // failure here is an internal-consistency report (Ejnye); processing goes on.
+//
+// Module adat, above nyelv: owns values and their text forms (literals,
+// sets, 15-digit reals, array constants), type descriptions, and the
+// constant, type and variable objects. It sees a program only as
+// TDeklaraciok (the declared constants and types and the size evaluator).
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -15,9 +20,9 @@
 #include <vector>
 
 #include "adat/ElemTar.h"
-#include "kifejezes/Halmaz.h"
+#include "adat/Halmaz.h"
 
-class TProjekt;
+class TDeklaraciok;
 class TValtozo;
 
 // The concrete value classes; the type ordinal follows from it (AdatTipSsz).
@@ -175,7 +180,7 @@ class TEgydimtombAdat final : public TAdat {
   // Create: with an empty st, meret undefined elements of the element type
   // (resolved through the declared types); otherwise size and element kind
   // come from the text and ElemTipusLeiras stays empty.
-  TEgydimtombAdat(const TProjekt& p, std::string_view st, std::string_view elemTipusLeiras, int meret);
+  TEgydimtombAdat(const TDeklaraciok& p, std::string_view st, std::string_view elemTipusLeiras, int meret);
   // From a value text alone (the non-empty st case of Create).
   explicit TEgydimtombAdat(std::string_view st);
   void AdatBeallitas(std::string_view st) override;
@@ -186,7 +191,7 @@ class TEgydimtombAdat final : public TAdat {
 
 class TKetdimtombAdat final : public TAdat {
  public:
-  TKetdimtombAdat(const TProjekt& p, std::string_view st, std::string_view elemTipusLeiras, int meret1,
+  TKetdimtombAdat(const TDeklaraciok& p, std::string_view st, std::string_view elemTipusLeiras, int meret1,
                   int meret2);
   explicit TKetdimtombAdat(std::string_view st);
   void AdatBeallitas(std::string_view st) override;
@@ -205,7 +210,7 @@ class TRekordAdat final : public TAdat {
  public:
   // Resolves and stores the description; one field variable per field item,
   // whose values are created when kellAdatLetrehozas.
-  TRekordAdat(const TProjekt& p, std::string_view tipusLeiras, bool kellAdatLetrehozas);
+  TRekordAdat(const TDeklaraciok& p, std::string_view tipusLeiras, bool kellAdatLetrehozas);
   ~TRekordAdat() override;
   // A record has no text form: a report, nothing changes.
   void AdatBeallitas(std::string_view st) override;
@@ -278,7 +283,7 @@ bool Egyadatos(const TAdat* a);
 std::unique_ptr<TAdat> EgyszeruAdatLetrehozas(std::string_view st, int tipSsz);
 // A new value of the type described (declared names resolved); files, the
 // empty set and unknown descriptions give no value.
-std::unique_ptr<TAdat> AdatLetrehozas(const TProjekt& p, std::string_view st, std::string_view tipusLeiras);
+std::unique_ptr<TAdat> AdatLetrehozas(const TDeklaraciok& p, std::string_view st, std::string_view tipusLeiras);
 
 // Copies a value into another of the same kind.
 void AdatAtrak(const TAdat* forras, TAdat* cel);

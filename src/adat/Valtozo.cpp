@@ -3,9 +3,9 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 
-TValtozo::TValtozo(const TProjekt& p, std::string azon, std::string_view megadottTipusLeiras,
+TValtozo::TValtozo(const TDeklaraciok& p, std::string azon, std::string_view megadottTipusLeiras,
                    bool kellAdatLetrehozas)
     : Azon(std::move(azon)) {
   Tipus = std::make_unique<TTipus>(p, Azon + "_TIPUS", std::string(megadottTipusLeiras));
@@ -24,7 +24,7 @@ void TValtozo::Ertekadas(std::string_view adatSt) {
   a->AdatBeallitas(adatSt);
 }
 
-std::unique_ptr<TAdat> ValtozoAdatLetrehozas(const TProjekt& p, std::string_view tipusLeiras) {
+std::unique_ptr<TAdat> ValtozoAdatLetrehozas(const TDeklaraciok& p, std::string_view tipusLeiras) {
   std::string d = TipusFeloldas(p, tipusLeiras);
   int k = FeloldottTipusSorszam(d);
   switch (k) {

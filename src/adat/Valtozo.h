@@ -8,13 +8,13 @@
 #include "adat/Tipus.h"
 #include "adat/UType.h"
 
-class TProjekt;
+class TDeklaraciok;
 
 class TValtozo {
  public:
   // The type object is named azon + "_TIPUS"; the value is created from the
   // resolved description when kellAdatLetrehozas (undefined at first).
-  TValtozo(const TProjekt& p, std::string azon, std::string_view megadottTipusLeiras, bool kellAdatLetrehozas);
+  TValtozo(const TDeklaraciok& p, std::string azon, std::string_view megadottTipusLeiras, bool kellAdatLetrehozas);
   // A variable with neither type nor value yet (the caller sets them).
   explicit TValtozo(std::string azon) : Azon(std::move(azon)) {}
   virtual ~TValtozo();
@@ -36,4 +36,4 @@ class TValtozo {
 
 // The value a variable of the resolved description gets: as AdatLetrehozas
 // with the empty text, and a file value for the two file kinds.
-std::unique_ptr<TAdat> ValtozoAdatLetrehozas(const TProjekt& p, std::string_view tipusLeiras);
+std::unique_ptr<TAdat> ValtozoAdatLetrehozas(const TDeklaraciok& p, std::string_view tipusLeiras);

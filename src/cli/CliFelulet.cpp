@@ -8,7 +8,7 @@
 #include "futtatas/Billentyu.h"
 #include "futtatas/Futtato.h"
 #include "projekt/Projekt.h"
-#include "projekt/TLista.h"
+#include "nyelv/TLista.h"
 
 namespace {
 // The longest line kept for a number field or a keyboard request.

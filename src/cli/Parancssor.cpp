@@ -22,8 +22,8 @@
 #include "futtatas/UCrt.h"
 #include "projekt/Projekt.h"
 #include "projekt/ProjektFajl.h"
-#include "utasitas/HibaAttekintes.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/HibaAttekintes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 
 namespace {
 

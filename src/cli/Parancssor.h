@@ -7,6 +7,11 @@
 //   brevio-cli structogram PROJEKT.txt [MODUL] --svg FÁJL [--settings FILE.dta]
 // and, for several projects at once (see Koteg.h),
 //   brevio-cli check|run PROJEKT.txt... [--format text|json] [--input FILE] ...
+//
+// Module cli, a front end on top of the core (beside ide, never including
+// it): owns the brevio-cli commands and their TFelulet. It may call any core
+// module; it sets the project's source and folders, and leaves check and run
+// state to the core's operations.
 #include <cstdio>
 #include <optional>
 #include <string>

@@ -3,6 +3,10 @@
 // command-line front end and the test fake implement it. Every text crossing
 // this interface is UTF-8 and ready for display (the core converts its
 // internal character codes and shows CHR(1) as a double quote before calling).
+//
+// Module felulet, the lowest layer: owns the seam to the user (this
+// interface), the text encodings and code page 1250 files, the settings
+// record and the debug log. It includes no other module; all of them may use it.
 #include <bitset>
 #include <optional>
 #include <string>
@@ -75,6 +79,8 @@ class TFelulet {
   virtual void FolyamatKezdes(const std::string& cim, int max) { (void)cim; (void)max; }
   virtual void FolyamatLepes(int pozicio) { (void)pozicio; }
   virtual void FolyamatVege() {}
-  // The project state changed: the IDE recomputes its command enabling.
-  virtual void MenuFrissites() {}
+  // The project, check or run state changed (an edit, a check, a run started,
+  // stopped or paused, a file opened or saved): the IDE recomputes its command
+  // enabling and caption.
+  virtual void AllapotValtozott() {}
 };

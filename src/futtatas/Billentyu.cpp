@@ -5,7 +5,7 @@
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "futtatas/Futtato.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 #include "kifejezes/UKifKiert.h"
 #include "projekt/Projekt.h"
 

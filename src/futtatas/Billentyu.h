@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "felulet/TFelulet.h"
-#include "kifejezes/Halmaz.h"
+#include "adat/Halmaz.h"
 
 class TFuttato;
 class TLogikaiAdat;

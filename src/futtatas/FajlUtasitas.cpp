@@ -4,16 +4,18 @@
 #include <memory>
 
 #include "adat/FajlValtozo.h"
+#include "adat/TipusLeiras.h"
 #include "adat/UType.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "futtatas/Futtato.h"
 #include "futtatas/KiirasForma.h"
-#include "kifejezes/Literal.h"
+#include "futtatas/UtasitasHaladas.h"
+#include "adat/Literal.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
-#include "projekt/TLista.h"
+#include "nyelv/TLista.h"
 #include "utasitas/Utasitas.h"
 
 namespace {
@@ -36,12 +38,7 @@ std::string FHiba(TFajlValtozo& fv) {
 // values. True when the last one has just completed.
 bool ParameterekKiertekelese(TFuttato& f, TEljarasHivasUtasitas& u, std::string& hiba) {
   const int n = static_cast<int>(u.AktPar.size());
-  if (u.AktIndex <= n) {
-    TKifRek& r = u.AktPar[u.AktIndex - 1];
-    hiba = f.KifRekKiertekeles(true, r);
-    if (!hiba.empty() || !r.Kiertekelt) return false;
-    ++u.AktIndex;
-  }
+  if (u.AktIndex <= n && !RekordKiertekeles(f, u.AktPar, u.AktIndex, true, hiba)) return false;
   return u.AktIndex > n;
 }
 
@@ -54,29 +51,26 @@ void ElsoParameterUtan(TEljarasHivasUtasitas& u) {
 
 // The text of a character or string value; false for another type.
 bool SzovegErtek(const TKifRek& r, std::string& szoveg) {
-  if (r.KifejezesTip == 3) {
+  if (r.KifejezesTip == tsKarakter) {
     unsigned char k = 0;
     if (!KarakterKonvertal(r.KifejezesErt, k)) return false;
     szoveg.assign(1, static_cast<char>(k));
     return true;
   }
-  if (r.KifejezesTip == 5 || r.KifejezesTip == 10) return SztringKonvertal(r.KifejezesErt, szoveg);
+  if (r.KifejezesTip == tsSztring || r.KifejezesTip == tsRovidSztring) return SztringKonvertal(r.KifejezesErt, szoveg);
   return false;
 }
 
 // The display form of a character or string value (watch-tree form).
 std::string MegjelenitoForma(const TKifRek& r) {
-  std::unique_ptr<TAdat> a = EgyszeruAdatLetrehozas(r.KifejezesErt, r.KifejezesTip == 3 ? 3 : 5);
+  std::unique_ptr<TAdat> a = EgyszeruAdatLetrehozas(r.KifejezesErt, r.KifejezesTip == tsKarakter ? tsKarakter : tsSztring);
   return a ? AdatToStr(a.get(), 3) : r.KifejezesErt;
 }
 
 
 // Resets the references and AktIndex on arrival.
 void BeolvasoKezdes(TBeolvasoUtasitas& u) {
-  if (!u.ElsoVegrehajtas) return;
-  u.ElsoVegrehajtas = false;
-  for (auto& r : u.ValtHiv) KifRekAlaphelyzet(r);
-  u.AktIndex = 1;
+  Erkezes(u, u.ValtHiv, &u.AktIndex);
 }
 
 }  // namespace
@@ -136,7 +130,7 @@ std::string PozicionalVegrehajtas(TFuttato& f, TPozicionalUtasitas& u) {
   std::string hiba;
   if (!ParameterekKiertekelese(f, u, hiba)) return hiba;
   int32_t poz = 0;
-  if (u.AktPar.size() < 2 || u.AktPar[1].KifejezesTip != 1 || !EgeszKonvertal(u.AktPar[1].KifejezesErt, poz)) {
+  if (u.AktPar.size() < 2 || u.AktPar[1].KifejezesTip != tsEgesz || !EgeszKonvertal(u.AktPar[1].KifejezesErt, poz)) {
     Ejnye(B("A POZICIONAL pozíciója nem egész szám!"));
     f.Ugras(u.KovUtSsz);
     return {};
@@ -166,7 +160,7 @@ std::string SzovFajlBeolvasas(TFuttato& f, TSzovFajlBeolvasoUtasitas& u) {
     std::string hiba = f.KifRekKiertekeles(false, r);
     if (!hiba.empty() || !r.Kiertekelt) return hiba;
     const bool soremeles = u.SorEmeles && u.AktIndex == n;
-    if (r.KifejezesTip == 53) {
+    if (r.KifejezesTip == tsSztringElem) {
       // One character of a string: read a character, then store it in place.
       TKarakterAdat kar;
       sf->FBe(&kar, soremeles);
@@ -223,23 +217,18 @@ std::string SzovFajlKiiras(TFuttato& f, TSzovFajlKiiroUtasitas& u) {
     f.Ugras(u.KovUtSsz);
     return {};
   }
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
-    for (auto& r : u.KifRekTomb) KifRekAlaphelyzet(r);
-    u.AktIndex = 1;
-  }
+  Erkezes(u, u.KifRekTomb, &u.AktIndex);
   const int n = static_cast<int>(u.KifRekTomb.size());
   if (u.AktIndex <= n) {
-    TKifRek& r = u.KifRekTomb[u.AktIndex - 1];
-    std::string hiba = f.KifRekKiertekeles(true, r);
-    if (!hiba.empty() || !r.Kiertekelt) return hiba;
-    ++u.AktIndex;
+    std::string hiba;
+    if (!RekordKiertekeles(f, u.KifRekTomb, u.AktIndex, true, hiba)) return hiba;
+    // The write comes in the call that finished the last expression.
     if (u.AktIndex <= n) return {};
   }
   std::string ki;
   for (int i = 0; i < n; ++i) {
     const TKifRek& r = u.KifRekTomb[i];
-    if ((r.KifejezesTip == 1 || r.KifejezesTip == 2) && i > 0 && SzamraVegzodik(ki)) ki += ' ';
+    if ((r.KifejezesTip == tsEgesz || r.KifejezesTip == tsValos) && i > 0 && SzamraVegzodik(ki)) ki += ' ';
     KiirasForma(f.P, r.KifejezesTip, r.KifejezesErt, ki);
   }
   sf->FKi(ki, u.SorEmeles);

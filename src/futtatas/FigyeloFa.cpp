@@ -9,11 +9,12 @@
 #include "adat/Tipus.h"
 #include "adat/UType.h"
 #include "adat/Valtozo.h"
+#include "ellenorzes/Deklaracio.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/TFelulet.h"
 #include "felulet/Uzenetek.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 #include "projekt/Projekt.h"
 
 // ---- TFigyeloFa ------------------------------------------------------------------

@@ -17,7 +17,7 @@
 #include "futtatas/Verem.h"
 #include "kifejezes/GyorsKif.h"
 #include "projekt/Projekt.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 #include "utasitas/Utasitas.h"
 
 namespace {
@@ -69,7 +69,7 @@ bool TFuttato::FuttatasKezdes(bool lepesenkent) {
   AktUtIndex = 0;
   P.Fo().Utasitasok.Obj(0)->ElsoVegrehajtas = true;
   P.FValtHiv.Clear();
-  F.MenuFrissites();
+  F.AllapotValtozott();
   return true;
 }
 
@@ -80,7 +80,7 @@ bool TFuttato::TorespontFigyeles() {
   F.AktualisUtasitas(AktUtKodIndex, u->Sor);
   LepesenkentFut = true;
   UzenetMutat(F, uzInf, B("A futás törésponthoz ért! Átváltunk lépésenkénti futtatásba!"));
-  F.MenuFrissites();
+  F.AllapotValtozott();
   return true;
 }
 
@@ -92,7 +92,7 @@ bool TFuttato::Futtatas() {
     if (u && u->Torespont) Ejnye(B("Töréspontról folyamatos futtatás (Futtatas)!"));
     if (u) F.SorJeloles(AktUtKodIndex, u->Sor, TSorJeloles::Normal);
     LepesenkentFut = false;
-    F.MenuFrissites();
+    F.AllapotValtozott();
   }
   if (!Fut) return false;
   TorespontFigyeles();
@@ -208,7 +208,7 @@ void TFuttato::LepesenkentiFuttatas() {
     F.SorJeloles(AktUtKodIndex, u->Sor, TSorJeloles::Nyomkovetes);
     F.AktualisUtasitas(AktUtKodIndex, u->Sor);
     F.FigyeloFaFrissites(TFaFrissites::ValtFaFrissit);
-    F.MenuFrissites();
+    F.AllapotValtozott();
   }
 }
 
@@ -239,7 +239,7 @@ void TFuttato::ModulVegeKezeles() {
       FutasBefejezes(false);
       return;
     }
-    const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, AktUtKodIndex);
+    const TSzubrutinFejRec* fej = SzubrutinFej(P, AktUtKodIndex);
     std::string hiba = SzubrutinHivasBefejezes(*this, fej ? fej->Eljaras : true);
     if (!hiba.empty()) Ejnye(hiba);
   }
@@ -283,6 +283,6 @@ void TFuttato::FutasBefejezes(bool hibaval) {
   VeremUrites(*this);
   ValtozokTorlese(P);
   if (P.Futtato == this) P.Futtato = nullptr;
-  F.MenuFrissites();
+  F.AllapotValtozott();
   if (leallitas) UzenetMutat(F, uzInf, B("A futás leállítása megtörtént!"));
 }

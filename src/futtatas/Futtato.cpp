@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "adat/TipusLeiras.h"
 #include "adat/UType.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
@@ -11,7 +12,7 @@
 #include "futtatas/Billentyu.h"
 #include "futtatas/UCrt.h"
 #include "futtatas/Verem.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"
@@ -43,11 +44,11 @@ std::string TFuttato::ErtekadasCelba(int celTip, int forrasTip, int karInd, std:
     Ejnye(B("Nincs célváltozó az értékadáskor (ErtekadasCelba)!"));
     return {};
   }
-  if (celTip == 9) {
+  if (celTip == tsRekord) {
     AdatAtrak(forrasAdat, celAdat);
     return {};
   }
-  if (celTip == 53) {
+  if (celTip == tsSztringElem) {
     auto* sz = dynamic_cast<TSztringAdat*>(celAdat);
     if (!sz) {
       Ejnye(B("A sztring karakterének célja nem sztring (ErtekadasCelba)!"));
@@ -73,7 +74,7 @@ std::string TFuttato::ErtekadasCelba(int celTip, int forrasTip, int karInd, std:
     sz->Definialt = true;
     return {};
   }
-  if (forrasTip == 2 && celAdat->Fajta() == TAdatFajta::Egesz) {
+  if (forrasTip == tsValos && celAdat->Fajta() == TAdatFajta::Egesz) {
     double v = 0;
     if (!ValosKonvertal(forrasErt, v)) {
       Ejnye(Fmt(B("Nem valós szám (%s) az egészre kerekítéskor!"), forrasErt));
@@ -122,9 +123,9 @@ std::string AdatMegadasFelirat(int tip) {
 }
 
 int AdatMegadasMezoHossz(int tip, std::string_view tipLeir) {
-  if (tip == 3) return 1;
-  if (tip == 5) return 255;
-  if (tip != 10) return 0;
+  if (tip == tsKarakter) return 1;
+  if (tip == tsSztring) return 255;
+  if (tip != tsRovidSztring) return 0;
   // "Sztring[n]": the declared length.
   size_t k = tipLeir.find('[');
   size_t v = tipLeir.rfind(']');

@@ -5,6 +5,11 @@
 // links. The call stack, the character screen and the keyboard request are
 // owned here but implemented in their own units;
 // their classes are only declared, so this header does not depend on theirs.
+//
+// Module futtatas, above ellenorzes: owns the run (run control, the
+// dispatcher and executors, call stack, screen and keyboard, files, watch
+// trees, step previews and the trace table). It reads the checked project,
+// checks it when asked, and talks to the user only through TFelulet.
 #include <chrono>
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "futtatas/KiirasForma.h"
 
 #include "felulet/Beallitas.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
 

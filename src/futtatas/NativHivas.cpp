@@ -13,7 +13,7 @@
 #include "futtatas/Verem.h"
 #include "kifejezes/KodKif.h"
 #include "kifejezes/UKifKiert.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"
 
@@ -281,7 +281,7 @@ bool TNativHivasok::UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt
 
 bool TNativHivasok::Vizsgalat(int c) {
   TNModul& m = Modulok[static_cast<size_t>(c)];
-  const TSzubrutinFejUtasitas* fej = VanJoSzubFej(P, c) ? SzubrutinFej(P, c) : nullptr;
+  const TSzubrutinFejRec* fej = VanJoSzubFej(P, c) ? SzubrutinFej(P, c) : nullptr;
   if (!fej || fej->Eljaras) return false;
   for (size_t i = 0; i < fej->FormParOut.size(); ++i)
     if (fej->FormParOut[i]) return false;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "adat/FajlValtozo.h"
+#include "adat/TipusLeiras.h"
 #include "adat/Valtozo.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
@@ -10,11 +11,12 @@
 #include "futtatas/NativHivas.h"
 #include "futtatas/NativVegrehajtas.h"
 #include "futtatas/Futtato.h"
+#include "futtatas/UtasitasHaladas.h"
 #include "futtatas/Verem.h"
 #include "kifejezes/KodKif.h"
 #include "kifejezes/Operandus.h"
 #include "kifejezes/ValtozoHivatkozas.h"
-#include "nyelv/SzubrutinFej.h"
+#include "ellenorzes/SzubrutinFej.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"
@@ -22,7 +24,7 @@
 namespace {
 
 
-bool FajlTipus(int tip) { return tip == 11 || tip == 12; }
+bool FajlTipus(int tip) { return tip == tsSzovFajl || tip == tsTipFajl; }
 
 bool AzonositoKarakter(char c) {
   const auto u = static_cast<unsigned char>(c);
@@ -112,7 +114,7 @@ int AktivUtasitas(const TFuttato& f, int c) {
 
 }  // namespace
 
-std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejUtasitas& fej,
+std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejRec& fej,
                             const std::vector<std::string>& aktualis, TVeremElem& e) {
   const size_t n = fej.FormPar.size();
   if (aktualis.size() != n) {
@@ -187,7 +189,7 @@ std::string SzubrutinHivasKezdes(TFuttato& f, std::string_view h, TKifRek* r) {
   TProjekt& p = f.P;
   std::string_view nev;
   const int c = HivottModul(p, h, nev);
-  const TSzubrutinFejUtasitas* fej = c > 0 ? SzubrutinFej(p, c) : nullptr;
+  const TSzubrutinFejRec* fej = c > 0 ? SzubrutinFej(p, c) : nullptr;
   if (fej == nullptr) return BelsoHiba(Fmt(B("A hívott szubrutin (%s) nem létezik!"), nev));
 
   const int k = f.AktUtKodIndex;
@@ -297,7 +299,7 @@ std::string SzubrutinHivasBefejezes(TFuttato& f, bool popMindenkeppen) {
     if (kov != -1) f.ElsoVegrehajtasBeallit(k, kov, e->HivoUtIndex);
   }
 
-  const TSzubrutinFejUtasitas* fej = SzubrutinFej(p, e->HivottKodIndex);
+  const TSzubrutinFejRec* fej = SzubrutinFej(p, e->HivottKodIndex);
   if (k > 0 && k < p.ModulDb()) {
     // Output values must survive the restoring even when the actual is a
     // variable of the caller's own module: keep them aside first.
@@ -342,7 +344,7 @@ std::string SzubrutinHivasBefejezes(TFuttato& f, bool popMindenkeppen) {
 std::string EljarasHivasVegrehajtas(TFuttato& f, TEljarasHivasUtasitas& u) {
   TProjekt& p = f.P;
   const int c = p.Szubrutinok.IndexOf(u.szAzon) + 1;
-  const TSzubrutinFejUtasitas* fej = c > 0 ? SzubrutinFej(p, c) : nullptr;
+  const TSzubrutinFejRec* fej = c > 0 ? SzubrutinFej(p, c) : nullptr;
   if (fej == nullptr) return BelsoHiba(Fmt(B("A hívott eljárás (%s) nem létezik!"), u.szAzon));
   const size_t n = u.AktPar.size();
   if (n != fej->FormPar.size()) {
@@ -392,10 +394,7 @@ std::string EljarasHivasVegrehajtas(TFuttato& f, TEljarasHivasUtasitas& u) {
 }
 
 std::string ReturnVegrehajtas(TFuttato& f, TReturnUtasitas& u) {
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
-    KifRekAlaphelyzet(u.KifRek);
-  }
+  Erkezes(u, {&u.KifRek, 1});
   std::string hiba = f.KifRekKiertekeles(true, u.KifRek);
   if (!hiba.empty() || !u.KifRek.Kiertekelt) return hiba;
   TVeremElem* t = f.Verem->Teteje();
@@ -508,7 +507,7 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
     }
     r.Frissit = true;
   }
-  if (er.erTipSsz == 0) Ejnye(Fmt(B("A kifejezés (%s) eredményének nincs típusa!"), r.Kifejezes));
+  if (er.erTipSsz == tsNincs) Ejnye(Fmt(B("A kifejezés (%s) eredményének nincs típusa!"), r.Kifejezes));
   r.KifejezesErt = std::move(er.erErt);
   r.KifejezesTip = er.erTipSsz;
   r.KifejezesTipLeir = std::move(er.erTipLeir);

@@ -18,7 +18,7 @@ class TProjekt;
 class TVeremElem;
 class TEljarasHivasUtasitas;
 class TReturnUtasitas;
-class TSzubrutinFejUtasitas;
+struct TSzubrutinFejRec;
 
 // Starts the call h (the subroutine's name and its bracketed actual
 // parameters) from the current statement: pushes the stack element (for a
@@ -53,5 +53,5 @@ void VeremUrites(TFuttato& f);
 // texts against the header's formal parameters, in two passes. File
 // parameters are bound to the caller's file variables, recorded in e.
 // Returns the run-time error.
-std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejUtasitas& fej,
+std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejRec& fej,
                             const std::vector<std::string>& aktualis, TVeremElem& e);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "adat/TipusLeiras.h"
 #include "felulet/Beallitas.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
@@ -9,7 +10,8 @@
 #include "felulet/Uzenetek.h"
 #include "futtatas/Billentyu.h"
 #include "futtatas/Futtato.h"
-#include "kifejezes/Literal.h"
+#include "futtatas/UtasitasHaladas.h"
+#include "adat/Literal.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"
@@ -112,13 +114,13 @@ void KarakterHozzafuz(std::string& s, unsigned char c) {
 
 bool KepernyoSzoveg(int tip, std::string_view ert, std::string& szoveg) {
   szoveg.clear();
-  if (tip == 3) {
+  if (tip == tsKarakter) {
     unsigned char kod = 0;
     if (KarakterKonvertal(ert, kod)) {
       KarakterHozzafuz(szoveg, kod);
       return true;
     }
-  } else if (tip == 5 || tip == 10) {
+  } else if (tip == tsSztring || tip == tsRovidSztring) {
     // Taken between the outer delimiters: a CHR(1) the program put inside
     // shows as #1 like any other unprintable character.
     if (ert.size() >= 2 && ert.front() == '\x01' && ert.back() == '\x01') {
@@ -138,7 +140,7 @@ namespace {
 // not an integer, which the check excludes.
 bool EgeszErtek(const TKifRek& r, int& ertek) {
   int32_t e = 0;
-  if (r.KifejezesTip != 1 || !EgeszKonvertal(r.KifejezesErt, e)) {
+  if (r.KifejezesTip != tsEgesz || !EgeszKonvertal(r.KifejezesErt, e)) {
     Ejnye(Fmt(B("Egész számot vártam (%s)!"), r.KifejezesErt));
     return false;
   }
@@ -162,18 +164,13 @@ std::string IrKiirasVegrehajtas(TFuttato& f, TKiiroUtasitas& u) {
     f.Ugras(u.KovUtSsz);
     return {};
   }
-  if (u.ElsoVegrehajtas || u.AktIndex < 1) {
-    u.ElsoVegrehajtas = false;
-    for (TKifRek& r : u.KifRekTomb) KifRekAlaphelyzet(r);
-    u.AktIndex = 1;
-  }
+  if (u.AktIndex < 1) u.ElsoVegrehajtas = true;
+  Erkezes(u, u.KifRekTomb, &u.AktIndex);
   // One expression per call; the write comes in the call after the last.
-  if (u.AktIndex >= 1 && static_cast<size_t>(u.AktIndex) <= u.KifRekTomb.size()) {
-    TKifRek& r = u.KifRekTomb[Ix(u.AktIndex)];
-    std::string hiba = f.KifRekKiertekeles(true, r);
-    if (!hiba.empty()) return hiba;
-    if (r.Kiertekelt) ++u.AktIndex;
-    return {};
+  if (static_cast<size_t>(u.AktIndex) <= u.KifRekTomb.size()) {
+    std::string hiba;
+    RekordKiertekeles(f, u.KifRekTomb, u.AktIndex, true, hiba);
+    return hiba;
   }
   if (u.KifRekTomb.size() != kellDb || !VanKepernyo(f)) {
     if (u.KifRekTomb.size() != kellDb) Ejnye(Fmt(B("A képernyőíró utasítás kifejezéseinek száma: %d!"), u.KifRekTomb.size()));
@@ -225,7 +222,7 @@ std::string BeepitettEljarasVegrehajtas(TFuttato& f, TUtasitas& u) {
     std::string hiba = f.KifRekKiertekeles(true, k->KifRek);
     if (!hiba.empty() || !k->KifRek.Kiertekelt) return hiba;
     int32_t index = -1;
-    if (k->KifRek.KifejezesTip != 1 || !EgeszKonvertal(k->KifRek.KifejezesErt, index) || index < 0 ||
+    if (k->KifRek.KifejezesTip != tsEgesz || !EgeszKonvertal(k->KifRek.KifejezesErt, index) || index < 0 ||
         index >= static_cast<int32_t>(KarSzinPaletta.size()))
       return B("A paraméternek nem megfelelő az értéke!");
     f.Kepernyo->AktSzin = KarSzinPaletta[static_cast<size_t>(index)];

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "kifejezes/UKifKiert.h"
-#include "projekt/TLista.h"
+#include "nyelv/TLista.h"
 
 class TUtasitas;
 class TAdat;

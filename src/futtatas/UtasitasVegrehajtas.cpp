@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "adat/TipusLeiras.h"
 #include "adat/UType.h"
 #include "adat/Valtozo.h"
 #include "felulet/Formazas.h"
@@ -19,8 +20,9 @@
 #include "futtatas/NativVegrehajtas.h"
 #include "futtatas/SzubrutinHivas.h"
 #include "futtatas/UCrt.h"
+#include "futtatas/UtasitasHaladas.h"
 #include "kifejezes/EgeszSzabaly.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"
@@ -62,11 +64,8 @@ void KonzolIras(TFelulet& f, const std::string& belso, bool sorEmeles) {
 
 std::string Ertekadas(TFuttato& f, TErtekadoUtasitas& u) {
   if (NativErtekadas(f, u)) return {};
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
+  if (Erkezes(u, u.ValtHiv, &u.AktIndex)) {
     KifRekAlaphelyzet(u.KifRek);
-    for (auto& r : u.ValtHiv) KifRekAlaphelyzet(r);
-    u.AktIndex = 1;
     u.VanJobbOldal = false;
   }
   std::string hiba;
@@ -94,10 +93,7 @@ std::string Ertekadas(TFuttato& f, TErtekadoUtasitas& u) {
 
 std::string Feltetel(TFuttato& f, TFeltetelesUtasitas& u) {
   if (NativFeltetel(f, u)) return {};
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
-    KifRekAlaphelyzet(u.FeltRek);
-  }
+  Erkezes(u, {&u.FeltRek, 1});
   std::string hiba = f.KifRekKiertekeles(true, u.FeltRek);
   if (!hiba.empty() || !u.FeltRek.Kiertekelt) return hiba;
   f.Ugras(u.FeltRek.KifejezesErt == "igaz" ? u.KovUtSsz : u.KovUtSszHamis);
@@ -138,18 +134,11 @@ bool EgeszLeptetes(TFuttato& f, TForUtasitas& u, std::string& hiba) {
 }
 
 std::string ForCiklus(TFuttato& f, TForUtasitas& u) {
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
-    for (auto& r : u.KifRekTomb) KifRekAlaphelyzet(r);
-    u.AktIndex = 1;
-    u.Indul = true;
-  }
+  if (Erkezes(u, u.KifRekTomb, &u.AktIndex)) u.Indul = true;
   if (u.AktIndex <= 3) {
-    TKifRek& r = u.KifRekTomb[u.AktIndex - 1];
-    std::string hiba = f.KifRekKiertekeles(true, r);
-    if (!hiba.empty() || !r.Kiertekelt) return hiba;
-    ++u.AktIndex;
-    return {};
+    std::string hiba;
+    RekordKiertekeles(f, u.KifRekTomb, u.AktIndex, true, hiba);
+    return hiba;
   }
   if (!u.cv) {
     Ejnye(B("Nincs ciklusváltozója a for utasításnak!"));
@@ -164,7 +153,7 @@ std::string ForCiklus(TFuttato& f, TForUtasitas& u) {
     u.le = u.KifRekTomb[2].KifejezesErt;
     u.Indul = false;
     bool nulla = false;
-    if (u.KifRekTomb[2].KifejezesTip == 2) {
+    if (u.KifRekTomb[2].KifejezesTip == tsValos) {
       double v = 0;
       nulla = ValosKonvertal(u.le, v) && v == 0;
     } else {
@@ -192,23 +181,17 @@ std::string ForCiklus(TFuttato& f, TForUtasitas& u) {
 }
 
 std::string KonzolKiiras(TFuttato& f, TKiiroUtasitas& u) {
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
-    for (auto& r : u.KifRekTomb) KifRekAlaphelyzet(r);
-    u.AktIndex = 1;
-  }
+  Erkezes(u, u.KifRekTomb, &u.AktIndex);
   const int n = static_cast<int>(u.KifRekTomb.size());
   if (u.AktIndex <= n) {
-    TKifRek& r = u.KifRekTomb[u.AktIndex - 1];
-    std::string hiba = f.KifRekKiertekeles(true, r);
-    if (!hiba.empty() || !r.Kiertekelt) return hiba;
-    ++u.AktIndex;
-    return {};
+    std::string hiba;
+    RekordKiertekeles(f, u.KifRekTomb, u.AktIndex, true, hiba);
+    return hiba;
   }
   std::string ki;
   for (int i = 0; i < n; ++i) {
     const TKifRek& r = u.KifRekTomb[i];
-    if ((r.KifejezesTip == 1 || r.KifejezesTip == 2) && i > 0 && SzamraVegzodik(ki)) ki += ' ';
+    if ((r.KifejezesTip == tsEgesz || r.KifejezesTip == tsValos) && i > 0 && SzamraVegzodik(ki)) ki += ' ';
     KiirasForma(f.P, r.KifejezesTip, r.KifejezesErt, ki);
   }
   KonzolIras(f.F, ki, u.SorEmeles);
@@ -230,25 +213,21 @@ std::optional<std::string> Adatmegadas(TFelulet& fel, int tip, const std::string
 }
 
 std::string KonzolBeolvasas(TFuttato& f, TBeolvasoUtasitas& u) {
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
-    for (auto& r : u.ValtHiv) KifRekAlaphelyzet(r);
-    u.AktIndex = 1;
-  }
+  Erkezes(u, u.ValtHiv, &u.AktIndex);
   const int n = static_cast<int>(u.ValtHiv.size());
   while (u.AktIndex <= n) {
     TKifRek& r = u.ValtHiv[u.AktIndex - 1];
     std::string hiba = f.KifRekKiertekeles(false, r);
     if (!hiba.empty() || !r.Kiertekelt) return hiba;
     // One character of a string is asked as a character.
-    const int tip = r.KifejezesTip == 53 ? 3 : r.KifejezesTip;
+    const int tip = r.KifejezesTip == tsSztringElem ? tsKarakter : r.KifejezesTip;
     std::optional<std::string> ert = Adatmegadas(f.F, tip, r.KifejezesTipLeir);
     if (!ert) return B("Adatmegadás megszakítás!");
     hiba = f.ErtekadasCelba(r.KifejezesTip, tip, r.KarInd, *ert, nullptr, r.VHivAdat);
     if (!hiba.empty()) return hiba;
     std::string visszhang = u.AktIndex > 1 ? " " : "";
     // A real is echoed as entered.
-    KiirasForma(f.P, tip == 2 ? 0 : tip, *ert, visszhang);
+    KiirasForma(f.P, tip == tsValos ? 0 : tip, *ert, visszhang);
     KonzolIras(f.F, visszhang, u.AktIndex == n);
     ++u.AktIndex;
   }
@@ -257,10 +236,7 @@ std::string KonzolBeolvasas(TFuttato& f, TBeolvasoUtasitas& u) {
 }
 
 std::string RandomSeed(TFuttato& f, TRandomSeedUtasitas& u) {
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
-    KifRekAlaphelyzet(u.KifRek);
-  }
+  Erkezes(u, {&u.KifRek, 1});
   std::string hiba = f.KifRekKiertekeles(true, u.KifRek);
   if (!hiba.empty() || !u.KifRek.Kiertekelt) return hiba;
   int32_t mag = 0;

@@ -23,7 +23,7 @@ TVeremElem::TVeremElem(const TProjekt& p, int hivoKodIndex, int hivoUtIndex, int
       HivoUtIndex(hivoUtIndex),
       HivottKodIndex(hivottKodIndex),
       HivoValtozok(std::move(hivoValtozok)) {
-  const TSzubrutinFejUtasitas* fej = SzubrutinFej(p, hivottKodIndex);
+  const TSzubrutinFejRec* fej = SzubrutinFej(p, hivottKodIndex);
   SFgv = fej != nullptr && !fej->Eljaras;
 }
 

@@ -10,7 +10,7 @@
 
 #include "futtatas/UtasitasAllapot.h"
 #include "kifejezes/UKifKiert.h"
-#include "projekt/TLista.h"
+#include "nyelv/TLista.h"
 
 class TProjekt;
 class TValtozo;

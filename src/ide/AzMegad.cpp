@@ -1,5 +1,6 @@
 #include "ide/AzMegad.h"
 
+#include "ellenorzes/NevUtkozes.h"
 #include "nyelv/Azonosito.h"
 
 TAzMegadForm::TAzMegadForm(TProjekt& p, const QString& fejlec, int mit, int kodIndex, QWidget* parent)

@@ -54,4 +54,4 @@ void TIdeFelulet::SorJeloles(int modul, int kodSor, TSorJeloles jel) { keret_.So
 
 void TIdeFelulet::FigyeloFaFrissites(TFaFrissites mit) { keret_.FigyeloFaFrissites(mit); }
 
-void TIdeFelulet::MenuFrissites() { keret_.AllapotValtozas(); }
+void TIdeFelulet::AllapotValtozott() { keret_.AllapotValtozas(); }

@@ -27,7 +27,7 @@ class TIdeFelulet : public TDialogusFelulet {
   void AktualisUtasitas(int modul, int kodSor) override;
   void SorJeloles(int modul, int kodSor, TSorJeloles jel) override;
   void FigyeloFaFrissites(TFaFrissites mit) override;
-  void MenuFrissites() override;
+  void AllapotValtozott() override;
 
  private:
   TKeretForm& keret_;

@@ -7,6 +7,10 @@
 // three tab sets stacked by splitters (Adatszerkezet: constants, types and one
 // grid per module; Algoritmus: one code editor per module; IO: the console and
 // the 40x80 screen); on the right the watch panel.
+//
+// Module ide, a front end on top of the core (beside cli, never including
+// it): the Qt IDE. It may call any core module; it edits the project's source
+// (texts and tables) and leaves check and run state to the core's operations.
 #include <QMainWindow>
 #include <QPointer>
 #include <map>

@@ -2,11 +2,12 @@
 
 #include "adat/Konstans.h"
 #include "felulet/Kodolas.h"
-#include "kifejezes/TombKonstans.h"
+#include "adat/TombKonstans.h"
 #include "kifejezes/UKifKiert.h"
+#include "ellenorzes/NevUtkozes.h"
 #include "nyelv/Azonosito.h"
 #include "nyelv/SorElokeszites.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "nyelv/Azonosito.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 #include "projekt/Projekt.h"
 
 QString BelsoQ(std::string_view belso) { return QString::fromStdString(BelsoToUtf8(belso)); }

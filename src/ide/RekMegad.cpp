@@ -11,8 +11,8 @@
 #include "ide/StrMegad.h"
 #include "ide/TipMegad.h"
 #include "ide/TombMegad.h"
-#include "nyelv/TipusLeiras.h"
-#include "projekt/TLista.h"
+#include "adat/TipusLeiras.h"
+#include "nyelv/TLista.h"
 
 TRekMegadForm::TRekMegadForm(TProjekt& p, const QString& stAzon, const QString& stTipusleiras, bool uj,
                              QWidget* parent)

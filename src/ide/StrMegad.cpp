@@ -5,7 +5,7 @@
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "nyelv/Azonosito.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 
 TStrMegadForm::TStrMegadForm(TProjekt& p, const QString& stAzon, const QString& stTipusLeiras, bool uj,
                              QWidget* parent)

@@ -4,7 +4,7 @@
 
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 
 TTipFMegadForm::TTipFMegadForm(TProjekt& p, const QString& stAzon, const QString& stTipusleiras, bool uj,
                                QWidget* parent)

@@ -10,8 +10,9 @@
 #include "ide/StrMegad.h"
 #include "ide/TipFMegad.h"
 #include "ide/TombMegad.h"
+#include "ellenorzes/NevUtkozes.h"
 #include "nyelv/Azonosito.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 
 void TipusValasztasKezeles(TTipusValaszto* cb, QLineEdit* azon, QLineEdit* leiras, QPushButton* gomb,
                            int& tipSsz, bool& sajatTip) {

@@ -11,9 +11,10 @@
 #include "ide/TipFMegad.h"
 #include "ide/TipMegad.h"
 #include "ide/TombMegad.h"
+#include "ellenorzes/NevUtkozes.h"
 #include "nyelv/Azonosito.h"
 #include "nyelv/Jelleg.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 
 namespace {
 

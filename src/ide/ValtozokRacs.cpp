@@ -15,8 +15,8 @@
 #include "ide/MegadKozos.h"
 #include "ide/MenuMegjelenes.h"
 #include "ide/ValtMegad.h"
-#include "nyelv/Deklaracio.h"
-#include "nyelv/TipusLeiras.h"
+#include "ellenorzes/Deklaracio.h"
+#include "adat/TipusLeiras.h"
 #include "projekt/TablazatSzoveg.h"
 
 // Grid row r (0-based, below the header) is table row r + 1.

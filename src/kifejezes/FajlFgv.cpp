@@ -1,21 +1,22 @@
 #include "kifejezes/FajlFgv.h"
 
 #include "adat/FajlValtozo.h"
+#include "adat/TipusLeiras.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "kifejezes/Literal.h"
-#include "projekt/Projekt.h"
+#include "adat/Literal.h"
+#include "kifejezes/Kornyezet.h"
 
 bool FajlFgvNev(std::string_view nev) { return nev == "FAJLVEGE" || nev == "POZICIO" || nev == "FAJLMERET"; }
 
-std::string FajlValtozoKeres(const TProjekt& p, std::string_view azon, int m, TFajlValtozo*& valt) {
+std::string FajlValtozoKeres(const TKornyezet& p, std::string_view azon, int m, TFajlValtozo*& valt) {
   valt = nullptr;
   TValtozo* v = nullptr;
-  if (m >= 0 && m < p.ModulDb()) v = p.Modulok[m].Valtozok.Keres(azon);
+  if (m >= 0 && m < p.ModulDb()) v = p.ModulValtozok(m).Keres(azon);
   if (!v) return Fmt(B("Nincs ilyen változó (%s) a %s változói között!"), azon, m == 0 ? B("főprogram") : B("szubrutin"));
   const int tip = v->Tipus ? v->Tipus->AlapTipSsz : (v->Adat ? AdatTipSsz(v->Adat.get()) : 0);
-  if (tip != 11 && tip != 12) return B("A fájlváltozó típusa nem megfelelő!");
+  if (tip != tsSzovFajl && tip != tsTipFajl) return B("A fájlváltozó típusa nem megfelelő!");
   valt = dynamic_cast<TFajlValtozo*>(v);
   // A file-typed variable is always created as a file variable object.
   if (!valt) Ejnye(Fmt(B("A változó (%s) nem fájlváltozó objektum!"), azon));

@@ -12,7 +12,7 @@ bool FajlFgvNev(std::string_view nev);
 
 // The file variable named azon among the variables of module m only (a file
 // parameter's entry holds the caller's object). Returns the message or empty.
-std::string FajlValtozoKeres(const TProjekt& p, std::string_view azon, int m, TFajlValtozo*& valt);
+std::string FajlValtozoKeres(const TKornyezet& p, std::string_view azon, int m, TFajlValtozo*& valt);
 
 // The file-variable argument of the call nev(...) with "(" at nyitoPoz and
 // ")" at csukoPoz (1-based). Returns the message or empty.

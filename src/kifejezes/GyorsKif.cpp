@@ -2,7 +2,7 @@
 
 #include "kifejezes/KodKif.h"
 #include "kifejezes/UKifKiert.h"
-#include "projekt/Projekt.h"
+#include "kifejezes/Kornyezet.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void TGyorsKiertekelo::Torles() {
   bajt_ = 0;
 }
 
-const TKodKif* TGyorsKiertekelo::Program(TProjekt& p, std::string_view kif, int kodIndex) {
+const TKodKif* TGyorsKiertekelo::Program(TKornyezet& p, std::string_view kif, int kodIndex) {
   if (tar_.size() != static_cast<size_t>(p.ModulDb())) Torles();
   if (tar_.empty()) tar_.resize(static_cast<size_t>(p.ModulDb()));
   TTar& tar = tar_[static_cast<size_t>(kodIndex)];
@@ -37,7 +37,7 @@ const TKodKif* TGyorsKiertekelo::Program(TProjekt& p, std::string_view kif, int 
   return tar.emplace(std::string(kif), KodKifForditas(p, kif, kodIndex)).first->second.get();
 }
 
-bool TGyorsKiertekelo::Kiertekeles(TProjekt& p, std::string_view kif, int kodIndex, bool kifKelle,
+bool TGyorsKiertekelo::Kiertekeles(TKornyezet& p, std::string_view kif, int kodIndex, bool kifKelle,
                                    TKifEredmenyRek& er) {
   if (kodIndex < 0 || kodIndex >= p.ModulDb()) return false;
   const TKodKif* k = Program(p, kif, kodIndex);

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-class TProjekt;
+class TKornyezet;
 class TKodKif;
 struct TKifEredmenyRek;
 
@@ -26,7 +26,7 @@ class TGyorsKiertekelo {
   // Evaluates kif in module kodIndex; true with er filled as the analyser
   // fills it, false when the analyser must do it. Without kifKelle only a
   // single reference is taken, and its value object is the result.
-  bool Kiertekeles(TProjekt& p, std::string_view kif, int kodIndex, bool kifKelle, TKifEredmenyRek& er);
+  bool Kiertekeles(TKornyezet& p, std::string_view kif, int kodIndex, bool kifKelle, TKifEredmenyRek& er);
   // Forgets every compiled text; needed whenever the variable lists change.
   void Torles();
 
@@ -37,7 +37,7 @@ class TGyorsKiertekelo {
   };
   // A null program: the text is not compiled, the analyser answers.
   using TTar = std::unordered_map<std::string, std::shared_ptr<const TKodKif>, THash, std::equal_to<>>;
-  const TKodKif* Program(TProjekt& p, std::string_view kif, int kodIndex);
+  const TKodKif* Program(TKornyezet& p, std::string_view kif, int kodIndex);
 
   std::vector<TTar> tar_;  // per module
   size_t db_ = 0;

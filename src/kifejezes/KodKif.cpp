@@ -14,13 +14,13 @@
 #include "adat/Valtozo.h"
 #include "kifejezes/EgeszSzabaly.h"
 #include "kifejezes/KodKifProgram.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 #include "kifejezes/UKifKiert.h"
-#include "kifejezes/ValosKerekites.h"
+#include "adat/ValosKerekites.h"
 #include "kifejezes/ValtozoHivatkozas.h"
 #include "nyelv/Azonosito.h"
-#include "nyelv/TipusLeiras.h"
-#include "projekt/Projekt.h"
+#include "adat/TipusLeiras.h"
+#include "kifejezes/Kornyezet.h"
 
 // ---- reading values -----------------------------------------------------------------------
 
@@ -506,7 +506,7 @@ THely KodKifHivatkozas(const TKodKif& k) {
   }
 }
 
-bool KodKifKiertekeles(const TKodKif& k, const TProjekt& p, bool kifKelle, TKifEredmenyRek& er) {
+bool KodKifKiertekeles(const TKodKif& k, const TKornyezet& p, bool kifKelle, TKifEredmenyRek& er) {
   (void)p;
   if (!kifKelle && (!k.EgyHiv || k.Szoveges)) return false;
   THely utolso;  // where the last value read lives

@@ -22,7 +22,7 @@
 #include "adat/ElemTar.h"
 
 class TAdat;
-class TProjekt;
+class TKornyezet;
 class TValtozo;
 struct TKifEredmenyRek;
 class TKodKif;
@@ -40,10 +40,10 @@ struct TErtek {
 // Compiles kif (prepared text) for module kodIndex; null when the form is not
 // handled. The program refers to the module's variables: it lives as long as
 // the checked program it was compiled from.
-std::shared_ptr<const TKodKif> KodKifForditas(const TProjekt& p, std::string_view kif, int kodIndex);
+std::shared_ptr<const TKodKif> KodKifForditas(const TKornyezet& p, std::string_view kif, int kodIndex);
 // The same with calls of the program's own functions compiled too; such a
 // program evaluates only under a call handler (KodKifHivasKezelo).
-std::shared_ptr<const TKodKif> KodKifForditasHivasokkal(const TProjekt& p, std::string_view kif, int kodIndex);
+std::shared_ptr<const TKodKif> KodKifForditasHivasokkal(const TKornyezet& p, std::string_view kif, int kodIndex);
 
 // The own functions a compiled program calls (module indexes, repeats kept).
 void KodKifHivottak(const TKodKif& k, std::vector<int>& modulok);
@@ -53,7 +53,7 @@ void KodKifValtozok(const TKodKif& k, std::vector<const TValtozo*>& valtozok);
 // Evaluates a compiled expression; true with er filled exactly as the
 // analyser fills it, false when the analyser must answer. Without kifKelle
 // only a single reference is taken, and its value object is the result.
-bool KodKifKiertekeles(const TKodKif& k, const TProjekt& p, bool kifKelle, TKifEredmenyRek& er);
+bool KodKifKiertekeles(const TKodKif& k, const TKornyezet& p, bool kifKelle, TKifEredmenyRek& er);
 
 // The native value of a compiled expression; false when the analyser must
 // answer (as for KodKifKiertekeles with kifKelle).

@@ -9,13 +9,13 @@
 #include "adat/UType.h"
 #include "adat/Valtozo.h"
 #include "kifejezes/KodKifProgram.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 #include "kifejezes/UKifKiert.h"
 #include "kifejezes/ValtozoHivatkozas.h"
 #include "nyelv/Azonosito.h"
-#include "nyelv/TipusLeiras.h"
-#include "projekt/Projekt.h"
-#include "utasitas/Utasitas.h"
+#include "adat/TipusLeiras.h"
+#include "kifejezes/Kornyezet.h"
+#include "kifejezes/SzubrutinFejRec.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ bool AzonKarakter(char c) { return NagyBetu(c) || Szamjegy(c) || c == '_'; }
 class TFordito {
  public:
   // hivasok: the program's own functions are compiled too.
-  TFordito(const TProjekt& p, std::string_view t, int kod, TKodKif& ki, bool hivasok)
+  TFordito(const TKornyezet& p, std::string_view t, int kod, TKodKif& ki, bool hivasok)
       : p_(p), t_(t), kod_(kod), ki_(ki), hivasok_(hivasok) {
     Lep();
   }
@@ -425,7 +425,7 @@ class TFordito {
   // A call of own function c with its arguments, when c is a function with
   // a simple result and only input parameters.
   bool SajatFuggveny(int c) {
-    const TSzubrutinFejUtasitas* fej = VanJoSzubFej(p_, c) ? SzubrutinFej(p_, c) : nullptr;
+    const TSzubrutinFejRec* fej = VanJoSzubFej(p_, c) ? SzubrutinFej(p_, c) : nullptr;
     if (!fej || fej->Eljaras || fej->FgvErtTip < 1 || fej->FgvErtTip > 5) return false;
     for (size_t i = 0; i < fej->FormParOut.size(); ++i)
       if (fej->FormParOut[i]) return false;
@@ -436,7 +436,7 @@ class TFordito {
     return true;
   }
 
-  const TProjekt& p_;
+  const TKornyezet& p_;
   std::string_view t_;
   int kod_;
   TKodKif& ki_;
@@ -449,7 +449,7 @@ class TFordito {
 
 // The resolved type description of the referenced value (the element type's
 // for an array element), as the analyser reports it.
-std::string HivatkozasTipLeir(const TProjekt& p, const TKLepes& l) {
+std::string HivatkozasTipLeir(const TKornyezet& p, const TKLepes& l) {
   if (!l.V) return {};
   if (l.Op == TKOp::Valt) return l.V->Tipus ? TipusFeloldas(p, l.V->Tipus->TipusLeiras) : std::string();
   const TAdat* a = l.V->Ertek();
@@ -489,7 +489,7 @@ void Osszevonas(std::vector<TKLepes>& v) {
   v = std::move(ki);
 }
 
-std::shared_ptr<const TKodKif> Forditas(const TProjekt& p, std::string_view kif, int kodIndex, bool hivasok) {
+std::shared_ptr<const TKodKif> Forditas(const TKornyezet& p, std::string_view kif, int kodIndex, bool hivasok) {
   if (kodIndex < 0 || kodIndex >= p.ModulDb()) return nullptr;
   auto k = std::make_shared<TKodKif>();
   TFordito f(p, kif, kodIndex, *k, hivasok);
@@ -507,11 +507,11 @@ std::shared_ptr<const TKodKif> Forditas(const TProjekt& p, std::string_view kif,
 
 }  // namespace
 
-std::shared_ptr<const TKodKif> KodKifForditas(const TProjekt& p, std::string_view kif, int kodIndex) {
+std::shared_ptr<const TKodKif> KodKifForditas(const TKornyezet& p, std::string_view kif, int kodIndex) {
   return Forditas(p, kif, kodIndex, false);
 }
 
-std::shared_ptr<const TKodKif> KodKifForditasHivasokkal(const TProjekt& p, std::string_view kif, int kodIndex) {
+std::shared_ptr<const TKodKif> KodKifForditasHivasokkal(const TKornyezet& p, std::string_view kif, int kodIndex) {
   return Forditas(p, kif, kodIndex, true);
 }
 

@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "adat/TipusLeiras.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "kifejezes/EgeszSzabaly.h"
-#include "kifejezes/Halmaz.h"
-#include "kifejezes/Literal.h"
+#include "adat/Halmaz.h"
+#include "adat/Literal.h"
 #include "nyelv/USeged.h"
 
 namespace {
@@ -247,21 +248,21 @@ std::string ValosMuvelet(int m, double x, double y, std::string& ki, int& tipus)
 }
 
 std::string SzamMuvelet(int m, const TOperandus& bal, const TOperandus& jobb, std::string& ki, int& tipus) {
-  if (bal.Tipus == 1 && jobb.Tipus == 1) {
+  if (bal.Tipus == tsEgesz && jobb.Tipus == tsEgesz) {
     int32_t a = 0, b = 0;
     EgeszKonvertal(bal.Szoveg, a);
     EgeszKonvertal(jobb.Szoveg, b);
     return EgeszMuvelet(m, a, b, ki, tipus);
   }
   double x = 0, y = 0;
-  if (bal.Tipus == 1) {
+  if (bal.Tipus == tsEgesz) {
     int32_t a = 0;
     EgeszKonvertal(bal.Szoveg, a);
     x = a;
   } else {
     ValosKonvertal(bal.Szoveg, x);
   }
-  if (jobb.Tipus == 1) {
+  if (jobb.Tipus == tsEgesz) {
     int32_t b = 0;
     EgeszKonvertal(jobb.Szoveg, b);
     y = b;
@@ -273,7 +274,7 @@ std::string SzamMuvelet(int m, const TOperandus& bal, const TOperandus& jobb, st
 
 // The text of a character or string operand; a character is kept in buf.
 std::string_view Szovegresz(const TOperandus& o, char& buf, bool& hatarolo) {
-  if (o.Tipus == 3) {
+  if (o.Tipus == tsKarakter) {
     unsigned char k = 0;
     KarakterKonvertal(o.Szoveg, k);
     buf = static_cast<char>(k);
@@ -310,7 +311,7 @@ std::string SzovegMuvelet(int m, const TOperandus& bal, const TOperandus& jobb, 
 THalmaz HalmazErtek(const TOperandus& o) {
   THalmazKonstans h;
   JoHalmazKonstans(o.Szoveg, h);
-  return o.Tipus == 7 ? h.KarHalmaz : h.EgeszHalmaz;
+  return o.Tipus == tsKarakterhalmaz ? h.KarHalmaz : h.EgeszHalmaz;
 }
 
 void HalmazIr(std::string& ki, int& tipus, const THalmaz& h, bool karakter) {
@@ -324,8 +325,8 @@ void HalmazIr(std::string& ki, int& tipus, const THalmaz& h, bool karakter) {
 }
 
 std::string HalmazMuvelet(int m, const TOperandus& bal, const TOperandus& jobb, std::string& ki, int& tipus) {
-  const bool balUres = bal.Tipus == 67;
-  const bool jobbUres = jobb.Tipus == 67;
+  const bool balUres = bal.Tipus == tsUreshalmaz;
+  const bool jobbUres = jobb.Tipus == tsUreshalmaz;
   if (balUres || jobbUres) {
     // A set literal of kind 6 or 7 stands for a non-empty set, so these follow
     // from the operator alone; a set-valued result is the other operand.
@@ -345,13 +346,13 @@ std::string HalmazMuvelet(int m, const TOperandus& bal, const TOperandus& jobb, 
         return {};
     }
     if (logikai) LogikaiIr(ki, tipus, ertek);
-    else if (s) HalmazIr(ki, tipus, HalmazErtek(*s), s->Tipus == 7);
+    else if (s) HalmazIr(ki, tipus, HalmazErtek(*s), s->Tipus == tsKarakterhalmaz);
     else HalmazIr(ki, tipus, THalmaz{}, false);
     return {};
   }
   const THalmaz a = HalmazErtek(bal);
   const THalmaz b = HalmazErtek(jobb);
-  const bool kar = bal.Tipus == 7;
+  const bool kar = bal.Tipus == tsKarakterhalmaz;
   switch (m) {
     case miSzor: HalmazIr(ki, tipus, a & b, kar); break;
     case miPlusz: HalmazIr(ki, tipus, a | b, kar); break;
@@ -367,8 +368,8 @@ std::string HalmazMuvelet(int m, const TOperandus& bal, const TOperandus& jobb, 
 
 std::string Eleme(const TOperandus& bal, const TOperandus& jobb, std::string& ki, int& tipus) {
   bool van = false;
-  if (jobb.Tipus != 67) {
-    if (bal.Tipus == 1) {
+  if (jobb.Tipus != tsUreshalmaz) {
+    if (bal.Tipus == tsEgesz) {
       int32_t x = 0;
       EgeszKonvertal(bal.Szoveg, x);
       van = x >= 0 && x <= 255 && HalmazErtek(jobb).test(static_cast<size_t>(x));
@@ -387,8 +388,8 @@ std::string Szamolas(int m, const TOperandus& bal, const TOperandus& jobb, std::
   ki.clear();
   tipus = 0;
   if (bal.Kezd == 0 || jobb.Kezd == 0) return U().Hianyzo;
-  if (bal.Tipus == 0) return Zarojeles(U().Ismeretlen, bal.Szoveg);
-  if (jobb.Tipus == 0) return Zarojeles(U().Ismeretlen, jobb.Szoveg);
+  if (bal.Tipus == tsNincs) return Zarojeles(U().Ismeretlen, bal.Szoveg);
+  if (jobb.Tipus == tsNincs) return Zarojeles(U().Ismeretlen, jobb.Szoveg);
   if (m == miNincs || !TipusEll(m, bal.Tipus, jobb.Tipus))
     return Fmt(U().TipusRossz, m == miNincs ? std::string_view() : kMuveletek[m]);
   std::string hiba;
@@ -398,7 +399,7 @@ std::string Szamolas(int m, const TOperandus& bal, const TOperandus& jobb, std::
     hiba = SzamMuvelet(m, bal, jobb, ki, tipus);
   } else if (KarSzov(bal.Tipus)) {
     hiba = SzovegMuvelet(m, bal, jobb, ki, tipus, f);
-  } else if (bal.Tipus == 4) {
+  } else if (bal.Tipus == tsLogikai) {
     bool a = false, b = false;
     LogikaiKonvertal(bal.Szoveg, a);
     LogikaiKonvertal(jobb.Szoveg, b);
@@ -413,16 +414,16 @@ std::string Szamolas(int m, const TOperandus& bal, const TOperandus& jobb, std::
     tipus = 0;
     return hiba;
   }
-  if (tipus == 3) Ejnye(Zarojeles(U().KarakterEredmeny, kMuveletek[m]));
-  else if (tipus == 0) Ejnye(Zarojeles(U().NincsTipus, kMuveletek[m]));
+  if (tipus == tsKarakter) Ejnye(Zarojeles(U().KarakterEredmeny, kMuveletek[m]));
+  else if (tipus == tsNincs) Ejnye(Zarojeles(U().NincsTipus, kMuveletek[m]));
   return {};
 }
 
 // The operand of a logical operator must be a logical literal.
 std::string LogikaiOperandus(bool ok, const TOperandus& o, bool& ertek) {
   if (!ok) return o.Hiba;
-  if (o.Tipus == 0) return Zarojeles(U().Ismeretlen, o.Szoveg);
-  if (o.Tipus != 4) return Zarojeles(U().NemLogikai, o.Szoveg);
+  if (o.Tipus == tsNincs) return Zarojeles(U().Ismeretlen, o.Szoveg);
+  if (o.Tipus != tsLogikai) return Zarojeles(U().NemLogikai, o.Szoveg);
   LogikaiKonvertal(o.Szoveg, ertek);
   return {};
 }
@@ -535,7 +536,7 @@ std::string MuveletSzintek(std::string& t, TFelulet* f, bool peldaErtekes,
       hiba = MuveletVegrehajtas(a, eredmeny, tipus, f);
       if (!hiba.empty() && peldaErtekes && SzamolasiHiba(hiba)) {
         // Only numbers fail this way: integers give an integer unless divided by "/".
-        tipus = a.Bal.Tipus == 1 && a.Jobb.Tipus == 1 && a.Muvelet != "/" ? 1 : 2;
+        tipus = a.Bal.Tipus == tsEgesz && a.Jobb.Tipus == tsEgesz && a.Muvelet != "/" ? tsEgesz : tsValos;
         eredmeny = PeldaErtek(tipus);
         hiba.clear();
       }

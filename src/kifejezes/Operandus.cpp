@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "adat/Konstans.h"
+#include "adat/TipusLeiras.h"
 #include "adat/UType.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "kifejezes/Halmaz.h"
-#include "kifejezes/Literal.h"
+#include "adat/Halmaz.h"
+#include "adat/Literal.h"
 #include "nyelv/Azonosito.h"
-#include "projekt/Projekt.h"
+#include "kifejezes/Kornyezet.h"
 
 namespace {
 
@@ -198,9 +199,9 @@ bool OperandusKiszed(std::string_view kif, int s, int e, bool jobbra, TOperandus
 
 int EredmenyBeiras(std::string& kif, int tol, int ig, int tipus, std::string_view eredmeny, bool fiktivValtozo) {
   if (!fiktivValtozo) {
-    if (!((tipus >= 1 && tipus <= 7) || tipus == 10 || tipus == 67))
+    if (!(KeszTip(tipus) || tipus == tsRovidSztring || tipus == tsUreshalmaz))
       Ejnye(Fmt(B("Rossz eredménytípus (%d)!"), tipus));
-    else if (tipus == 3 && (eredmeny.empty() || eredmeny.front() != '#'))
+    else if (tipus == tsKarakter && (eredmeny.empty() || eredmeny.front() != '#'))
       Ejnye(Fmt(B("A karakter típusú eredmény (%s) nem #-tel kezdődik!"), eredmeny));
   }
   const size_t n = kif.size();
@@ -211,7 +212,7 @@ int EredmenyBeiras(std::string& kif, int tol, int ig, int tipus, std::string_vie
   std::string_view elotte(kif.data(), eleje);
   std::string_view ertek = eredmeny;
   bool plusz = false;
-  if (tipus == 1 || tipus == 2) {
+  if (tipus == tsEgesz || tipus == tsValos) {
     if (!ertek.empty() && ertek.front() == '-') {
       if (!elotte.empty() && (elotte.back() == '+' || elotte.back() == '-')) {
         bool minusz = elotte.back() == '-';
@@ -240,7 +241,7 @@ int EredmenyBeiras(std::string& kif, int tol, int ig, int tipus, std::string_vie
   return static_cast<int>(kezd + (szokoz ? 1 : 0)) + 1;
 }
 
-bool KonstansBehelyettesites(const TProjekt& p, std::string& kif) {
+bool KonstansBehelyettesites(const TKornyezet& p, std::string& kif) {
   static const std::string nincsErtek = B("A konstansnak (%s) van típusa, de nincs értéke!");
   size_t start = 0, kezd = 0, hossz = 0;
   while (KovetkezoAzonosito(kif, start, kezd, hossz)) {
@@ -253,9 +254,9 @@ bool KonstansBehelyettesites(const TProjekt& p, std::string& kif) {
     const TKonstans* k = p.Konstansok.Keres(azon);
     if (!k || !k->Adat()) continue;
     const int tipus = k->TipSsz();
-    const bool egyszeru = (tipus >= 1 && tipus <= 7) || tipus == 67;
+    const bool egyszeru = KeszTip(tipus) || tipus == tsUreshalmaz;
     if (!egyszeru) continue;
-    if (tipus == 5 && static_cast<size_t>(vege) <= kif.size() && kif[vege - 1] == '[') continue;
+    if (tipus == tsSztring && static_cast<size_t>(vege) <= kif.size() && kif[vege - 1] == '[') continue;
     std::string ertek = AdatToStr(k->Adat(), 1);
     if (ertek.empty()) {
       Ejnye(Fmt(nincsErtek, azon));

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-class TProjekt;
+class TKornyezet;
 
 // Outputs of OperandusKiszed.
 struct TOperandus {
@@ -34,4 +34,4 @@ int EredmenyBeiras(std::string& kif, int tol, int ig, int tipus, std::string_vie
 // string constant only when no "[" follows) by its value's internal text.
 // Array constants stay. False after a constant with a type but no value
 // (reported as an internal inconsistency).
-bool KonstansBehelyettesites(const TProjekt& p, std::string& kif);
+bool KonstansBehelyettesites(const TKornyezet& p, std::string& kif);

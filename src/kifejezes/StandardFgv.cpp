@@ -6,15 +6,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "adat/TipusLeiras.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "kifejezes/FajlFgv.h"
 #include "kifejezes/FuttatoSzolgaltatas.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 #include "kifejezes/Muveletek.h"
 #include "kifejezes/UKifKiert.h"
-#include "projekt/Projekt.h"
+#include "kifejezes/Kornyezet.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ std::string FuggvenyParameterek(const TFgvKornyezet& k, std::string_view kif, co
     if (i >= f.ParamDb) return Fmt(B("A függvénynek (%s) több paramétere van a kelleténél!"), f.Nev);
     const int cel = f.Param[static_cast<size_t>(i)];
     // VSTR formats reals only: an integer is refused although a real parameter takes one elsewhere.
-    const bool vstrEgesz = f.Fgv == TFgv::VSTR && i == 0 && er.erTipSsz == 1;
+    const bool vstrEgesz = f.Fgv == TFgv::VSTR && i == 0 && er.erTipSsz == tsEgesz;
     if (vstrEgesz || !TipusKompatibilis(cel, er.erTipSsz, false)) return TipusHiba(f, i + 1);
     par.push_back({std::move(er.erErt), er.erTipSsz});
   }
@@ -153,23 +154,23 @@ std::string FuggvenyParameterek(const TFgvKornyezet& k, std::string_view kif, co
 
 // ---- argument conversions (the types are checked already) --------------------
 
-bool EgeszParam(const TParam& a, int32_t& x) { return a.Tip == 1 && EgeszKonvertal(a.Ert, x); }
+bool EgeszParam(const TParam& a, int32_t& x) { return a.Tip == tsEgesz && EgeszKonvertal(a.Ert, x); }
 
 bool ValosParam(const TParam& a, double& x) {
-  if (a.Tip == 1) {
+  if (a.Tip == tsEgesz) {
     int32_t i = 0;
     if (!EgeszKonvertal(a.Ert, i)) return false;
     x = i;
     return true;
   }
-  return a.Tip == 2 && ValosKonvertal(a.Ert, x);
+  return a.Tip == tsValos && ValosKonvertal(a.Ert, x);
 }
 
-bool KarakterParam(const TParam& a, unsigned char& c) { return a.Tip == 3 && KarakterKonvertal(a.Ert, c); }
+bool KarakterParam(const TParam& a, unsigned char& c) { return a.Tip == tsKarakter && KarakterKonvertal(a.Ert, c); }
 
 // A string parameter also takes a character (and a short string, should one arrive).
 bool SztringParam(const TParam& a, std::string& s) {
-  return (a.Tip == 5 || a.Tip == 10 || a.Tip == 3) && SztringKonvertal(a.Ert, s);
+  return (a.Tip == tsSztring || a.Tip == tsRovidSztring || a.Tip == tsKarakter) && SztringKonvertal(a.Ert, s);
 }
 
 // ---- results ------------------------------------------------------------------
@@ -229,7 +230,7 @@ std::string Kiszamitas(const TFgvKornyezet& k, const TFgvLeiras& f, const std::v
     case TFgv::SQR:
     case TFgv::INT:
     case TFgv::ROUND:
-      if (a[0].Tip == 1) {
+      if (a[0].Tip == tsEgesz) {
         if (!EgeszParam(a[0], n)) break;
         if (f.Fgv == TFgv::ABS) {
           if (n == INT32_MIN) return EgeszTulcsordulas();
@@ -367,7 +368,7 @@ void PeldaEredmeny(const TFgvLeiras& f, const std::vector<TParam>& a, std::strin
   switch (f.Fgv) {
     case TFgv::ABS:
     case TFgv::SQR:
-      tip = a[0].Tip == 1 ? 1 : 2;
+      tip = a[0].Tip == tsEgesz ? tsEgesz : tsValos;
       break;
     case TFgv::EXP: case TFgv::LOG: case TFgv::SIN: case TFgv::COS: case TFgv::SQRT: case TFgv::VAL:
       tip = 2;

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-class TProjekt;
+class TKornyezet;
 
 // The analysing context of a call.
 struct TFgvKornyezet {
-  TProjekt& p;
+  TKornyezet& p;
   bool SzintEll;    // check time: only the types matter, results are example literals
   bool KonstKifIn;  // inside a constant expression: only some functions are allowed
   int KodIndex;     // module whose variables the arguments see

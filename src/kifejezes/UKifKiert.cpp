@@ -10,46 +10,57 @@
 #include "kifejezes/FuttatoSzolgaltatas.h"
 #include "kifejezes/GyorsKif.h"
 #include "kifejezes/KifLepesek.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 #include "kifejezes/Muveletek.h"
 #include "kifejezes/Operandus.h"
 #include "kifejezes/StandardFgv.h"
 #include "kifejezes/ValtozoHivatkozas.h"
 #include "nyelv/Azonosito.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 #include "nyelv/USeged.h"
-#include "projekt/Projekt.h"
-#include "utasitas/Utasitas.h"
+#include "kifejezes/Kornyezet.h"
+#include "kifejezes/SzubrutinFejRec.h"
 
 namespace {
 
-const std::string& Uz(int i) {
+// The analyser's messages and text pieces; each name says which it picks.
+enum TKaUz : int {
+  kaHianyzoKifejezes, kaNemEgyValtozohivatkozas, kaKonstKifbenValtozo, kaNemMegengedettKarsor,
+  kaSzintaktikailagHibas, kaHibasFejsoruFgv, kaNemFuggveny, kaFgvIttNemHasznalhato,
+  kaNemletezoFgv, kaDefinialatlanValtozo, kaFajlvaltozoEleje, kaFajlvaltozoVege,
+  kaTombRekordHivatkozas, kaHianyzoHivasZarojel, kaNemMegfeleloKarakter, kaKifejezesSzo,
+  kaValtozohivatkozasSzo, kaHianyzoUtolsoElem, kaHianyzoListaelem, kaBillentyuzetNemErheto,
+  kaSzintaktikailagHelyes, kaEkezetesBetuk, kaParameterszam, kaElteroTipusok,
+  kaUzDb
+};
+
+const std::string& Uz(TKaUz i) {
   // Messages of the analyser, converted once.
-  static const std::array<std::string, 24> k = {
-      B("Hiányzó kifejezés!"),                                           // 0
-      B("Nem egyetlen változóhivatkozás (%s)!"),                         // 1
-      B("A konstanskifejezésben nem lehet változó!"),                    // 2
-      B("Nem megengedett karaktersorozat ("),                            // 3
-      B("Szintaktikailag hibás "),                                       // 4
-      B("Egy hibás fejsorú függvény (%s) hívása nem értelmezhető!"),     // 5
-      B("A szubrutin (%s) nem függvény!"),                               // 6
-      B("Ez a függvény (%s) itt nem használható!"),                      // 7
-      B("Nemlétező függvény (%s)!"),                                     // 8
-      B("Definiálatlan értékű változó (%s)!"),                           // 9
-      B("A fájlváltozó ("),                                              // 10
-      B(") nem megfelelő használata!"),                                  // 11
-      B("A kifejezésben tömb- vagy rekordtípusú változóhivatkozás szerepel!"),  // 12
-      B("Hiányoznak a függvényhívás zárójelei!"),                        // 13
-      B("Nem megfelelő karakter (%s)!"),                                 // 14
-      B("kifejezés"),                                                    // 15
-      B("változóhivatkozás"),                                            // 16
-      B("Hiányzó elem a lista végén!"),                                  // 17
-      B("Hiányzó listaelem!"),                                           // 18
-      B("A billentyűzet itt nem érhető el (%s)!"),                       // 19
-      B("Szintaktikailag helyes "),                                      // 20
-      B("ÁÉÍÓÖŐÚÜŰÕÛáéíóöőúüűõû"),                                     // 21
-      B("Az aktuális és formális paraméterek száma nem egyezik!"),       // 22
-      B("Eltérő típusok (%d, %d)!"),                                     // 23
+  static const std::array<std::string, kaUzDb> k = {
+      B("Hiányzó kifejezés!"),                                                  // kaHianyzoKifejezes
+      B("Nem egyetlen változóhivatkozás (%s)!"),                                // kaNemEgyValtozohivatkozas
+      B("A konstanskifejezésben nem lehet változó!"),                           // kaKonstKifbenValtozo
+      B("Nem megengedett karaktersorozat ("),                                   // kaNemMegengedettKarsor
+      B("Szintaktikailag hibás "),                                              // kaSzintaktikailagHibas
+      B("Egy hibás fejsorú függvény (%s) hívása nem értelmezhető!"),            // kaHibasFejsoruFgv
+      B("A szubrutin (%s) nem függvény!"),                                      // kaNemFuggveny
+      B("Ez a függvény (%s) itt nem használható!"),                             // kaFgvIttNemHasznalhato
+      B("Nemlétező függvény (%s)!"),                                            // kaNemletezoFgv
+      B("Definiálatlan értékű változó (%s)!"),                                  // kaDefinialatlanValtozo
+      B("A fájlváltozó ("),                                                     // kaFajlvaltozoEleje
+      B(") nem megfelelő használata!"),                                         // kaFajlvaltozoVege
+      B("A kifejezésben tömb- vagy rekordtípusú változóhivatkozás szerepel!"),  // kaTombRekordHivatkozas
+      B("Hiányoznak a függvényhívás zárójelei!"),                               // kaHianyzoHivasZarojel
+      B("Nem megfelelő karakter (%s)!"),                                        // kaNemMegfeleloKarakter
+      B("kifejezés"),                                                           // kaKifejezesSzo
+      B("változóhivatkozás"),                                                   // kaValtozohivatkozasSzo
+      B("Hiányzó elem a lista végén!"),                                         // kaHianyzoUtolsoElem
+      B("Hiányzó listaelem!"),                                                  // kaHianyzoListaelem
+      B("A billentyűzet itt nem érhető el (%s)!"),                              // kaBillentyuzetNemErheto
+      B("Szintaktikailag helyes "),                                             // kaSzintaktikailagHelyes
+      B("ÁÉÍÓÖŐÚÜŰÕÛáéíóöőúüűõû"),                                              // kaEkezetesBetuk
+      B("Az aktuális és formális paraméterek száma nem egyezik!"),              // kaParameterszam
+      B("Eltérő típusok (%d, %d)!"),                                            // kaElteroTipusok
   };
   return k[i];
 }
@@ -164,7 +175,7 @@ std::string ListaFelbontas(std::string_view s, bool zaroVesszoLehet, bool& zaroV
   if (t.empty()) return {};
   if (t.back() == ',') {
     zaroVesszo = true;
-    if (!zaroVesszoLehet) return Uz(17);
+    if (!zaroVesszoLehet) return Uz(kaHianyzoUtolsoElem);
     t.remove_suffix(1);
   }
   int melyseg = 0;
@@ -185,7 +196,7 @@ std::string ListaFelbontas(std::string_view s, bool zaroVesszoLehet, bool& zaroV
       std::string_view e = Trim(t.substr(kezd, i - kezd));
       if (e.empty()) {
         elemek.clear();
-        return Uz(18);
+        return Uz(kaHianyzoListaelem);
       }
       elemek.emplace_back(e);
       kezd = i + 1;
@@ -196,14 +207,9 @@ std::string ListaFelbontas(std::string_view s, bool zaroVesszoLehet, bool& zaroV
 
 // ---- subroutine headers -------------------------------------------------------------------
 
-TSzubrutinFejUtasitas* SzubrutinFej(const TProjekt& p, int k) {
-  if (k <= 0 || k >= p.ModulDb()) return nullptr;
-  const TLista<TUtasitas>& u = p.Modulok[k].Utasitasok;
-  if (u.Ures()) return nullptr;
-  return dynamic_cast<TSzubrutinFejUtasitas*>(u.Obj(0));
-}
+TSzubrutinFejRec* SzubrutinFej(const TKornyezet& p, int k) { return p.SzubrutinFejRec(k); }
 
-bool VanJoSzubFej(const TProjekt& p, int k) {
+bool VanJoSzubFej(const TKornyezet& p, int k) {
   if (k == 0) {
     Ejnye(B("A KodIndex=0 (VanJoSzubFej)!"));
     return false;
@@ -213,7 +219,7 @@ bool VanJoSzubFej(const TProjekt& p, int k) {
 
 // ---- fictitious variables -----------------------------------------------------------------
 
-std::string FiktivValtozoLetrehozas(TProjekt& p, std::string_view tipusLeiras, TAdat* adat) {
+std::string FiktivValtozoLetrehozas(TKornyezet& p, std::string_view tipusLeiras, TAdat* adat) {
   std::string nev = "VVVVVVVVVVVV" + std::to_string(p.FValtHiv.Count() + 1);
   auto v = std::make_unique<TValtozo>(p, nev, tipusLeiras, false);
   v->KulsoAdat = adat;
@@ -230,14 +236,14 @@ void TKifKonstKiertekelo::KonstKifKiert(std::string_view kif, TKonstansFelismere
   e.Szoveg = std::move(er.erErt);
 }
 
-void KonstKifKiertekeloTelepites(TProjekt& p) {
+void KonstKifKiertekeloTelepites(TKornyezet& p) {
   if (!p.KonstKifKiertTulaj) p.KonstKifKiertTulaj = std::make_unique<TKifKonstKiertekelo>(p);
   p.KonstKifKiert = p.KonstKifKiertTulaj.get();
 }
 
 // ---- the entry ----------------------------------------------------------------------------
 
-std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn, bool szintEll,
+std::string KifKiertFuttatas(TKornyezet& p, std::string_view kif, bool konstKifIn, bool szintEll,
                              TKifEredmenyRek& er, int kodIndex, bool kifKelle, bool hivasraVar,
                              TKifFolytatas* folytatas) {
   er = TKifEredmenyRek{};
@@ -246,7 +252,7 @@ std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn,
   if (folytatas) std::swap(elozo, *folytatas);
   if (!hivasraVar && !konstKifIn && !szintEll && p.GyorsKif && p.GyorsKif->Kiertekeles(p, kif, kodIndex, kifKelle, er))
     return {};
-  if (Trim(kif).empty()) return Uz(0);
+  if (Trim(kif).empty()) return Uz(kaHianyzoKifejezes);
   // The parsers recurse per bracket level; every text gets here first.
   if (!hivasraVar && kif.size() > kMaxZarojelMelyseg && ZarojelMelyseg(kif) > kMaxZarojelMelyseg)
     return TulMelyZarojelezes();
@@ -255,7 +261,7 @@ std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn,
   if ((szintEll || konstKifIn) && kif.size() > static_cast<size_t>(kMaxForrasSorHossz)) return TulHosszuSor();
   if (!kifKelle) {
     std::string h;
-    if (!EgyValtozoHivatkozas(p, kif, kodIndex, h)) return Fmt(Uz(1), kif);
+    if (!EgyValtozoHivatkozas(p, kif, kodIndex, h)) return Fmt(Uz(kaNemEgyValtozohivatkozas), kif);
   }
   TKifKiert k(p, kif, konstKifIn, szintEll, kifKelle, kodIndex, folytatas ? &elozo : nullptr);
   if (k.Hiba.empty()) k.Ellenorzes();
@@ -265,11 +271,11 @@ std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn,
   return {};
 }
 
-std::string KifKiertLepesekkel(TProjekt& p, std::string_view kif, TKifEredmenyRek& er, int kodIndex,
+std::string KifKiertLepesekkel(TKornyezet& p, std::string_view kif, TKifEredmenyRek& er, int kodIndex,
                                TKifLepesek& lepesek) {
   er = TKifEredmenyRek{};
   lepesek.Atiras(kif);
-  if (Trim(kif).empty()) return Uz(0);
+  if (Trim(kif).empty()) return Uz(kaHianyzoKifejezes);
   if (kif.size() > kMaxZarojelMelyseg && ZarojelMelyseg(kif) > kMaxZarojelMelyseg) return TulMelyZarojelezes();
   TKifKiert k(p, kif, false, false, true, kodIndex);
   k.Lepesek = &lepesek;
@@ -281,9 +287,9 @@ std::string KifKiertLepesekkel(TProjekt& p, std::string_view kif, TKifEredmenyRe
 
 // ---- the analyser ---------------------------------------------------------------------------
 
-TKifKiert::TKifKiert(TProjekt& p, std::string_view eredetiKif, bool konstKifIn, bool szintEll, bool kifKelle,
+TKifKiert::TKifKiert(TKornyezet& p, std::string_view eredetiKif, bool konstKifIn, bool szintEll, bool kifKelle,
                      int kodIndex, TKifFolytatas* folytatas)
-    : P(p), KonstKifIn(konstKifIn), SzintEll(szintEll), KodIndex(kodIndex), Fogalom(&Uz(15)), KifKelle(kifKelle),
+    : P(p), KonstKifIn(konstKifIn), SzintEll(szintEll), KodIndex(kodIndex), Fogalom(&Uz(kaKifejezesSzo)), KifKelle(kifKelle),
       Folytatas_(folytatas) {
   if (Folytatas_) {
     EredetiKif = eredetiKif;
@@ -300,7 +306,7 @@ TKifKiert::TKifKiert(TProjekt& p, std::string_view eredetiKif, bool konstKifIn, 
   if (KonstKifIn && !KifKelle) Ejnye(Fmt(B("Konstanskifejezés változóhivatkozásként (%s)!"), EredetiKif));
   if (!KifKelle && !EgyValtHivKif) Ejnye(Fmt(B("Nem egyetlen változóhivatkozás (%s) a TKifKiert.Create-ben!"), EredetiKif));
   if (EgyValtHivKif) {
-    Fogalom = &Uz(16);
+    Fogalom = &Uz(kaValtozohivatkozasSzo);
     int poz = 0;
     KezdoValtAzon = ElsoAzonosito(EredetiKif, 1, poz);
     if (poz != 1) Ejnye(Fmt(B("A változóhivatkozás (%s) nem azonosítóval kezdődik!"), EredetiKif));
@@ -315,7 +321,7 @@ bool TKifKiert::KellFiktValtHivKez() {
   if (VanKerekZarojelKivul(EredetiKif)) {
     kell = PosKivul("BILLBE", EredetiKif) > 0;
     for (int k = 1; !kell && k < P.ModulDb(); ++k) {
-      const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, k);
+      const TSzubrutinFejRec* fej = SzubrutinFej(P, k);
       if (!fej || fej->Eljaras) continue;
       bool van = false;
       for (size_t j = 0; j < fej->FormPar.size() && !van; ++j) {
@@ -387,7 +393,7 @@ void TKifKiert::Ellenorzes() {
     SzintHelyes = SzemHelyes = true;
   } else if ((v = FiktivValtozo(P, EredetiKif))) {
     if (KonstKifIn) {
-      Hibas(Uz(2));
+      Hibas(Uz(kaKonstKifbenValtozo));
     } else {
       FiktValt = true;
       if (KifKelle) {
@@ -400,7 +406,7 @@ void TKifKiert::Ellenorzes() {
       }
     }
   } else if (KodIndex >= 0 && KodIndex < P.ModulDb() && HivhatoAzonosito(EredetiKif) &&
-             (v = P.Modulok[KodIndex].Valtozok.Keres(EredetiKif)) && (ValtozoTipSsz(*v) == 11 || ValtozoTipSsz(*v) == 12)) {
+             (v = P.ModulValtozok(KodIndex).Keres(EredetiKif)) && (ValtozoTipSsz(*v) == 11 || ValtozoTipSsz(*v) == 12)) {
     erAdat = v->Ertek();
     erAdatTipSsz = ValtozoTipSsz(*v);
     if (v->Tipus) erAdatTipLeir = v->Tipus->TipusLeiras;
@@ -410,7 +416,7 @@ void TKifKiert::Ellenorzes() {
     FutasTorzs();
   }
   // A failure reported only as an internal inconsistency still needs a message.
-  if (!Helyes() && Hiba.empty()) Hiba = Fmt(Uz(4) + *Fogalom + " (%s)!", EredetiKif);
+  if (!Helyes() && Hiba.empty()) Hiba = Fmt(Uz(kaSzintaktikailagHibas) + *Fogalom + " (%s)!", EredetiKif);
   if (Hiba.empty()) EredmenyRekordKitoltes();
 }
 
@@ -425,16 +431,16 @@ void TKifKiert::SzintEllTorzs() {
   TPeldaErtekesHatokor hatokor(PeldaErtekes);
   std::string r = ElsoKisbetusSzo(Kif);
   if (!r.empty()) {
-    Hibas(Uz(3) + r + ")!");
+    Hibas(Uz(kaNemMegengedettKarsor) + r + ")!");
     return;
   }
   ZarojelFeldolgozas();
   if (!SzintHelyes) return;
   const bool rossz = KifKelle ? KifTipSsz == 0 : erAdat == nullptr;
   if (rossz) {
-    Hibas(Fmt(Uz(4) + *Fogalom + " (%s)!", EredetiKif));
+    Hibas(Fmt(Uz(kaSzintaktikailagHibas) + *Fogalom + " (%s)!", EredetiKif));
   } else if (!Hiba.empty()) {
-    Ejnye(Fmt(Uz(20) + *Fogalom + ", de van hiba (%s)!", EredetiKif));
+    Ejnye(Fmt(Uz(kaSzintaktikailagHelyes) + *Fogalom + ", de van hiba (%s)!", EredetiKif));
   }
 }
 
@@ -560,12 +566,12 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
   const int k = P.Szubrutinok.IndexOf(i) + 1;
   if (k > 0) {
     if (!VanJoSzubFej(P, k)) {
-      Hibas(Fmt(Uz(5), i));
+      Hibas(Fmt(Uz(kaHibasFejsoruFgv), i));
       return;
     }
-    const TSzubrutinFejUtasitas& fej = *SzubrutinFej(P, k);
+    const TSzubrutinFejRec& fej = *SzubrutinFej(P, k);
     if (fej.Eljaras) {
-      Hibas(Fmt(Uz(6), i));
+      Hibas(Fmt(Uz(kaNemFuggveny), i));
       return;
     }
     if (!argumentumok(elemek)) return;
@@ -597,7 +603,7 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
     if (!argumentumok(elemek)) return;
     if (SzintEll) {
       if (KonstKifIn) {
-        Hibas(Fmt(Uz(7), i));
+        Hibas(Fmt(Uz(kaFgvIttNemHasznalhato), i));
         return;
       }
       TFgvKornyezet kk{P, SzintEll, KonstKifIn, KodIndex};
@@ -610,7 +616,7 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
     } else {
       std::string hivas(Kif, azonKezd, csuko + 1 - azonKezd);
       if (!P.Futtato) {
-        Hibas(Fmt(Uz(19), hivas));
+        Hibas(Fmt(Uz(kaBillentyuzetNemErheto), hivas));
         return;
       }
       std::string h;
@@ -642,7 +648,7 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
     EredmenyBeiras(Kif, tol, ig, tip, ert);
     return;
   }
-  Hibas(Fmt(Uz(8), i));
+  Hibas(Fmt(Uz(kaNemletezoFgv), i));
 }
 
 void TKifKiert::SzakaszKiertekeles(std::string& t, std::string& ert, int& tip) {
@@ -688,7 +694,7 @@ void TKifKiert::SzakaszKiertekeles(std::string& t, std::string& ert, int& tip) {
         erAdatTipSsz = tip;
         if (f->Tipus) erAdatTipLeir = f->Tipus->TipusLeiras;
       } else {
-        Hibas(Fmt(Uz(9), t));
+        Hibas(Fmt(Uz(kaDefinialatlanValtozo), t));
         return;
       }
     }
@@ -710,7 +716,7 @@ void TKifKiert::SzakaszKiertekeles(std::string& t, std::string& ert, int& tip) {
   for (size_t i = 0; KovetkezoAzonosito(t, i, poz, hossz); i = poz + hossz) {
     std::string_view azon = std::string_view(t).substr(poz, hossz);
     if (P.Szubrutinok.IndexOf(azon) >= 0) {
-      Hibas(Uz(13));
+      Hibas(Uz(kaHianyzoHivasZarojel));
       return;
     }
     if (azon != "E") {
@@ -719,20 +725,20 @@ void TKifKiert::SzakaszKiertekeles(std::string& t, std::string& ert, int& tip) {
     }
   }
   bool sztring = false;
-  const std::string& ekezetes = Uz(21);
+  const std::string& ekezetes = Uz(kaEkezetesBetuk);
   for (char c : t) {
     if (c == '\1') sztring = !sztring;
     else if (!sztring && (c == ',' || c == ';' || c == '!' || ekezetes.find(c) != std::string::npos)) {
-      Hibas(Fmt(Uz(14), c));
+      Hibas(Fmt(Uz(kaNemMegfeleloKarakter), c));
       return;
     }
   }
-  Hibas(Uz(4) + *Fogalom + "!");
+  Hibas(Uz(kaSzintaktikailagHibas) + *Fogalom + "!");
 }
 
 void TKifKiert::EgyszeruValtozoBehelyettesites(std::string& t, int modul) {
   if (modul < 0 || modul >= P.ModulDb()) return;
-  const TLista<TValtozo>& valtozok = P.Modulok[modul].Valtozok;
+  const TLista<TValtozo>& valtozok = P.ModulValtozok(modul);
   size_t poz = 0, hossz = 0;
   std::string ert;
   for (size_t i = 0; Helyes() && KovetkezoAzonosito(t, i, poz, hossz);) {
@@ -744,7 +750,7 @@ void TKifKiert::EgyszeruValtozoBehelyettesites(std::string& t, int modul) {
     TValtozo* v = valtozok.Keres(azon);
     if (!v) continue;
     // A subroutine's own variable of any kind hides the main program's.
-    if (modul != KodIndex && KodIndex > 0 && P.Modulok[KodIndex].Valtozok.Keres(azon)) continue;
+    if (modul != KodIndex && KodIndex > 0 && P.ModulValtozok(KodIndex).Keres(azon)) continue;
     const int tip = ValtozoTipSsz(*v);
     const bool szogletes = utana < t.size() && t[utana] == '[';
     if (!SzimplaTipus(tip) && !((tip == 5 || tip == 10) && !szogletes)) continue;
@@ -757,7 +763,7 @@ void TKifKiert::EgyszeruValtozoBehelyettesites(std::string& t, int modul) {
       return;
     }
     if (!ValtozoErtekSzoveg(v->Ertek(), tip, ert)) {
-      Hibas(Fmt(Uz(9), v->Azon));
+      Hibas(Fmt(Uz(kaDefinialatlanValtozo), v->Azon));
       return;
     }
     i = static_cast<size_t>(EredmenyBeiras(t, static_cast<int>(poz) + 1, static_cast<int>(utana),
@@ -781,7 +787,7 @@ void TKifKiert::FiktivValtozoBehelyettesites(std::string& t) {
       continue;
     }
     if (!ValtozoErtekSzoveg(f->Ertek(), tip, ert)) {
-      Hibas(Fmt(Uz(9), f->Azon));
+      Hibas(Fmt(Uz(kaDefinialatlanValtozo), f->Azon));
       return;
     }
     i = static_cast<size_t>(EredmenyBeiras(t, static_cast<int>(poz) + 1, static_cast<int>(utana),
@@ -789,7 +795,7 @@ void TKifKiert::FiktivValtozoBehelyettesites(std::string& t) {
   }
   // A bracket left here follows no function name (such as ")X(" after a
   // call): the text is no expression.
-  if (Helyes() && VanKerekZarojelKivul(t)) Hibas(Fmt(Uz(4) + *Fogalom + " (%s)!", EredetiKif));
+  if (Helyes() && VanKerekZarojelKivul(t)) Hibas(Fmt(Uz(kaSzintaktikailagHibas) + *Fogalom + " (%s)!", EredetiKif));
 }
 
 void TKifKiert::MaradekAzonositoEllenorzes(std::string_view t) {
@@ -800,12 +806,12 @@ void TKifKiert::MaradekAzonositoEllenorzes(std::string_view t) {
     if (TValtozo* f = FiktivValtozo(P, azon)) {
       if (t.size() != hossz) {
         const int tip = ValtozoTipSsz(*f);
-        if (tip == 8 || tip == 9) Hibas(Uz(12));
+        if (tip == 8 || tip == 9) Hibas(Uz(kaTombRekordHivatkozas));
         else Ejnye(Fmt(B("A kifejezésben %d típussorszámú fiktív változó szerepel!"), tip));
       }
     } else if (TValtozo* v = ValtozoKeresObj(P, azon, KodIndex)) {
       const int tip = ValtozoTipSsz(*v);
-      if (tip == 11 || tip == 12) Hibas(Uz(10) + std::string(azon) + Uz(11));
+      if (tip == 11 || tip == 12) Hibas(Uz(kaFajlvaltozoEleje) + std::string(azon) + Uz(kaFajlvaltozoVege));
     } else {
       Hibas(IsmeretlenAzonositoUzenet(azon));
     }
@@ -842,15 +848,15 @@ void TKifKiert::EredmenyRekordKitoltes() {
   if (erAdatTipSsz == 53 || (erAdatTipSsz == 3 && sztringben)) {
     r.erKarInd = karInd;
   } else if (erAdat && erAdatTipSsz != 10 && AdatTipSsz(erAdat) != erAdatTipSsz) {
-    Ejnye(Fmt(Uz(23), AdatTipSsz(erAdat), erAdatTipSsz));
+    Ejnye(Fmt(Uz(kaElteroTipusok), AdatTipSsz(erAdat), erAdatTipSsz));
   }
   r.erTipLeir = TipusFeloldas(P, erAdatTipLeir);
 }
 
 // ---- actual parameters of an own subroutine ---------------------------------------------
 
-std::string AktualisParameterEll(TProjekt& p, int modul, int szubrutin, const std::vector<std::string>& aktualis,
-                                 const TSzubrutinFejUtasitas& fej) {
+std::string AktualisParameterEll(TKornyezet& p, int modul, int szubrutin, const std::vector<std::string>& aktualis,
+                                 const TSzubrutinFejRec& fej) {
   (void)szubrutin;
   static const std::array<std::string, 8> k = {
       B("Az aktuális paraméterlista %d. eleme nem változóhivatkozás!"),
@@ -862,7 +868,7 @@ std::string AktualisParameterEll(TProjekt& p, int modul, int szubrutin, const st
       B("Az aktuális és formális paraméterlista %d. elemeinek típusa nem kompatibilis!"),
       B("Az aktuális és formális paraméter típusa nem kompatibilis!"),
   };
-  if (aktualis.size() != fej.FormPar.size()) return Uz(22);
+  if (aktualis.size() != fej.FormPar.size()) return Uz(kaParameterszam);
   const bool tobb = aktualis.size() > 1;
   auto uzenet = [&](int i, size_t n) { return tobb ? Fmt(k[i], static_cast<int>(n) + 1) : k[i + 1]; };
   for (size_t n = 0; n < aktualis.size(); ++n) {

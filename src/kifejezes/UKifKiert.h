@@ -6,18 +6,25 @@
 // machinery runs at check time (on representative literals) and at run time
 // (on the current values), so the type found by the check is the run-time
 // type. Texts are internal-coded.
+//
+// Module kifejezes, above adat: owns the analyser, operators, standard
+// and file functions, variable references, the compiled expressions and
+// TKornyezet, the environment it evaluates in (declarations, each module's
+// variables and header record, fictitious variables, evaluators, run services).
+// It never includes the statements or the project; the project provides the
+// environment, the interpreter provides TFuttatoSzolgaltatas.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "kifejezes/KonstansFelismeres.h"
+#include "adat/KonstansFelismeres.h"
 #include "kifejezes/ZarojelKereses.h"
 
-class TProjekt;
+class TKornyezet;
 class TAdat;
 class TValtozo;
-class TSzubrutinFejUtasitas;
+struct TSzubrutinFejRec;
 class TKonstans;
 class TKodKif;
 class TKifLepesek;
@@ -90,7 +97,7 @@ void KifRekAlaphelyzet(TKifRek& r);
 // when the analyser stopped in it before (see TKifFolytatas); it is updated
 // for the next analysis when this one stops at a call too, and kif must stay
 // unchanged while the analysis runs.
-std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn, bool szintEll,
+std::string KifKiertFuttatas(TKornyezet& p, std::string_view kif, bool konstKifIn, bool szintEll,
                              TKifEredmenyRek& er, int kodIndex, bool kifKelle, bool hivasraVar = false,
                              TKifFolytatas* folytatas = nullptr);
 
@@ -99,7 +106,7 @@ std::string KifKiertFuttatas(TProjekt& p, std::string_view kif, bool konstKifIn,
 // the caller adds the result or the message). A stop at an own-function call
 // is reported as in KifKiertFuttatas; nested analyses (arguments of standard
 // functions, indices) are not recorded, their results arrive as one rewrite.
-std::string KifKiertLepesekkel(TProjekt& p, std::string_view kif, TKifEredmenyRek& er, int kodIndex,
+std::string KifKiertLepesekkel(TKornyezet& p, std::string_view kif, TKifEredmenyRek& er, int kodIndex,
                                TKifLepesek& lepesek);
 
 // Splits s at the commas outside strings and brackets. Returns the message
@@ -111,41 +118,41 @@ std::string ListaFelbontas(std::string_view s, bool zaroVesszoLehet, bool& zaroV
 // Check-time test of the actual parameters of a call of own subroutine
 // `szubrutin` (its module index) from module `modul`, against its header.
 // Returns the message or empty.
-std::string AktualisParameterEll(TProjekt& p, int modul, int szubrutin,
+std::string AktualisParameterEll(TKornyezet& p, int modul, int szubrutin,
                                  const std::vector<std::string>& aktualis,
-                                 const TSzubrutinFejUtasitas& fej);
+                                 const TSzubrutinFejRec& fej);
 
 // Module k has a valid subroutine header as its first statement.
 // k = 0 is an internal inconsistency.
-bool VanJoSzubFej(const TProjekt& p, int k);
+bool VanJoSzubFej(const TKornyezet& p, int k);
 // The header statement of module k, or null.
-TSzubrutinFejUtasitas* SzubrutinFej(const TProjekt& p, int k);
+TSzubrutinFejRec* SzubrutinFej(const TKornyezet& p, int k);
 
 // Creates the fictitious variable "VVVVVVVVVVVV" + (count + 1) standing for
 // the given value object (not owned) with the given type description, appends
 // it to p.FValtHiv and returns its name.
-std::string FiktivValtozoLetrehozas(TProjekt& p, std::string_view tipusLeiras, TAdat* adat);
+std::string FiktivValtozoLetrehozas(TKornyezet& p, std::string_view tipusLeiras, TAdat* adat);
 
 // The constant-expression evaluator every project uses (check time, main
 // program context, value wanted).
 class TKifKonstKiertekelo final : public TKonstKifKiertekelo {
  public:
-  explicit TKifKonstKiertekelo(TProjekt& p) : P(p) {}
+  explicit TKifKonstKiertekelo(TKornyezet& p) : P(p) {}
   void KonstKifKiert(std::string_view kif, TKonstansFelismeres& e) override;
 
  private:
-  TProjekt& P;
+  TKornyezet& P;
 };
 
 // Installs a project-owned constant-expression evaluator into p.KonstKifKiert.
-void KonstKifKiertekeloTelepites(TProjekt& p);
+void KonstKifKiertekeloTelepites(TKornyezet& p);
 
 // One analysis: created, run once by Ellenorzes, then dropped. Use
 // KifKiertFuttatas unless the fields are needed.
 class TKifKiert {
  public:
   // Create.
-  TKifKiert(TProjekt& p, std::string_view eredetiKif, bool konstKifIn, bool szintEll, bool kifKelle,
+  TKifKiert(TKornyezet& p, std::string_view eredetiKif, bool konstKifIn, bool szintEll, bool kifKelle,
             int kodIndex, TKifFolytatas* folytatas = nullptr);
   TKifKiert(const TKifKiert&) = delete;
   TKifKiert& operator=(const TKifKiert&) = delete;
@@ -199,7 +206,7 @@ class TKifKiert {
                         std::string& literal, size_t& veg);
   void ValtozoHivatkozasBehelyettesites(std::string& t);
 
-  TProjekt& P;
+  TKornyezet& P;
   // The text analysed: the caller's own while it stays put (a record's text
   // with Folytatas_), a copy otherwise.
   std::string EredetiKifTar_;

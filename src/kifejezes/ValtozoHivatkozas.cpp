@@ -7,59 +7,74 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "kifejezes/KonstansFelismeres.h"
-#include "kifejezes/Literal.h"
+#include "adat/KonstansFelismeres.h"
+#include "adat/Literal.h"
 #include "kifejezes/Operandus.h"
 #include "kifejezes/UKifKiert.h"
 #include "nyelv/Azonosito.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 #include "nyelv/USeged.h"
-#include "projekt/Projekt.h"
+#include "kifejezes/Kornyezet.h"
 
 namespace {
 
-const std::string& Uz(int i) {
-  static const std::array<std::string, 40> k = {
-      B("Hiányzó mezőazonosító!"),                                            // 0
-      B("Az indexkifejezés (%s) előtt nem azonosító (%s) áll!"),              // 1
-      B("Többféle jelentéssel rendelkező azonosító ("),                       // 2
-      B("A konstans (%s) nem indexelhető!"),                                  // 3
-      B("Egy konstansokból álló kifejezésben nem lehet változó!"),            // 4
-      B("A változó (%s) nem indexelhető!"),                                   // 5
-      B("A rekordmező (%s) nem indexelhető!"),                                // 6
-      B("A szubrutin azonosítóját (%s) szögletes zárójel követi!"),           // 7
-      B("Hiányzó index(ek)!"),                                                // 8
-      B("Definiálatlan értékű változóhivatkozás!"),                           // 9
-      B("Sztringkonstans van az indexkifejezésben!"),                         // 10
-      B("Az indexkifejezés nem egy- vagy kétdimenziós!"),                     // 11
-      B("Az index(ek) nem konstansokból álló kifejezéssel adott(ak)!"),       // 12
-      B("Az indexkifejezés nem egész típusú!"),                               // 13
-      B("Index alulcsordulás!"),                                              // 14
-      B("Nemlétező változó (%s)!"),                                           // 15
-      B("Hiányzó változóhivatkozás!"),                                        // 16
-      B("A mezőképző pont operátor előtt nincs rekordhivatkozás!"),           // 17
-      B("Az indexhivatkozás nem egy- vagy kétdimenziós!"),                    // 18
-      B("Az indexhivatkozás nem egydimenziós!"),                              // 19
-      B("Az indexhivatkozás nem kétdimenziós!"),                              // 20
-      B("Index túlcsordulás!"),                                               // 21
-      B("Index túlcsordulás (sorindex)!"),                                    // 22
-      B("Index túlcsordulás (oszlopindex)!"),                                 // 23
-      B("Az indexek száma nem 1!"),                                           // 24
-      B("A mezőképző pont operátor után nincs mezőhivatkozás!"),              // 25
-      B("A mezőképző pont operátor után nem mezőhivatkozás áll!"),            // 26
-      B("A mezőképző pont operátor előtt nem rekordhivatkozás áll!"),         // 27
-      B("A rekordnak nincs ilyen mezője (%s)!"),                              // 28
-      B("A rekordmező (%s) előtt nem '.' áll!"),                              // 29
-      B("Az azonosító (%s) nem változó azonosítója!"),                        // 30
-      B("A változó nem rekord típusú!"),                                      // 31
-      B("A változó (%s) nem rekord típusú!"),                                 // 32
-      B("A kifejezésben tömbkonstans szerepel!"),                             // 33
-      B("Egy konstanskifejezésben nem lehet változó!"),                       // 34
-      B("Egy konstanskifejezésben nem lehet változó ("),                      // 35
-      B("Definiálatlan értékű változóhivatkozás (%s)!"),                      // 36
-      B("Karakter"),                                                          // 37
-      B("Nincs meg egy nyitó szögletes zárójel csukó párja (%s)!"),           // 38
-      B("Az indexkifejezésben ("),                                            // 39
+// The messages of variable references; each name says which text it picks.
+enum TVhUz : int {
+  vhHianyzoMezoazonosito, vhIndexElottNemAzonosito, vhTobbfeleJelentes, vhKonstansNemIndexelheto,
+  vhKonstansKifbenValtozo, vhValtozoNemIndexelheto, vhMezoNemIndexelheto, vhSzubrutinUtanSzogletes,
+  vhHianyzoIndex, vhDefinialatlan, vhSztringkonstansIndexben, vhIndexkifDimenzio,
+  vhIndexNemKonstans, vhIndexNemEgesz, vhIndexAlulcsordulas, vhNemletezoValtozo,
+  vhHianyzoValtozohivatkozas, vhPontElottNincsRekord, vhIndexhivDimenzio, vhNemEgydimenzios,
+  vhNemKetdimenzios, vhIndexTulcsordulas, vhSorindexTulcsordulas, vhOszlopindexTulcsordulas,
+  vhIndexDbNemEgy, vhPontUtanNincsMezo, vhPontUtanNemMezo, vhPontElottNemRekord,
+  vhNincsIlyenMezo, vhMezoElottNemPont, vhNemValtozoAzonosito, vhNemRekord,
+  vhValtozoNemRekord, vhTombkonstans, vhKonstanskifbenValtozo, vhKonstanskifbenValtozoNyito,
+  vhDefinialatlanNeves, vhKarakter, vhNincsCsukoSzogletes, vhIndexkifejezesben,
+  vhUzDb
+};
+
+const std::string& Uz(TVhUz i) {
+  static const std::array<std::string, vhUzDb> k = {
+      B("Hiányzó mezőazonosító!"),                                              // vhHianyzoMezoazonosito
+      B("Az indexkifejezés (%s) előtt nem azonosító (%s) áll!"),                // vhIndexElottNemAzonosito
+      B("Többféle jelentéssel rendelkező azonosító ("),                         // vhTobbfeleJelentes
+      B("A konstans (%s) nem indexelhető!"),                                    // vhKonstansNemIndexelheto
+      B("Egy konstansokból álló kifejezésben nem lehet változó!"),              // vhKonstansKifbenValtozo
+      B("A változó (%s) nem indexelhető!"),                                     // vhValtozoNemIndexelheto
+      B("A rekordmező (%s) nem indexelhető!"),                                  // vhMezoNemIndexelheto
+      B("A szubrutin azonosítóját (%s) szögletes zárójel követi!"),             // vhSzubrutinUtanSzogletes
+      B("Hiányzó index(ek)!"),                                                  // vhHianyzoIndex
+      B("Definiálatlan értékű változóhivatkozás!"),                             // vhDefinialatlan
+      B("Sztringkonstans van az indexkifejezésben!"),                           // vhSztringkonstansIndexben
+      B("Az indexkifejezés nem egy- vagy kétdimenziós!"),                       // vhIndexkifDimenzio
+      B("Az index(ek) nem konstansokból álló kifejezéssel adott(ak)!"),         // vhIndexNemKonstans
+      B("Az indexkifejezés nem egész típusú!"),                                 // vhIndexNemEgesz
+      B("Index alulcsordulás!"),                                                // vhIndexAlulcsordulas
+      B("Nemlétező változó (%s)!"),                                             // vhNemletezoValtozo
+      B("Hiányzó változóhivatkozás!"),                                          // vhHianyzoValtozohivatkozas
+      B("A mezőképző pont operátor előtt nincs rekordhivatkozás!"),             // vhPontElottNincsRekord
+      B("Az indexhivatkozás nem egy- vagy kétdimenziós!"),                      // vhIndexhivDimenzio
+      B("Az indexhivatkozás nem egydimenziós!"),                                // vhNemEgydimenzios
+      B("Az indexhivatkozás nem kétdimenziós!"),                                // vhNemKetdimenzios
+      B("Index túlcsordulás!"),                                                 // vhIndexTulcsordulas
+      B("Index túlcsordulás (sorindex)!"),                                      // vhSorindexTulcsordulas
+      B("Index túlcsordulás (oszlopindex)!"),                                   // vhOszlopindexTulcsordulas
+      B("Az indexek száma nem 1!"),                                             // vhIndexDbNemEgy
+      B("A mezőképző pont operátor után nincs mezőhivatkozás!"),                // vhPontUtanNincsMezo
+      B("A mezőképző pont operátor után nem mezőhivatkozás áll!"),              // vhPontUtanNemMezo
+      B("A mezőképző pont operátor előtt nem rekordhivatkozás áll!"),           // vhPontElottNemRekord
+      B("A rekordnak nincs ilyen mezője (%s)!"),                                // vhNincsIlyenMezo
+      B("A rekordmező (%s) előtt nem '.' áll!"),                                // vhMezoElottNemPont
+      B("Az azonosító (%s) nem változó azonosítója!"),                          // vhNemValtozoAzonosito
+      B("A változó nem rekord típusú!"),                                        // vhNemRekord
+      B("A változó (%s) nem rekord típusú!"),                                   // vhValtozoNemRekord
+      B("A kifejezésben tömbkonstans szerepel!"),                               // vhTombkonstans
+      B("Egy konstanskifejezésben nem lehet változó!"),                         // vhKonstanskifbenValtozo
+      B("Egy konstanskifejezésben nem lehet változó ("),                        // vhKonstanskifbenValtozoNyito
+      B("Definiálatlan értékű változóhivatkozás (%s)!"),                        // vhDefinialatlanNeves
+      B("Karakter"),                                                            // vhKarakter
+      B("Nincs meg egy nyitó szögletes zárójel csukó párja (%s)!"),             // vhNincsCsukoSzogletes
+      B("Az indexkifejezésben ("),                                              // vhIndexkifejezesben
   };
   return k[i];
 }
@@ -100,12 +115,12 @@ std::string ValtHivKiszed(std::string_view t, std::string_view azon, int poz, st
     if (t[i] == '[') {
       int cs = ParosCsuko(t.substr(i));
       if (cs == 0) {
-        Ejnye(Fmt(Uz(38), t));
+        Ejnye(Fmt(Uz(vhNincsCsukoSzogletes), t));
         return {};
       }
       i += static_cast<size_t>(cs);
     } else {
-      if (i + 1 >= t.size() || !NagyBetuKar(t[i + 1])) return Uz(0);
+      if (i + 1 >= t.size() || !NagyBetuKar(t[i + 1])) return Uz(vhHianyzoMezoazonosito);
       ++i;
       while (i < t.size() && AzonKar(t[i])) ++i;
     }
@@ -115,17 +130,17 @@ std::string ValtHivKiszed(std::string_view t, std::string_view azon, int poz, st
   return {};
 }
 
-TValtozo* FiktivValtozo(const TProjekt& p, std::string_view nev) {
+TValtozo* FiktivValtozo(const TKornyezet& p, std::string_view nev) {
   // Every fictitious name is longer than a declared identifier may be.
   if (nev.size() <= static_cast<size_t>(kAzonositoMaxHossz) || p.FValtHiv.Ures()) return nullptr;
   return p.FValtHiv.Keres(nev);
 }
 
-TValtozo* ValtozoKeresObj(const TProjekt& p, std::string_view nev, int modul) {
+TValtozo* ValtozoKeresObj(const TKornyezet& p, std::string_view nev, int modul) {
   if (TValtozo* f = FiktivValtozo(p, nev)) return f;
   if (modul < 0 || modul >= p.ModulDb()) return nullptr;
-  if (TValtozo* v = p.Modulok[modul].Valtozok.Keres(nev)) return v;
-  if (modul > 0) return p.Modulok[0].Valtozok.Keres(nev);
+  if (TValtozo* v = p.ModulValtozok(modul).Keres(nev)) return v;
+  if (modul > 0) return p.ModulValtozok(0).Keres(nev);
   return nullptr;
 }
 
@@ -135,7 +150,7 @@ int ValtozoTipSsz(const TValtozo& v) {
   return a ? AdatTipSsz(a) : 0;
 }
 
-int ValtozoTipus(const TProjekt& p, std::string_view nev, int modul, bool& fiktiv) {
+int ValtozoTipus(const TKornyezet& p, std::string_view nev, int modul, bool& fiktiv) {
   fiktiv = false;
   if (TValtozo* f = FiktivValtozo(p, nev)) {
     fiktiv = true;
@@ -145,7 +160,7 @@ int ValtozoTipus(const TProjekt& p, std::string_view nev, int modul, bool& fikti
   return v ? ValtozoTipSsz(*v) : 0;
 }
 
-bool EgyValtozoHivatkozas(const TProjekt& p, std::string_view t, int modul, std::string& hiba) {
+bool EgyValtozoHivatkozas(const TKornyezet& p, std::string_view t, int modul, std::string& hiba) {
   hiba.clear();
   // Read only when the text starts with an identifier: a long expression
   // must not be read to its first one.
@@ -161,10 +176,10 @@ bool EgyValtozoHivatkozas(const TProjekt& p, std::string_view t, int modul, std:
   return hiba.empty() && veg > 0 && static_cast<size_t>(veg) == t.size();
 }
 
-bool RekordMezoNev(const TProjekt& p, std::string_view nev, bool ell) {
+bool RekordMezoNev(const TKornyezet& p, std::string_view nev, bool ell) {
   for (const auto& e : p.Tipusok) {
     const TTipus* tp = e.Obj.get();
-    if (!tp || tp->AlapTipSsz != 9) continue;
+    if (!tp || tp->AlapTipSsz != tsRekord) continue;
     std::string_view d = tp->TipusLeiras;
     size_t pv = d.find(';');
     while (pv != std::string_view::npos) {
@@ -184,7 +199,7 @@ bool RekordMezoNev(const TProjekt& p, std::string_view nev, bool ell) {
   return false;
 }
 
-int AzonositoBesorolas(const TProjekt& p, std::string_view t, std::string_view i, int poz, int modul) {
+int AzonositoBesorolas(const TKornyezet& p, std::string_view t, std::string_view i, int poz, int modul) {
   int db = 0, masik = 0;
   bool mezo = false;
   if (p.Konstansok.IndexOf(i) >= 0) {
@@ -221,7 +236,7 @@ void TKifKiert::IndexZarojel(size_t nyito, size_t csuko) {
   }
   const size_t iKezd = nyito - i.size();
   if (!ErvenyesAzon(i)) {
-    Hibas(Fmt(Uz(1), std::string_view(Kif).substr(nyito, csuko - nyito + 1), i));
+    Hibas(Fmt(Uz(vhIndexElottNemAzonosito), std::string_view(Kif).substr(nyito, csuko - nyito + 1), i));
     return;
   }
   const int osztaly = AzonositoBesorolas(P, Kif, i, static_cast<int>(iKezd) + 1, KodIndex);
@@ -231,35 +246,35 @@ void TKifKiert::IndexZarojel(size_t nyito, size_t csuko) {
       Hibas(IsmeretlenAzonositoUzenet(i));
       return;
     case 5:
-      Hibas(Uz(2) + i + ")!");
+      Hibas(Uz(vhTobbfeleJelentes) + i + ")!");
       return;
     case 1:
       konst = P.Konstansok.Keres(i);
-      if (!konst || (konst->TipSsz() != 5 && konst->TipSsz() != 8)) {
-        Hibas(Fmt(Uz(3), i));
+      if (!konst || (konst->TipSsz() != tsSztring && konst->TipSsz() != tsTomb)) {
+        Hibas(Fmt(Uz(vhKonstansNemIndexelheto), i));
         return;
       }
       break;
     case 2:
     case 3:
       if (KonstKifIn) {
-        Hibas(Uz(4));
+        Hibas(Uz(vhKonstansKifbenValtozo));
         return;
       }
       if (osztaly == 2) {
         bool fikt = false;
         int t = ValtozoTipus(P, i, KodIndex, fikt);
         if (t != 5 && t != 8 && t != 10) {
-          Hibas(Fmt(Uz(5), i));
+          Hibas(Fmt(Uz(vhValtozoNemIndexelheto), i));
           return;
         }
       } else if (!RekordMezoNev(P, i, true)) {
-        Hibas(Fmt(Uz(6), i));
+        Hibas(Fmt(Uz(vhMezoNemIndexelheto), i));
         return;
       }
       break;
     case 4:
-      Hibas(Fmt(Uz(7), i));
+      Hibas(Fmt(Uz(vhSzubrutinUtanSzogletes), i));
       return;
     default:
       break;
@@ -267,7 +282,7 @@ void TKifKiert::IndexZarojel(size_t nyito, size_t csuko) {
 
   std::string c(Kif, nyito + 1, csuko - nyito - 1);
   if (c.empty()) {
-    Hibas(Uz(8));
+    Hibas(Uz(vhHianyzoIndex));
     return;
   }
   if (!KonstKifIn) {
@@ -313,7 +328,8 @@ void TKifKiert::IndexZarojel(size_t nyito, size_t csuko) {
 
   const bool egesz = kezd == 0 && veg == Kif.size();
   const int tip = erAdatTipSsz;
-  if ((tip != 11 && tip != 12 && tip != 53 && KellFiktValtHivKez()) || tip == 8 || tip == 9) {
+  if ((tip != tsSzovFajl && tip != tsTipFajl && tip != tsSztringElem && KellFiktValtHivKez()) || tip == tsTomb ||
+      tip == tsRekord) {
     std::string nev = FiktivValtozoLetrehozas(P, erAdatTipLeir, erAdat);
     EredmenyBeiras(Kif, static_cast<int>(kezd) + 1, static_cast<int>(veg), tip, nev, true);
     if (!(egesz && !KifKelle)) ErAdatTorles();
@@ -328,20 +344,20 @@ void TKifKiert::IndexZarojel(size_t nyito, size_t csuko) {
   }
   std::string literal;
   int ltip = tip;
-  if (tip == 53) {
+  if (tip == tsSztringElem) {
     literal = erAdatSt;
     ltip = 3;
   } else if (SzintEll) {
-    if (!KeszTip(tip) && tip != 10) {
+    if (!KeszTip(tip) && tip != tsRovidSztring) {
       Ejnye(Fmt(B("A változóhivatkozás (%s) típusa: %d!"), Kif.substr(kezd, veg - kezd), tip));
       Hibas({});
       return;
     }
-    literal = PeldaErtek(tip == 10 ? 5 : tip);
-    if (tip == 10) ltip = 5;
+    literal = PeldaErtek(tip == tsRovidSztring ? tsSztring : tip);
+    if (tip == tsRovidSztring) ltip = tsSztring;
   } else {
     if (erAdatSt.empty()) {
-      Hibas(Uz(9));
+      Hibas(Uz(vhDefinialatlan));
       return;
     }
     literal = erAdatSt;
@@ -354,12 +370,12 @@ void TKifKiert::ValtozoHivatkozasFeloldas(std::string_view t, std::string_view i
   ErAdatTorles();
   veg = poz + i.size();
   if (i.empty()) {
-    Hibas(Uz(16));
+    Hibas(Uz(vhHianyzoValtozohivatkozas));
     return;
   }
   TValtozo* v = ValtozoKeresObj(P, i, KodIndex);
   if (!v) {
-    Hibas(Fmt(Uz(15), i));
+    Hibas(Fmt(Uz(vhNemletezoValtozo), i));
     return;
   }
   erAdat = v->Ertek();
@@ -373,11 +389,11 @@ void TKifKiert::ValtozoHivatkozasFeloldas(std::string_view t, std::string_view i
   const bool szogletes = veg < t.size() && t[veg] == '[';
   const bool sztring = erAdat->Fajta() == TAdatFajta::Sztring;
   if (Egyadatos(erAdat) || (sztring && !szogletes)) {
-    if (SzintEll) erAdatSt = PeldaErtek(erAdatTipSsz == 10 ? 5 : erAdatTipSsz);
+    if (SzintEll) erAdatSt = PeldaErtek(erAdatTipSsz == tsRovidSztring ? tsSztring : erAdatTipSsz);
     else erAdatSt = ErtekSzoveg(erAdat);
     return;
   }
-  if (erAdatTipSsz == 11 || erAdatTipSsz == 12) return;
+  if (erAdatTipSsz == tsSzovFajl || erAdatTipSsz == tsTipFajl) return;
   const TAdatFajta f = erAdat->Fajta();
   if (!sztring && f != TAdatFajta::Egydimtomb && f != TAdatFajta::Ketdimtomb && f != TAdatFajta::Rekord) {
     Ejnye(Fmt(B("A változó (%s) adata nem sztring, tömb vagy rekord!"), i));
@@ -386,20 +402,20 @@ void TKifKiert::ValtozoHivatkozasFeloldas(std::string_view t, std::string_view i
     if (t[veg] == '[') {
       TombIndexeles(t, veg);
     } else if (t[veg] == '.') {
-      if (!erAdat) Hibas(Uz(17));
+      if (!erAdat) Hibas(Uz(vhPontElottNincsRekord));
       else MezoKivalasztas(t, veg);
     } else {
       break;
     }
   }
-  if (Helyes() && erAdatTipSsz == 0)
+  if (Helyes() && erAdatTipSsz == tsNincs)
     Ejnye(B("A változóhivatkozás (") + std::string(t.substr(poz, veg - poz)) + B(") nem beazonosítható!"));
 }
 
 void TKifKiert::TombIndexeles(std::string_view t, size_t& veg) {
   const int cs = ParosCsuko(t.substr(veg));
   if (cs == 0) {
-    Ejnye(Fmt(Uz(38), t));
+    Ejnye(Fmt(Uz(vhNincsCsukoSzogletes), t));
     Hibas({});
     return;
   }
@@ -412,7 +428,7 @@ void TKifKiert::TombIndexeles(std::string_view t, size_t& veg) {
     return;
   }
   if (elemek.empty() || elemek.size() > 2) {
-    Hibas(Uz(18));
+    Hibas(Uz(vhIndexhivDimenzio));
     return;
   }
   int index[2] = {1, 1};
@@ -428,8 +444,8 @@ void TKifKiert::TombIndexeles(std::string_view t, size_t& veg) {
       Hibas({});
       return;
     }
-    if (er.erTipSsz != 1) {
-      Hibas(Uz(13));
+    if (er.erTipSsz != tsEgesz) {
+      Hibas(Uz(vhIndexNemEgesz));
       return;
     }
     int32_t x = 0;
@@ -439,7 +455,7 @@ void TKifKiert::TombIndexeles(std::string_view t, size_t& veg) {
       return;
     }
     if (x < 1) {
-      Hibas(Uz(14));
+      Hibas(Uz(vhIndexAlulcsordulas));
       return;
     }
     index[n] = x;
@@ -448,14 +464,14 @@ void TKifKiert::TombIndexeles(std::string_view t, size_t& veg) {
   TAdat* a = erAdat;
   if (a->Fajta() == TAdatFajta::Sztring) {
     if (db != 1) {
-      Hibas(Uz(19));
+      Hibas(Uz(vhNemEgydimenzios));
       return;
     }
     std::string literal;
     if (!SztringKarakter(static_cast<TSztringAdat*>(a)->Adat, index[0], literal)) return;
     erAdatSt = std::move(literal);
     erAdatTipSsz = 53;
-    erAdatTipLeir = Uz(37);
+    erAdatTipLeir = Uz(vhKarakter);
     veg += static_cast<size_t>(cs);
     return;
   }
@@ -464,12 +480,12 @@ void TKifKiert::TombIndexeles(std::string_view t, size_t& veg) {
   if (a->Fajta() == TAdatFajta::Egydimtomb) {
     auto* tomb = static_cast<TEgydimtombAdat*>(a);
     if (db != 1) {
-      Hibas(Uz(19));
+      Hibas(Uz(vhNemEgydimenzios));
       return;
     }
     const size_t k = SzintEll ? 1 : static_cast<size_t>(index[0]);
     if (k > tomb->Adat.size()) {
-      Hibas(Uz(21));
+      Hibas(Uz(vhIndexTulcsordulas));
       return;
     }
     elem = tomb->Adat.Elem(k - 1);
@@ -477,17 +493,17 @@ void TKifKiert::TombIndexeles(std::string_view t, size_t& veg) {
   } else if (a->Fajta() == TAdatFajta::Ketdimtomb) {
     auto* tomb = static_cast<TKetdimtombAdat*>(a);
     if (db != 2) {
-      Hibas(Uz(20));
+      Hibas(Uz(vhNemKetdimenzios));
       return;
     }
     const size_t s = SzintEll ? 1 : static_cast<size_t>(index[0]);
     const size_t o = SzintEll ? 1 : static_cast<size_t>(index[1]);
     if (s > static_cast<size_t>(tomb->SorDb)) {
-      Hibas(Uz(22));
+      Hibas(Uz(vhSorindexTulcsordulas));
       return;
     }
     if (o > static_cast<size_t>(tomb->OszlopDb)) {
-      Hibas(Uz(23));
+      Hibas(Uz(vhOszlopindexTulcsordulas));
       return;
     }
     elem = tomb->Adat.Elem((s - 1) * static_cast<size_t>(tomb->OszlopDb) + (o - 1));
@@ -521,7 +537,7 @@ bool TKifKiert::SztringKarakter(std::string_view tartalom, int index, std::strin
     return true;
   }
   if (index < 1 || static_cast<size_t>(index) > tartalom.size()) {
-    Hibas(index < 1 ? Uz(14) : Uz(21));
+    Hibas(index < 1 ? Uz(vhIndexAlulcsordulas) : Uz(vhIndexTulcsordulas));
     return false;
   }
   literal = KarakterToStr(static_cast<unsigned char>(tartalom[static_cast<size_t>(index) - 1]));
@@ -533,17 +549,17 @@ void TKifKiert::MezoKivalasztas(std::string_view t, size_t& veg) {
   int poz = 0;
   std::string azon = ElsoAzonosito(t, static_cast<int>(veg) + 2, poz);
   if (poz == 0) {
-    Hibas(Uz(25));
+    Hibas(Uz(vhPontUtanNincsMezo));
     return;
   }
   if (static_cast<size_t>(poz) != veg + 2) {
-    Hibas(Uz(26));
+    Hibas(Uz(vhPontUtanNemMezo));
     return;
   }
   const TRekordAdat* r = erAdat && erAdat->Fajta() == TAdatFajta::Rekord ? static_cast<const TRekordAdat*>(erAdat) : nullptr;
   const int mi = r ? MezoIndex(azon, *r) : -1;
   if (mi < 0) {
-    Hibas(r ? Fmt(Uz(28), azon) : Uz(27));
+    Hibas(r ? Fmt(Uz(vhNincsIlyenMezo), azon) : Uz(vhPontElottNemRekord));
     return;
   }
   const TValtozo& m = *r->Mezok[static_cast<size_t>(mi)];
@@ -551,7 +567,7 @@ void TKifKiert::MezoKivalasztas(std::string_view t, size_t& veg) {
   erAdatTipSsz = ValtozoTipSsz(m);
   erAdatTipLeir = m.Tipus ? m.Tipus->TipusLeiras : std::string();
   if (SzovegesVagyEgyszeru(erAdat))
-    erAdatSt = SzintEll ? std::string(PeldaErtek(erAdatTipSsz == 10 ? 5 : erAdatTipSsz)) : ErtekSzoveg(erAdat);
+    erAdatSt = SzintEll ? std::string(PeldaErtek(erAdatTipSsz == tsRovidSztring ? tsSztring : erAdatTipSsz)) : ErtekSzoveg(erAdat);
   else erAdatSt = erAdat ? erAdat->AdatSt() : std::string();
   veg = static_cast<size_t>(poz) - 1 + azon.size();
 }
@@ -561,7 +577,7 @@ bool TKifKiert::RekordHivatkozasEleje(std::string_view t, std::string_view mezo,
   size_t p = poz;
   for (;;) {
     if (p == 0 || t[p - 1] != '.') {
-      Hibas(Fmt(Uz(29), azon));
+      Hibas(Fmt(Uz(vhMezoElottNemPont), azon));
       return false;
     }
     std::string_view elozo = ElozoAzonositoResz(t, p - 1);
@@ -578,12 +594,12 @@ bool TKifKiert::RekordHivatkozasEleje(std::string_view t, std::string_view mezo,
     }
     bool fikt = false;
     const int tip = ValtozoTipus(P, elozo, KodIndex, fikt);
-    if (tip == 0) {
-      Hibas(Fmt(Uz(30), elozo));
+    if (tip == tsNincs) {
+      Hibas(Fmt(Uz(vhNemValtozoAzonosito), elozo));
       return false;
     }
-    if (tip != 9) {
-      Hibas(fikt ? Uz(31) : Fmt(Uz(32), elozo));
+    if (tip != tsRekord) {
+      Hibas(fikt ? Uz(vhNemRekord) : Fmt(Uz(vhValtozoNemRekord), elozo));
       return false;
     }
     kezd = ep;
@@ -596,12 +612,12 @@ bool TKifKiert::IndexKiertekeles(std::string_view c, int& dim, bool& mindKonst, 
   index1 = index2 = 0;
   mindKonst = true;
   if (c.find('\1') != std::string_view::npos) {
-    Hibas(Uz(10));
+    Hibas(Uz(vhSztringkonstansIndexben));
     return false;
   }
   // Inner brackets are gone by now; one left is a set literal ("T[[1]]").
   if (c.find_first_of("()[]") != std::string_view::npos) {
-    Hibas(Uz(13));
+    Hibas(Uz(vhIndexNemEgesz));
     return false;
   }
   std::array<std::string_view, 2> e;
@@ -611,7 +627,7 @@ bool TKifKiert::IndexKiertekeles(std::string_view c, int& dim, bool& mindKonst, 
     dim = 1;
   } else {
     if (c.find(',', v1 + 1) != std::string_view::npos) {
-      Hibas(Uz(11));
+      Hibas(Uz(vhIndexkifDimenzio));
       return false;
     }
     e[0] = c.substr(0, v1);
@@ -622,10 +638,10 @@ bool TKifKiert::IndexKiertekeles(std::string_view c, int& dim, bool& mindKonst, 
   for (int n = 0; n < dim; ++n) {
     TKonstansFelismeres fe;
     KonstansFelismeres(e[n], fe, false, P.KonstKifKiert);
-    if (!fe.Hiba.empty() || fe.Tipus != 1) {
+    if (!fe.Hiba.empty() || fe.Tipus != tsEgesz) {
       mindKonst = false;
       if (KonstKifIn) {
-        Hibas(Uz(12));
+        Hibas(Uz(vhIndexNemKonstans));
         return false;
       }
       TKifEredmenyRek er;
@@ -635,12 +651,12 @@ bool TKifKiert::IndexKiertekeles(std::string_view c, int& dim, bool& mindKonst, 
         return false;
       }
       if (!er.erSajatFgvHivas.empty()) {
-        Ejnye(Uz(39) + std::string(e[n]) + B(") sajátfüggvény hívás (") + er.erSajatFgvHivas + ") van!");
+        Ejnye(Uz(vhIndexkifejezesben) + std::string(e[n]) + B(") sajátfüggvény hívás (") + er.erSajatFgvHivas + ") van!");
         Hibas({});
         return false;
       }
-      if (er.erTipSsz != 1) {
-        Hibas(Uz(13));
+      if (er.erTipSsz != tsEgesz) {
+        Hibas(Uz(vhIndexNemEgesz));
         return false;
       }
       if (SzintEll) *index[n] = 1;
@@ -657,7 +673,7 @@ bool TKifKiert::IndexKiertekeles(std::string_view c, int& dim, bool& mindKonst, 
 bool TKifKiert::IndexErtek(std::string_view s, int& ertek) {
   std::string tmp;
   if (TValtozo* f = FiktivValtozo(P, s)) {
-    if (ValtozoTipSsz(*f) == 1) {
+    if (ValtozoTipSsz(*f) == tsEgesz) {
       tmp = ErtekSzoveg(f->Ertek());
       s = tmp;
     } else {
@@ -671,7 +687,7 @@ bool TKifKiert::IndexErtek(std::string_view s, int& ertek) {
     return false;
   }
   if (x <= 0) {
-    Hibas(Uz(14));
+    Hibas(Uz(vhIndexAlulcsordulas));
     return false;
   }
   ertek = x;
@@ -684,7 +700,7 @@ void TKifKiert::IndexeltKonstans(std::string_view t, const TKonstans& k, int dim
   const int kt = k.TipSsz();
   if (SzimplaKonstansTipus(kt)) Ejnye(Fmt(B("Egyszerű konstans (%s) indexelése!"), k.Azon));
   if (kt != 5 && kt != 8) {
-    Hibas(Fmt(Uz(3), k.Azon));
+    Hibas(Fmt(Uz(vhKonstansNemIndexelheto), k.Azon));
     return;
   }
   const bool mindegy = SzintEll && !KonstKifIn;  // check time: every index counts as 1
@@ -702,7 +718,7 @@ void TKifKiert::IndexeltKonstans(std::string_view t, const TKonstans& k, int dim
     }
     if (!IndexKiertekeles(c, d, mk, j2, j1)) return true;
     if (d != 1) {
-      Hibas(Uz(24));
+      Hibas(Uz(vhIndexDbNemEgy));
       return true;
     }
     if (!SztringKarakter(static_cast<const TSztringAdat*>(elem)->Adat, j1, literal)) return true;
@@ -712,7 +728,7 @@ void TKifKiert::IndexeltKonstans(std::string_view t, const TKonstans& k, int dim
   };
   if (kt == 5) {
     if (dim != 1) {
-      Hibas(Uz(24));
+      Hibas(Uz(vhIndexDbNemEgy));
       return;
     }
     const auto* s = static_cast<const TSztringAdat*>(k.Adat());
@@ -723,42 +739,42 @@ void TKifKiert::IndexeltKonstans(std::string_view t, const TKonstans& k, int dim
   int elemTip = 0;
   if (const auto* k1 = dynamic_cast<const TEgydimtombKonstans*>(&k)) {
     if (dim != 1) {
-      Hibas(Uz(19));
+      Hibas(Uz(vhNemEgydimenzios));
       return;
     }
     const size_t i1 = mindegy ? 1 : static_cast<size_t>(index1);
     if (i1 > k1->EgydimtombAdat->Adat.size()) {
-      Hibas(Uz(21));
+      Hibas(Uz(vhIndexTulcsordulas));
       return;
     }
     elem = k1->EgydimtombAdat->Adat.Objektum(i1 - 1);  // a constant's elements are objects
     elemTip = k1->ElemTip;
   } else if (const auto* k2 = dynamic_cast<const TKetdimtombKonstans*>(&k)) {
     if (dim != 2) {
-      Hibas(Uz(20));
+      Hibas(Uz(vhNemKetdimenzios));
       return;
     }
     const size_t i1 = mindegy ? 1 : static_cast<size_t>(index1);
     const size_t i2 = mindegy ? 1 : static_cast<size_t>(index2);
     const auto& t = *k2->KetdimtombAdat;
     if (i1 > static_cast<size_t>(t.SorDb)) {
-      Hibas(Uz(22));
+      Hibas(Uz(vhSorindexTulcsordulas));
       return;
     }
     if (i2 > static_cast<size_t>(t.OszlopDb)) {
-      Hibas(Uz(23));
+      Hibas(Uz(vhOszlopindexTulcsordulas));
       return;
     }
     elem = t.Adat.Objektum((i1 - 1) * static_cast<size_t>(t.OszlopDb) + (i2 - 1));
     elemTip = k2->ElemTip;
   } else {
-    Hibas(Fmt(Uz(3), k.Azon));
+    Hibas(Fmt(Uz(vhKonstansNemIndexelheto), k.Azon));
     return;
   }
   if (ujraIndexeles(elem)) return;
   literal = AdatToStr(elem, 1);
   tip = elemTip;
-  if (!(KeszTip(tip) || tip == 10 || tip == 67)) Ejnye(Fmt(B("Rossz eredménytípus (%d)!"), tip));
+  if (!(KeszTip(tip) || tip == tsRovidSztring || tip == tsUreshalmaz)) Ejnye(Fmt(B("Rossz eredménytípus (%d)!"), tip));
 }
 
 void TKifKiert::ValtozoHivatkozasBehelyettesites(std::string& t) {
@@ -768,17 +784,17 @@ void TKifKiert::ValtozoHivatkozasBehelyettesites(std::string& t) {
     const std::string azon(t, poz, hossz);
     if (OperatorVagyE(azon)) continue;
     if (const TKonstans* k = P.Konstansok.Keres(azon)) {
-      if (k->TipSsz() == 8) Hibas(Uz(33));
+      if (k->TipSsz() == tsTomb) Hibas(Uz(vhTombkonstans));
       else Ejnye(Fmt(B("A kifejezésben konstans (%s) maradt!"), azon));
       continue;
     }
     bool fikt = false;
-    if (ValtozoTipus(P, azon, KodIndex, fikt) == 0) {
+    if (ValtozoTipus(P, azon, KodIndex, fikt) == tsNincs) {
       Hibas(IsmeretlenAzonositoUzenet(azon));
       return;
     }
     if (KonstKifIn) {
-      Hibas(fikt ? Uz(34) : Uz(35) + azon + ")!");
+      Hibas(fikt ? Uz(vhKonstanskifbenValtozo) : Uz(vhKonstanskifbenValtozoNyito) + azon + ")!");
       return;
     }
     if (fikt) continue;
@@ -788,19 +804,19 @@ void TKifKiert::ValtozoHivatkozasBehelyettesites(std::string& t) {
     i = veg;
     if (!KifKelle && poz == 0 && veg == t.size() && Kif == t) return;  // the wanted reference itself
     const int tip = erAdatTipSsz;
-    if (tip == 11 || tip == 12) continue;  // files stay for the later checks
+    if (tip == tsSzovFajl || tip == tsTipFajl) continue;  // files stay for the later checks
     std::string ert;
     int ltip = tip;
     bool fiktiv = false;
-    if (tip == 8 || tip == 9) {
+    if (tip == tsTomb || tip == tsRekord) {
       // Arrays and records have no literal: a fictitious variable stands for them.
       ert = FiktivValtozoLetrehozas(P, erAdatTipLeir, erAdat);
       fiktiv = true;
     } else if (SzintEll) {
-      if (tip == 10) {
+      if (tip == tsRovidSztring) {
         ert = PeldaErtek(5);
         ltip = 5;
-      } else if (tip == 53) {
+      } else if (tip == tsSztringElem) {
         ert = PeldaErtek(3);
         ltip = 3;
       } else if (KeszTip(tip)) {
@@ -811,11 +827,11 @@ void TKifKiert::ValtozoHivatkozasBehelyettesites(std::string& t) {
       }
     } else {
       if (erAdatSt.empty()) {
-        Hibas(Fmt(Uz(36), t.substr(poz, veg - poz)));
+        Hibas(Fmt(Uz(vhDefinialatlanNeves), t.substr(poz, veg - poz)));
         return;
       }
       ert = erAdatSt;
-      if (tip == 53) ltip = 3;
+      if (tip == tsSztringElem) ltip = tsKarakter;
     }
     i = static_cast<size_t>(EredmenyBeiras(t, static_cast<int>(poz) + 1, static_cast<int>(veg), ltip, ert, fiktiv)) - 1;
     if (fiktiv) i += ert.size();

@@ -9,7 +9,7 @@
 
 #include "nyelv/Azonosito.h"
 
-class TProjekt;
+class TKornyezet;
 class TValtozo;
 
 // NOT AND OR DIV MOD IN, or the exponent letter E: words of an expression
@@ -33,23 +33,23 @@ std::string ValtHivKiszed(std::string_view t, std::string_view azon, int poz, st
 // The text is exactly one variable reference visible from module modul
 // (a fictitious variable's name alone also counts). hiba gets the message of
 // a reference that cannot even be cut out.
-bool EgyValtozoHivatkozas(const TProjekt& p, std::string_view t, int modul, std::string& hiba);
+bool EgyValtozoHivatkozas(const TKornyezet& p, std::string_view t, int modul, std::string& hiba);
 
 // A fictitious variable of that name, or null.
-TValtozo* FiktivValtozo(const TProjekt& p, std::string_view nev);
+TValtozo* FiktivValtozo(const TKornyezet& p, std::string_view nev);
 // A fictitious variable, else a variable of module modul, else (from a
 // subroutine) of the main program; null when none.
-TValtozo* ValtozoKeresObj(const TProjekt& p, std::string_view nev, int modul);
+TValtozo* ValtozoKeresObj(const TKornyezet& p, std::string_view nev, int modul);
 // The type ordinal of a variable (from its type, else from its value).
 int ValtozoTipSsz(const TValtozo& v);
 // The type ordinal of nev as a fictitious variable (fiktiv set), or as a
 // variable of the module or the main program; 0 when none.
-int ValtozoTipus(const TProjekt& p, std::string_view nev, int modul, bool& fiktiv);
+int ValtozoTipus(const TKornyezet& p, std::string_view nev, int modul, bool& fiktiv);
 
 // Some declared record type has a field of that name; with ell the field
 // must also be of type 5, 8 or 10 (indexable).
-bool RekordMezoNev(const TProjekt& p, std::string_view nev, bool ell);
+bool RekordMezoNev(const TKornyezet& p, std::string_view nev, bool ell);
 
 // Class of identifier i standing at poz of t, right before an index bracket:
 // 0 unknown, 1 constant, 2 variable, 3 record field, 4 own subroutine, 5 ambiguous.
-int AzonositoBesorolas(const TProjekt& p, std::string_view t, std::string_view i, int poz, int modul);
+int AzonositoBesorolas(const TKornyezet& p, std::string_view t, std::string_view i, int poz, int modul);

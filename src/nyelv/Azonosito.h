@@ -1,11 +1,9 @@
 #pragma once
-// Identifiers: their form, the reserved words, the duplicate rule between the
-// name classes, and the scan for the first identifier in a text. Texts are
+// Identifiers: their form, the reserved words, the name classes, and the scan for the first identifier in a text. Texts are
 // internal-coded.
 #include <string>
 #include <string_view>
 
-#include "projekt/Projekt.h"
 
 // Identifier characters of prepared text.
 inline bool NagyBetuKar(char c) { return c >= 'A' && c <= 'Z'; }
@@ -33,14 +31,6 @@ bool AzonositoEll(std::string_view s, bool hosszEll, std::string& hiba);
 bool OperatorSzo(std::string_view s);     // NOT AND OR DIV MOD IN
 bool StandardFgvNev(std::string_view s);  // standard and file functions
 bool FoglaltSzo(std::string_view s);      // any of the 46 reserved words
-
-// fajta: 1 constant, 2 type, 3 variable, 4 subroutine. True when s clashes with
-// an existing name; uzenet is then the specific message. With csakEzt only the
-// list of that kind is searched.
-bool MarLetezo(const TProjekt& p, std::string_view s, int fajta, int m, bool csakEzt, std::string& uzenet);
-// Identifier of a declaration: form, reserved words, then clashes.
-bool DeklaraltAzonositoEll(const TProjekt& p, std::string_view s, bool hosszEll, int fajta, int m,
-                           std::string& hiba);
 
 // First identifier at or after start (1-based), outside strings; poz is its
 // 1-based position, 0 (and an empty result) when there is none.

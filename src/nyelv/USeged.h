@@ -5,6 +5,11 @@
 //
 // Unless noted otherwise, texts are internal-coded (one byte a character,
 // CHR(1) delimits strings). Positions are 1-based, 0 meaning "none".
+//
+// Module nyelv, above felulet: owns the lexical level (source-line
+// preparation, these helpers, identifiers and the reserved words, the kind
+// letters) and the keyed lists (TLista). It knows no declared name; what a
+// name means is decided higher up.
 #include <bitset>
 #include <optional>
 #include <string>

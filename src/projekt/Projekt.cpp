@@ -57,7 +57,7 @@ void TModul::ListakTorlese() {
 
 // ---- TProjekt -------------------------------------------------------------------
 
-TProjekt::TProjekt(TFelulet& felulet, TBeallRec beall) : Felulet(felulet), Beall(std::move(beall)) {
+TProjekt::TProjekt(TFelulet& felulet, TBeallRec beall) : TKornyezet(felulet, std::move(beall)) {
   Modulok.emplace_back();
   KonstansokAlaphelyzet();
   KonstKifKiertekeloTelepites(*this);
@@ -65,6 +65,15 @@ TProjekt::TProjekt(TFelulet& felulet, TBeallRec beall) : Felulet(felulet), Beall
 }
 
 TProjekt::~TProjekt() = default;
+
+TSzubrutinFejRec* TProjekt::SzubrutinFejRec(int k) const { return SzubrutinFejUtasitas(k); }
+
+TSzubrutinFejUtasitas* TProjekt::SzubrutinFejUtasitas(int k) const {
+  if (k <= 0 || k >= ModulDb()) return nullptr;
+  const TLista<TUtasitas>& u = Modulok[k].Utasitasok;
+  if (u.Ures()) return nullptr;
+  return dynamic_cast<TSzubrutinFejUtasitas*>(u.Obj(0));
+}
 
 std::string TProjekt::ModulNev(int m) const {
   if (m == 0) return "Főprogram";
@@ -114,14 +123,14 @@ void TProjekt::ModositasJelzes(bool modositott) {
   VoltMod = modositott;
   VoltSzintEll = false;
   VoltSzintHiba = false;
-  Felulet.MenuFrissites();
+  Felulet.AllapotValtozott();
 }
 
 void TProjekt::HibakiemelesTorles() {
   VoltSzintEll = false;
   VoltSzintHiba = false;
   for (auto& m : Modulok) m.Tablazat.HibaOszlop = false;
-  Felulet.MenuFrissites();
+  Felulet.AllapotValtozott();
 }
 
 void TProjekt::EllenorzesKiemelesTorles() {
@@ -249,13 +258,3 @@ void TProjekt::ValtozokIgazit(const std::vector<std::string>& regi, const std::v
   for (int j = 0; j <= c; ++j) Modulok[j].Valtozok = std::move(regiListak[p[j]]);
 }
 
-std::optional<TValtozoHely> TProjekt::ValtozoKeres(std::string_view azon, int m) const {
-  if (m < 0 || m >= ModulDb()) return std::nullopt;
-  int i = Modulok[m].Valtozok.IndexOf(azon);
-  if (i >= 0) return TValtozoHely{m, i};
-  if (m > 0) {
-    i = Modulok[0].Valtozok.IndexOf(azon);
-    if (i >= 0) return TValtozoHely{0, i};
-  }
-  return std::nullopt;
-}

@@ -3,6 +3,11 @@
 // truth), the modules, the lists the syntax check derives from them, and the
 // project-level state. Editor texts and table cells are UTF-8 as typed; the
 // derived lists hold internal character codes.
+//
+// Module projekt, above utasitas: owns the project (the source texts and
+// tables, the modules with their derived lists, the check's flags,
+// breakpoints) and the project text file. It provides TKornyezet to the
+// layers below and is filled by ellenorzes, run by futtatas.
 #include <array>
 #include <memory>
 #include <optional>
@@ -11,17 +16,13 @@
 
 #include "felulet/Beallitas.h"
 #include "felulet/TFelulet.h"
-#include "futtatas/Veletlen.h"
-#include "projekt/TLista.h"
+#include "kifejezes/Kornyezet.h"
+#include "nyelv/TLista.h"
 #include "projekt/Torespontok.h"
 
-class TKonstans;
-class TTipus;
 class TValtozo;
 class TUtasitas;
-class TFuttatoSzolgaltatas;
-class TKonstKifKiertekelo;
-class TGyorsKiertekelo;
+class TSzubrutinFejUtasitas;
 
 // Columns of a data structure table.
 enum TTablaOszlop { toFunkcio = 0, toAzonosito = 1, toTipus = 2, toJelleg = 3, toHiba = 4 };
@@ -64,11 +65,6 @@ struct TModul {
   void ListakTorlese();
 };
 
-struct TValtozoHely {
-  int Modul = -1;
-  int Index = -1;
-};
-
 // The 28 key-name constants that Konstansok always begins with.
 struct TKulcsKonstans {
   const char* Azon;
@@ -77,44 +73,28 @@ struct TKulcsKonstans {
 extern const std::array<TKulcsKonstans, 28> kKulcsKonstansok;
 inline constexpr int kKulcsKonstansDb = 28;
 
-class TProjekt {
+// The project is the environment its own check and run work in: the analyser
+// sees it as a TKornyezet, the value layer as TDeklaraciok.
+class TProjekt final : public TKornyezet {
  public:
   explicit TProjekt(TFelulet& felulet, TBeallRec beall = {});
   ~TProjekt();
   TProjekt(const TProjekt&) = delete;
   TProjekt& operator=(const TProjekt&) = delete;
 
-  TFelulet& Felulet;
-  TBeallRec Beall;
-
   // ---- editable parts -------------------------------------------------
   std::vector<std::string> KonstansSzoveg;  // UTF-8 lines
   std::vector<std::string> TipusSzoveg;     // UTF-8 lines
   std::vector<TModul> Modulok;              // Modulok[0] is the main program
-  TSzovegLista Szubrutinok;                 // entry k-1 names module k
 
-  // ---- derived lists ----------------------------------------------------
-  TLista<TKonstans> Konstansok;
-  TLista<TTipus> Tipusok;
+  // ---- derived lists (Konstansok, Tipusok and FValtHiv are the environment's) ----
   std::vector<std::string> KonstHibak;
   std::vector<std::string> TipusHibak;
-  TLista<TValtozo> FValtHiv;
-  // Evaluates constant expressions (array and string sizes in type
-  // descriptions); installed by the expression analyser, null until then.
-  TKonstKifKiertekelo* KonstKifKiert = nullptr;
-  // The analyser's evaluator, owned here; KonstKifKiert points at it from
-  // construction (KonstKifKiertekeloTelepites).
-  std::unique_ptr<TKonstKifKiertekelo> KonstKifKiertTulaj;
-  // The run-time fast path for integer expressions (null: off). Its compiled
-  // texts refer to variable list positions, so it is emptied by every check
-  // and at the start of every run.
-  std::unique_ptr<TGyorsKiertekelo> GyorsKif;
 
   // ---- state --------------------------------------------------------------
   std::string AktProjekt = "Projekt1";  // UTF-8
   int ProjektDb = 1;
   bool VoltMod = false;
-  std::string AktDir;   // folder for opening and saving, with trailing '/'
   std::string ExeDir;   // the program's folder, with trailing '/'
   std::string DebugFajl;
   bool VoltSzintEll = false;
@@ -125,11 +105,13 @@ class TProjekt {
   TTorespontok Torespontok;
   std::vector<std::vector<std::string>> ValtAzon;  // per module, after a clean check
 
-  // ---- run time -------------------------------------------------------------
-  TVeletlen Veletlen;                         // RANDOM, RANDOMSEED
-  TFuttatoSzolgaltatas* Futtato = nullptr;    // set by the interpreter while it runs
-
-  int ModulDb() const { return static_cast<int>(Modulok.size()); }
+  int ModulDb() const override { return static_cast<int>(Modulok.size()); }
+  TLista<TValtozo>& ModulValtozok(int m) override { return Modulok[m].Valtozok; }
+  const TLista<TValtozo>& ModulValtozok(int m) const override { return Modulok[m].Valtozok; }
+  std::vector<std::string>& ModulUtHibak(int m) override { return Modulok[m].UtHibak; }
+  TSzubrutinFejRec* SzubrutinFejRec(int k) const override;
+  // The header statement of subroutine module k after a check, or null.
+  TSzubrutinFejUtasitas* SzubrutinFejUtasitas(int k) const;
   TModul& Fo() { return Modulok[0]; }
   // Caption of module m's code page: "Főprogram" or the subroutine identifier.
   std::string ModulNev(int m) const;
@@ -147,7 +129,6 @@ class TProjekt {
   void ModulTorles(int k, bool torol);
   void ModulListakTorlese();
   bool DinTombHosszEgyezes() const;
-  std::optional<TValtozoHely> ValtozoKeres(std::string_view azon, int m) const;
   void ModositasJelzes(bool modositott);
   // Removes the error highlighting state (the IDE also clears its marks).
   void HibakiemelesTorles();

@@ -185,7 +185,7 @@ bool Mentes(TProjekt& p, const std::string& fajlnev, bool mutat) {
     return false;
   }
   p.VoltMod = false;
-  p.Felulet.MenuFrissites();
+  p.Felulet.AllapotValtozott();
   if (mutat) UzenetMutat(p.Felulet, uzInf, B("A mentés megtörtént!"));
   return true;
 }
@@ -207,7 +207,7 @@ bool MentesMaskent(TProjekt& p, const std::string& utvonal) {
   p.AktDir = mappa;
   if (!Mentes(p, teljes, false)) return false;
   p.AktProjekt = ProjektNev(teljes);
-  p.Felulet.MenuFrissites();  // the caption shows the new name
+  p.Felulet.AllapotValtozott();  // the caption shows the new name
   UzenetMutat(p.Felulet, uzInf, B("A mentés megtörtént!"));
   return true;
 }

@@ -6,7 +6,7 @@
 #include "felulet/Uzenetek.h"
 #include "nyelv/SorElokeszites.h"
 #include "projekt/Projekt.h"
-#include "projekt/TLista.h"
+#include "nyelv/TLista.h"
 #include "utasitas/Utasitas.h"
 
 namespace {

@@ -7,6 +7,10 @@
 // A module with faulty lines, or whose block structure the check did not get
 // to examine, is drawn up to its first faulty line; Ok then says why the rest
 // is missing.
+//
+// Module struktogram, the top of the core: owns the structogram model,
+// its layout and its SVG form. It reads a checked project and is called by
+// the front ends only.
 #include <string>
 #include <vector>
 

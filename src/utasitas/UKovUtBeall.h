@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "projekt/TLista.h"
+#include "nyelv/TLista.h"
 
 class TUtasitas;
 

@@ -8,14 +8,14 @@
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "kifejezes/FajlFgv.h"
-#include "kifejezes/KonstansFelismeres.h"
+#include "adat/KonstansFelismeres.h"
 #include "kifejezes/Muveletek.h"
 #include "kifejezes/UKifKiert.h"
 #include "kifejezes/ValtozoHivatkozas.h"
 #include "nyelv/Azonosito.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 #include "nyelv/USeged.h"
-#include "projekt/Projekt.h"
+#include "kifejezes/Kornyezet.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ TBeepitett BeepitettEljaras(std::string_view nev) {
 // Compiles one line; every check returns at its first failure.
 class TUtFordito {
  public:
-  TUtFordito(TProjekt& p, int kodIndex, int sor) : P(p), KodIndex(kodIndex), Sor(sor) {}
+  TUtFordito(TKornyezet& p, int kodIndex, int sor) : P(p), KodIndex(kodIndex), Sor(sor) {}
 
   std::string Forditas(std::string_view s, std::unique_ptr<TUtasitas>& ut);
 
@@ -167,7 +167,7 @@ class TUtFordito {
   std::string Beepitett(std::string_view s, std::string_view azon, TBeepitett f, std::unique_ptr<TUtasitas>& ut);
   std::string ErtUtSzintEll(std::string_view s, std::unique_ptr<TUtasitas>& ut);
 
-  TProjekt& P;
+  TKornyezet& P;
   int KodIndex;
   int Sor;
 };
@@ -338,7 +338,7 @@ std::string TUtFordito::Feltetel(std::string_view kif, std::unique_ptr<TUtasitas
 
 // A constant step of value 0. A step that is not a constant expression is
 // left to the run time.
-bool NullaLepeskoz(TProjekt& p, const std::string& le) {
+bool NullaLepeskoz(TKornyezet& p, const std::string& le) {
   TKonstansFelismeres e;
   KonstansFelismeres(le, e, false, p.KonstKifKiert);
   if (!e.Hiba.empty() || (e.Tipus != tsEgesz && e.Tipus != tsValos)) return false;
@@ -352,7 +352,7 @@ std::string TUtFordito::For(std::string_view s, std::unique_ptr<TUtasitas>& ut) 
   std::string azon = ElsoAzonosito(s, 1, poz);
   if (azon.empty() || poz != 1) return Uz(uzHianyzoCiklusvaltozo);
   if (!Valtozo(azon)) return Fmt(Uz(uzNemletezoValtozo), azon);
-  TValtozo* cv = P.Modulok[KodIndex].Valtozok.Keres(azon);
+  TValtozo* cv = P.ModulValtozok(KodIndex).Keres(azon);
   if (cv == nullptr) return Uz(uzCvNemSzubrutine);
   std::string_view utana = s.substr(azon.size());
   if (!Kezdodik(utana, "<-")) return Uz(uzHianyzoErtekadasJel);
@@ -388,7 +388,7 @@ std::string TUtFordito::For(std::string_view s, std::unique_ptr<TUtasitas>& ut) 
 // message waits on the line.
 std::string TUtFordito::Return(std::string_view s, std::unique_ptr<TUtasitas>& ut) {
   if (KodIndex == 0) return Uz(uzFoprogramReturn);
-  auto& utHibak = P.Modulok[KodIndex].UtHibak;
+  auto& utHibak = P.ModulUtHibak(KodIndex);
   if (Sor >= 0 && Sor < static_cast<int>(utHibak.size()) && !utHibak[Sor].empty()) {
     std::string hiba = std::move(utHibak[Sor]);
     utHibak[Sor].clear();
@@ -425,7 +425,7 @@ std::string ZarojelesParameterek(std::string_view r, std::vector<std::string>& p
 
 std::string TUtFordito::EljarasHivas(std::string_view s, std::string_view azon, int modul,
                                      std::unique_ptr<TUtasitas>& ut) {
-  TSzubrutinFejUtasitas* fej = VanJoSzubFej(P, modul) ? SzubrutinFej(P, modul) : nullptr;
+  TSzubrutinFejRec* fej = VanJoSzubFej(P, modul) ? SzubrutinFej(P, modul) : nullptr;
   if (fej == nullptr) return Fmt(Uz(uzHibasFejsoru), azon);
   if (!fej->Eljaras) return Fmt(Uz(uzFuggvenyEljaraskent), azon);
   std::string_view r = s.substr(azon.size());
@@ -570,7 +570,7 @@ std::string TUtFordito::ErtUtSzintEll(std::string_view s, std::unique_ptr<TUtasi
 
 }  // namespace
 
-std::string UtSzintEll(TProjekt& p, std::string_view sor, int kodIndex, int sorIndex,
+std::string UtSzintEll(TKornyezet& p, std::string_view sor, int kodIndex, int sorIndex,
                        std::unique_ptr<TUtasitas>& ut) {
   p.FValtHiv.Clear();
   ut.reset();
@@ -584,7 +584,7 @@ std::string UtSzintEll(TProjekt& p, std::string_view sor, int kodIndex, int sorI
   return hiba;
 }
 
-std::string ValtHivListaEll(TProjekt& p, std::string_view lista, int kodIndex, std::string_view elemTipus,
+std::string ValtHivListaEll(TKornyezet& p, std::string_view lista, int kodIndex, std::string_view elemTipus,
                             bool zaroVesszoLehet, TDinamikusKifRekTomb& valtHiv, bool& zaroVesszo) {
   valtHiv.clear();
   zaroVesszo = false;

@@ -9,12 +9,12 @@
 
 #include "utasitas/Utasitas.h"
 
-class TProjekt;
+class TKornyezet;
 
 // Compiles line sor (0-based code-line index sorIndex) of module kodIndex
 // (0: main program). Returns the error text; on success ut holds the new
 // statement (its Melyseg is left for the caller). Empties p.FValtHiv first.
-std::string UtSzintEll(TProjekt& p, std::string_view sor, int kodIndex, int sorIndex,
+std::string UtSzintEll(TKornyezet& p, std::string_view sor, int kodIndex, int sorIndex,
                        std::unique_ptr<TUtasitas>& ut);
 
 // A comma-separated list of whole variable references of module kodIndex.
@@ -22,5 +22,5 @@ std::string UtSzintEll(TProjekt& p, std::string_view sor, int kodIndex, int sorI
 // must be of exactly that type), or empty (then only types 1, 2, 3, 5, 10 are
 // accepted). zaroVesszoLehet: a trailing comma ends the list and sets
 // zaroVesszo. Returns the error text.
-std::string ValtHivListaEll(TProjekt& p, std::string_view lista, int kodIndex, std::string_view elemTipus,
+std::string ValtHivListaEll(TKornyezet& p, std::string_view lista, int kodIndex, std::string_view elemTipus,
                             bool zaroVesszoLehet, TDinamikusKifRekTomb& valtHiv, bool& zaroVesszo);

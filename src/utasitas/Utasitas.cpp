@@ -100,10 +100,7 @@ TForUtasitas::TForUtasitas(TUtFajta fajta, int sor, std::string keKif, std::stri
 TSzubrutinFejUtasitas::TSzubrutinFejUtasitas(int sor, std::string szAzon_, int kodIndex,
                                              TFormParTomb formPar, TDinamikusLogikaiTomb formParOut)
     : TUtasitas(TUtFajta::SzubrutinFej, sor),
-      szAzon(std::move(szAzon_)),
-      SzubKodIndex(kodIndex),
-      FormPar(std::move(formPar)),
-      FormParOut(std::move(formParOut)) {
+      TSzubrutinFejRec{std::move(szAzon_), kodIndex, std::move(formPar), std::move(formParOut)} {
   if (FormPar.size() != FormParOut.size())
     Ejnye(B("Nem egyezik a formális paraméterek és kimenő jelzőik száma (TSzubrutinFejUtasitas.Create)!"));
 }

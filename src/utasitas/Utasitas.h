@@ -8,20 +8,22 @@
 // class's own kind and those of its subclasses form one contiguous range;
 // Ez<T>(u) is then the class-membership test "u is a T, subclasses included"
 // and Mint<T>(u) the checked downcast, both two comparisons.
+//
+// Module utasitas, above kifejezes: owns the statement classes, their
+// compiler (UtSzintEll, which works in a TKornyezet) and the block links
+// (UKovUtBeall). It does not know the project or the run.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "kifejezes/SzubrutinFejRec.h"
 #include "kifejezes/UKifKiert.h"
 
 class TValtozo;
 class TFajlValtozo;
 
 using TDinamikusKifRekTomb = std::vector<TKifRek>;
-// Formal parameters: the module's variables, not owned.
-using TFormParTomb = std::vector<TValtozo*>;
-using TDinamikusLogikaiTomb = std::vector<bool>;
 
 enum class TUtFajta : std::uint8_t {
   Ertekado,
@@ -271,18 +273,12 @@ class TRepeatUtasitas : public TUtasitas {
 // The first statement of a subroutine module: its name, formal parameters
 // (the module's variables, not owned) with their output flags, and whether
 // it is a procedure or a function of result ordinal FgvErtTip.
-class TSzubrutinFejUtasitas : public TUtasitas {
+// The header line of a subroutine; its record is what the analyser reads.
+class TSzubrutinFejUtasitas : public TUtasitas, public TSzubrutinFejRec {
  public:
   BREVIO_UT_FAJTAK(SzubrutinFej, SzubrutinFej)
   explicit TSzubrutinFejUtasitas(int sor = 0, std::string szAzon = {}, int kodIndex = 0,
                                  TFormParTomb formPar = {}, TDinamikusLogikaiTomb formParOut = {});
-
-  std::string szAzon;
-  int SzubKodIndex = 0;
-  TFormParTomb FormPar;
-  TDinamikusLogikaiTomb FormParOut;
-  bool Eljaras = true;  // true until the result type of a function is known
-  int FgvErtTip = 0;
 };
 
 class TEljarasHivasUtasitas : public TUtasitas {

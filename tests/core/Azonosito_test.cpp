@@ -7,7 +7,9 @@
 #include "adat/Tipus.h"
 #include "adat/Valtozo.h"
 #include "felulet/Kodolas.h"
+#include "ellenorzes/NevUtkozes.h"
 #include "nyelv/Azonosito.h"
+#include "projekt/Projekt.h"
 
 namespace {
 

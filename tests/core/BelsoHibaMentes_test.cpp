@@ -12,7 +12,7 @@
 #include "felulet/Kodolas.h"
 #include "futtatas/Futtato.h"
 #include "projekt/Projekt.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Declarations: the constants, types and tables stages with their error
 // lists, the recording rule and the split of a declaration line.
-#include "nyelv/Deklaracio.h"
+#include "ellenorzes/Deklaracio.h"
 
 #include <gtest/gtest.h>
 

@@ -17,8 +17,8 @@
 #include "futtatas/Futtato.h"
 #include "futtatas/Verem.h"
 #include "projekt/Projekt.h"
-#include "utasitas/HibaAttekintes.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/HibaAttekintes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 #include "utasitas/Utasitas.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 
 #include "FakeFelulet.h"
 #include "felulet/Kodolas.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 #include "projekt/Projekt.h"
 
 namespace fs = std::filesystem;

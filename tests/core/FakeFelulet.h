@@ -37,7 +37,7 @@ class TFakeFelulet : public TFelulet {
   }
   void KonzolUjSor() override { Konzol.emplace_back(); }
   void KonzolTorles() override { Konzol.clear(); }
-  void MenuFrissites() override { ++MenuFrissitesDb; }
+  void AllapotValtozott() override { ++AllapotValtozottDb; }
 
   // Internal-consistency reports recorded so far.
   std::vector<std::string> BelsoHibak() const {
@@ -53,7 +53,7 @@ class TFakeFelulet : public TFelulet {
   std::deque<TValasz> Valaszok;
   std::deque<std::string> Bemenetek;
   std::vector<std::string> Konzol;
-  int MenuFrissitesDb = 0;
+  int AllapotValtozottDb = 0;
 };
 
 // Test fixture base: a fake interface installed for internal-consistency reports.

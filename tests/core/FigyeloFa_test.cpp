@@ -12,8 +12,8 @@
 #include "adat/Valtozo.h"
 #include "felulet/Kodolas.h"
 #include "projekt/Projekt.h"
-#include "utasitas/HibaAttekintes.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/HibaAttekintes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 
 namespace {
 

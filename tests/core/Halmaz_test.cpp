@@ -2,7 +2,7 @@
 
 #include "FakeFelulet.h"
 #include "felulet/Kodolas.h"
-#include "kifejezes/Halmaz.h"
+#include "adat/Halmaz.h"
 
 namespace {
 

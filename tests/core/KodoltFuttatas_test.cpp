@@ -12,7 +12,7 @@
 #include "ProgramGenerator.h"
 #include "futtatas/Futtato.h"
 #include "projekt/Projekt.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "felulet/Kodolas.h"
-#include "kifejezes/KonstansFelismeres.h"
+#include "adat/KonstansFelismeres.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "FakeFelulet.h"
 #include "felulet/Kodolas.h"
-#include "kifejezes/KonstansFelismeres.h"
-#include "kifejezes/Literal.h"
+#include "adat/KonstansFelismeres.h"
+#include "adat/Literal.h"
 
 namespace {
 

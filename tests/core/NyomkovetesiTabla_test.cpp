@@ -9,8 +9,8 @@
 #include "felulet/Kodolas.h"
 #include "futtatas/Futtato.h"
 #include "projekt/Projekt.h"
-#include "utasitas/HibaAttekintes.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/HibaAttekintes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 
 namespace {
 

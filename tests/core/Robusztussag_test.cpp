@@ -8,7 +8,7 @@
 #include "FakeFelulet.h"
 #include "felulet/Kodolas.h"
 #include "projekt/Projekt.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "adat/FajlValtozo.h"
 #include "adat/Valtozo.h"
 #include "felulet/Kodolas.h"
-#include "futtatas/Veletlen.h"
-#include "kifejezes/Literal.h"
+#include "kifejezes/Veletlen.h"
+#include "adat/Literal.h"
 #include "kifejezes/StandardFgv.h"
 #include "projekt/Projekt.h"
 

@@ -10,8 +10,8 @@
 #include "struktogram/Struktogram.h"
 #include "struktogram/StruktogramElrendezes.h"
 #include "struktogram/StruktogramSvg.h"
-#include "utasitas/HibaAttekintes.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/HibaAttekintes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "ProjektEpito.h"
 #include "felulet/Kodolas.h"
 #include "projekt/Projekt.h"
-#include "utasitas/HibaAttekintes.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/HibaAttekintes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 #include "utasitas/Utasitas.h"
 
 namespace {
@@ -124,7 +124,7 @@ TEST_F(SzintEllTest, ACorrectProjectIsLinkedAndItsVariablesCollected) {
   const int kov[] = {1, 2, 3, 4, 2, -1};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(ut.Obj(i)->KovUtSsz, kov[i]) << i;
   EXPECT_EQ(Mint<TWhileUtasitas>(ut.Obj(2))->KovUtSszHamis, 5);
-  EXPECT_GE(Felulet.MenuFrissitesDb, 1);
+  EXPECT_GE(Felulet.AllapotValtozottDb, 1);
 }
 
 TEST_F(SzintEllTest, TheSuccessMessageFollowsTheSettingAndTheWayOfStarting) {

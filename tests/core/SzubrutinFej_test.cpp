@@ -1,7 +1,7 @@
 // Subroutine headers: header lines and formal parameter lists, function
 // detection and typing in dependency order, the parameter-mode rules and
 // the variable copies.
-#include "nyelv/SzubrutinFej.h"
+#include "ellenorzes/SzubrutinFej.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "futtatas/Futtato.h"
 #include "futtatas/Verem.h"
 #include "projekt/Projekt.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 #include "utasitas/Utasitas.h"
 
 namespace {
@@ -261,7 +261,7 @@ TEST_F(SzubrutinHivasTest, ManyCallsInOneExpressionStepOneCallAtATime) {
 
 TEST_F(SzubrutinHivasTest, OutputParameterNeedsAReference) {
   Projekt({{{{"X", "Egész", "M"}}, {"X<-1"}}, {{{"Y", "Egész", "O"}}, {"P(Y)", "Y<-2"}}});
-  const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, 1);
+  const TSzubrutinFejRec* fej = SzubrutinFej(P, 1);
   ASSERT_NE(fej, nullptr);
   P.Fo().Valtozok.Keres("X")->Ertekadas("1");
   TVeremElem e(P, 0, 0, 1, {});
@@ -275,7 +275,7 @@ TEST_F(SzubrutinHivasTest, InputParametersGetCopiesAndValues) {
   Projekt({{{{"T", "Egydimenziós Egész típusú adatokból álló tömb[2]", "M"}, {"S", "Sztring", "M"}}, {"S<-\"x\""}},
            {{{"U", "Egydimenziós Egész típusú adatokból álló tömb[2]", "I"}, {"V", "Valós", "I"}, {"C", "Karakter", "I"}},
             {"P(U,V,C)", "V<-0"}}});
-  const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, 1);
+  const TSzubrutinFejRec* fej = SzubrutinFej(P, 1);
   ASSERT_NE(fej, nullptr);
   auto* t = static_cast<TEgydimtombAdat*>(P.Fo().Valtozok.Keres("T")->Adat.get());
   t->Adat.Elem(0)->AdatBeallitas("4");

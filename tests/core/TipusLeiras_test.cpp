@@ -1,6 +1,6 @@
 // Type descriptions: classification, validation messages, parses, sizes,
 // declared-type resolution and the dialogs' type lists.
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,9 @@
 #include "adat/Konstans.h"
 #include "adat/Tipus.h"
 #include "adat/Valtozo.h"
+#include "ellenorzes/Deklaracio.h"
 #include "felulet/Kodolas.h"
-#include "kifejezes/KonstansFelismeres.h"
+#include "adat/KonstansFelismeres.h"
 #include "projekt/Projekt.h"
 
 namespace {

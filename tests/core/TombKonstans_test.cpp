@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "felulet/Kodolas.h"
-#include "kifejezes/TombKonstans.h"
+#include "adat/TombKonstans.h"
 
 namespace {
 
@@ -15,7 +15,10 @@ std::string Osszefuz(const std::vector<std::string>& v) {
 
 std::string Lista(int db, const char* elem) {
   std::string s = "(";
-  for (int i = 0; i < db; ++i) s += (i ? "," : "") + std::string(elem);
+  for (int i = 0; i < db; ++i) {
+    if (i) s += ',';
+    s += elem;
+  }
   return s + ")";
 }
 

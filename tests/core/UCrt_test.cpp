@@ -15,8 +15,8 @@
 #include "futtatas/Futtato.h"
 #include "futtatas/UCrt.h"
 #include "projekt/Projekt.h"
-#include "utasitas/HibaAttekintes.h"
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/HibaAttekintes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 
 namespace {
 

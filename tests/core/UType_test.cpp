@@ -10,7 +10,7 @@
 #include "adat/Tipus.h"
 #include "adat/Valtozo.h"
 #include "felulet/Kodolas.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 #include "projekt/Projekt.h"
 
 namespace {

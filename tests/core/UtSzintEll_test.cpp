@@ -11,9 +11,9 @@
 #include "adat/Valtozo.h"
 #include "felulet/Kodolas.h"
 #include "kifejezes/UKifKiert.h"
-#include "nyelv/Deklaracio.h"
+#include "ellenorzes/Deklaracio.h"
 #include "nyelv/SorElokeszites.h"
-#include "nyelv/SzubrutinFej.h"
+#include "ellenorzes/SzubrutinFej.h"
 #include "projekt/Projekt.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <random>
 
-#include "kifejezes/Literal.h"
-#include "kifejezes/ValosKerekites.h"
+#include "adat/Literal.h"
+#include "adat/ValosKerekites.h"
 
 namespace {
 

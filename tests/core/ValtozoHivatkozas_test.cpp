@@ -158,8 +158,8 @@ TEST_F(ValtozoHivatkozasTest, IdentifierClasses) {
 }
 
 TEST_F(ValtozoHivatkozasTest, ActualParameters) {
-  const TSzubrutinFejUtasitas& ki = *SzubrutinFej(p, 3);
-  const TSzubrutinFejUtasitas& valos = *SzubrutinFej(p, 5);
+  const TSzubrutinFejRec& ki = *SzubrutinFej(p, 3);
+  const TSzubrutinFejRec& valos = *SzubrutinFej(p, 5);
   EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p, 0, 3, {Kod("C")}, ki)), "");
   EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p, 0, 3, {Kod("S[1]")}, ki)),
             "A formális paraméter output jellegű, így az aktuális paraméter csak karakter típusú lehet!");

@@ -3,7 +3,7 @@
 #include "ide/AzMegad.h"
 #include "adat/Konstans.h"
 #include "ide/KonstMegad.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 
 class MegadKonstTeszt : public QObject {
   Q_OBJECT

@@ -12,7 +12,7 @@
 #include "../core/FakeFelulet.h"
 #include "felulet/Kodolas.h"
 #include "ide/MegadKozos.h"
-#include "nyelv/Deklaracio.h"
+#include "ellenorzes/Deklaracio.h"
 #include "projekt/Projekt.h"
 
 struct TMegadKornyezet {

@@ -1,4 +1,4 @@
-#include "utasitas/HibaAttekintes.h"
+#include "ellenorzes/HibaAttekintes.h"
 
 #include <string_view>
 #include <vector>

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "nyelv/Deklaracio.h"
+#include "ellenorzes/Deklaracio.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"
 
@@ -47,7 +47,7 @@ void SzubFejekSzintEll(TProjekt& p, TSzintEllJelzok& jelzok);
 void SajatFuggvenyekTipusMeghatarozasa(TProjekt& p, TSzintEllJelzok& jelzok);
 void SzubValtJellegEllMind(TProjekt& p, TSzintEllJelzok& jelzok);
 // The kind rules of module m's table against its header.
-void SzubValtJellegEll(TProjekt& p, int m, const TSzubrutinFejUtasitas& fej, TSzintEllJelzok& jelzok);
+void SzubValtJellegEll(TProjekt& p, int m, const TSzubrutinFejRec& fej, TSzintEllJelzok& jelzok);
 
 // Fresh variables of module m with the same identifiers, type descriptions
 // and values, in list order (a call's saved activation); empty for m = 0.

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kifejezes/KonstansFelismeres.h"
+#include "adat/KonstansFelismeres.h"
 
 inline constexpr int kTombMaxMeret = 300;  // elements per dimension
 

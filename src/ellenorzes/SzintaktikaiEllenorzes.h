@@ -5,11 +5,16 @@
 // records every error against its line or table row and reports the outcome.
 // It never stops early; every stage runs. Its progress goes to the debug log
 // (p.DebugFajl).
+//
+// Module ellenorzes, above projekt: owns the syntax check and its stages
+// (declarations, name clashes, subroutine headers, code lines, the error
+// overview). It writes the project's derived lists and calls everything
+// below; only the run and the front ends call it.
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "utasitas/HibaAttekintes.h"
+#include "ellenorzes/HibaAttekintes.h"
 
 class TProjekt;
 class TUtasitas;

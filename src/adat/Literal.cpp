@@ -1,4 +1,4 @@
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "kifejezes/ValosKerekites.h"
+#include "adat/ValosKerekites.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 
 namespace {
 

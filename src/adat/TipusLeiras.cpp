@@ -1,4 +1,4 @@
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 
 #include <array>
 
@@ -8,9 +8,9 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 #include "nyelv/Azonosito.h"
-#include "projekt/Projekt.h"
+#include "adat/Deklaraciok.h"
 
 namespace {
 
@@ -42,9 +42,9 @@ bool TartalmazNagybetusen(std::string_view s, std::string_view minta) {
 const std::string kSztring = "Sztring";
 
 // A declared type's entry, or null.
-const TTipus* DeklaraltTipus(const TProjekt& p, std::string_view nev) { return p.Tipusok.Keres(nev); }
+const TTipus* DeklaraltTipus(const TDeklaraciok& p, std::string_view nev) { return p.Tipusok.Keres(nev); }
 
-int64_t HelyigenyMelyseggel(const TProjekt& p, std::string_view leiras, int melyseg);
+int64_t HelyigenyMelyseggel(const TDeklaraciok& p, std::string_view leiras, int melyseg);
 
 }  // namespace
 
@@ -71,7 +71,7 @@ int KeszTipusNevSorszam(std::string_view nev) {
 
 // ---- resolution and classification -------------------------------------------------
 
-std::string_view TipusFeloldasNezet(const TProjekt& p, std::string_view leiras) {
+std::string_view TipusFeloldasNezet(const TDeklaraciok& p, std::string_view leiras) {
   std::string_view s = leiras;
   // Each step follows an entry to one declared before it, so a chain longer
   // than the list can only be a cycle.
@@ -86,7 +86,7 @@ std::string_view TipusFeloldasNezet(const TProjekt& p, std::string_view leiras) 
   }
 }
 
-std::string TipusFeloldas(const TProjekt& p, std::string_view leiras) {
+std::string TipusFeloldas(const TDeklaraciok& p, std::string_view leiras) {
   return std::string(TipusFeloldasNezet(p, leiras));
 }
 
@@ -105,13 +105,13 @@ int FeloldottTipusSorszam(std::string_view leiras) {
   return -1;
 }
 
-int TipusSorszam(const TProjekt& p, std::string_view leiras) {
+int TipusSorszam(const TDeklaraciok& p, std::string_view leiras) {
   return FeloldottTipusSorszam(TipusFeloldasNezet(p, leiras));
 }
 
 // ---- size parts ---------------------------------------------------------------------
 
-std::string MeretEllenorzes(const TProjekt& p, std::string_view meretResz, int korlat, int& ertek) {
+std::string MeretEllenorzes(const TDeklaraciok& p, std::string_view meretResz, int korlat, int& ertek) {
   ertek = 0;
   if (meretResz.size() <= 2) return Fmt(B("Rossz méret (%s)!"), meretResz);
   if (meretResz.front() != '[' || meretResz.back() != ']') return B("Hiányzó szögletes zárójelek!");
@@ -144,7 +144,7 @@ std::string MeretEllenorzes(const TProjekt& p, std::string_view meretResz, int k
 
 // ---- parses ---------------------------------------------------------------------------
 
-std::string TombTipusElemzes(const TProjekt& p, std::string_view leiras, TTombLeiras& t) {
+std::string TombTipusElemzes(const TDeklaraciok& p, std::string_view leiras, TTombLeiras& t) {
   t = TTombLeiras{};
   static const std::string kEgy = B("Egydimenziós");
   static const std::string kKet = B("Kétdimenziós");
@@ -196,7 +196,7 @@ std::string TombTipusElemzes(const TProjekt& p, std::string_view leiras, TTombLe
   return MeretEllenorzes(p, t.MeretSt2, kTombDimMax, t.Meret2);
 }
 
-std::string SztringTipusElemzes(const TProjekt& p, std::string_view leiras, int& maxHossz) {
+std::string SztringTipusElemzes(const TDeklaraciok& p, std::string_view leiras, int& maxHossz) {
   maxHossz = 0;
   std::string_view d = TipusFeloldasNezet(p, leiras);
   if (!d.starts_with(kSztring)) return B("A sztringtípus deklaráció kezdete nem Sztring!");
@@ -207,7 +207,7 @@ std::string SztringTipusElemzes(const TProjekt& p, std::string_view leiras, int&
   return MeretEllenorzes(p, d.substr(kSztring.size()), kSztringMaxHossz, maxHossz);
 }
 
-std::string TipFajlTipusElemzes(const TProjekt& p, std::string_view leiras, std::string& elemTipus,
+std::string TipFajlTipusElemzes(const TDeklaraciok& p, std::string_view leiras, std::string& elemTipus,
                                 int& elemTipSsz) {
   elemTipSsz = 0;
   std::string_view d = TipusFeloldasNezet(p, leiras);
@@ -248,7 +248,7 @@ std::vector<std::string> RekordMezok(std::string_view leiras) {
 
 // ---- validation -----------------------------------------------------------------------------
 
-TTipusEllenorzes RekordEllenorzes(const TProjekt& p, std::string_view leiras) {
+TTipusEllenorzes RekordEllenorzes(const TDeklaraciok& p, std::string_view leiras) {
   TTipusEllenorzes e;
   std::vector<std::string> reszek = RekordMezok(leiras);
   if (reszek.size() < 2) {
@@ -307,7 +307,7 @@ TTipusEllenorzes RekordEllenorzes(const TProjekt& p, std::string_view leiras) {
   return e;
 }
 
-TTipusEllenorzes TipusLeirasEllenorzes(const TProjekt& p, std::string_view leiras, bool rekordLehet,
+TTipusEllenorzes TipusLeirasEllenorzes(const TDeklaraciok& p, std::string_view leiras, bool rekordLehet,
                                        bool fajlLehet) {
   TTipusEllenorzes e;
   std::string_view d = TipusFeloldasNezet(p, leiras);
@@ -370,7 +370,7 @@ constexpr int64_t kTelitett = int64_t(1) << 40;
 
 int64_t Telites(int64_t h) { return h > kTelitett ? kTelitett : h; }
 
-int64_t HelyigenyMelyseggel(const TProjekt& p, std::string_view leiras, int melyseg) {
+int64_t HelyigenyMelyseggel(const TDeklaraciok& p, std::string_view leiras, int melyseg) {
   if (const TTipus* t = DeklaraltTipus(p, leiras)) return t->Helyigeny;
   std::string_view d = TipusFeloldasNezet(p, leiras);
   if (melyseg > kMaxMelyseg) return -1;
@@ -420,12 +420,12 @@ int64_t HelyigenyMelyseggel(const TProjekt& p, std::string_view leiras, int mely
 
 }  // namespace
 
-int64_t Helyigeny(const TProjekt& p, std::string_view leiras) {
+int64_t Helyigeny(const TDeklaraciok& p, std::string_view leiras) {
   int64_t h = HelyigenyMelyseggel(p, leiras, 0);
   return h < 0 ? kTelitett : h;
 }
 
-std::string HelyigenyEllenorzes(const TProjekt& p, std::string_view leiras) {
+std::string HelyigenyEllenorzes(const TDeklaraciok& p, std::string_view leiras) {
   int64_t h = HelyigenyMelyseggel(p, leiras, 0);
   if (h < 0) return Fmt(B("Túl mélyen egymásba ágyazott típus (%s)!"), TipusFeloldasNezet(p, leiras));
   if (h <= kTipusMaxHelyigeny) return {};
@@ -435,7 +435,7 @@ std::string HelyigenyEllenorzes(const TProjekt& p, std::string_view leiras) {
 
 // ---- choice lists and totals ---------------------------------------------------------------
 
-std::vector<std::string> TipusValasztek(const TProjekt& p, int kornyezet) {
+std::vector<std::string> TipusValasztek(const TDeklaraciok& p, int kornyezet) {
   std::vector<std::string> v;
   auto beepitett = [&](int tol, int ig) {
     for (int i = tol; i <= ig; ++i) v.push_back(TipusNev(i));
@@ -453,12 +453,4 @@ std::vector<std::string> TipusValasztek(const TProjekt& p, int kornyezet) {
     if (mindenDeklaralt || (k >= 1 && k <= 10)) v.push_back(e.Kulcs);
   }
   return v;
-}
-
-int64_t ValtozokHelyigenye(const TProjekt& p) {
-  int64_t osszeg = 0;
-  for (const TModul& m : p.Modulok)
-    for (const auto& e : m.Valtozok)
-      if (e.Obj && e.Obj->Tipus) osszeg += e.Obj->Tipus->Helyigeny;
-  return osszeg;
 }

@@ -1,4 +1,4 @@
-#include "utasitas/SzintaktikaiEllenorzes.h"
+#include "ellenorzes/SzintaktikaiEllenorzes.h"
 
 #include <memory>
 #include <new>
@@ -11,8 +11,8 @@
 #include "felulet/Uzenetek.h"
 #include "kifejezes/GyorsKif.h"
 #include "kifejezes/UKifKiert.h"
-#include "nyelv/Deklaracio.h"
-#include "nyelv/SzubrutinFej.h"
+#include "ellenorzes/Deklaracio.h"
+#include "ellenorzes/SzubrutinFej.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
 #include "utasitas/UKovUtBeall.h"
@@ -51,7 +51,7 @@ void TSzintEll::Futtatas(std::optional<TSzintEllEredmeny>* eredmeny) {
   KonstansokEllenorzese(P, Jelzok);
   Naplo("SzintEll - Konstansok ellenőrzése kész");
   // The editors colour the lines with an entry in KonstHibak and TipusHibak
-  // themselves once the check has finished (MenuFrissites).
+  // themselves once the check has finished (AllapotValtozott).
   Naplo("SzintEll - SzinKiemeles kész");
   P.Felulet.FigyeloFaFrissites(TFaFrissites::KonstFaKeszit);
   Naplo("SzintEll - KonstFaKeszit kész");
@@ -91,7 +91,7 @@ void TSzintEll::Futtatas(std::optional<TSzintEllEredmeny>* eredmeny) {
   P.Felulet.FigyeloFaFrissites(TFaFrissites::ValtFaKeszit);
   Naplo("SzintEll - ValtFaKeszit kész");
   // The editors' read-only state and the commands follow the new state.
-  P.Felulet.MenuFrissites();
+  P.Felulet.AllapotValtozott();
   Naplo("SzintEll - ModosithatosagBeallit kész");
 
   if (Jelzok.Hiba || (!Automatikus && P.Beall.Jelolo(jnSzintEllUzenet))) {
@@ -113,7 +113,7 @@ void TSzintEll::ListakKezdoerteke() {
 // Line 0 in the main program; in a subroutine the line after its header.
 int TSzintEll::ElsoForditandoSor(int m) {
   if (m == 0) return 0;
-  if (const TSzubrutinFejUtasitas* fej = SzubrutinFej(P, m)) return fej->Sor + 1;
+  if (const TSzubrutinFejUtasitas* fej = P.SzubrutinFejUtasitas(m)) return fej->Sor + 1;
   // A faulty header has no statement; its line is found the same way the
   // headers stage found it.
   TTalaltSor fejsor = FejsorKereses(P.Modulok[m].Kod, P.Beall.Behuzas);
@@ -197,7 +197,7 @@ void SzintaktikaiEllenorzes(TProjekt& p, bool automatikus, std::optional<TSzintE
 std::vector<std::string> SajatFgvMintak(const TProjekt& p) {
   std::vector<std::string> mintak;
   for (int k = 1; k < p.ModulDb(); ++k) {
-    const TSzubrutinFejUtasitas* fej = SzubrutinFej(p, k);
+    const TSzubrutinFejRec* fej = SzubrutinFej(p, k);
     if (fej && !fej->Eljaras) mintak.push_back(fej->szAzon);
   }
   return mintak;

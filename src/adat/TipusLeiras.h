@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-class TProjekt;
+class TDeklaraciok;
 
 // Type ordinals ("típussorszám").
 enum TTipSsz : int {
@@ -41,15 +41,15 @@ int KeszTipusNevSorszam(std::string_view nev);
 // While the text is the name of a declared type, replace it by that type's
 // TipusLeiras. A chain that would not end (which the declaration check never
 // lets into the list) is reported and cut.
-std::string TipusFeloldas(const TProjekt& p, std::string_view leiras);
+std::string TipusFeloldas(const TDeklaraciok& p, std::string_view leiras);
 // The same without copying: a view of either the argument or a TipusLeiras
 // held by the project, so it lives as long as the shorter of the two.
-std::string_view TipusFeloldasNezet(const TProjekt& p, std::string_view leiras);
+std::string_view TipusFeloldasNezet(const TDeklaraciok& p, std::string_view leiras);
 
 // Classification of a description already resolved: 1..12, or -1.
 int FeloldottTipusSorszam(std::string_view leiras);
 // Classification after TipusFeloldas: 1..12, or -1.
-int TipusSorszam(const TProjekt& p, std::string_view leiras);
+int TipusSorszam(const TDeklaraciok& p, std::string_view leiras);
 
 // Result of validating a description. MezoIndex is the 1-based offending
 // field of a record (-1: the record as a whole), 0 otherwise.
@@ -58,14 +58,14 @@ struct TTipusEllenorzes {
   int MezoIndex = 0;
   bool Jo() const { return Hiba.empty(); }
 };
-TTipusEllenorzes TipusLeirasEllenorzes(const TProjekt& p, std::string_view leiras, bool rekordLehet,
+TTipusEllenorzes TipusLeirasEllenorzes(const TDeklaraciok& p, std::string_view leiras, bool rekordLehet,
                                        bool fajlLehet);
 // The fields of a record description: "A mező ..." messages, field indices.
-TTipusEllenorzes RekordEllenorzes(const TProjekt& p, std::string_view leiras);
+TTipusEllenorzes RekordEllenorzes(const TDeklaraciok& p, std::string_view leiras);
 
 // A size part "[s]": s an integer constant's identifier or a constant
 // expression; its value must be 1..korlat. Empty on success, with ertek set.
-std::string MeretEllenorzes(const TProjekt& p, std::string_view meretResz, int korlat, int& ertek);
+std::string MeretEllenorzes(const TDeklaraciok& p, std::string_view meretResz, int korlat, int& ertek);
 
 // An array description read into its parts.
 struct TTombLeiras {
@@ -78,11 +78,11 @@ struct TTombLeiras {
   int Meret2 = 0;
 };
 // Empty on success.
-std::string TombTipusElemzes(const TProjekt& p, std::string_view leiras, TTombLeiras& t);
+std::string TombTipusElemzes(const TDeklaraciok& p, std::string_view leiras, TTombLeiras& t);
 // "Sztring" (255) or "Sztring[n]"; empty on success.
-std::string SztringTipusElemzes(const TProjekt& p, std::string_view leiras, int& maxHossz);
+std::string SztringTipusElemzes(const TDeklaraciok& p, std::string_view leiras, int& maxHossz);
 // E + " típusú adatokból álló típusos fájl"; empty on success.
-std::string TipFajlTipusElemzes(const TProjekt& p, std::string_view leiras, std::string& elemTipus,
+std::string TipFajlTipusElemzes(const TDeklaraciok& p, std::string_view leiras, std::string& elemTipus,
                                 int& elemTipSsz);
 
 // The description split at ";": element 0 is the head (identifier and
@@ -91,14 +91,12 @@ std::vector<std::string> RekordMezok(std::string_view leiras);
 
 // Size in bytes ("helyigény"). Unparsable arrays and short strings (which the
 // validation refuses first) are internal-consistency reports and count 0.
-int64_t Helyigeny(const TProjekt& p, std::string_view leiras);
+int64_t Helyigeny(const TDeklaraciok& p, std::string_view leiras);
 // "A típus helyigénye (%d) meghaladja a megengedett korlátot (%d)!" or empty.
-std::string HelyigenyEllenorzes(const TProjekt& p, std::string_view leiras);
+std::string HelyigenyEllenorzes(const TDeklaraciok& p, std::string_view leiras);
 
 // Type choice lists of the dialogs; kornyezet 1 "Típus", 2 "Tömb elemtípus",
 // 3 "Rekord mező", 4 "Változó", 5 "Típusos fájl". Built-in names first, in
 // ordinal order, then the fitting declared types in list order.
-std::vector<std::string> TipusValasztek(const TProjekt& p, int kornyezet);
+std::vector<std::string> TipusValasztek(const TDeklaraciok& p, int kornyezet);
 
-// Sum of the sizes of every variable of every module.
-int64_t ValtozokHelyigenye(const TProjekt& p);

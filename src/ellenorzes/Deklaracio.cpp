@@ -1,4 +1,4 @@
-#include "nyelv/Deklaracio.h"
+#include "ellenorzes/Deklaracio.h"
 
 #include "adat/FajlValtozo.h"
 #include "adat/Konstans.h"
@@ -7,11 +7,12 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "kifejezes/TombKonstans.h"
+#include "adat/TombKonstans.h"
 #include "kifejezes/UKifKiert.h"
+#include "ellenorzes/NevUtkozes.h"
 #include "nyelv/Azonosito.h"
 #include "nyelv/Jelleg.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 #include "nyelv/USeged.h"
 
 // ---- error lists --------------------------------------------------------------
@@ -323,4 +324,12 @@ void ModulValtozoinakEllenorzese(TProjekt& p, int m, TSzintEllJelzok& jelzok) {
 
 void ValtozokEllenorzese(TProjekt& p, TSzintEllJelzok& jelzok) {
   for (int m = 0; m < p.ModulDb(); ++m) ModulValtozoinakEllenorzese(p, m, jelzok);
+}
+
+int64_t ValtozokHelyigenye(const TProjekt& p) {
+  int64_t osszeg = 0;
+  for (const TModul& m : p.Modulok)
+    for (const auto& e : m.Valtozok)
+      if (e.Obj && e.Obj->Tipus) osszeg += e.Obj->Tipus->Helyigeny;
+  return osszeg;
 }

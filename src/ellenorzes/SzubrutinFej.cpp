@@ -1,4 +1,4 @@
-#include "nyelv/SzubrutinFej.h"
+#include "ellenorzes/SzubrutinFej.h"
 
 #include <memory>
 
@@ -7,9 +7,10 @@
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "kifejezes/UKifKiert.h"
+#include "ellenorzes/NevUtkozes.h"
 #include "nyelv/Azonosito.h"
 #include "nyelv/Jelleg.h"
-#include "nyelv/TipusLeiras.h"
+#include "adat/TipusLeiras.h"
 #include "nyelv/USeged.h"
 
 namespace {
@@ -238,13 +239,13 @@ void SajatFuggvenyekTipusMeghatarozasa(TProjekt& p, TSzintEllJelzok& jelzok) {
       FelulirtHiba(modul, f.Return.Index, hiba, jelzok);
       continue;
     }
-    TSzubrutinFejUtasitas* fej = SzubrutinFej(p, f.Modul);
+    TSzubrutinFejRec* fej = SzubrutinFej(p, f.Modul);
     fej->FgvErtTip = er.erTipSsz;
     fej->Eljaras = false;
   }
 }
 
-void SzubValtJellegEll(TProjekt& p, int m, const TSzubrutinFejUtasitas& fej, TSzintEllJelzok& jelzok) {
+void SzubValtJellegEll(TProjekt& p, int m, const TSzubrutinFejRec& fej, TSzintEllJelzok& jelzok) {
   if (m == 0) {
     Ejnye(B("KodIndex=0 a SzubValtJellegEll-ban!"));
     return;
@@ -288,7 +289,7 @@ void SzubValtJellegEll(TProjekt& p, int m, const TSzubrutinFejUtasitas& fej, TSz
 
 void SzubValtJellegEllMind(TProjekt& p, TSzintEllJelzok& jelzok) {
   for (int m = 1; m < p.ModulDb(); ++m)
-    if (const TSzubrutinFejUtasitas* fej = SzubrutinFej(p, m)) SzubValtJellegEll(p, m, *fej, jelzok);
+    if (const TSzubrutinFejRec* fej = SzubrutinFej(p, m)) SzubValtJellegEll(p, m, *fej, jelzok);
 }
 
 TLista<TValtozo> ValtozoMasolatok(const TProjekt& p, int m) {

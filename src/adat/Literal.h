@@ -62,5 +62,5 @@ std::string SztringToStr(std::string_view tartalom);
 // stood in for values at check time. Empty for any other ordinal.
 std::string_view PeldaErtek(int tipus);
 
-#include "kifejezes/Halmaz.h"
-#include "kifejezes/TombKonstans.h"
+#include "adat/Halmaz.h"
+#include "adat/TombKonstans.h"

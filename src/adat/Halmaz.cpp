@@ -1,9 +1,10 @@
-#include "kifejezes/Halmaz.h"
+#include "adat/Halmaz.h"
 
+#include "adat/TipusLeiras.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "kifejezes/Literal.h"
+#include "adat/Literal.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ bool JoHalmazKonstans(std::string_view s, THalmazKonstans& e) {
     }
     TElem a = ElemOlvasas(also);
     TElem f = ElemOlvasas(felso);
-    if (tipus == 0) {
+    if (tipus == tsNincs) {
       if (a.Egesz && f.Egesz) tipus = 6;
       else if (a.Karakter && f.Karakter) tipus = 7;
       else if ((a.Egesz && f.Karakter) || (a.Karakter && f.Egesz)) {
@@ -119,7 +120,7 @@ bool JoHalmazKonstans(std::string_view s, THalmazKonstans& e) {
         return false;
       }
     } else {
-      bool jo = tipus == 6 ? (a.Egesz && f.Egesz) : (a.Karakter && f.Karakter);
+      bool jo = tipus == tsEgeszhalmaz ? (a.Egesz && f.Egesz) : (a.Karakter && f.Karakter);
       if (!jo) {
         e.Hiba = IntervallumUzenet(rosszIntervallum, also, felso);
         return false;
@@ -140,17 +141,17 @@ bool JoHalmazKonstans(std::string_view s, THalmazKonstans& e) {
     size_t vege = vesszo == std::string::npos ? t.size() - 1 : vesszo;
     std::string_view elem(t.data() + 1, vege - 1);
     TElem el = ElemOlvasas(elem);
-    bool jo = tipus == 0 ? (el.Egesz || el.Karakter) : (tipus == 6 ? el.Egesz : el.Karakter);
+    bool jo = tipus == tsNincs ? (el.Egesz || el.Karakter) : (tipus == tsEgeszhalmaz ? el.Egesz : el.Karakter);
     if (!jo) {
       e.Hiba = Fmt(rosszElem, elem);
       return false;
     }
-    if (tipus == 0) tipus = el.Egesz ? 6 : 7;
+    if (tipus == tsNincs) tipus = el.Egesz ? tsEgeszhalmaz : tsKarakterhalmaz;
     jelzok.set(el.Kod);
     t.erase(1, vesszo == std::string::npos ? vege - 1 : vege);
   }
 
-  if (tipus == 0) {
+  if (tipus == tsNincs) {
     Ejnye(B("JoHalmazKonstans: a halmazkonstans típusa nem dőlt el!"));
     return false;
   }
@@ -161,7 +162,7 @@ bool JoHalmazKonstans(std::string_view s, THalmazKonstans& e) {
     return true;
   }
   e.Tipus = tipus;
-  if (tipus == 6) e.EgeszHalmaz = jelzok;
+  if (tipus == tsEgeszhalmaz) e.EgeszHalmaz = jelzok;
   else e.KarHalmaz = jelzok;
   return true;
 }
@@ -171,7 +172,7 @@ bool EgeszhalmazKonvertal(std::string_view s, THalmaz& h, std::string& hiba, boo
   bool jo = JoHalmazKonstans(s, e);
   hiba = std::move(e.Hiba);
   halmazSzeru = e.HalmazSzeru;
-  if (!jo || (e.Tipus != 6 && e.Tipus != 67)) return false;
+  if (!jo || (e.Tipus != tsEgeszhalmaz && e.Tipus != tsUreshalmaz)) return false;
   h = e.EgeszHalmaz;
   return true;
 }
@@ -181,7 +182,7 @@ bool KarakterhalmazKonvertal(std::string_view s, THalmaz& h, std::string& hiba, 
   bool jo = JoHalmazKonstans(s, e);
   hiba = std::move(e.Hiba);
   halmazSzeru = e.HalmazSzeru;
-  if (!jo || (e.Tipus != 7 && e.Tipus != 67)) return false;
+  if (!jo || (e.Tipus != tsKarakterhalmaz && e.Tipus != tsUreshalmaz)) return false;
   h = e.KarHalmaz;
   return true;
 }
@@ -191,7 +192,7 @@ bool UreshalmazKonvertal(std::string_view s, std::string& hiba, bool& halmazSzer
   bool jo = JoHalmazKonstans(s, e);
   hiba = std::move(e.Hiba);
   halmazSzeru = e.HalmazSzeru;
-  return jo && e.Tipus == 67;
+  return jo && e.Tipus == tsUreshalmaz;
 }
 
 bool EgeszhalmazKonvertal(std::string_view s, THalmaz& h) {

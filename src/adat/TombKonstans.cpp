@@ -1,5 +1,6 @@
-#include "kifejezes/TombKonstans.h"
+#include "adat/TombKonstans.h"
 
+#include "adat/TipusLeiras.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "nyelv/USeged.h"
@@ -90,9 +91,9 @@ bool EgydimTombKonstans(std::string_view st, TTombKonstans& e, TKonstKifKierteke
     if (elem.empty()) return Hibas(e, B("Hiányzó tömbelem!"));
     KonstansFelismeres(elem, f, false, kiert);
     if (!f.Hiba.empty()) return Hibas(e, std::move(f.Hiba));
-    if (f.Tipus == 0) return Hibas(e, B("A tömb elemtípusa ismeretlen!"));
-    if (!((f.Tipus >= 1 && f.Tipus <= 7) || f.Tipus == 67)) return Hibas(e, B("A tömb elemtípusa nem megengedett!"));
-    if (tipus == 0) tipus = f.Tipus;
+    if (f.Tipus == tsNincs) return Hibas(e, B("A tömb elemtípusa ismeretlen!"));
+    if (!(KeszTip(f.Tipus) || f.Tipus == tsUreshalmaz)) return Hibas(e, B("A tömb elemtípusa nem megengedett!"));
+    if (tipus == tsNincs) tipus = f.Tipus;
     else if (!ElemTipusEgyeztetes(tipus, f.Tipus)) return Hibas(e, B("A tömbelemek típusa nem kompatibilis!"));
     e.Elemek.push_back(std::move(f.Szoveg));
     return true;
@@ -103,7 +104,7 @@ bool EgydimTombKonstans(std::string_view st, TTombKonstans& e, TKonstKifKierteke
   }
   const int db = static_cast<int>(e.Elemek.size());
   if (db > kTombMaxMeret) return Hibas(e, MeretUzenet());
-  if (tipus == 67) return Hibas(e, B("A tömb minden eleme az üreshalmaz!"));
+  if (tipus == tsUreshalmaz) return Hibas(e, B("A tömb minden eleme az üreshalmaz!"));
   if (db == 1 && !egyElemuLehet) return Hibas(e, B("Az egydimenziós tömbkonstans elemeinek száma 1!"));
   e.Dimenzio = 1;
   e.ElemTipus = tipus;

@@ -54,3 +54,6 @@ void ValtozokEllenorzese(TProjekt& p, TSzintEllJelzok& jelzok);
 // One module's table: Valtozok[m] and ValtHibak[m] rebuilt, the table marked
 // when a row is wrong.
 void ModulValtozoinakEllenorzese(TProjekt& p, int m, TSzintEllJelzok& jelzok);
+
+// Sum of the sizes of every variable of every module.
+int64_t ValtozokHelyigenye(const TProjekt& p);

@@ -1,8 +1,9 @@
-#include "kifejezes/KonstansFelismeres.h"
+#include "adat/KonstansFelismeres.h"
 
-#include "kifejezes/Halmaz.h"
-#include "kifejezes/Literal.h"
-#include "kifejezes/TombKonstans.h"
+#include "adat/Halmaz.h"
+#include "adat/Literal.h"
+#include "adat/TipusLeiras.h"
+#include "adat/TombKonstans.h"
 
 namespace {
 
@@ -36,11 +37,11 @@ int KonstansFelismeres(std::string_view st, TKonstansFelismeres& e, bool tombLeh
     // each accepts exactly the kinds named, and all three pass on the same message.
     THalmazKonstans h;
     if (JoHalmazKonstans(st, h)) {
-      if (h.Tipus == 6 && h.EgeszHalmaz.any()) {
+      if (h.Tipus == tsEgeszhalmaz && h.EgeszHalmaz.any()) {
         e.Szoveg = EgeszhalmazToStr(h.EgeszHalmaz);
         return e.Tipus = 6;
       }
-      if (h.Tipus == 7 && h.KarHalmaz.any()) {
+      if (h.Tipus == tsKarakterhalmaz && h.KarHalmaz.any()) {
         e.Szoveg = KarakterhalmazToStr(h.KarHalmaz);
         return e.Tipus = 7;
       }

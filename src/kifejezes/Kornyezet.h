@@ -1,0 +1,61 @@
+#pragma once
+// The environment the expression analyser and the statement compiler work
+// in: the declarations, every module's variables and subroutine header, the
+// fictitious variables an evaluation creates, the evaluators and caches, and
+// the services of a run (random generator, keyboard functions). The project
+// provides it; this layer and the ones below never include the project.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "adat/Deklaraciok.h"
+#include "felulet/Beallitas.h"
+#include "kifejezes/Veletlen.h"
+#include "nyelv/TLista.h"
+
+class TFelulet;
+class TValtozo;
+class TFuttatoSzolgaltatas;
+class TGyorsKiertekelo;
+struct TSzubrutinFejRec;
+
+struct TValtozoHely {
+  int Modul = -1;
+  int Index = -1;
+};
+
+class TKornyezet : public TDeklaraciok {
+ public:
+  TKornyezet(TFelulet& felulet, TBeallRec beall);
+  ~TKornyezet() override;
+
+  TFelulet& Felulet;
+  TBeallRec Beall;
+
+  TSzovegLista Szubrutinok;  // entry k-1 names module k
+  TLista<TValtozo> FValtHiv;
+  // The analyser's constant-expression evaluator, owned here; KonstKifKiert
+  // points at it from construction (KonstKifKiertekeloTelepites).
+  std::unique_ptr<TKonstKifKiertekelo> KonstKifKiertTulaj;
+  // The run-time fast path for integer expressions (null: off). Its compiled
+  // texts refer to variable list positions, so it is emptied by every check
+  // and at the start of every run.
+  std::unique_ptr<TGyorsKiertekelo> GyorsKif;
+  std::string AktDir;  // folder for opening and saving, with trailing '/'
+
+  TVeletlen Veletlen;                       // RANDOM, RANDOMSEED
+  TFuttatoSzolgaltatas* Futtato = nullptr;  // set by the interpreter while it runs
+
+  virtual int ModulDb() const = 0;
+  // Module m's variables (0 <= m < ModulDb()).
+  virtual TLista<TValtozo>& ModulValtozok(int m) = 0;
+  virtual const TLista<TValtozo>& ModulValtozok(int m) const = 0;
+  // A variable of module m, else (from a subroutine) of the main program.
+  std::optional<TValtozoHely> ValtozoKeres(std::string_view azon, int m) const;
+  // The check's message list of module m's code lines (one per line).
+  virtual std::vector<std::string>& ModulUtHibak(int m) = 0;
+  // The header of subroutine module k as the check built it, or null.
+  virtual TSzubrutinFejRec* SzubrutinFejRec(int k) const = 0;
+};

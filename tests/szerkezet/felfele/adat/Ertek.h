@@ -1,0 +1,3 @@
+#pragma once
+#include "nyelv/Jo.h"
+#include "nyelv/Rossz.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "adat/Ertek.h"
+#include "nyelv/Jo.h"
