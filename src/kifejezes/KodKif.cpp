@@ -384,11 +384,26 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
         if (!Ketoperandusu(l.Op2, e, l.E, e)) return false;
         break;
       }
-      case TKOp::Elem1:
-        if (verem[sp - 1].Tip != 1) return false;
-        utolso = Elem(l.V->Ertek(), verem[sp - 1].I, 1, false);
-        if (!HelyOlvasas(utolso, verem[sp - 1])) return false;
+      case TKOp::Elem1: {
+        TErtek& e = verem[sp - 1];
+        if (e.Tip != 1) return false;
+        TAdat* a = l.V->Ertek();
+        // The common case inline: a defined element of a native integer array.
+        if (a && a->Fajta() == TAdatFajta::Egydimtomb && e.I >= 1) {
+          TElemTar& t = static_cast<TEgydimtombAdat*>(a)->Adat;
+          const size_t i = static_cast<size_t>(e.I - 1);
+          if (i < t.size() && t.Nativ() && t.ElemFajta() == TAdatFajta::Egesz && t.Allapot(i) == TElemTar::kErtek) {
+            const int32_t x = t.Egesz(i);
+            if (x == kLegkisebb) return false;
+            utolso = THely{nullptr, &t, i};
+            e.I = x;
+            break;
+          }
+        }
+        utolso = Elem(a, e.I, 1, false);
+        if (!HelyOlvasas(utolso, e)) return false;
         break;
+      }
       case TKOp::Elem2:
         --sp;
         if (verem[sp - 1].Tip != 1 || verem[sp].Tip != 1) return false;
@@ -432,12 +447,19 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
         --sp;
         TErtek& a = verem[sp - 1];
         const TErtek& b = verem[sp];
-        if (a.Tip == 1 && b.Tip == 1 && (l.Op == TKOp::Plusz || l.Op == TKOp::Minusz || l.Op == TKOp::Szor)) {
-          // Operands of 32 bits: the 64-bit result is exact; the range's lower end is refused as below.
-          const int64_t r = l.Op == TKOp::Plusz ? a.I + b.I : (l.Op == TKOp::Minusz ? a.I - b.I : a.I * b.I);
-          if (r <= kLegkisebb || r > std::numeric_limits<int32_t>::max()) return false;
-          a.I = r;
-          break;
+        if (a.Tip == 1 && b.Tip == 1) {
+          if (l.Op == TKOp::Plusz || l.Op == TKOp::Minusz || l.Op == TKOp::Szor) {
+            // Operands of 32 bits: the 64-bit result is exact; the range's lower end is refused as below.
+            const int64_t r = l.Op == TKOp::Plusz ? a.I + b.I : (l.Op == TKOp::Minusz ? a.I - b.I : a.I * b.I);
+            if (r <= kLegkisebb || r > std::numeric_limits<int32_t>::max()) return false;
+            a.I = r;
+            break;
+          }
+          if (Relacio(l.Op)) {
+            a.I = Hasonlitas(l.Op, a.I < b.I ? -1 : (a.I > b.I ? 1 : 0)) ? 1 : 0;
+            a.Tip = 4;
+            break;
+          }
         }
         if (!Ketoperandusu(l.Op, a, b, a)) return false;
       }
