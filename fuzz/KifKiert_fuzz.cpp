@@ -24,13 +24,13 @@ class TBillStub final : public TFuttatoSzolgaltatas {
   std::string BillKezFgvFuttatas(std::string_view, int, std::string&) override { return "#65"; }
 };
 
-struct TKornyezet {
+struct TFuzzKornyezet {
   fuzz::TCsendesFelulet Felulet;
   TBelsoHibaCel Cel{Felulet};
   TProjekt P{Felulet};
   TBillStub Bill;
 
-  TKornyezet() {
+  TFuzzKornyezet() {
     fuzz::KisProjekt(P, {"Ki:I"});
     fuzz::TisztaEllenorzes(P);
     Ertek("I", "3");
@@ -66,7 +66,7 @@ struct TKornyezet {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static TKornyezet k;
+  static TFuzzKornyezet k;
   fuzz::TBemenet be(data, size);
   const uint8_t opc = be.Bajt();
   const bool szintEll = opc & 1;
