@@ -77,14 +77,21 @@ bool Valos15(double x, double& y) {
   else if (s < 1e14L && skala < 27) s = Skalazas(ax, ++skala);
   const int k = -skala;  // the value is D * 10^k
   if (s < 1e14L || s >= 1e15L) return SzovegUtjan(x, y);
-  const long double egesz = std::floor(s);
-  const long double tort = s - egesz;
+  // The whole part without the x87 rounding-mode switches that floor and
+  // the integer conversion take (each stalls the pipeline): added to 2^63,
+  // s is rounded to a whole number whose bits are the significand's.
+  const long double eltolt = s + 9223372036854775808.0L;
+  uint64_t jegyek;
+  std::memcpy(&jegyek, &eltolt, sizeof jegyek);
+  jegyek -= 1ULL << 63;
+  if (static_cast<long double>(jegyek) > s) --jegyek;
+  const long double tort = s - static_cast<long double>(jegyek);
   // The text form rounds to 18 digits first, then to 15, both half away from
   // zero: the 15th digit goes up exactly when the fraction is at least
   // 0.4995. The scaled value is known to about 1e-4, so near that point the
   // digits are taken from the text.
   if (std::fabs(tort - 0.4995L) < 2e-4L) return SzovegUtjan(x, y);
-  auto d = static_cast<std::uint64_t>(egesz) + (tort >= 0.4995L ? 1 : 0);
+  auto d = jegyek + (tort >= 0.4995L ? 1 : 0);
   int kk = k;
   if (d == 1000000000000000ULL) {  // 999...9.5 carried into a new digit
     d = 100000000000000ULL;
