@@ -88,15 +88,15 @@ bool Egyszeru(const TAdat* a) {
 void Mentes(const TAdat* a, TMentett& m) {
   m.Def = a->Definialt;
   switch (a->Fajta()) {
-    case TAdatFajta::Egesz: m.E.Tip = 1; m.E.I = static_cast<const TEgeszAdat*>(a)->Adat; break;
+    case TAdatFajta::Egesz: m.E.Tip = tsEgesz; m.E.I = static_cast<const TEgeszAdat*>(a)->Adat; break;
     case TAdatFajta::Valos:
-      m.E.Tip = 2;
+      m.E.Tip = tsValos;
       m.E.R = static_cast<const TValosAdat*>(a)->Adat;
       m.Kerek = static_cast<const TValosAdat*>(a)->Kerek;
       break;
-    case TAdatFajta::Karakter: m.E.Tip = 3; m.E.I = static_cast<const TKarakterAdat*>(a)->Adat; break;
-    case TAdatFajta::Logikai: m.E.Tip = 4; m.E.I = static_cast<const TLogikaiAdat*>(a)->Adat; break;
-    default: m.E.Tip = 5; m.E.S = static_cast<const TSztringAdat*>(a)->Adat; break;
+    case TAdatFajta::Karakter: m.E.Tip = tsKarakter; m.E.I = static_cast<const TKarakterAdat*>(a)->Adat; break;
+    case TAdatFajta::Logikai: m.E.Tip = tsLogikai; m.E.I = static_cast<const TLogikaiAdat*>(a)->Adat; break;
+    default: m.E.Tip = tsSztring; m.E.S = static_cast<const TSztringAdat*>(a)->Adat; break;
   }
 }
 
@@ -135,10 +135,10 @@ void Mentes(const THely& h, TMentett& m) {
   const TElemTar& t = *h.T;
   m.Def = t.Allapot(h.I) == TElemTar::kErtek;
   switch (t.ElemFajta()) {
-    case TAdatFajta::Egesz: m.E.Tip = 1; m.E.I = t.Egesz(h.I); break;
-    case TAdatFajta::Valos: m.E.Tip = 2; m.E.R = t.Valos(h.I); m.Kerek = true; break;
-    case TAdatFajta::Karakter: m.E.Tip = 3; m.E.I = t.Bajt(h.I); break;
-    default: m.E.Tip = 4; m.E.I = t.Bajt(h.I); break;
+    case TAdatFajta::Egesz: m.E.Tip = tsEgesz; m.E.I = t.Egesz(h.I); break;
+    case TAdatFajta::Valos: m.E.Tip = tsValos; m.E.R = t.Valos(h.I); m.Kerek = true; break;
+    case TAdatFajta::Karakter: m.E.Tip = tsKarakter; m.E.I = t.Bajt(h.I); break;
+    default: m.E.Tip = tsLogikai; m.E.I = t.Bajt(h.I); break;
   }
 }
 
@@ -408,7 +408,7 @@ bool TNativHivasok::Futas(int c, TErtek& er) {
       case TUtFajta::ElseIf:
       case TUtFajta::While:
       case TUtFajta::Until:
-        if (!Ertek(s.Kif, e) || e.Tip != 4) return false;
+        if (!Ertek(s.Kif, e) || e.Tip != tsLogikai) return false;
         if (e.I == 0) kov = s.KovHamis;
         break;
       case TUtFajta::ForEgesz: {
@@ -422,7 +422,7 @@ bool TNativHivasok::Futas(int c, TErtek& er) {
         if (uj) {
           TErtek ke, ve, le;
           if (!Ertek(s.Ke, ke) || !Ertek(s.Ve, ve) || !Ertek(s.Le, le)) return false;
-          if (ke.Tip != 1 || ve.Tip != 1 || le.Tip != 1 || le.I == 0) return false;
+          if (ke.Tip != tsEgesz || ve.Tip != tsEgesz || le.Tip != tsEgesz || le.I == 0) return false;
           a.Ve = static_cast<int32_t>(ve.I);
           a.Le = static_cast<int32_t>(le.I);
           ertek = ke.I;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "adat/TipusLeiras.h"
 #include "adat/UType.h"
 #include "adat/Valtozo.h"
 #include "futtatas/Futtato.h"
@@ -28,11 +29,11 @@ namespace {
 inline bool EgyszeruCelErtek(TAdatFajta f, const TErtek& e, int64_t& i, double& r) {
   switch (f) {
     case TAdatFajta::Egesz:
-      if (e.Tip == 1) {
+      if (e.Tip == tsEgesz) {
         i = e.I;
         return true;
       }
-      if (e.Tip == 2) {
+      if (e.Tip == tsValos) {
         // A real is truncated; a result past the range is the text path's
         // overflow message.
         const double t = std::trunc(e.R);
@@ -42,16 +43,16 @@ inline bool EgyszeruCelErtek(TAdatFajta f, const TErtek& e, int64_t& i, double& 
       }
       return false;
     case TAdatFajta::Valos:
-      if (e.Tip == 2) r = e.R;
-      else if (e.Tip == 1) r = static_cast<double>(e.I);
+      if (e.Tip == tsValos) r = e.R;
+      else if (e.Tip == tsEgesz) r = static_cast<double>(e.I);
       else return false;
       return true;
     case TAdatFajta::Logikai:
       i = e.I != 0;
-      return e.Tip == 4;
+      return e.Tip == tsLogikai;
     case TAdatFajta::Karakter:
       i = e.I;
-      return e.Tip == 3;
+      return e.Tip == tsKarakter;
     default:
       return false;
   }
@@ -62,14 +63,14 @@ inline bool EgyszeruCelErtek(TAdatFajta f, const TErtek& e, int64_t& i, double& 
 bool NativTarolas(TAdat* cel, const TErtek& e) {
   if (cel == nullptr) return false;
   const TAdatFajta f = cel->Fajta();
-  if (f == TAdatFajta::Egesz && e.Tip == 1) {  // the common case first
+  if (f == TAdatFajta::Egesz && e.Tip == tsEgesz) {  // the common case first
     static_cast<TEgeszAdat*>(cel)->Beallit(static_cast<int32_t>(e.I));
     return true;
   }
   if (f == TAdatFajta::Sztring) {
     auto* sz = static_cast<TSztringAdat*>(cel);
     // A longer value is cut by the text path, which owns that case.
-    if (e.Tip != 5 || sz->MaxHossz <= 0 || e.S.size() > static_cast<size_t>(sz->MaxHossz)) return false;
+    if (e.Tip != tsSztring || sz->MaxHossz <= 0 || e.S.size() > static_cast<size_t>(sz->MaxHossz)) return false;
     sz->Beallit(e.S);
     return true;
   }
@@ -109,7 +110,7 @@ bool NativErtekadas(TFuttato& f, TErtekadoUtasitas& u) {
   } else if (f.KodoltKifejezesek && u.KifRek.SajatFgvDb <= 0 &&
              (u.KifRek.Kifejezes == "igaz" || u.KifRek.Kifejezes == "hamis")) {
     // A lone logical literal: the stored value's text is the same either way.
-    e.Tip = 4;
+    e.Tip = tsLogikai;
     e.I = u.KifRek.Kifejezes == "igaz" ? 1 : 0;
   } else {
     return false;
@@ -134,7 +135,7 @@ bool NativFeltetel(TFuttato& f, TFeltetelesUtasitas& u) {
   const TKodKif* k = KifRekKod(f, u.FeltRek);
   if (k == nullptr) return false;
   thread_local TErtek e;
-  if (!KodKifErtek(*k, e) || e.Tip != 4) return false;
+  if (!KodKifErtek(*k, e) || e.Tip != tsLogikai) return false;
   u.ElsoVegrehajtas = false;
   f.Ugras(e.I != 0 ? u.KovUtSsz : u.KovUtSszHamis);
   return true;

@@ -30,28 +30,28 @@ bool KodKifOlvasas(const TAdat* a, TErtek& e) {
   if (!a || !a->Definialt) return false;
   switch (a->Fajta()) {
     case TAdatFajta::Egesz:
-      e.Tip = 1;
+      e.Tip = tsEgesz;
       e.I = static_cast<const TEgeszAdat*>(a)->Adat;
       return e.I != kLegkisebb;
     case TAdatFajta::Valos: {
-      e.Tip = 2;
+      e.Tip = tsValos;
       const auto* v = static_cast<const TValosAdat*>(a);
       if (!v->Kerek) return Valos15(v->Adat, e.R);
       e.R = v->Adat;
       return true;
     }
     case TAdatFajta::Logikai:
-      e.Tip = 4;
+      e.Tip = tsLogikai;
       e.I = static_cast<const TLogikaiAdat*>(a)->Adat ? 1 : 0;
       return true;
     // CHR(1) is the strings' delimiter in the analyser's texts: a value
     // holding it is the analyser's to handle.
     case TAdatFajta::Karakter:
-      e.Tip = 3;
+      e.Tip = tsKarakter;
       e.I = static_cast<const TKarakterAdat*>(a)->Adat;
       return e.I <= 255 && e.I != 1;
     case TAdatFajta::Sztring:
-      e.Tip = 5;
+      e.Tip = tsSztring;
       e.S = static_cast<const TSztringAdat*>(a)->Adat;
       return e.S.find('\1') == std::string::npos;
     default:
@@ -89,19 +89,19 @@ bool HelyOlvasas(const THely& h, TErtek& e) {
   if (t.Allapot(h.I) != TElemTar::kErtek) return false;
   switch (t.ElemFajta()) {
     case TAdatFajta::Egesz:
-      e.Tip = 1;
+      e.Tip = tsEgesz;
       e.I = t.Egesz(h.I);
       return e.I != kLegkisebb;
     case TAdatFajta::Valos:  // native reals are kept rounded
-      e.Tip = 2;
+      e.Tip = tsValos;
       e.R = t.Valos(h.I);
       return true;
     case TAdatFajta::Logikai:
-      e.Tip = 4;
+      e.Tip = tsLogikai;
       e.I = t.Bajt(h.I) ? 1 : 0;
       return true;
     default:
-      e.Tip = 3;
+      e.Tip = tsKarakter;
       e.I = t.Bajt(h.I);
       return e.I != 1;
   }
@@ -109,15 +109,15 @@ bool HelyOlvasas(const THely& h, TErtek& e) {
 
 // ---- the operations, as the analyser computes them ------------------------------------------
 
-bool Szam(const TErtek& e) { return e.Tip == 1 || e.Tip == 2; }
-bool KarSzov(const TErtek& e) { return e.Tip == 3 || e.Tip == 5; }
+bool Szam(const TErtek& e) { return e.Tip == tsEgesz || e.Tip == tsValos; }
+bool KarSzov(const TErtek& e) { return e.Tip == tsKarakter || e.Tip == tsSztring; }
 // The text of a character or string operand.
 std::string_view Szoveg(const TErtek& e, char& buf) {
-  if (e.Tip == 5) return e.S;
+  if (e.Tip == tsSztring) return e.S;
   buf = static_cast<char>(e.I);
   return {&buf, 1};
 }
-double Valos(const TErtek& e) { return e.Tip == 1 ? static_cast<double>(e.I) : e.R; }
+double Valos(const TErtek& e) { return e.Tip == tsEgesz ? static_cast<double>(e.I) : e.R; }
 
 // Real arithmetic in extended precision, stored as a double, then the
 // 15-digit text form's value.
@@ -135,7 +135,7 @@ bool ValosMuvelet(TKOp op, double x, double y, TErtek& ki) {
     default: return false;
   }
   if (!std::isfinite(r) || std::fabs(r) > static_cast<long double>(DBL_MAX)) return false;
-  ki.Tip = 2;
+  ki.Tip = tsValos;
   return Valos15(static_cast<double>(r), ki.R);
 }
 
@@ -153,21 +153,21 @@ bool Hasonlitas(TKOp op, int c) {
 bool Ketoperandusu(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
   if (Relacio(op)) {
     int c = 0;
-    if (a.Tip == 1 && b.Tip == 1) c = a.I < b.I ? -1 : (a.I > b.I ? 1 : 0);
+    if (a.Tip == tsEgesz && b.Tip == tsEgesz) c = a.I < b.I ? -1 : (a.I > b.I ? 1 : 0);
     else if (Szam(a) && Szam(b)) c = Valos(a) < Valos(b) ? -1 : (Valos(a) > Valos(b) ? 1 : 0);
-    else if (a.Tip == 4 && b.Tip == 4) c = static_cast<int>(a.I - b.I);
+    else if (a.Tip == tsLogikai && b.Tip == tsLogikai) c = static_cast<int>(a.I - b.I);
     else if (KarSzov(a) && KarSzov(b)) {
       char x = 0, y = 0;
       const int h = Szoveg(a, x).compare(Szoveg(b, y));
       c = h < 0 ? -1 : (h > 0 ? 1 : 0);
     } else return false;
-    ki.Tip = 4;
+    ki.Tip = tsLogikai;
     ki.I = Hasonlitas(op, c) ? 1 : 0;
     return true;
   }
   if (op == TKOp::And || op == TKOp::Or) {
-    if (a.Tip != 4 || b.Tip != 4) return false;
-    ki.Tip = 4;
+    if (a.Tip != tsLogikai || b.Tip != tsLogikai) return false;
+    ki.Tip = tsLogikai;
     ki.I = op == TKOp::And ? (a.I & b.I) : (a.I | b.I);
     return true;
   }
@@ -176,8 +176,8 @@ bool Ketoperandusu(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
     // are the analyser's.
     char x = 0, y = 0;
     const std::string_view sa = Szoveg(a, x), sb = Szoveg(b, y);
-    if (sa.size() + sb.size() > kSztringMax || (a.Tip == 3 && a.I == 1) || (b.Tip == 3 && b.I == 1)) return false;
-    if (&ki == &a && a.Tip == 5) {
+    if (sa.size() + sb.size() > kSztringMax || (a.Tip == tsKarakter && a.I == 1) || (b.Tip == tsKarakter && b.I == 1)) return false;
+    if (&ki == &a && a.Tip == tsSztring) {
       // The left operand's own buffer grows in place.
       ki.S.append(sb);
       return true;
@@ -185,15 +185,15 @@ bool Ketoperandusu(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
     std::string uj;
     uj.reserve(sa.size() + sb.size());
     uj.append(sa).append(sb);
-    ki.Tip = 5;
+    ki.Tip = tsSztring;
     ki.S = std::move(uj);
     return true;
   }
   if (!Szam(a) || !Szam(b)) return false;
   if (op == TKOp::Per) return ValosMuvelet(op, Valos(a), Valos(b), ki);
   if (op == TKOp::Div || op == TKOp::Mod) {
-    if (a.Tip != 1 || b.Tip != 1) return false;
-  } else if (a.Tip != 1 || b.Tip != 1) {
+    if (a.Tip != tsEgesz || b.Tip != tsEgesz) return false;
+  } else if (a.Tip != tsEgesz || b.Tip != tsEgesz) {
     return ValosMuvelet(op, Valos(a), Valos(b), ki);
   }
   TEgeszMuvelet m = TEgeszMuvelet::Szor;
@@ -204,7 +204,7 @@ bool Ketoperandusu(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
     case TKOp::Div: m = TEgeszMuvelet::Div; break;
     default: m = TEgeszMuvelet::Mod; break;
   }
-  ki.Tip = 1;
+  ki.Tip = tsEgesz;
   return EgeszSzamitas(m, a.I, b.I, ki.I) == TEgeszHiba::Nincs && ki.I != kLegkisebb;
 }
 
@@ -214,29 +214,29 @@ bool SztringFuggveny(TKOp op, TErtek* args) {
   TErtek& e = args[0];
   switch (op) {
     case TKOp::Chr:
-      if (e.Tip != 1 || e.I < 0 || e.I > 255 || e.I == 1) return false;
-      e.Tip = 3;
+      if (e.Tip != tsEgesz || e.I < 0 || e.I > 255 || e.I == 1) return false;
+      e.Tip = tsKarakter;
       return true;
     case TKOp::Asc:
-      if (e.Tip != 3) return false;
-      e.Tip = 1;
+      if (e.Tip != tsKarakter) return false;
+      e.Tip = tsEgesz;
       return true;
     case TKOp::Length: {
       if (!KarSzov(e)) return false;
-      const int64_t n = e.Tip == 5 ? static_cast<int64_t>(e.S.size()) : 1;
-      e.Tip = 1;
+      const int64_t n = e.Tip == tsSztring ? static_cast<int64_t>(e.S.size()) : 1;
+      e.Tip = tsEgesz;
       e.I = n;
       return true;
     }
     case TKOp::Copy: {
       const TErtek& n = args[1];
       const TErtek& m = args[2];
-      if (!KarSzov(e) || n.Tip != 1 || m.Tip != 1 || n.I < 1 || m.I < 0) return false;
+      if (!KarSzov(e) || n.Tip != tsEgesz || m.Tip != tsEgesz || n.I < 1 || m.I < 0) return false;
       char b = 0;
       const std::string_view s = Szoveg(e, b);
       const size_t tol = static_cast<size_t>(n.I) - 1;
       std::string uj(tol < s.size() ? s.substr(tol, static_cast<size_t>(m.I)) : std::string_view());
-      e.Tip = 5;
+      e.Tip = tsSztring;
       e.S = std::move(uj);
       return true;
     }
@@ -246,7 +246,7 @@ bool SztringFuggveny(TKOp op, TErtek* args) {
       char b1 = 0, b2 = 0;
       const std::string_view t = Szoveg(e, b1), s = Szoveg(miben, b2);
       const size_t hol = t.empty() ? std::string_view::npos : s.find(t);
-      e.Tip = 1;
+      e.Tip = tsEgesz;
       e.I = hol == std::string_view::npos ? 0 : static_cast<int64_t>(hol) + 1;
       return true;
     }
@@ -258,33 +258,33 @@ bool SztringFuggveny(TKOp op, TErtek* args) {
 bool Egyoperandusu(TKOp op, TErtek& e) {
   switch (op) {
     case TKOp::Not:
-      if (e.Tip != 4) return false;
+      if (e.Tip != tsLogikai) return false;
       e.I ^= 1;
       return true;
     case TKOp::Neg:
-      if (e.Tip == 1) e.I = -e.I;
-      else if (e.Tip == 2) e.R = -e.R;
+      if (e.Tip == tsEgesz) e.I = -e.I;
+      else if (e.Tip == tsValos) e.R = -e.R;
       else return false;
       return true;
     case TKOp::Abs:
-      if (e.Tip == 1) e.I = e.I < 0 ? -e.I : e.I;
-      else if (e.Tip == 2) e.R = std::fabs(e.R);
+      if (e.Tip == tsEgesz) e.I = e.I < 0 ? -e.I : e.I;
+      else if (e.Tip == tsValos) e.R = std::fabs(e.R);
       else return false;
       return true;
     case TKOp::Sqr:
-      if (e.Tip == 1) {
+      if (e.Tip == tsEgesz) {
         // The 32-bit product: only its low 32 bits are kept.
         e.I = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(e.I * e.I)));
         return e.I != kLegkisebb;
       }
-      if (e.Tip != 2) return false;
+      if (e.Tip != tsValos) return false;
       e.R = e.R * e.R;
       return std::isfinite(e.R) && Valos15(e.R, e.R);
     case TKOp::Sqrt: {
       if (!Szam(e)) return false;
       const double x = Valos(e);
       if (x < 0) return false;
-      e.Tip = 2;
+      e.Tip = tsValos;
       return Valos15(std::sqrt(x), e.R);
     }
     default:
@@ -329,7 +329,7 @@ bool SajatHivas(const TKLepes& l, TErtek* verem, size_t& sp) {
   verem[sp].Tip = eredmeny.Tip;
   verem[sp].I = eredmeny.I;
   verem[sp].R = eredmeny.R;
-  if (eredmeny.Tip == 5) verem[sp].S = std::move(eredmeny.S);
+  if (eredmeny.Tip == tsSztring) verem[sp].S = std::move(eredmeny.S);
   ++sp;
   return true;
 }
@@ -344,7 +344,7 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
         e.Tip = l.E.Tip;
         e.I = l.E.I;
         e.R = l.E.R;
-        if (l.E.Tip == 5) e.S = l.E.S;
+        if (l.E.Tip == tsSztring) e.S = l.E.S;
         break;
       }
       case TKOp::Valt: {
@@ -352,7 +352,7 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
         utolso = THely{a, nullptr, 0};
         TErtek& e = verem[sp++];
         if (a && a->Fajta() == TAdatFajta::Egesz && a->Definialt) {
-          e.Tip = 1;
+          e.Tip = tsEgesz;
           e.I = static_cast<const TEgeszAdat*>(a)->Adat;
           if (e.I == kLegkisebb) return false;
         } else if (!KodKifOlvasas(a, e)) {
@@ -369,14 +369,14 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
           if (x == kLegkisebb) return false;
           const int64_t c = l.E.I;
           if (Relacio(l.Op2)) {
-            e.Tip = 4;
+            e.Tip = tsLogikai;
             e.I = Hasonlitas(l.Op2, x < c ? -1 : (x > c ? 1 : 0)) ? 1 : 0;
             break;
           }
           // Operands of 32 bits: the 64-bit result is exact; the range's lower end is refused as below.
           const int64_t r = l.Op2 == TKOp::Plusz ? x + c : (l.Op2 == TKOp::Minusz ? x - c : x * c);
           if (r <= kLegkisebb || r > std::numeric_limits<int32_t>::max()) return false;
-          e.Tip = 1;
+          e.Tip = tsEgesz;
           e.I = r;
           break;
         }
@@ -386,7 +386,7 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
       }
       case TKOp::Elem1: {
         TErtek& e = verem[sp - 1];
-        if (e.Tip != 1) return false;
+        if (e.Tip != tsEgesz) return false;
         TAdat* a = l.V->Ertek();
         // The common case inline: a defined element of a native integer array.
         if (a && a->Fajta() == TAdatFajta::Egydimtomb && e.I >= 1) {
@@ -406,17 +406,17 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
       }
       case TKOp::Elem2:
         --sp;
-        if (verem[sp - 1].Tip != 1 || verem[sp].Tip != 1) return false;
+        if (verem[sp - 1].Tip != tsEgesz || verem[sp].Tip != tsEgesz) return false;
         utolso = Elem(l.V->Ertek(), verem[sp - 1].I, verem[sp].I, true);
         if (!HelyOlvasas(utolso, verem[sp - 1])) return false;
         break;
       case TKOp::SzKar: {
         TErtek& i = verem[sp - 1];
         const TAdat* a = l.V->Ertek();
-        if (i.Tip != 1 || !a || !a->Definialt || a->Fajta() != TAdatFajta::Sztring) return false;
+        if (i.Tip != tsEgesz || !a || !a->Definialt || a->Fajta() != TAdatFajta::Sztring) return false;
         const std::string& s = static_cast<const TSztringAdat*>(a)->Adat;
         if (i.I < 1 || static_cast<uint64_t>(i.I) > s.size() || s[static_cast<size_t>(i.I) - 1] == '\1') return false;
-        i.Tip = 3;
+        i.Tip = tsKarakter;
         i.I = static_cast<unsigned char>(s[static_cast<size_t>(i.I) - 1]);
         break;
       }
@@ -447,7 +447,7 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
         --sp;
         TErtek& a = verem[sp - 1];
         const TErtek& b = verem[sp];
-        if (a.Tip == 1 && b.Tip == 1) {
+        if (a.Tip == tsEgesz && b.Tip == tsEgesz) {
           if (l.Op == TKOp::Plusz || l.Op == TKOp::Minusz || l.Op == TKOp::Szor) {
             // Operands of 32 bits: the 64-bit result is exact; the range's lower end is refused as below.
             const int64_t r = l.Op == TKOp::Plusz ? a.I + b.I : (l.Op == TKOp::Minusz ? a.I - b.I : a.I * b.I);
@@ -457,7 +457,7 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
           }
           if (Relacio(l.Op)) {
             a.I = Hasonlitas(l.Op, a.I < b.I ? -1 : (a.I > b.I ? 1 : 0)) ? 1 : 0;
-            a.Tip = 4;
+            a.Tip = tsLogikai;
             break;
           }
         }
@@ -473,7 +473,7 @@ TErtek* Eredmeny(const TKodKif& k, THely& utolso) {
   size_t sp = 0;
   if (!Futtatas(k, k.Lepesek.size(), Verem(), sp, utolso) || sp != 1) return nullptr;
   TErtek& e = Verem()[0];
-  if (k.Elojeles && ((e.Tip == 1 && e.I == 0) || (e.Tip == 2 && e.R == 0))) return nullptr;
+  if (k.Elojeles && ((e.Tip == tsEgesz && e.I == 0) || (e.Tip == tsValos && e.R == 0))) return nullptr;
   return &e;
 }
 
@@ -481,10 +481,10 @@ TErtek* Eredmeny(const TKodKif& k, THely& utolso) {
 
 std::string ErtekSzoveg(const TErtek& e) {
   switch (e.Tip) {
-    case 1: return EgeszToStr(e.I);
-    case 2: return ValosToStr(e.R);
-    case 3: return KarakterToStr(static_cast<unsigned char>(e.I));
-    case 5: return SztringToStr(e.S);
+    case tsEgesz: return EgeszToStr(e.I);
+    case tsValos: return ValosToStr(e.R);
+    case tsKarakter: return KarakterToStr(static_cast<unsigned char>(e.I));
+    case tsSztring: return SztringToStr(e.S);
     default: return std::string(LogikaiToStr(e.I != 0));
   }
 }
@@ -507,7 +507,7 @@ bool KodKifErtek(const TKodKif& k, TErtek& e) {
   e.Tip = r->Tip;
   e.I = r->I;
   e.R = r->R;
-  if (r->Tip == 5) e.S = r->S;
+  if (r->Tip == tsSztring) e.S = r->S;
   return true;
 }
 
@@ -521,9 +521,9 @@ THely KodKifHivatkozas(const TKodKif& k) {
   const TKLepes& l = k.Lepesek[n];
   switch (l.Op) {
     case TKOp::Valt: return sp == 0 ? THely{l.V->Ertek(), nullptr, 0} : THely{};
-    case TKOp::Elem1: return sp == 1 && v[0].Tip == 1 ? Elem(l.V->Ertek(), v[0].I, 1, false) : THely{};
+    case TKOp::Elem1: return sp == 1 && v[0].Tip == tsEgesz ? Elem(l.V->Ertek(), v[0].I, 1, false) : THely{};
     case TKOp::Elem2:
-      return sp == 2 && v[0].Tip == 1 && v[1].Tip == 1 ? Elem(l.V->Ertek(), v[0].I, v[1].I, true) : THely{};
+      return sp == 2 && v[0].Tip == tsEgesz && v[1].Tip == tsEgesz ? Elem(l.V->Ertek(), v[0].I, v[1].I, true) : THely{};
     default: return {};
   }
 }
@@ -535,7 +535,7 @@ bool KodKifKiertekeles(const TKodKif& k, const TKornyezet& p, bool kifKelle, TKi
   TErtek* e = Eredmeny(k, utolso);
   if (e == nullptr) return false;
   const TErtek* verem = e;
-  if (!kifKelle && verem[0].Tip != 1 && verem[0].Tip != 2 && verem[0].Tip != 4) return false;
+  if (!kifKelle && verem[0].Tip != tsEgesz && verem[0].Tip != tsValos && verem[0].Tip != tsLogikai) return false;
   er = TKifEredmenyRek{};
   if (!kifKelle) {
     // The referenced object itself is the result.

@@ -133,7 +133,7 @@ class TFordito {
       int32_t v = 0;
       if (!EgeszKonvertal(s, v)) return TToken{};
       k.Fajta = TTok::Egesz;
-      k.E.Tip = 1;
+      k.E.Tip = tsEgesz;
       k.E.I = v;
       return k;
     }
@@ -147,7 +147,7 @@ class TFordito {
     double v = 0;
     if (jegyek > 15 || !ValosKonvertal(s, v)) return TToken{};
     k.Fajta = TTok::Valos;
-    k.E.Tip = 2;
+    k.E.Tip = tsValos;
     k.E.R = v;
     return k;
   }
@@ -157,7 +157,7 @@ class TFordito {
     if (vege == std::string_view::npos || vege - i_ - 1 > kSztringMax) return TToken{};
     TToken k;
     k.Fajta = TTok::Sztring;
-    k.E.Tip = 5;
+    k.E.Tip = tsSztring;
     k.E.S.assign(t_.substr(i_ + 1, vege - i_ - 1));
     i_ = vege + 1;
     return k;
@@ -173,7 +173,7 @@ class TFordito {
     i_ = j;
     TToken k;
     k.Fajta = TTok::Karakter;
-    k.E.Tip = 3;
+    k.E.Tip = tsKarakter;
     k.E.I = kod;
     return k;
   }
@@ -200,7 +200,7 @@ class TFordito {
     if (i_ < t_.size() && AzonKarakter(t_[i_])) return TToken{};
     TToken k;
     if (s != "igaz" && s != "hamis") return TToken{};
-    k.E.Tip = 4;
+    k.E.Tip = tsLogikai;
     k.E.I = s == "igaz" ? 1 : 0;
     k.Fajta = TTok::Logikai;
     return k;
@@ -376,7 +376,7 @@ class TFordito {
     if (!v || v->Azon.size() > 12) return false;
     Lep();
     const int vtip = ValtozoTipSsz(*v);
-    if (tok_.Fajta == TTok::SzNyito && (vtip == 5 || vtip == 10)) {
+    if (tok_.Fajta == TTok::SzNyito && (vtip == tsSztring || vtip == tsRovidSztring)) {
       // One character of a string, as a value.
       Lep();
       int f = 0;
@@ -391,7 +391,7 @@ class TFordito {
     }
     if (tok_.Fajta != TTok::SzNyito) {
       const int tip = vtip;
-      if (tip != 1 && tip != 2 && tip != 3 && tip != 4 && tip != 5 && tip != 10) return false;
+      if (tip != tsEgesz && tip != tsValos && tip != tsKarakter && tip != tsLogikai && tip != tsSztring && tip != tsRovidSztring) return false;
       TKLepes l;
       l.Op = TKOp::Valt;
       l.V = v;
@@ -474,7 +474,7 @@ void Osszevonas(std::vector<TKLepes>& v) {
   std::vector<TKLepes> ki;
   ki.reserve(v.size());
   for (size_t i = 0; i < v.size(); ++i) {
-    if (i + 2 < v.size() && v[i].Op == TKOp::Valt && v[i + 1].Op == TKOp::Ertek && v[i + 1].E.Tip == 1 &&
+    if (i + 2 < v.size() && v[i].Op == TKOp::Valt && v[i + 1].Op == TKOp::Ertek && v[i + 1].E.Tip == tsEgesz &&
         muvelet(v[i + 2].Op)) {
       TKLepes l = v[i];
       l.Op = TKOp::ValtKonst;
@@ -499,7 +499,7 @@ std::shared_ptr<const TKodKif> Forditas(const TKornyezet& p, std::string_view ki
     k->TipLeir = HivatkozasTipLeir(p, k->Lepesek.back());
     const TKLepes& l = k->Lepesek.back();
     const int tip = l.V ? ValtozoTipSsz(*l.V) : 0;
-    k->Szoveges = l.Op != TKOp::Valt || (tip != 1 && tip != 2 && tip != 4);
+    k->Szoveges = l.Op != TKOp::Valt || (tip != tsEgesz && tip != tsValos && tip != tsLogikai);
     if (l.Op == TKOp::Elem1 || l.Op == TKOp::Elem2) k->Szoveges = false;
   }
   return k;
