@@ -513,6 +513,14 @@ bool KodKifErtek(const TKodKif& k, TErtek& e) {
 
 THely KodKifHivatkozas(const TKodKif& k) {
   if (!k.EgyHiv || k.Lepesek.empty()) return {};
+  // T[I], the most common target, without the evaluator.
+  if (k.Lepesek.size() == 2 && k.Lepesek[0].Op == TKOp::Valt && k.Lepesek[1].Op == TKOp::Elem1) {
+    const TAdat* i = k.Lepesek[0].V->Ertek();
+    if (i && i->Fajta() == TAdatFajta::Egesz && i->Definialt) {
+      const int32_t x = static_cast<const TEgeszAdat*>(i)->Adat;
+      return x == kLegkisebb ? THely{} : Elem(k.Lepesek[1].V->Ertek(), x, 1, false);
+    }
+  }
   size_t sp = 0;
   THely utolso;
   const size_t n = k.Lepesek.size() - 1;
