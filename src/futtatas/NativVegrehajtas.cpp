@@ -141,20 +141,46 @@ bool NativFeltetel(TFuttato& f, TFeltetelesUtasitas& u) {
   return true;
 }
 
-bool NativForLepes(TFuttato& f, TForUtasitas& u) {
-  // Only a loop under way: entering one takes the dispatcher's steps.
-  if (u.ElsoVegrehajtas || u.AktIndex <= 3 || u.Indul || !u.cv || !u.EgeszHatarok ||
-      u.Fajta != TUtFajta::ForEgesz)
-    return false;
+// The integer loop's step and test without the analyser: the loop variable
+// is an integer and so are the end and the step, so "I+le" and "I<=ve" give
+// what the analyser would. A step past the integer range is the integer
+// rules' overflow, downwards as upwards.
+namespace {
+
+TEgeszAdat* EgeszCiklusValtozo(TForUtasitas& u) {
+  if (u.Fajta != TUtFajta::ForEgesz) return nullptr;
   TAdat* a = u.cv->Ertek();
-  if (!a || a->Fajta() != TAdatFajta::Egesz || !a->Definialt) return false;
-  auto* cv = static_cast<TEgeszAdat*>(a);
-  int64_t uj = 0;
-  // An overflow is the dispatcher's to report.
-  if (EgeszSzamitas(TEgeszMuvelet::Plusz, cv->Adat, u.leI, uj) != TEgeszHiba::Nincs) return false;
-  cv->Beallit(static_cast<int32_t>(uj));
-  f.Ugras((u.Novekvo ? cv->Adat <= u.veI : cv->Adat >= u.veI) ? u.KovUtSsz : u.KovUtSszHamis);
+  if (!a || a->Fajta() != TAdatFajta::Egesz || !a->Definialt) return nullptr;
+  return static_cast<TEgeszAdat*>(a);
+}
+
+}  // namespace
+
+bool EgeszFeltetel(TFuttato& f, TForUtasitas& u) {
+  TEgeszAdat* a = EgeszCiklusValtozo(u);
+  if (!a || !u.EgeszHatarok) return false;
+  f.Ugras((u.Novekvo ? a->Adat <= u.veI : a->Adat >= u.veI) ? u.KovUtSsz : u.KovUtSszHamis);
   return true;
+}
+
+// True when the step was taken here; h then tells its fault, if any.
+bool EgeszLeptetes(TFuttato& f, TForUtasitas& u, TEgeszHiba& h) {
+  TEgeszAdat* a = EgeszCiklusValtozo(u);
+  if (!a || !u.EgeszHatarok) return false;
+  int64_t uj = 0;
+  h = EgeszSzamitas(TEgeszMuvelet::Plusz, a->Adat, u.leI, uj);
+  if (h != TEgeszHiba::Nincs) return true;
+  a->Beallit(static_cast<int32_t>(uj));
+  f.Ugras((u.Novekvo ? a->Adat <= u.veI : a->Adat >= u.veI) ? u.KovUtSsz : u.KovUtSszHamis);
+  return true;
+}
+
+bool NativForLepes(TFuttato& f, TForUtasitas& u) {
+  // Only a loop under way: entering one takes the dispatcher's steps, and an
+  // overflow (nothing changed then) is the dispatcher's to report.
+  if (u.ElsoVegrehajtas || u.AktIndex <= 3 || u.Indul || !u.cv) return false;
+  TEgeszHiba h = TEgeszHiba::Nincs;
+  return EgeszLeptetes(f, u, h) && h == TEgeszHiba::Nincs;
 }
 
 long NativSzakasz(TFuttato& f, long maxLepes) {

@@ -5,6 +5,8 @@
 // Each function returns false, with nothing changed, whenever the text path
 // must run the statement instead: every result and every message stays the
 // analyser's.
+#include "kifejezes/EgeszSzabaly.h"
+
 class TFuttato;
 class TErtekadoUtasitas;
 class TFeltetelesUtasitas;
@@ -28,6 +30,11 @@ bool NativTarolas(const THely& cel, const TErtek& e);
 bool NativErtekadas(TFuttato& f, TErtekadoUtasitas& u);
 // A fresh execution of a condition (if, else-if, while, until).
 bool NativFeltetel(TFuttato& f, TFeltetelesUtasitas& u);
+// The integer for loop's test after entering, and its step and test, when
+// the loop variable, the end and the step are integers: false when the text
+// path must do them. A step past the range sets h and changes nothing.
+bool EgeszFeltetel(TFuttato& f, TForUtasitas& u);
+bool EgeszLeptetes(TFuttato& f, TForUtasitas& u, TEgeszHiba& h);
 // The step and test of an integer for loop under way.
 bool NativForLepes(TFuttato& f, TForUtasitas& u);
 

@@ -100,39 +100,6 @@ std::string Feltetel(TFuttato& f, TFeltetelesUtasitas& u) {
   return {};
 }
 
-// The integer loop's step and test without the analyser: the loop variable
-// is an integer and so are the end and the step, so "I+le" and "I<=ve" give
-// what the analyser would. A step past the integer range is the integer
-// rules' overflow, downwards as upwards.
-TEgeszAdat* EgeszCiklusValtozo(TForUtasitas& u) {
-  if (u.Fajta != TUtFajta::ForEgesz) return nullptr;
-  TAdat* a = u.cv->Ertek();
-  if (!a || a->Fajta() != TAdatFajta::Egesz || !a->Definialt) return nullptr;
-  return static_cast<TEgeszAdat*>(a);
-}
-
-bool EgeszFeltetel(TFuttato& f, TForUtasitas& u) {
-  TEgeszAdat* a = EgeszCiklusValtozo(u);
-  if (!a || !u.EgeszHatarok) return false;
-  f.Ugras((u.Novekvo ? a->Adat <= u.veI : a->Adat >= u.veI) ? u.KovUtSsz : u.KovUtSszHamis);
-  return true;
-}
-
-// True when the step was taken here; hiba then holds its fault, if any.
-bool EgeszLeptetes(TFuttato& f, TForUtasitas& u, std::string& hiba) {
-  TEgeszAdat* a = EgeszCiklusValtozo(u);
-  if (!a || !u.EgeszHatarok) return false;
-  int64_t uj = 0;
-  const TEgeszHiba h = EgeszSzamitas(TEgeszMuvelet::Plusz, a->Adat, u.leI, uj);
-  if (h != TEgeszHiba::Nincs) {
-    hiba = EgeszHibaUzenet(h);
-    return true;
-  }
-  a->Beallit(static_cast<int32_t>(uj));
-  f.Ugras((u.Novekvo ? a->Adat <= u.veI : a->Adat >= u.veI) ? u.KovUtSsz : u.KovUtSszHamis);
-  return true;
-}
-
 std::string ForCiklus(TFuttato& f, TForUtasitas& u) {
   if (Erkezes(u, u.KifRekTomb, &u.AktIndex)) u.Indul = true;
   if (u.AktIndex <= 3) {
@@ -166,8 +133,8 @@ std::string ForCiklus(TFuttato& f, TForUtasitas& u) {
     u.FeltRek.Kifejezes = u.cv->Azon + (u.Novekvo ? "<=" : ">=") + u.ve;
     u.EgeszHatarok = u.Fajta == TUtFajta::ForEgesz && EgeszKonvertal(u.ve, u.veI) && EgeszKonvertal(u.le, u.leI);
     if (EgeszFeltetel(f, u)) return {};
-  } else if (EgeszLeptetes(f, u, hiba)) {
-    return hiba;
+  } else if (TEgeszHiba h = TEgeszHiba::Nincs; EgeszLeptetes(f, u, h)) {
+    return h == TEgeszHiba::Nincs ? std::string() : EgeszHibaUzenet(h);
   } else {
     std::string leptetes = u.Novekvo ? u.cv->Azon + "+" + u.le : u.cv->Azon + u.le;
     hiba = KifKiertFuttatas(f.P, leptetes, false, false, er, f.AktUtKodIndex, true);
