@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "adat/KonstansFelismeres.h"
+#include "kifejezes/Parameterlista.h"
 #include "kifejezes/ZarojelKereses.h"
 
 class TKornyezet;
@@ -108,19 +109,6 @@ std::string KifKiertFuttatas(TKornyezet& p, std::string_view kif, bool konstKifI
 // functions, indices) are not recorded, their results arrive as one rewrite.
 std::string KifKiertLepesekkel(TKornyezet& p, std::string_view kif, TKifEredmenyRek& er, int kodIndex,
                                TKifLepesek& lepesek);
-
-// Splits s at the commas outside strings and brackets. Returns the message
-// ("Hiányzó elem a lista végén!", "Hiányzó listaelem!") or empty. A trailing
-// comma sets zaroVesszo and is dropped when zaroVesszoLehet.
-std::string ListaFelbontas(std::string_view s, bool zaroVesszoLehet, bool& zaroVesszo,
-                           std::vector<std::string>& elemek);
-
-// Check-time test of the actual parameters of a call of own subroutine
-// `szubrutin` (its module index) from module `modul`, against its header.
-// Returns the message or empty.
-std::string AktualisParameterEll(TKornyezet& p, int modul, int szubrutin,
-                                 const std::vector<std::string>& aktualis,
-                                 const TSzubrutinFejRec& fej);
 
 // Module k has a valid subroutine header as its first statement.
 // k = 0 is an internal inconsistency.
