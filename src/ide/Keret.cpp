@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -194,9 +195,12 @@ TKeretForm::~TKeretForm() {
   disconnect(qApp, nullptr, this, nullptr);
   disconnect(QApplication::clipboard(), nullptr, this, nullptr);
   if (vezerlo_) vezerlo_->Megallitas();
-  // Panes go before the project they point into.
+  // Panes go before the project and the run they point into: the central
+  // widget and the docked panes (the trace table's unregisters itself from
+  // the run).
   esemenyek_ = false;
   delete centralWidget();
+  qDeleteAll(findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void TKeretForm::ParancsokLetrehozasa() {
