@@ -29,16 +29,13 @@ struct TNUt {
   std::shared_ptr<const TKodKif> Kif;     // value, condition, result
   std::shared_ptr<const TKodKif> Cel;     // assignment target
   std::shared_ptr<const TKodKif> Ke, Ve, Le;
-  TAdat* Cv = nullptr;                    // the for loop's variable
+  int CelHely = -1;                       // a simple target's slot (else the target is an element)
+  int CvHely = -1;                        // the for loop's variable's slot
   int Kov = -1, KovHamis = -1, Melyseg = 0;
   int ForIndex = -1;                      // the slot of a for loop's state
 };
 
-struct TMentett {
-  bool Def = false;
-  bool Kerek = true;  // a real's: known to be rounded (TValosAdat::Kerek)
-  TErtek E;
-};
+using TMentett = TLokalis;
 
 // An array element's content before a write, to be put back.
 struct TNaploBejegyzes {
@@ -50,9 +47,14 @@ struct TNModul {
   int Allapot = 0;  // 0 not examined, 1 being examined, 2 native, 3 not native
   std::vector<TNUt> Ut;
   std::vector<TAdat*> Valtozok;  // the simple variables' values
+  std::vector<const TValtozo*> HelyValtozok;  // the same variables: slot i is HelyValtozok[i]'s
+  std::vector<TAdatFajta> Fajtak;             // their kinds
+  std::vector<int> MaxHosszak;                // a string's declared length
+  std::vector<TLokalis> Sor;                  // the slots while an evaluation runs
+  std::vector<char> Eleri;                    // module i can be called again from a call of this one
   std::vector<TAdat*> Tombok;    // the arrays (of simple elements), never parameters
   std::vector<int> Hivottak;     // the modules its expressions call
-  std::vector<TAdat*> Parameterek;  // the formal parameters' values, in order
+  std::vector<int> Parameterek;  // the formal parameters' slots, in order
   int ForDb = 0;
   // The array elements written since the module's innermost call in progress
   // (or since the start of the evaluation): the interpreter would give that
@@ -153,6 +155,23 @@ void Visszaallitas(const THely& h, const TMentett& m) {
   }
 }
 
+// The slot of the variable whose value is a (-1: none).
+int HelyKeres(const TNModul& m, const TAdat* a) {
+  for (size_t i = 0; i < m.Valtozok.size(); ++i)
+    if (m.Valtozok[i] == a) return static_cast<int>(i);
+  return -1;
+}
+
+// A slot's copy without the string's buffer when it holds none.
+inline void Masolas(const TLokalis& a, TLokalis& b) {
+  b.Def = a.Def;
+  b.Kerek = a.Kerek;
+  b.E.Tip = a.E.Tip;
+  b.E.I = a.E.I;
+  b.E.R = a.E.R;
+  if (a.E.Tip == tsSztring) b.E.S = a.E.S;
+}
+
 // The marks of the undo records, unique in the process: a value keeps its
 // mark from run to run.
 thread_local uint32_t SzakaszSzamlalo = 0;
@@ -198,6 +217,8 @@ class TNativHivasok {
   const std::vector<int>* Erintettek(const TKodKif& k);
   bool UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt& n);
   bool SajatCel(const TNModul& m, const TKodKif& k) const;
+  // The modules a call of c can reach (itself when it recurses), by index.
+  const std::vector<char>& Eleri(int c);
   bool Idokorlat();
 
   TFuttato& F;
@@ -207,7 +228,6 @@ class TNativHivasok {
   // use; the vector only grows, so a call constructs nothing.
   std::vector<TMentett> MentesVerem;
   size_t MentesDb = 0;
-  std::vector<TMentett> Mentesek;     // the reached modules' values at the start
   std::unordered_map<const TKodKif*, std::optional<std::vector<int>>> ErintettTar;
   int AktModul = 0;
   int Melyseg = 0;
@@ -232,7 +252,10 @@ bool TNativHivasok::UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt
   n.U = &u;
   n.Kov = u.KovUtSsz;
   n.Melyseg = u.Melyseg;
-  auto kif = [&](const TKifRek& r) { return KodKifForditasHivasokkal(P, r.Kifejezes, c); };
+  auto helyi = [&](const std::shared_ptr<const TKodKif>& k) {
+    return k ? KodKifLokalisan(*k, m.HelyValtozok) : nullptr;
+  };
+  auto kif = [&](const TKifRek& r) { return helyi(KodKifForditasHivasokkal(P, r.Kifejezes, c)); };
   switch (u.Fajta) {
     case TUtFajta::SzubrutinFej:
     case TUtFajta::Repeat:
@@ -241,13 +264,18 @@ bool TNativHivasok::UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt
       const auto& e = static_cast<const TErtekadoUtasitas&>(u);
       if (e.RekordErtekadas || e.ValtHiv.size() != 1 || e.ValtHiv[0].SajatFgvDb > 0) return false;
       n.Kif = kif(e.KifRek);
-      n.Cel = KodKifForditas(P, e.ValtHiv[0].Kifejezes, c);
-      if (!n.Kif || !n.Cel || !SajatCel(m, *n.Cel)) return false;
+      const std::shared_ptr<const TKodKif> cel = KodKifForditas(P, e.ValtHiv[0].Kifejezes, c);
+      if (!n.Kif || !cel || !SajatCel(m, *cel)) return false;
       std::vector<const TValtozo*> v;
-      KodKifValtozok(*n.Cel, v);
+      KodKifValtozok(*cel, v);
       const TAdat* a = v.back()->Ertek();
-      n.CelElem = a->Fajta() == TAdatFajta::Egydimtomb || a->Fajta() == TAdatFajta::Ketdimtomb;
-      return true;
+      if (a->Fajta() == TAdatFajta::Egydimtomb || a->Fajta() == TAdatFajta::Ketdimtomb) {
+        n.Cel = helyi(cel);
+        n.CelElem = true;
+        return true;
+      }
+      n.CelHely = HelyKeres(m, a);
+      return n.CelHely >= 0 && KodKifEgyValtozo(*cel);
     }
     case TUtFajta::If:
     case TUtFajta::ElseIf:
@@ -265,11 +293,10 @@ bool TNativHivasok::UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt
       n.Ke = kif(f.KifRekTomb[0]);
       n.Ve = kif(f.KifRekTomb[1]);
       n.Le = kif(f.KifRekTomb[2]);
-      n.Cv = f.cv->Ertek();
-      bool sajat = false;
-      for (const TAdat* s : m.Valtozok) sajat = sajat || s == n.Cv;
+      n.CvHely = HelyKeres(m, f.cv->Ertek());
       n.ForIndex = m.ForDb++;
-      return n.Ke && n.Ve && n.Le && sajat && n.Cv->Fajta() == TAdatFajta::Egesz;
+      return n.Ke && n.Ve && n.Le && n.CvHely >= 0 &&
+             m.Fajtak[static_cast<size_t>(n.CvHely)] == TAdatFajta::Egesz;
     }
     case TUtFajta::Return: {
       n.Kif = kif(static_cast<const TReturnUtasitas&>(u).KifRek);
@@ -290,6 +317,9 @@ bool TNativHivasok::Vizsgalat(int c) {
     if (!a || v.Obj->KulsoAdat) return false;
     if (Egyszeru(a)) {
       m.Valtozok.push_back(a);
+      m.HelyValtozok.push_back(v.Obj.get());
+      m.Fajtak.push_back(a->Fajta());
+      m.MaxHosszak.push_back(a->Fajta() == TAdatFajta::Sztring ? static_cast<TSztringAdat*>(a)->MaxHossz : 0);
       continue;
     }
     // An array parameter would be copied at every call: not here.
@@ -298,9 +328,11 @@ bool TNativHivasok::Vizsgalat(int c) {
     if (parameter || !EgyszeruTomb(a)) return false;
     m.Tombok.push_back(a);
   }
+  m.Sor.resize(m.Valtozok.size());
   for (const TValtozo* f : fej->FormPar) {
-    if (!f || !f->Ertek()) return false;
-    m.Parameterek.push_back(f->Ertek());
+    const int h = f ? HelyKeres(m, f->Ertek()) : -1;
+    if (h < 0) return false;
+    m.Parameterek.push_back(h);
   }
   const auto& lista = P.Modulok[static_cast<size_t>(c)].Utasitasok;
   m.Ut.resize(static_cast<size_t>(lista.Count()));
@@ -324,6 +356,21 @@ bool TNativHivasok::Nativ(int c) {
   return m.Allapot != 3;
 }
 
+const std::vector<char>& TNativHivasok::Eleri(int c) {
+  TNModul& m = Modulok[static_cast<size_t>(c)];
+  if (!m.Eleri.empty()) return m.Eleri;
+  m.Eleri.assign(Modulok.size(), 0);
+  std::vector<int> sor = m.Hivottak;
+  while (!sor.empty()) {
+    const int h = sor.back();
+    sor.pop_back();
+    if (m.Eleri[static_cast<size_t>(h)]) continue;
+    m.Eleri[static_cast<size_t>(h)] = 1;
+    for (int k : Modulok[static_cast<size_t>(h)].Hivottak) sor.push_back(k);
+  }
+  return m.Eleri;
+}
+
 bool TNativHivasok::Idokorlat() {
   if (F.FutasLeallitasKell) return true;
   return Ora::now() - Kezdet > F.NativTurelem;
@@ -333,19 +380,21 @@ bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
   if (c <= 0 || c >= static_cast<int>(Modulok.size()) || Modulok[static_cast<size_t>(c)].Allapot != 2) return false;
   // The interpreter's stack holds the calls in progress; native ones count too.
   if (F.Verem->VeremMut + Melyseg >= F.Verem->VeremMelyseg) return false;
-  const std::vector<TAdat*>& parameterek = Modulok[static_cast<size_t>(c)].Parameterek;
-  if (static_cast<int>(parameterek.size()) != db) return false;
+  TNModul& cm = Modulok[static_cast<size_t>(c)];
+  if (static_cast<int>(cm.Parameterek.size()) != db) return false;
 
   const int hivo = AktModul;
   const size_t alap = MentesDb;
   size_t naploAlap = 0;
   uint32_t elozoSzakasz = 0;
-  if (hivo > 0) {
+  // The caller's row (and its arrays' contents) is saved only when the call
+  // can come back to its module: nothing else writes them.
+  const bool ment = hivo > 0 && Modulok[static_cast<size_t>(hivo)].Allapot == 2 && Eleri(c)[static_cast<size_t>(hivo)];
+  if (ment) {
     TNModul& hm = Modulok[static_cast<size_t>(hivo)];
-    const auto& v = hm.Valtozok;
-    MentesDb = alap + v.size();
+    MentesDb = alap + hm.Sor.size();
     if (MentesVerem.size() < MentesDb) MentesVerem.resize(MentesDb);
-    for (size_t i = 0; i < v.size(); ++i) Mentes(v[i], MentesVerem[alap + i]);
+    for (size_t i = 0; i < hm.Sor.size(); ++i) Masolas(hm.Sor[i], MentesVerem[alap + i]);
     if (!hm.Tombok.empty()) {
       if (SzakaszSzamlalo == UINT32_MAX) return false;
       naploAlap = hm.Naplo.size();
@@ -353,18 +402,21 @@ bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
       hm.Szakasz = ++SzakaszSzamlalo;
     }
   }
-  for (int i = 0; i < db; ++i)
-    if (!NativTarolas(parameterek[static_cast<size_t>(i)], arg[i])) return false;
+  for (int i = 0; i < db; ++i) {
+    const size_t h = static_cast<size_t>(cm.Parameterek[static_cast<size_t>(i)]);
+    if (!NativTarolas(cm.Sor[h], cm.Fajtak[h], cm.MaxHosszak[h], arg[i])) return false;
+  }
   ++Melyseg;
   AktModul = c;
+  TLokalis* elozoKeret = KodKifKeret(cm.Sor.data());
   const bool ok = Futas(c, er);
+  KodKifKeret(elozoKeret);
   AktModul = hivo;
   --Melyseg;
   if (!ok) return false;
-  if (hivo > 0) {
+  if (ment) {
     TNModul& hm = Modulok[static_cast<size_t>(hivo)];
-    const auto& v = hm.Valtozok;
-    for (size_t i = 0; i < v.size(); ++i) Visszaallitas(v[i], MentesVerem[alap + i]);
+    for (size_t i = 0; i < hm.Sor.size(); ++i) Masolas(MentesVerem[alap + i], hm.Sor[i]);
     MentesDb = alap;
     if (!hm.Tombok.empty()) {
       for (size_t i = hm.Naplo.size(); i > naploAlap; --i) Visszaallitas(hm.Naplo[i - 1].H, hm.Naplo[i - 1].M);
@@ -376,7 +428,7 @@ bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
 }
 
 bool TNativHivasok::Futas(int c, TErtek& er) {
-  const TNModul& m = Modulok[static_cast<size_t>(c)];
+  TNModul& m = Modulok[static_cast<size_t>(c)];
   const int n = static_cast<int>(m.Ut.size());
   TForAllapot kis[4];
   std::vector<TForAllapot> nagy;
@@ -398,9 +450,14 @@ bool TNativHivasok::Futas(int c, TErtek& er) {
       case TUtFajta::Else: break;
       case TUtFajta::Ertekado: {
         if (!Ertek(s.Kif, e)) return false;
+        if (s.CelHely >= 0) {
+          const size_t h = static_cast<size_t>(s.CelHely);
+          if (!NativTarolas(m.Sor[h], m.Fajtak[h], m.MaxHosszak[h], e)) return false;
+          break;
+        }
         const THely cel = KodKifHivatkozas(*s.Cel);
         if (cel.Ures()) return false;
-        if (s.CelElem) ElemIras(c, cel);
+        ElemIras(c, cel);
         if (!NativTarolas(cel, e)) return false;
         break;
       }
@@ -417,7 +474,7 @@ bool TNativHivasok::Futas(int c, TErtek& er) {
         bool uj = honnan < pc || honnan < 0;
         if (honnan > pc) uj = !(honnan < n && m.Ut[static_cast<size_t>(honnan)].Melyseg > s.Melyseg);
         TForAllapot& a = forok[s.ForIndex];
-        auto* cv = static_cast<TEgeszAdat*>(s.Cv);
+        TLokalis& cv = m.Sor[static_cast<size_t>(s.CvHely)];
         int64_t ertek = 0;
         if (uj) {
           TErtek ke, ve, le;
@@ -427,11 +484,13 @@ bool TNativHivasok::Futas(int c, TErtek& er) {
           a.Le = static_cast<int32_t>(le.I);
           ertek = ke.I;
         } else {
-          if (!cv->Definialt) return false;
-          ertek = static_cast<int64_t>(cv->Adat) + a.Le;
+          if (!cv.Def) return false;
+          ertek = cv.E.I + a.Le;
           if (ertek < INT32_MIN || ertek > INT32_MAX) return false;
         }
-        cv->Beallit(static_cast<int32_t>(ertek));
+        cv.Def = true;
+        cv.E.Tip = tsEgesz;
+        cv.E.I = static_cast<int32_t>(ertek);
         const bool tovabb = a.Le > 0 ? ertek <= a.Ve : ertek >= a.Ve;
         if (!tovabb) kov = s.KovHamis;
         break;
@@ -471,11 +530,9 @@ bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
   const std::vector<int>* erintettek = Erintettek(k);
   if (!erintettek) return false;
   const std::vector<int>& erintett = *erintettek;
-  std::vector<TMentett>& mentes = Mentesek;
-  mentes.clear();
   for (int c : erintett) {
     TNModul& m = Modulok[static_cast<size_t>(c)];
-    for (const TAdat* a : m.Valtozok) Mentes(a, mentes.emplace_back());
+    for (size_t i = 0; i < m.Valtozok.size(); ++i) Mentes(m.Valtozok[i], m.Sor[i]);
     if (!m.Tombok.empty()) {
       if (SzakaszSzamlalo == UINT32_MAX) return false;
       m.Szakasz = ++SzakaszSzamlalo;
@@ -490,15 +547,17 @@ bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
   bool ok = false;
   {
     KodKifHivasKezelo kezelo(&TNativHivasok::Kezelo, this);
+    TLokalis* elozoKeret = KodKifKeret(nullptr);
     ok = KodKifErtek(k, e);
+    KodKifKeret(elozoKeret);
   }
-  size_t i = 0;
   for (int c : erintett) {
     TNModul& m = Modulok[static_cast<size_t>(c)];
-    if (!ok) {
-      for (TAdat* a : m.Valtozok) Visszaallitas(a, mentes[i++]);
+    // The rows become the values; an unchanged one keeps its text.
+    if (ok)
+      for (size_t i = 0; i < m.Valtozok.size(); ++i) Visszaallitas(m.Valtozok[i], m.Sor[i]);
+    else
       for (size_t j = m.Naplo.size(); j > 0; --j) Visszaallitas(m.Naplo[j - 1].H, m.Naplo[j - 1].M);
-    }
     m.Naplo.clear();
     m.Szakasz = 0;
   }

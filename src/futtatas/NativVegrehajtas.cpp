@@ -21,6 +21,7 @@ const TKodKif* KifRekKod(TFuttato& f, TKifRek& r) {
   return r.Kod.get();
 }
 
+
 namespace {
 
 // The value e gives a target of kind f (integer, real, character, Boolean)
@@ -96,6 +97,33 @@ bool NativTarolas(const THely& cel, const TErtek& e) {
     case TAdatFajta::Egesz: t.EgeszBeallit(cel.I, static_cast<int32_t>(i)); break;
     case TAdatFajta::Valos: t.ValosBeallit(cel.I, r); break;
     default: t.BajtBeallit(cel.I, static_cast<uint8_t>(i)); break;
+  }
+  return true;
+}
+
+bool NativTarolas(TLokalis& cel, TAdatFajta fajta, int maxHossz, const TErtek& e) {
+  if (fajta == TAdatFajta::Egesz && e.Tip == tsEgesz) {  // the common case first
+    cel.Def = true;
+    cel.E.Tip = tsEgesz;
+    cel.E.I = static_cast<int32_t>(e.I);
+    return true;
+  }
+  if (fajta == TAdatFajta::Sztring) {
+    if (e.Tip != tsSztring || maxHossz <= 0 || e.S.size() > static_cast<size_t>(maxHossz)) return false;
+    cel.Def = true;
+    cel.E.Tip = tsSztring;
+    cel.E.S = e.S;
+    return true;
+  }
+  int64_t i = 0;
+  double r = 0;
+  if (!EgyszeruCelErtek(fajta, e, i, r)) return false;
+  cel.Def = true;
+  switch (fajta) {
+    case TAdatFajta::Egesz: cel.E.Tip = tsEgesz; cel.E.I = static_cast<int32_t>(i); break;
+    case TAdatFajta::Valos: cel.E.Tip = tsValos; cel.E.R = r; cel.Kerek = true; break;
+    case TAdatFajta::Logikai: cel.E.Tip = tsLogikai; cel.E.I = i != 0; break;
+    default: cel.E.Tip = tsKarakter; cel.E.I = static_cast<unsigned char>(i); break;
   }
   return true;
 }

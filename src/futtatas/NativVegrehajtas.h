@@ -5,6 +5,8 @@
 // Each function returns false, with nothing changed, whenever the text path
 // must run the statement instead: every result and every message stays the
 // analyser's.
+#include <cstdint>
+
 #include "kifejezes/EgeszSzabaly.h"
 
 class TFuttato;
@@ -14,6 +16,8 @@ class TForUtasitas;
 class TAdat;
 struct THely;
 struct TErtek;
+struct TLokalis;
+enum class TAdatFajta : uint8_t;
 struct TKifRek;
 class TKodKif;
 
@@ -25,6 +29,9 @@ const TKodKif* KifRekKod(TFuttato& f, TKifRek& r);
 // for any pair of kinds it leaves to the text path.
 bool NativTarolas(TAdat* cel, const TErtek& e);
 bool NativTarolas(const THely& cel, const TErtek& e);
+// The same into a native call's slot standing for a variable of kind fajta
+// (maxHossz: a string's declared length).
+bool NativTarolas(TLokalis& cel, TAdatFajta fajta, int maxHossz, const TErtek& e);
 
 // A fresh execution of a one-target assignment.
 bool NativErtekadas(TFuttato& f, TErtekadoUtasitas& u);

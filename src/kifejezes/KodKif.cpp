@@ -309,6 +309,26 @@ thread_local std::vector<TErtek> tVeremTar(kVeremHossz * kMaxSzint);
 thread_local size_t tSzint = 0;
 thread_local THivasKezelo tKezelo = nullptr;
 thread_local void* tKornyezet = nullptr;
+thread_local TLokalis* tKeret = nullptr;
+
+// A slot read as KodKifOlvasas reads the value object it stands for.
+bool LokOlvasas(const TLokalis& s, TErtek& e) {
+  if (!s.Def) return false;
+  e.Tip = s.E.Tip;
+  switch (s.E.Tip) {
+    case tsEgesz:
+      e.I = s.E.I;
+      return e.I != kLegkisebb;
+    case tsValos:
+      if (!s.Kerek) return Valos15(s.E.R, e.R);
+      e.R = s.E.R;
+      return true;
+    case tsLogikai: e.I = s.E.I; return true;
+    case tsKarakter: e.I = s.E.I; return e.I <= 255 && e.I != 1;
+    case tsSztring: e.S = s.E.S; return e.S.find('\1') == std::string::npos;
+    default: return false;
+  }
+}
 
 TErtek* Verem() { return tVeremTar.data() + tSzint * kVeremHossz; }
 
@@ -381,6 +401,42 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
           break;
         }
         if (!KodKifOlvasas(a, e)) return false;
+        if (!Ketoperandusu(l.Op2, e, l.E, e)) return false;
+        break;
+      }
+      case TKOp::Lok: {
+        const TLokalis& s = tKeret[l.Hely];
+        TErtek& e = verem[sp++];
+        if (s.Def && s.E.Tip == tsEgesz) {
+          e.Tip = tsEgesz;
+          e.I = s.E.I;
+          if (e.I == kLegkisebb) return false;
+        } else if (!LokOlvasas(s, e)) {
+          return false;
+        }
+        utolso = THely{};
+        break;
+      }
+      case TKOp::LokKonst: {
+        const TLokalis& s = tKeret[l.Hely];
+        TErtek& e = verem[sp++];
+        utolso = THely{};
+        if (s.Def && s.E.Tip == tsEgesz) {
+          const int64_t x = s.E.I;
+          if (x == kLegkisebb) return false;
+          const int64_t c = l.E.I;
+          if (Relacio(l.Op2)) {
+            e.Tip = tsLogikai;
+            e.I = Hasonlitas(l.Op2, x < c ? -1 : (x > c ? 1 : 0)) ? 1 : 0;
+            break;
+          }
+          const int64_t r = l.Op2 == TKOp::Plusz ? x + c : (l.Op2 == TKOp::Minusz ? x - c : x * c);
+          if (r <= kLegkisebb || r > std::numeric_limits<int32_t>::max()) return false;
+          e.Tip = tsEgesz;
+          e.I = r;
+          break;
+        }
+        if (!LokOlvasas(s, e)) return false;
         if (!Ketoperandusu(l.Op2, e, l.E, e)) return false;
         break;
       }
@@ -498,6 +554,12 @@ KodKifHivasKezelo::KodKifHivasKezelo(THivasKezelo h, void* kornyezet) : elozo_(t
 KodKifHivasKezelo::~KodKifHivasKezelo() {
   tKezelo = elozo_;
   tKornyezet = elozoKornyezet_;
+}
+
+TLokalis* KodKifKeret(TLokalis* keret) {
+  TLokalis* elozo = tKeret;
+  tKeret = keret;
+  return elozo;
 }
 
 bool KodKifErtek(const TKodKif& k, TErtek& e) {

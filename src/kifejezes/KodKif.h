@@ -36,6 +36,13 @@ struct TErtek {
   std::string S;
 };
 
+// A variable's value in a native call's frame: what a value object of a
+// simple kind holds (Kerek as TValosAdat's).
+struct TLokalis {
+  bool Def = false;
+  bool Kerek = true;
+  TErtek E;
+};
 
 // Compiles kif (prepared text) for module kodIndex; null when the form is not
 // handled. The program refers to the module's variables: it lives as long as
@@ -44,6 +51,16 @@ std::shared_ptr<const TKodKif> KodKifForditas(const TKornyezet& p, std::string_v
 // The same with calls of the program's own functions compiled too; such a
 // program evaluates only under a call handler (KodKifHivasKezelo).
 std::shared_ptr<const TKodKif> KodKifForditasHivasokkal(const TKornyezet& p, std::string_view kif, int kodIndex);
+
+// The program of k with every read of one of valtozok (its slot is its
+// position there) taken from the current frame instead of its value object.
+std::shared_ptr<const TKodKif> KodKifLokalisan(const TKodKif& k, const std::vector<const TValtozo*>& valtozok);
+// Makes keret the current frame (the slots Lok steps read) on this thread;
+// returns the previous one.
+TLokalis* KodKifKeret(TLokalis* keret);
+
+// The program is a lone variable (no index, no character of a string).
+bool KodKifEgyValtozo(const TKodKif& k);
 
 // The own functions a compiled program calls (module indexes, repeats kept).
 void KodKifHivottak(const TKodKif& k, std::vector<int>& modulok);

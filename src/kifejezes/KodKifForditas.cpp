@@ -50,8 +50,10 @@ class TFordito {
     if (!Relacios(fajta) || tok_.Fajta != TTok::Vege) return false;
     ki_.EgyHiv = fajta == 1;
     ki_.Elojeles = fajta == 5;
-    // A lone real or logical literal keeps the form it was written in.
-    if (fajta == 3) return false;
+    // A lone real or logical literal keeps the form it was written in. Code
+    // with calls stores its values natively, where a logical one's text is
+    // the same either way.
+    if (fajta == 3 && !(hivasok_ && ki_.Lepesek.size() == 1 && ki_.Lepesek[0].E.Tip == tsLogikai)) return false;
     return melyseg_ <= kMaxVerem;
   }
 
@@ -514,6 +516,20 @@ std::shared_ptr<const TKodKif> KodKifForditas(const TKornyezet& p, std::string_v
 std::shared_ptr<const TKodKif> KodKifForditasHivasokkal(const TKornyezet& p, std::string_view kif, int kodIndex) {
   return Forditas(p, kif, kodIndex, true);
 }
+
+std::shared_ptr<const TKodKif> KodKifLokalisan(const TKodKif& k, const std::vector<const TValtozo*>& valtozok) {
+  auto ki = std::make_shared<TKodKif>(k);
+  for (TKLepes& l : ki->Lepesek) {
+    if (l.Op != TKOp::Valt && l.Op != TKOp::ValtKonst) continue;
+    const auto it = std::find(valtozok.begin(), valtozok.end(), l.V);
+    if (it == valtozok.end()) continue;
+    l.Hely = static_cast<int>(it - valtozok.begin());
+    l.Op = l.Op == TKOp::Valt ? TKOp::Lok : TKOp::LokKonst;
+  }
+  return ki;
+}
+
+bool KodKifEgyValtozo(const TKodKif& k) { return k.Lepesek.size() == 1 && k.Lepesek[0].Op == TKOp::Valt; }
 
 void KodKifHivottak(const TKodKif& k, std::vector<int>& modulok) {
   for (const TKLepes& l : k.Lepesek)

@@ -21,6 +21,7 @@ enum class TKOp : uint8_t {
   Egyenlo, NemEgyenlo, Kisebb, KisebbEgyenlo, Nagyobb, NagyobbEgyenlo,
   Hivas,                                   // an own function (Modul) of ArgDb arguments
   ValtKonst,                               // variable V, then integer constant E, then operator Op2
+  Lok, LokKonst,                           // Valt, ValtKonst on slot Hely of the current frame
 };
 
 inline bool Relacio(TKOp op) { return op >= TKOp::Egyenlo && op <= TKOp::NagyobbEgyenlo; }
@@ -32,6 +33,7 @@ struct TKLepes {
   const TValtozo* V = nullptr;  // Valt, Elem1, Elem2
   int Modul = 0;                // Hivas
   int ArgDb = 0;                // Hivas
+  int Hely = -1;                // Lok, LokKonst: the slot (V still names the variable)
 };
 
 inline constexpr int64_t kLegkisebb = std::numeric_limits<int32_t>::min();

@@ -220,6 +220,97 @@ const TProgramEset kProgramok[] = {
 INSTANTIATE_TEST_SUITE_P(SzubrutinHivas, HivasProgramTest, ::testing::ValuesIn(kProgramok),
                          [](const auto& i) { return std::string(i.param.Nev); });
 
+// Own functions run natively keep the interpreter's rules: a callee's
+// variables keep their values from call to call, a call gives its caller's
+// values (arrays included) back, errors end the run with the same message.
+const TProgramEset kNativProgramok[] = {
+    {"LocalKeepsItsValueBetweenCalls",
+     {{{}, {"Ki:F(0),F(1),F(2)"}},
+      {{{"N", "Egész", "I"}, {"L", "Egész", "M"}, {"ER", "Egész", "O"}},
+       {"F(N)", "if N=0", "  L<-5", "else", "  L<-L+N", "ER<-L", "return ER"}}},
+     "5 6 8\n", ""},
+    {"ResultLeftFromTheCallBefore",
+     {{{}, {"Ki:F(1)+F(0)"}},
+      {{{"N", "Egész", "I"}, {"ER", "Egész", "O"}}, {"F(N)", "if N>0", "  ER<-1", "return ER"}}},
+     "2\n", ""},
+    {"MutualRecursion",
+     {{{}, {"if PAROS(10) AND NOT PAROS(7)", "  Ki:\"ok\""}},
+      {{{"N", "Egész", "I"}, {"ER", "Logikai", "O"}},
+       {"PAROS(N)", "if N=0", "  ER<-igaz", "else", "  ER<-PARATLAN(N-1)", "return ER"}},
+      {{{"N", "Egész", "I"}, {"ER", "Logikai", "O"}},
+       {"PARATLAN(N)", "if N=0", "  ER<-hamis", "else", "  ER<-PAROS(N-1)", "return ER"}}},
+     "ok\n", ""},
+    {"ArrayOfARecursiveFunctionComesBack",
+     {{{}, {"Ki:R(3)"}},
+      {{{"N", "Egész", "I"}, {"T", "Egydimenziós Egész típusú adatokból álló tömb[2]", "M"}, {"ER", "Egész", "O"}},
+       {"R(N)", "T[1]<-N", "if N>0", "  ER<-R(N-1)+T[1]", "else", "  ER<-0", "return ER"}}},
+     "6\n", ""},
+    {"MainProgramVariableRead",
+     {{{{"G", "Egész", "M"}}, {"G<-7", "Ki:PLUSZG(1)"}},
+      {{{"N", "Egész", "I"}, {"ER", "Egész", "O"}}, {"PLUSZG(N)", "ER<-N+G", "return ER"}}},
+     "8\n", ""},
+    {"RealLocalsAndLoops",
+     {{{}, {"Ki:OSSZEG(4)*2"}},
+      {{{"N", "Egész", "I"}, {"I", "Egész", "M"}, {"X", "Valós", "M"}, {"ER", "Valós", "O"}},
+       {"OSSZEG(N)", "X<-0", "for I<-1,N", "  X<-X+1/I", "ER<-X", "return ER"}}},
+     "4.17\n", ""},
+    {"ErrorInsideACall",
+     {{{}, {"Ki:OSZT(5)+OSZT(0)"}},
+      {{{"N", "Egész", "I"}, {"ER", "Egész", "O"}}, {"OSZT(N)", "ER<-10 DIV N", "return ER"}}},
+     "", "0-val való osztás!"},
+};
+
+INSTANTIATE_TEST_SUITE_P(NativHivas, HivasProgramTest, ::testing::ValuesIn(kNativProgramok),
+                         [](const auto& i) { return std::string(i.param.Nev); });
+
+// Every program of both tables, run with own functions native and by the
+// interpreter alone: the output, the run error and the final values of all
+// variables are the same.
+class NativHivasTest : public SzubrutinHivasTest, public ::testing::WithParamInterface<TProgramEset> {
+ protected:
+  std::string Futas(bool nativ) {
+    SzintaktikaiEllenorzes(P, false);
+    Felulet.Konzol.clear();
+    Felulet.Uzenetek.clear();
+    F.NativHivasEngedve = nativ;
+    F.FolyamatosFutas();
+    Lepesek = F.LepesDb;
+    std::string kep = Konzol() + "|" + BelsoToUtf8(F.FutasiHiba) + "|";
+    for (int m = 0; m < P.ModulDb(); ++m)
+      for (const auto& v : P.ModulValtozok(m))
+        if (v.Obj && v.Obj->Ertek()) kep += v.Obj->Ertek()->AdatSt() + ";";
+    return kep;
+  }
+  long long Lepesek = 0;
+};
+
+TEST_P(NativHivasTest, SameAsTheInterpreter) {
+  P.Beall.VeremMelyseg = GetParam().VeremMelyseg;
+  Projekt(GetParam().Modulok);
+  const std::string szoveges = Futas(false);
+  EXPECT_EQ(Futas(true), szoveges);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hivasok, NativHivasTest, ::testing::ValuesIn(kProgramok),
+                         [](const auto& i) { return std::string(i.param.Nev); });
+INSTANTIATE_TEST_SUITE_P(NativHivas, NativHivasTest, ::testing::ValuesIn(kNativProgramok),
+                         [](const auto& i) { return std::string(i.param.Nev); });
+
+// Those that end normally really run their calls natively: a native call
+// takes no dispatcher step.
+class NativLepesTest : public NativHivasTest {};
+
+TEST_P(NativLepesTest, CallsTakeNoSteps) {
+  Projekt(GetParam().Modulok);
+  Futas(false);
+  const long long szoveges = Lepesek;
+  Futas(true);
+  EXPECT_LT(Lepesek, szoveges);
+}
+
+INSTANTIATE_TEST_SUITE_P(NativHivas, NativLepesTest, ::testing::ValuesIn(std::begin(kNativProgramok), std::end(kNativProgramok) - 1),
+                         [](const auto& i) { return std::string(i.param.Nev); });
+
 // One assignment with many own-function calls, stepped: every call suspends
 // the assignment once, the calls run left to right, and each result (a long
 // string here, so the calling text grows with every call) is substituted
