@@ -218,7 +218,11 @@ class TNativHivasok {
   bool UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt& n);
   bool SajatCel(const TNModul& m, const TKodKif& k) const;
   // The modules a call of c can reach (itself when it recurses), by index.
-  const std::vector<char>& Eleri(int c);
+  const std::vector<char>& Eleri(int c) {
+    const TNModul& m = Modulok[static_cast<size_t>(c)];
+    return m.Eleri.empty() ? EleriSzamitas(c) : m.Eleri;
+  }
+  const std::vector<char>& EleriSzamitas(int c);
   bool Idokorlat();
 
   TFuttato& F;
@@ -356,9 +360,8 @@ bool TNativHivasok::Nativ(int c) {
   return m.Allapot != 3;
 }
 
-const std::vector<char>& TNativHivasok::Eleri(int c) {
+const std::vector<char>& TNativHivasok::EleriSzamitas(int c) {
   TNModul& m = Modulok[static_cast<size_t>(c)];
-  if (!m.Eleri.empty()) return m.Eleri;
   m.Eleri.assign(Modulok.size(), 0);
   std::vector<int> sor = m.Hivottak;
   while (!sor.empty()) {

@@ -61,6 +61,16 @@ inline bool EgyszeruCelErtek(TAdatFajta f, const TErtek& e, int64_t& i, double& 
 
 }  // namespace
 
+namespace {
+
+// KifRekKod once the record is compiled, inline.
+inline const TKodKif* Kod(TFuttato& f, TKifRek& r) {
+  if (!r.KodForditva) return KifRekKod(f, r);
+  return r.SajatFgvDb > 0 || !f.KodoltKifejezesek ? nullptr : r.Kod.get();
+}
+
+}  // namespace
+
 bool NativTarolas(TAdat* cel, const TErtek& e) {
   if (cel == nullptr) return false;
   const TAdatFajta f = cel->Fajta();
@@ -130,10 +140,10 @@ bool NativTarolas(TLokalis& cel, TAdatFajta fajta, int maxHossz, const TErtek& e
 
 bool NativErtekadas(TFuttato& f, TErtekadoUtasitas& u) {
   if (!u.ElsoVegrehajtas || u.RekordErtekadas || u.ValtHiv.size() != 1) return false;
-  const TKodKif* bal = KifRekKod(f, u.ValtHiv[0]);
+  const TKodKif* bal = Kod(f, u.ValtHiv[0]);
   if (bal == nullptr) return false;
   thread_local TErtek e;
-  if (const TKodKif* jobb = KifRekKod(f, u.KifRek)) {
+  if (const TKodKif* jobb = Kod(f, u.KifRek)) {
     if (!KodKifErtek(*jobb, e)) return false;
   } else if (f.KodoltKifejezesek && u.KifRek.SajatFgvDb <= 0 &&
              (u.KifRek.Kifejezes == "igaz" || u.KifRek.Kifejezes == "hamis")) {
@@ -160,7 +170,7 @@ bool NativFeltetel(TFuttato& f, TFeltetelesUtasitas& u) {
     f.Ugras(u.KovUtSsz);
     return true;
   }
-  const TKodKif* k = KifRekKod(f, u.FeltRek);
+  const TKodKif* k = Kod(f, u.FeltRek);
   if (k == nullptr) return false;
   thread_local TErtek e;
   if (!KodKifErtek(*k, e) || e.Tip != tsLogikai) return false;

@@ -354,6 +354,7 @@ bool SajatHivas(const TKLepes& l, TErtek* verem, size_t& sp) {
   return true;
 }
 
+template <bool HelyKell>
 bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utolso) {
   sp = 0;
   for (size_t li = 0; li < n; ++li) {
@@ -369,7 +370,7 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
       }
       case TKOp::Valt: {
         TAdat* a = l.V->Ertek();
-        utolso = THely{a, nullptr, 0};
+        if constexpr (HelyKell) utolso = THely{a, nullptr, 0};
         TErtek& e = verem[sp++];
         if (a && a->Fajta() == TAdatFajta::Egesz && a->Definialt) {
           e.Tip = tsEgesz;
@@ -382,7 +383,7 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
       }
       case TKOp::ValtKonst: {
         TAdat* a = l.V->Ertek();
-        utolso = THely{a, nullptr, 0};
+        if constexpr (HelyKell) utolso = THely{a, nullptr, 0};
         TErtek& e = verem[sp++];
         if (a && a->Fajta() == TAdatFajta::Egesz && a->Definialt) {
           const int64_t x = static_cast<const TEgeszAdat*>(a)->Adat;
@@ -414,13 +415,13 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
         } else if (!LokOlvasas(s, e)) {
           return false;
         }
-        utolso = THely{};
+        if constexpr (HelyKell) utolso = THely{};
         break;
       }
       case TKOp::LokKonst: {
         const TLokalis& s = tKeret[l.Hely];
         TErtek& e = verem[sp++];
-        utolso = THely{};
+        if constexpr (HelyKell) utolso = THely{};
         if (s.Def && s.E.Tip == tsEgesz) {
           const int64_t x = s.E.I;
           if (x == kLegkisebb) return false;
@@ -451,21 +452,24 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
           if (i < t.size() && t.Nativ() && t.ElemFajta() == TAdatFajta::Egesz && t.Allapot(i) == TElemTar::kErtek) {
             const int32_t x = t.Egesz(i);
             if (x == kLegkisebb) return false;
-            utolso = THely{nullptr, &t, i};
+            if constexpr (HelyKell) utolso = THely{nullptr, &t, i};
             e.I = x;
             break;
           }
         }
-        utolso = Elem(a, e.I, 1, false);
-        if (!HelyOlvasas(utolso, e)) return false;
+        const THely h = Elem(a, e.I, 1, false);
+        if constexpr (HelyKell) utolso = h;
+        if (!HelyOlvasas(h, e)) return false;
         break;
       }
-      case TKOp::Elem2:
+      case TKOp::Elem2: {
         --sp;
         if (verem[sp - 1].Tip != tsEgesz || verem[sp].Tip != tsEgesz) return false;
-        utolso = Elem(l.V->Ertek(), verem[sp - 1].I, verem[sp].I, true);
-        if (!HelyOlvasas(utolso, verem[sp - 1])) return false;
+        const THely h = Elem(l.V->Ertek(), verem[sp - 1].I, verem[sp].I, true);
+        if constexpr (HelyKell) utolso = h;
+        if (!HelyOlvasas(h, verem[sp - 1])) return false;
         break;
+      }
       case TKOp::SzKar: {
         TErtek& i = verem[sp - 1];
         const TAdat* a = l.V->Ertek();
@@ -525,9 +529,10 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
 }
 
 // The whole program: the single value left on the stack, or null.
+template <bool HelyKell>
 TErtek* Eredmeny(const TKodKif& k, THely& utolso) {
   size_t sp = 0;
-  if (!Futtatas(k, k.Lepesek.size(), Verem(), sp, utolso) || sp != 1) return nullptr;
+  if (!Futtatas<HelyKell>(k, k.Lepesek.size(), Verem(), sp, utolso) || sp != 1) return nullptr;
   TErtek& e = Verem()[0];
   if (k.Elojeles && ((e.Tip == tsEgesz && e.I == 0) || (e.Tip == tsValos && e.R == 0))) return nullptr;
   return &e;
@@ -564,7 +569,7 @@ TLokalis* KodKifKeret(TLokalis* keret) {
 
 bool KodKifErtek(const TKodKif& k, TErtek& e) {
   THely utolso;
-  const TErtek* r = Eredmeny(k, utolso);
+  const TErtek* r = Eredmeny<false>(k, utolso);
   if (r == nullptr) return false;
   e.Tip = r->Tip;
   e.I = r->I;
@@ -586,7 +591,7 @@ THely KodKifHivatkozas(const TKodKif& k) {
   size_t sp = 0;
   THely utolso;
   const size_t n = k.Lepesek.size() - 1;
-  if (!Futtatas(k, n, Verem(), sp, utolso)) return {};
+  if (!Futtatas<false>(k, n, Verem(), sp, utolso)) return {};
   const TErtek* v = Verem();
   const TKLepes& l = k.Lepesek[n];
   switch (l.Op) {
@@ -602,7 +607,7 @@ bool KodKifKiertekeles(const TKodKif& k, const TKornyezet& p, bool kifKelle, TKi
   (void)p;
   if (!kifKelle && (!k.EgyHiv || k.Szoveges)) return false;
   THely utolso;  // where the last value read lives
-  TErtek* e = Eredmeny(k, utolso);
+  TErtek* e = Eredmeny<true>(k, utolso);
   if (e == nullptr) return false;
   const TErtek* verem = e;
   if (!kifKelle && verem[0].Tip != tsEgesz && verem[0].Tip != tsValos && verem[0].Tip != tsLogikai) return false;
