@@ -12,6 +12,7 @@
 #include "futtatas/NativVegrehajtas.h"
 #include "futtatas/Verem.h"
 #include "kifejezes/KodKif.h"
+#include "kifejezes/KodTorzs.h"
 #include "kifejezes/UKifKiert.h"
 #include "adat/TipusLeiras.h"
 #include "projekt/Projekt.h"
@@ -46,6 +47,7 @@ struct TNaploBejegyzes {
 struct TNModul {
   int Allapot = 0;  // 0 not examined, 1 being examined, 2 native, 3 not native
   std::vector<TNUt> Ut;
+  std::shared_ptr<const TKodKif> Torzs;  // the body, run by KodKifTorzsFuttatas
   std::vector<TAdat*> Valtozok;  // the simple variables' values
   std::vector<const TValtozo*> HelyValtozok;  // the same variables: slot i is HelyValtozok[i]'s
   std::vector<TAdatFajta> Fajtak;             // their kinds
@@ -176,14 +178,10 @@ inline void Masolas(const TLokalis& a, TLokalis& b) {
 // mark from run to run.
 thread_local uint32_t SzakaszSzamlalo = 0;
 
-struct TForAllapot {
-  int32_t Ve = 0, Le = 0;
-};
-
 }  // namespace
 
 // What the native calls know about the modules of the current run.
-class TNativHivasok {
+class TNativHivasok final : public TKodKifHivo {
  public:
   explicit TNativHivasok(TFuttato& f) : F(f), P(f.P), Modulok(static_cast<size_t>(f.P.ModulDb())) {}
 
@@ -191,6 +189,10 @@ class TNativHivasok {
   bool Nativ(int c);
 
   bool Tiltva = false;  // a call ran too long for the IDE: the rest of the run goes the usual way
+
+  bool Hivas(int modul, const TErtek* arg, int db, TErtek& er) override;
+  void ElemIras(const THely& h) override { ElemIras(AktModul, h); }
+  bool Megszakitas() override { return Idokorlat(); }
 
   // Before an array element of module c is written.
   void ElemIras(int c, const THely& h) {
@@ -205,13 +207,9 @@ class TNativHivasok {
   }
 
  private:
-  static bool Kezelo(void* kornyezet, int modul, const TErtek* arg, int db, TErtek& er) {
-    return static_cast<TNativHivasok*>(kornyezet)->Hivas(modul, arg, db, er);
-  }
-  bool Hivas(int c, const TErtek* arg, int db, TErtek& er);
-  bool Futas(int c, TErtek& er);
-  bool Ertek(const std::shared_ptr<const TKodKif>& k, TErtek& e) { return k && KodKifErtek(*k, e); }
   bool Vizsgalat(int c);
+  // The module's statements as one program (TNModul::Torzs).
+  bool TorzsEpites(TNModul& m);
   // Every module the calls of k can reach (to be put back if the evaluation
   // gives up), once per program; null when one of them cannot run natively.
   const std::vector<int>* Erintettek(const TKodKif& k);
@@ -345,9 +343,82 @@ bool TNativHivasok::Vizsgalat(int c) {
     for (const auto* k : {m.Ut[i].Kif.get(), m.Ut[i].Ke.get(), m.Ut[i].Ve.get(), m.Ut[i].Le.get()})
       if (k) KodKifHivottak(*k, m.Hivottak);
   }
+  if (!TorzsEpites(m)) return false;
   for (int h : m.Hivottak)
     if (!Nativ(h)) return false;
   return true;
+}
+
+bool TNativHivasok::TorzsEpites(TNModul& m) {
+  const int n = static_cast<int>(m.Ut.size());
+  TKodTorzsEpito b;
+  b.Foglalas(m.ForDb);
+  std::vector<int> kezdet(static_cast<size_t>(n), -1), folytatas(static_cast<size_t>(n), -1);
+  struct TJavitas {
+    int Lepes, Cel, Honnan;
+  };
+  std::vector<TJavitas> javitasok;
+  auto ugras = [&](int lepes, int cel, int honnan) { javitasok.push_back({lepes, cel, honnan}); };
+  for (int i = 0; i < n; ++i) {
+    const TNUt& s = m.Ut[static_cast<size_t>(i)];
+    kezdet[static_cast<size_t>(i)] = b.Hely();
+    b.Pont(&s.U->Torespont);
+    switch (s.Fajta) {
+      case TUtFajta::Ertekado:
+        b.Kifejezes(*s.Kif);
+        if (s.CelHely >= 0) {
+          const size_t h = static_cast<size_t>(s.CelHely);
+          b.LokTarolas(s.CelHely, m.Fajtak[h], m.MaxHosszak[h]);
+        } else {
+          b.ElemTarolas(*s.Cel);
+        }
+        break;
+      case TUtFajta::If:
+      case TUtFajta::ElseIf:
+      case TUtFajta::While:
+      case TUtFajta::Until:
+        b.Kifejezes(*s.Kif);
+        ugras(b.HamisUgras(), s.KovHamis, i);
+        break;
+      case TUtFajta::ForEgesz:
+        b.Kifejezes(*s.Ke);
+        b.Kifejezes(*s.Ve);
+        b.Kifejezes(*s.Le);
+        ugras(b.ForKezdes(s.CvHely, s.ForIndex), s.KovHamis, i);
+        ugras(b.Ugras(), s.Kov, i);
+        // Continued from the end of its own body.
+        folytatas[static_cast<size_t>(i)] = b.Hely();
+        b.Pont(&s.U->Torespont);
+        ugras(b.ForLepes(s.CvHely, s.ForIndex), s.KovHamis, i);
+        break;
+      case TUtFajta::Return:
+        b.Kifejezes(*s.Kif);
+        b.Visszateres();
+        continue;
+      default:
+        break;
+    }
+    ugras(b.Ugras(), s.Kov, i);
+  }
+  const int vege = b.Hely();  // past the last statement: a function ends with its return
+  b.Feladas();
+  for (const TJavitas& j : javitasok) {
+    int cel = vege;
+    if (j.Cel >= 0 && j.Cel < n) {
+      const TNUt& t = m.Ut[static_cast<size_t>(j.Cel)];
+      cel = kezdet[static_cast<size_t>(j.Cel)];
+      if (t.Fajta == TUtFajta::ForEgesz) {
+        // As the interpreter decides: entered afresh, or continued from the
+        // end of its own body.
+        bool uj = j.Honnan < j.Cel;
+        if (j.Honnan > j.Cel) uj = !(m.Ut[static_cast<size_t>(j.Honnan)].Melyseg > t.Melyseg);
+        if (!uj) cel = folytatas[static_cast<size_t>(j.Cel)];
+      }
+    }
+    b.Javitas(j.Lepes, cel);
+  }
+  m.Torzs = b.Kesz();
+  return m.Torzs != nullptr;
 }
 
 bool TNativHivasok::Nativ(int c) {
@@ -412,7 +483,7 @@ bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
   ++Melyseg;
   AktModul = c;
   TLokalis* elozoKeret = KodKifKeret(cm.Sor.data());
-  const bool ok = Futas(c, er);
+  const bool ok = KodKifTorzsFuttatas(*cm.Torzs, er);
   KodKifKeret(elozoKeret);
   AktModul = hivo;
   --Melyseg;
@@ -428,85 +499,6 @@ bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
     }
   }
   return true;
-}
-
-bool TNativHivasok::Futas(int c, TErtek& er) {
-  TNModul& m = Modulok[static_cast<size_t>(c)];
-  const int n = static_cast<int>(m.Ut.size());
-  TForAllapot kis[4];
-  std::vector<TForAllapot> nagy;
-  TForAllapot* forok = kis;
-  if (m.ForDb > 4) {
-    nagy.resize(static_cast<size_t>(m.ForDb));
-    forok = nagy.data();
-  }
-  TErtek e;
-  int pc = 0, honnan = -1;
-  while (pc >= 0 && pc < n) {
-    if ((++Szamlalo & 1023) == 0 && Idokorlat()) return false;
-    const TNUt& s = m.Ut[static_cast<size_t>(pc)];
-    if (s.U->Torespont) return false;
-    int kov = s.Kov;
-    switch (s.Fajta) {
-      case TUtFajta::SzubrutinFej:
-      case TUtFajta::Repeat:
-      case TUtFajta::Else: break;
-      case TUtFajta::Ertekado: {
-        if (!Ertek(s.Kif, e)) return false;
-        if (s.CelHely >= 0) {
-          const size_t h = static_cast<size_t>(s.CelHely);
-          if (!NativTarolas(m.Sor[h], m.Fajtak[h], m.MaxHosszak[h], e)) return false;
-          break;
-        }
-        const THely cel = KodKifHivatkozas(*s.Cel);
-        if (cel.Ures()) return false;
-        ElemIras(c, cel);
-        if (!NativTarolas(cel, e)) return false;
-        break;
-      }
-      case TUtFajta::If:
-      case TUtFajta::ElseIf:
-      case TUtFajta::While:
-      case TUtFajta::Until:
-        if (!Ertek(s.Kif, e) || e.Tip != tsLogikai) return false;
-        if (e.I == 0) kov = s.KovHamis;
-        break;
-      case TUtFajta::ForEgesz: {
-        // As the interpreter decides: entered afresh, or continued from the
-        // end of its own body.
-        bool uj = honnan < pc || honnan < 0;
-        if (honnan > pc) uj = !(honnan < n && m.Ut[static_cast<size_t>(honnan)].Melyseg > s.Melyseg);
-        TForAllapot& a = forok[s.ForIndex];
-        TLokalis& cv = m.Sor[static_cast<size_t>(s.CvHely)];
-        int64_t ertek = 0;
-        if (uj) {
-          TErtek ke, ve, le;
-          if (!Ertek(s.Ke, ke) || !Ertek(s.Ve, ve) || !Ertek(s.Le, le)) return false;
-          if (ke.Tip != tsEgesz || ve.Tip != tsEgesz || le.Tip != tsEgesz || le.I == 0) return false;
-          a.Ve = static_cast<int32_t>(ve.I);
-          a.Le = static_cast<int32_t>(le.I);
-          ertek = ke.I;
-        } else {
-          if (!cv.Def) return false;
-          ertek = cv.E.I + a.Le;
-          if (ertek < INT32_MIN || ertek > INT32_MAX) return false;
-        }
-        cv.Def = true;
-        cv.E.Tip = tsEgesz;
-        cv.E.I = static_cast<int32_t>(ertek);
-        const bool tovabb = a.Le > 0 ? ertek <= a.Ve : ertek >= a.Ve;
-        if (!tovabb) kov = s.KovHamis;
-        break;
-      }
-      case TUtFajta::Return:
-        if (!Ertek(s.Kif, er)) return false;
-        return true;
-      default: return false;
-    }
-    honnan = pc;
-    pc = kov;
-  }
-  return false;  // a function ends with its return
 }
 
 const std::vector<int>* TNativHivasok::Erintettek(const TKodKif& k) {
@@ -549,7 +541,7 @@ bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
   Kezdet = Ora::now();
   bool ok = false;
   {
-    KodKifHivasKezelo kezelo(&TNativHivasok::Kezelo, this);
+    KodKifHivasKezelo kezelo(this);
     TLokalis* elozoKeret = KodKifKeret(nullptr);
     ok = KodKifErtek(k, e);
     KodKifKeret(elozoKeret);

@@ -7,6 +7,7 @@
 // analyser's.
 #include <cstdint>
 
+#include "kifejezes/CelTarolas.h"
 #include "kifejezes/EgeszSzabaly.h"
 
 class TFuttato;
@@ -25,13 +26,6 @@ class TKodKif;
 // null when r holds own-function calls or does not compile.
 const TKodKif* KifRekKod(TFuttato& f, TKifRek& r);
 
-// Stores e into cel as the text path's store would; false (nothing stored)
-// for any pair of kinds it leaves to the text path.
-bool NativTarolas(TAdat* cel, const TErtek& e);
-bool NativTarolas(const THely& cel, const TErtek& e);
-// The same into a native call's slot standing for a variable of kind fajta
-// (maxHossz: a string's declared length).
-bool NativTarolas(TLokalis& cel, TAdatFajta fajta, int maxHossz, const TErtek& e);
 
 // A fresh execution of a one-target assignment.
 bool NativErtekadas(TFuttato& f, TErtekadoUtasitas& u);

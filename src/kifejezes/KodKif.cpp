@@ -12,7 +12,9 @@
 #include "adat/Konstans.h"
 #include "adat/UType.h"
 #include "adat/Valtozo.h"
+#include "kifejezes/CelTarolas.h"
 #include "kifejezes/EgeszSzabaly.h"
+#include "kifejezes/KodTorzs.h"
 #include "kifejezes/KodKifProgram.h"
 #include "adat/Literal.h"
 #include "kifejezes/UKifKiert.h"
@@ -307,9 +309,9 @@ constexpr size_t kMaxSzint = 40;
 // Sized once: the callers' stretches never move.
 thread_local std::vector<TErtek> tVeremTar(kVeremHossz * kMaxSzint);
 thread_local size_t tSzint = 0;
-thread_local THivasKezelo tKezelo = nullptr;
-thread_local void* tKornyezet = nullptr;
+thread_local TKodKifHivo* tHivo = nullptr;
 thread_local TLokalis* tKeret = nullptr;
+thread_local unsigned tPontDb = 0;  // statements of bodies, for TKodKifHivo::Megszakitas
 
 // A slot read as KodKifOlvasas reads the value object it stands for.
 bool LokOlvasas(const TLokalis& s, TErtek& e) {
@@ -333,32 +335,68 @@ bool LokOlvasas(const TLokalis& s, TErtek& e) {
 TErtek* Verem() { return tVeremTar.data() + tSzint * kVeremHossz; }
 
 bool SajatHivas(const TKLepes& l, TErtek* verem, size_t& sp) {
-  if (tKezelo == nullptr || tSzint + 1 >= kMaxSzint || sp < static_cast<size_t>(l.ArgDb)) return false;
+  if (tHivo == nullptr || tSzint + 1 >= kMaxSzint || sp < static_cast<size_t>(l.ArgDb)) return false;
   sp -= static_cast<size_t>(l.ArgDb);
   struct TSzintLepes {  // back even when the handler throws
     TSzintLepes() { ++tSzint; }
     ~TSzintLepes() { --tSzint; }
   };
-  TErtek eredmeny;
-  bool ok = false;
-  {
-    TSzintLepes szint;
-    ok = tKezelo(tKornyezet, l.Modul, verem + sp, l.ArgDb, eredmeny);
-  }
-  if (!ok) return false;
-  verem[sp].Tip = eredmeny.Tip;
-  verem[sp].I = eredmeny.I;
-  verem[sp].R = eredmeny.R;
-  if (eredmeny.Tip == tsSztring) verem[sp].S = std::move(eredmeny.S);
+  TSzintLepes szint;
+  // The result takes the first argument's place: the callee has read its
+  // arguments before it has a result.
+  if (!tHivo->Hivas(l.Modul, verem + sp, l.ArgDb, verem[sp])) return false;
   ++sp;
+  return true;
+}
+
+// A body's store into an element of l.V: the indexes (one or two) on top,
+// the value under them.
+bool ElemTarolas(const TKLepes& l, TErtek* verem, size_t& sp) {
+  const bool ketdim = l.Op == TKOp::ElemTarol2;
+  const TErtek& i2 = verem[sp - 1];
+  const TErtek& i1 = ketdim ? verem[sp - 2] : verem[sp - 1];
+  sp -= ketdim ? 3 : 2;
+  if (i1.Tip != tsEgesz || i2.Tip != tsEgesz) return false;
+  const THely h = Elem(l.V->Ertek(), i1.I, ketdim ? i2.I : 1, ketdim);
+  if (h.Ures()) return false;
+  tHivo->ElemIras(h);
+  return NativTarolas(h, verem[sp]);
+}
+
+// The integer for loop as the interpreter runs it; the bounds of loop
+// l.ArgDb are the stack entries 2 * l.ArgDb (end) and 2 * l.ArgDb + 1 (step).
+bool ForLepes(const TKLepes& l, TErtek* verem, size_t& sp, size_t& li) {
+  TErtek& ve = verem[2 * static_cast<size_t>(l.ArgDb)];
+  TErtek& le = verem[2 * static_cast<size_t>(l.ArgDb) + 1];
+  TLokalis& cv = tKeret[l.Hely];
+  int64_t ertek = 0;
+  if (l.Op == TKOp::ForKezd) {
+    sp -= 3;
+    const TErtek& k = verem[sp];
+    const TErtek& v = verem[sp + 1];
+    const TErtek& s = verem[sp + 2];
+    if (k.Tip != tsEgesz || v.Tip != tsEgesz || s.Tip != tsEgesz || s.I == 0) return false;
+    ve.I = static_cast<int32_t>(v.I);
+    le.I = static_cast<int32_t>(s.I);
+    ertek = k.I;
+  } else {
+    if (!cv.Def) return false;
+    ertek = cv.E.I + le.I;
+    if (ertek < INT32_MIN || ertek > INT32_MAX) return false;
+  }
+  cv.Def = true;
+  cv.E.Tip = tsEgesz;
+  cv.E.I = static_cast<int32_t>(ertek);
+  if (!(le.I > 0 ? ertek <= ve.I : ertek >= ve.I)) li = static_cast<size_t>(l.Cel);
   return true;
 }
 
 template <bool HelyKell>
 bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utolso) {
   sp = 0;
-  for (size_t li = 0; li < n; ++li) {
-    const TKLepes& l = k.Lepesek[li];
+  size_t li = 0;
+  while (li < n) {
+    const TKLepes& l = k.Lepesek[li++];
     switch (l.Op) {
       case TKOp::Ertek: {
         TErtek& e = verem[sp++];
@@ -503,6 +541,43 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
       case TKOp::Hivas:
         if (!SajatHivas(l, verem, sp)) return false;
         break;
+      case TKOp::Foglal:
+        sp += static_cast<size_t>(l.ArgDb);
+        break;
+      case TKOp::Pont:
+        if (*l.Torespont) return false;
+        if ((++tPontDb & 1023) == 0 && tHivo->Megszakitas()) return false;
+        break;
+      case TKOp::Elojel: {
+        const TErtek& e = verem[sp - 1];
+        if ((e.Tip == tsEgesz && e.I == 0) || (e.Tip == tsValos && e.R == 0)) return false;
+        break;
+      }
+      case TKOp::Ugrik:
+        li = static_cast<size_t>(l.Cel);
+        break;
+      case TKOp::HamisUgrik: {
+        const TErtek& e = verem[--sp];
+        if (e.Tip != tsLogikai) return false;
+        if (e.I == 0) li = static_cast<size_t>(l.Cel);
+        break;
+      }
+      case TKOp::LokTarol:
+        --sp;
+        if (!NativTarolas(tKeret[l.Hely], static_cast<TAdatFajta>(l.Fajta), l.MaxHossz, verem[sp])) return false;
+        break;
+      case TKOp::ElemTarol1:
+      case TKOp::ElemTarol2:
+        if (!ElemTarolas(l, verem, sp)) return false;
+        break;
+      case TKOp::ForKezd:
+      case TKOp::ForLep:
+        if (!ForLepes(l, verem, sp, li)) return false;
+        break;
+      case TKOp::Vissza:
+        return true;
+      case TKOp::Felad:
+        return false;
       default: {
         --sp;
         TErtek& a = verem[sp - 1];
@@ -551,14 +626,21 @@ std::string ErtekSzoveg(const TErtek& e) {
 }
 
 
-KodKifHivasKezelo::KodKifHivasKezelo(THivasKezelo h, void* kornyezet) : elozo_(tKezelo), elozoKornyezet_(tKornyezet) {
-  tKezelo = h;
-  tKornyezet = kornyezet;
-}
+KodKifHivasKezelo::KodKifHivasKezelo(TKodKifHivo* h) : elozo_(tHivo) { tHivo = h; }
 
-KodKifHivasKezelo::~KodKifHivasKezelo() {
-  tKezelo = elozo_;
-  tKornyezet = elozoKornyezet_;
+KodKifHivasKezelo::~KodKifHivasKezelo() { tHivo = elozo_; }
+
+bool KodKifTorzsFuttatas(const TKodKif& torzs, TErtek& er) {
+  size_t sp = 0;
+  THely utolso;
+  TErtek* verem = Verem();
+  if (!Futtatas<false>(torzs, torzs.Lepesek.size(), verem, sp, utolso) || sp == 0) return false;
+  const TErtek& e = verem[sp - 1];
+  er.Tip = e.Tip;
+  er.I = e.I;
+  er.R = e.R;
+  if (e.Tip == tsSztring) er.S = e.S;
+  return true;
 }
 
 TLokalis* KodKifKeret(TLokalis* keret) {

@@ -81,22 +81,32 @@ bool KodKifErtek(const TKodKif& k, TErtek& e);
 // form, a string's character, an index out of range or not computable here).
 THely KodKifHivatkozas(const TKodKif& k);
 
-// Runs an own-function call for a compiled program: the callee module, its
-// argument values; true with the result, false to give up the evaluation.
-using THivasKezelo = bool (*)(void* kornyezet, int modul, const TErtek* argumentumok, int db, TErtek& eredmeny);
+// What a compiled program with own-function calls needs from the one who
+// runs it: the calls themselves, and for a function's body (see KodTorzs.h)
+// the element writes and a way to give up.
+class TKodKifHivo {
+ public:
+  virtual ~TKodKifHivo() = default;
+  // Runs own function modul on its argument values; true with the result,
+  // false to give up the evaluation.
+  virtual bool Hivas(int modul, const TErtek* argumentumok, int db, TErtek& eredmeny) = 0;
+  // Before a body writes the array element h.
+  virtual void ElemIras(const THely& h) = 0;
+  // Asked every 1024 statements of the bodies: true to give up.
+  virtual bool Megszakitas() = 0;
+};
 
-// Installs h (with its environment) for the evaluations on this thread while
-// it lives; the previous handler comes back after.
+// Installs h for the evaluations on this thread while it lives; the
+// previous one comes back after.
 class KodKifHivasKezelo {
  public:
-  KodKifHivasKezelo(THivasKezelo h, void* kornyezet);
+  explicit KodKifHivasKezelo(TKodKifHivo* h);
   ~KodKifHivasKezelo();
   KodKifHivasKezelo(const KodKifHivasKezelo&) = delete;
   KodKifHivasKezelo& operator=(const KodKifHivasKezelo&) = delete;
 
  private:
-  THivasKezelo elozo_;
-  void* elozoKornyezet_;
+  TKodKifHivo* elozo_;
 };
 
 // The analyser's text of a native value.

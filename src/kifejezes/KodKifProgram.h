@@ -22,6 +22,17 @@ enum class TKOp : uint8_t {
   Hivas,                                   // an own function (Modul) of ArgDb arguments
   ValtKonst,                               // variable V, then integer constant E, then operator Op2
   Lok, LokKonst,                           // Valt, ValtKonst on slot Hely of the current frame
+  // A function's body (KodTorzs.h); Cel is a step index.
+  Foglal,                                  // ArgDb stack entries for the for loops' bounds
+  Pont,                                    // a statement begins (its breakpoint flag: Torespont)
+  Elojel,                                  // the value on top must not be a zero (TKodKif::Elojeles)
+  Ugrik, HamisUgrik,                       // jump; pop a logical value, jump when false
+  LokTarol,                                // pop into slot Hely (a variable of kind Fajta, MaxHossz)
+  ElemTarol1, ElemTarol2,                  // pop the indexes, then the value, into an element of V
+  ForKezd,                                 // pop start, end, step: loop ArgDb on slot Hely, exit to Cel
+  ForLep,                                  // step loop ArgDb on slot Hely, exit to Cel
+  Vissza,                                  // the value on top is the function's result
+  Felad,                                   // give up (the body ran off its end)
 };
 
 inline bool Relacio(TKOp op) { return op >= TKOp::Egyenlo && op <= TKOp::NagyobbEgyenlo; }
@@ -34,6 +45,10 @@ struct TKLepes {
   int Modul = 0;                // Hivas
   int ArgDb = 0;                // Hivas
   int Hely = -1;                // Lok, LokKonst: the slot (V still names the variable)
+  int Cel = -1;                 // jumps
+  int MaxHossz = 0;             // LokTarol
+  uint8_t Fajta = 0;            // LokTarol: TAdatFajta
+  const bool* Torespont = nullptr;  // Pont
 };
 
 inline constexpr int64_t kLegkisebb = std::numeric_limits<int32_t>::min();

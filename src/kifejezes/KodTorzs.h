@@ -1,0 +1,61 @@
+#pragma once
+// A function's body compiled into one program: its statements' expressions
+// (compiled as KodKif.h says, with the function's simple variables read from
+// slots) and, between them, the statements themselves: stores into slots or
+// array elements, jumps, integer for loops and the return. The interpreter's
+// native calls (futtatas/NativHivas) build it and run it under their
+// TKodKifHivo, one activation per call, with no function call per
+// statement. Like any compiled program it gives up, with nothing of its own
+// to undo, wherever the analyser must answer; a breakpoint on a statement
+// and TKodKifHivo::Megszakitas give up too.
+#include <memory>
+#include <vector>
+
+#include "kifejezes/KodKif.h"
+
+enum class TAdatFajta : uint8_t;
+
+class TKodTorzsEpito {
+ public:
+  TKodTorzsEpito();
+  ~TKodTorzsEpito();
+
+  // The index of the next step: where a statement's code begins.
+  int Hely() const;
+  // Reserves the bounds of forDb integer for loops; the first step.
+  void Foglalas(int forDb);
+  // A statement begins; its breakpoint flag is read whenever it is reached.
+  void Pont(const bool* torespont);
+  // The value of k on the stack (k: a value program of the body's module).
+  void Kifejezes(const TKodKif& k);
+  // Pops the value into slot hely, a variable of kind fajta.
+  void LokTarolas(int hely, TAdatFajta fajta, int maxHossz);
+  // Pops the value into the element cel (a single element reference) names.
+  void ElemTarolas(const TKodKif& cel);
+  // Jumps; the target is set later (Javitas). Each returns its step's index.
+  int Ugras();
+  int HamisUgras();
+  // Pops start, end and step (their values pushed in that order) and
+  // begins loop forIndex on slot hely; ForLepes steps it. Both jump out when
+  // the loop is over.
+  int ForKezdes(int hely, int forIndex);
+  int ForLepes(int hely, int forIndex);
+  // The value on top is the result.
+  void Visszateres();
+  // The body gives up here.
+  void Feladas();
+  void Javitas(int lepes, int cel);
+  // The program; null when its evaluation stack would not fit.
+  std::shared_ptr<const TKodKif> Kesz();
+
+ private:
+  void Lep(int hatas);
+  std::shared_ptr<TKodKif> k_;
+  int mely_ = 0;
+  int foglalt_ = 0;
+  int legmelyebb_ = 0;
+};
+
+// Runs a body to its return; true with its result, false when the analyser
+// must answer. Only under a TKodKifHivo, inside its Hivas.
+bool KodKifTorzsFuttatas(const TKodKif& torzs, TErtek& er);
