@@ -11,6 +11,7 @@
 #include "felulet/Uzenetek.h"
 #include "futtatas/FajlUtasitas.h"
 #include "futtatas/Futtato.h"
+#include "futtatas/NativSzakasz.h"
 #include "futtatas/NativVegrehajtas.h"
 #include "futtatas/SzubrutinHivas.h"
 #include "futtatas/UCrt.h"

@@ -50,6 +50,7 @@ struct TKodSor {
 };
 
 class TNativHivasok;
+class TNativSzakaszok;
 
 class TFuttato : public TFuttatoSzolgaltatas {
  public:
@@ -84,6 +85,8 @@ class TFuttato : public TFuttatoSzolgaltatas {
   // the caller waiting before it is given up for the rest of the run.
   bool NativHivasEngedve = true;
   std::shared_ptr<TNativHivasok> NativHivasok;
+  // The modules' statements as native stretches run them (futtatas/NativSzakasz.h).
+  std::shared_ptr<TNativSzakaszok> NativSzakaszok;
   std::chrono::steady_clock::duration NativTurelem = std::chrono::milliseconds(250);
 
   // ---- parts owned here, implemented in their own units ----------------------

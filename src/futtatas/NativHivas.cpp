@@ -9,6 +9,7 @@
 #include "adat/UType.h"
 #include "adat/Valtozo.h"
 #include "futtatas/Futtato.h"
+#include "futtatas/NativSzakasz.h"
 #include "futtatas/NativVegrehajtas.h"
 #include "futtatas/Verem.h"
 #include "kifejezes/KodKif.h"
@@ -583,4 +584,7 @@ bool NativHivasosKif(TFuttato& f, TKifRek& r, bool kifKelle, TKifEredmenyRek& er
   return true;
 }
 
-void NativHivasAlaphelyzet(TFuttato& f) { f.NativHivasok.reset(); }
+void NativHivasAlaphelyzet(TFuttato& f) {
+  f.NativHivasok.reset();
+  NativSzakaszAlaphelyzet(f);
+}

@@ -95,15 +95,22 @@ bool EgeszFeltetel(TFuttato& f, TForUtasitas& u) {
   return true;
 }
 
-// True when the step was taken here; h then tells its fault, if any.
-bool EgeszLeptetes(TFuttato& f, TForUtasitas& u, TEgeszHiba& h) {
+bool EgeszLepes(TForUtasitas& u, TEgeszHiba& h, int& kov) {
   TEgeszAdat* a = EgeszCiklusValtozo(u);
   if (!a || !u.EgeszHatarok) return false;
   int64_t uj = 0;
   h = EgeszSzamitas(TEgeszMuvelet::Plusz, a->Adat, u.leI, uj);
   if (h != TEgeszHiba::Nincs) return true;
   a->Beallit(static_cast<int32_t>(uj));
-  f.Ugras((u.Novekvo ? a->Adat <= u.veI : a->Adat >= u.veI) ? u.KovUtSsz : u.KovUtSszHamis);
+  kov = (u.Novekvo ? a->Adat <= u.veI : a->Adat >= u.veI) ? u.KovUtSsz : u.KovUtSszHamis;
+  return true;
+}
+
+// True when the step was taken here; h then tells its fault, if any.
+bool EgeszLeptetes(TFuttato& f, TForUtasitas& u, TEgeszHiba& h) {
+  int kov = -1;
+  if (!EgeszLepes(u, h, kov)) return false;
+  if (h == TEgeszHiba::Nincs) f.Ugras(kov);
   return true;
 }
 
@@ -113,39 +120,4 @@ bool NativForLepes(TFuttato& f, TForUtasitas& u) {
   if (u.ElsoVegrehajtas || u.AktIndex <= 3 || u.Indul || !u.cv) return false;
   TEgeszHiba h = TEgeszHiba::Nincs;
   return EgeszLeptetes(f, u, h) && h == TEgeszHiba::Nincs;
-}
-
-long NativSzakasz(TFuttato& f, long maxLepes) {
-  if (f.AktUtKodIndex < 0 || f.AktUtKodIndex >= f.P.ModulDb()) return 0;
-  const auto& lista = f.P.Modulok[static_cast<size_t>(f.AktUtKodIndex)].Utasitasok;
-  long n = 0;
-  while (n < maxLepes) {
-    const int i = f.AktUtIndex;
-    if (i < 0 || i >= lista.Count()) break;
-    TUtasitas* u = lista.Obj(i);
-    bool kesz = false;
-    switch (u->Fajta) {
-      case TUtFajta::Ertekado: kesz = NativErtekadas(f, static_cast<TErtekadoUtasitas&>(*u)); break;
-      case TUtFajta::If:
-      case TUtFajta::ElseIf:
-      case TUtFajta::Else:
-      case TUtFajta::While:
-      case TUtFajta::Until: kesz = NativFeltetel(f, static_cast<TFeltetelesUtasitas&>(*u)); break;
-      case TUtFajta::ForEgesz: kesz = NativForLepes(f, static_cast<TForUtasitas&>(*u)); break;
-      case TUtFajta::Repeat:
-        f.Ugras(u->KovUtSsz);
-        kesz = true;
-        break;
-      default: break;
-    }
-    if (!kesz) break;
-    ++n;
-    ++f.LepesDb;
-    // What the run loop does between steps is its own: a stop request, the
-    // module's end, a breakpoint ahead.
-    if (f.FutasLeallitasKell || f.AktUtIndex < 0 || f.AktUtIndex >= lista.Count() ||
-        lista.Obj(f.AktUtIndex)->Torespont)
-      break;
-  }
-  return n;
 }

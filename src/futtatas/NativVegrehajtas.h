@@ -36,12 +36,7 @@ bool NativFeltetel(TFuttato& f, TFeltetelesUtasitas& u);
 // path must do them. A step past the range sets h and changes nothing.
 bool EgeszFeltetel(TFuttato& f, TForUtasitas& u);
 bool EgeszLeptetes(TFuttato& f, TForUtasitas& u, TEgeszHiba& h);
+// The same without the jump: kov is where the loop goes on.
+bool EgeszLepes(TForUtasitas& u, TEgeszHiba& h, int& kov);
 // The step and test of an integer for loop under way.
 bool NativForLepes(TFuttato& f, TForUtasitas& u);
-
-// Runs the current module's statements one after the other, at most
-// maxLepes of them, while each is one of the above and runs natively, each
-// counted as the step it is; stops before any other statement, at a stop
-// request, at the module's end and before a breakpoint. Returns the steps
-// taken. Only for a continuous run without step observers.
-long NativSzakasz(TFuttato& f, long maxLepes);
