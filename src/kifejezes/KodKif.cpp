@@ -391,6 +391,60 @@ bool ForLepes(const TKLepes& l, TErtek* verem, size_t& sp, size_t& li) {
   return true;
 }
 
+// Variable v's value into e, as a Valt step reads it.
+inline bool ValtOlvasas(const TValtozo* v, TErtek& e) {
+  const TAdat* a = v->Ertek();
+  if (a && a->Fajta() == TAdatFajta::Egesz && a->Definialt) {
+    e.Tip = tsEgesz;
+    e.I = static_cast<const TEgeszAdat*>(a)->Adat;
+    return e.I != kLegkisebb;
+  }
+  return KodKifOlvasas(a, e);
+}
+
+// The index in e replaced by the element of array a, as an Elem1 step does.
+template <bool HelyKell>
+inline bool Elem1Olvasas(TAdat* a, TErtek& e, THely& utolso) {
+  if (e.Tip != tsEgesz) return false;
+  // The common case inline: a defined element of a native integer array.
+  if (a && a->Fajta() == TAdatFajta::Egydimtomb && e.I >= 1) {
+    TElemTar& t = static_cast<TEgydimtombAdat*>(a)->Adat;
+    const size_t i = static_cast<size_t>(e.I - 1);
+    if (i < t.size() && t.Nativ() && t.ElemFajta() == TAdatFajta::Egesz && t.Allapot(i) == TElemTar::kErtek) {
+      const int32_t x = t.Egesz(i);
+      if (x == kLegkisebb) return false;
+      if constexpr (HelyKell) utolso = THely{nullptr, &t, i};
+      e.I = x;
+      return true;
+    }
+  }
+  const THely h = Elem(a, e.I, 1, false);
+  if constexpr (HelyKell) utolso = h;
+  return HelyOlvasas(h, e);
+}
+
+// a op b into a: integers and reals inline, the rest as Ketoperandusu.
+inline bool BinarisMuvelet(TKOp op, TErtek& a, const TErtek& b) {
+  if (a.Tip == tsEgesz && b.Tip == tsEgesz) {
+    if (op == TKOp::Plusz || op == TKOp::Minusz || op == TKOp::Szor) {
+      // Operands of 32 bits: the 64-bit result is exact; the range's lower end is refused as below.
+      const int64_t r = op == TKOp::Plusz ? a.I + b.I : (op == TKOp::Minusz ? a.I - b.I : a.I * b.I);
+      if (r <= kLegkisebb || r > std::numeric_limits<int32_t>::max()) return false;
+      a.I = r;
+      return true;
+    }
+    if (Relacio(op)) {
+      a.I = Hasonlitas(op, a.I < b.I ? -1 : (a.I > b.I ? 1 : 0)) ? 1 : 0;
+      a.Tip = tsLogikai;
+      return true;
+    }
+  } else if (Szam(a) && Szam(b) && op >= TKOp::Szor && op <= TKOp::Minusz && op != TKOp::Div && op != TKOp::Mod) {
+    // A real among the operands, or a division: real arithmetic.
+    return ValosMuvelet(op, Valos(a), Valos(b), a);
+  }
+  return Ketoperandusu(op, a, b, a);
+}
+
 template <bool HelyKell>
 bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utolso) {
   sp = 0;
@@ -479,27 +533,24 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
         if (!Ketoperandusu(l.Op2, e, l.E, e)) return false;
         break;
       }
-      case TKOp::Elem1: {
-        TErtek& e = verem[sp - 1];
-        if (e.Tip != tsEgesz) return false;
-        TAdat* a = l.V->Ertek();
-        // The common case inline: a defined element of a native integer array.
-        if (a && a->Fajta() == TAdatFajta::Egydimtomb && e.I >= 1) {
-          TElemTar& t = static_cast<TEgydimtombAdat*>(a)->Adat;
-          const size_t i = static_cast<size_t>(e.I - 1);
-          if (i < t.size() && t.Nativ() && t.ElemFajta() == TAdatFajta::Egesz && t.Allapot(i) == TElemTar::kErtek) {
-            const int32_t x = t.Egesz(i);
-            if (x == kLegkisebb) return false;
-            if constexpr (HelyKell) utolso = THely{nullptr, &t, i};
-            e.I = x;
-            break;
-          }
-        }
-        const THely h = Elem(a, e.I, 1, false);
-        if constexpr (HelyKell) utolso = h;
-        if (!HelyOlvasas(h, e)) return false;
+      case TKOp::Elem1:
+        if (!Elem1Olvasas<HelyKell>(l.V->Ertek(), verem[sp - 1], utolso)) return false;
+        break;
+      // The fused steps appear only in value programs, where the last value
+      // object read is not asked for.
+      case TKOp::ElemValt: {
+        TErtek& e = verem[sp++];
+        if (!ValtOlvasas(l.V2, e) || !Elem1Olvasas<false>(l.V->Ertek(), e, utolso)) return false;
         break;
       }
+      case TKOp::MuvValt: {
+        TErtek& b = verem[sp];
+        if (!ValtOlvasas(l.V, b) || !BinarisMuvelet(l.Op2, verem[sp - 1], b)) return false;
+        break;
+      }
+      case TKOp::MuvKonst:
+        if (!BinarisMuvelet(l.Op2, verem[sp - 1], l.E)) return false;
+        break;
       case TKOp::Elem2: {
         --sp;
         if (verem[sp - 1].Tip != tsEgesz || verem[sp].Tip != tsEgesz) return false;
@@ -578,26 +629,9 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
         return true;
       case TKOp::Felad:
         return false;
-      default: {
+      default:
         --sp;
-        TErtek& a = verem[sp - 1];
-        const TErtek& b = verem[sp];
-        if (a.Tip == tsEgesz && b.Tip == tsEgesz) {
-          if (l.Op == TKOp::Plusz || l.Op == TKOp::Minusz || l.Op == TKOp::Szor) {
-            // Operands of 32 bits: the 64-bit result is exact; the range's lower end is refused as below.
-            const int64_t r = l.Op == TKOp::Plusz ? a.I + b.I : (l.Op == TKOp::Minusz ? a.I - b.I : a.I * b.I);
-            if (r <= kLegkisebb || r > std::numeric_limits<int32_t>::max()) return false;
-            a.I = r;
-            break;
-          }
-          if (Relacio(l.Op)) {
-            a.I = Hasonlitas(l.Op, a.I < b.I ? -1 : (a.I > b.I ? 1 : 0)) ? 1 : 0;
-            a.Tip = tsLogikai;
-            break;
-          }
-        }
-        if (!Ketoperandusu(l.Op, a, b, a)) return false;
-      }
+        if (!BinarisMuvelet(l.Op, verem[sp - 1], verem[sp])) return false;
     }
   }
   return true;

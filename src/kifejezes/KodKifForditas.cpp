@@ -491,12 +491,43 @@ void Osszevonas(std::vector<TKLepes>& v) {
   v = std::move(ki);
 }
 
+// In a value program, a variable read as an index, and a variable or a
+// constant as the right operand of an operator, fuse with the step they
+// feed: one step less to dispatch, one value less on the stack.
+void Tomorites(std::vector<TKLepes>& v) {
+  std::vector<TKLepes> ki;
+  ki.reserve(v.size());
+  for (size_t i = 0; i < v.size(); ++i) {
+    const bool van = i + 1 < v.size();
+    if (van && v[i].Op == TKOp::Valt && v[i + 1].Op == TKOp::Elem1) {
+      TKLepes l = v[i + 1];
+      l.Op = TKOp::ElemValt;
+      l.V2 = v[i].V;
+      ki.push_back(std::move(l));
+      ++i;
+      continue;
+    }
+    if (van && Binaris(v[i + 1].Op) &&
+        (v[i].Op == TKOp::Valt || (v[i].Op == TKOp::Ertek && v[i].E.Tip != tsSztring))) {
+      TKLepes l = v[i];
+      l.Op = v[i].Op == TKOp::Valt ? TKOp::MuvValt : TKOp::MuvKonst;
+      l.Op2 = v[i + 1].Op;
+      ki.push_back(std::move(l));
+      ++i;
+      continue;
+    }
+    ki.push_back(std::move(v[i]));
+  }
+  v = std::move(ki);
+}
+
 std::shared_ptr<const TKodKif> Forditas(const TKornyezet& p, std::string_view kif, int kodIndex, bool hivasok) {
   if (kodIndex < 0 || kodIndex >= p.ModulDb()) return nullptr;
   auto k = std::make_shared<TKodKif>();
   TFordito f(p, kif, kodIndex, *k, hivasok);
   if (!f.Forditas()) return nullptr;
   Osszevonas(k->Lepesek);
+  if (!k->EgyHiv) Tomorites(k->Lepesek);
   if (k->EgyHiv) {
     k->TipLeir = HivatkozasTipLeir(p, k->Lepesek.back());
     const TKLepes& l = k->Lepesek.back();
@@ -519,6 +550,31 @@ std::shared_ptr<const TKodKif> KodKifForditasHivasokkal(const TKornyezet& p, std
 
 std::shared_ptr<const TKodKif> KodKifLokalisan(const TKodKif& k, const std::vector<const TValtozo*>& valtozok) {
   auto ki = std::make_shared<TKodKif>(k);
+  auto lokalis = [&](const TValtozo* v) { return std::find(valtozok.begin(), valtozok.end(), v) != valtozok.end(); };
+  // A fused read of a slot's variable comes apart: the slot is read on its own.
+  std::vector<TKLepes> szet;
+  for (const TKLepes& l : ki->Lepesek) {
+    if (l.Op == TKOp::ElemValt && lokalis(l.V2)) {
+      TKLepes o;
+      o.Op = TKOp::Valt;
+      o.V = l.V2;
+      szet.push_back(o);
+      TKLepes e = l;
+      e.Op = TKOp::Elem1;
+      e.V2 = nullptr;
+      szet.push_back(e);
+    } else if (l.Op == TKOp::MuvValt && lokalis(l.V)) {
+      TKLepes o = l;
+      o.Op = TKOp::Valt;
+      szet.push_back(o);
+      TKLepes m;
+      m.Op = l.Op2;
+      szet.push_back(m);
+    } else {
+      szet.push_back(l);
+    }
+  }
+  ki->Lepesek = std::move(szet);
   for (TKLepes& l : ki->Lepesek) {
     if (l.Op != TKOp::Valt && l.Op != TKOp::ValtKonst) continue;
     const auto it = std::find(valtozok.begin(), valtozok.end(), l.V);
@@ -537,6 +593,8 @@ void KodKifHivottak(const TKodKif& k, std::vector<int>& modulok) {
 }
 
 void KodKifValtozok(const TKodKif& k, std::vector<const TValtozo*>& valtozok) {
-  for (const TKLepes& l : k.Lepesek)
+  for (const TKLepes& l : k.Lepesek) {
+    if (l.V2) valtozok.push_back(l.V2);
     if (l.V) valtozok.push_back(l.V);
+  }
 }

@@ -22,6 +22,10 @@ enum class TKOp : uint8_t {
   Hivas,                                   // an own function (Modul) of ArgDb arguments
   ValtKonst,                               // variable V, then integer constant E, then operator Op2
   Lok, LokKonst,                           // Valt, ValtKonst on slot Hely of the current frame
+  // Fused steps of value programs (never of a single reference):
+  ElemValt,                                // Valt V2, then Elem1 V
+  MuvValt,                                 // Valt V, then the operator Op2
+  MuvKonst,                                // Ertek E (not a string), then the operator Op2
   // A function's body (KodTorzs.h); Cel is a step index.
   Foglal,                                  // ArgDb stack entries for the for loops' bounds
   Pont,                                    // a statement begins (its breakpoint flag: Torespont)
@@ -36,12 +40,15 @@ enum class TKOp : uint8_t {
 };
 
 inline bool Relacio(TKOp op) { return op >= TKOp::Egyenlo && op <= TKOp::NagyobbEgyenlo; }
+// An operator of two operands.
+inline bool Binaris(TKOp op) { return (op >= TKOp::Szor && op <= TKOp::Or) || Relacio(op); }
 
 struct TKLepes {
   TKOp Op = TKOp::Ertek;
   TKOp Op2 = TKOp::Ertek;       // ValtKonst: + - * or a relation
   TErtek E;                     // Ertek: the literal or constant
   const TValtozo* V = nullptr;  // Valt, Elem1, Elem2
+  const TValtozo* V2 = nullptr; // ElemValt: the index
   int Modul = 0;                // Hivas
   int ArgDb = 0;                // Hivas
   int Hely = -1;                // Lok, LokKonst: the slot (V still names the variable)

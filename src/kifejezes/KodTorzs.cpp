@@ -13,7 +13,10 @@ int Hatas(const TKLepes& l) {
     case TKOp::Valt:
     case TKOp::ValtKonst:
     case TKOp::Lok:
-    case TKOp::LokKonst: return 1;
+    case TKOp::LokKonst:
+    case TKOp::ElemValt: return 1;
+    case TKOp::MuvValt:
+    case TKOp::MuvKonst: return 0;
     case TKOp::Elem2:
     case TKOp::Pos: return -1;
     case TKOp::Copy: return -2;
