@@ -438,6 +438,10 @@ inline bool BinarisMuvelet(TKOp op, TErtek& a, const TErtek& b) {
       a.Tip = tsLogikai;
       return true;
     }
+    if (op == TKOp::Div || op == TKOp::Mod) {
+      const TEgeszMuvelet m = op == TKOp::Div ? TEgeszMuvelet::Div : TEgeszMuvelet::Mod;
+      return EgeszSzamitas(m, a.I, b.I, a.I) == TEgeszHiba::Nincs && a.I != kLegkisebb;
+    }
   } else if (Szam(a) && Szam(b) && op >= TKOp::Szor && op <= TKOp::Minusz && op != TKOp::Div && op != TKOp::Mod) {
     // A real among the operands, or a division: real arithmetic.
     return ValosMuvelet(op, Valos(a), Valos(b), a);
@@ -696,6 +700,7 @@ bool KodKifErtek(const TKodKif& k, TErtek& e) {
 
 THely KodKifHivatkozas(const TKodKif& k) {
   if (!k.EgyHiv || k.Lepesek.empty()) return {};
+  if (k.Lepesek.size() == 1 && k.Lepesek[0].Op == TKOp::Valt) return THely{k.Lepesek[0].V->Ertek(), nullptr, 0};
   // T[I], the most common target, without the evaluator.
   if (k.Lepesek.size() == 2 && k.Lepesek[0].Op == TKOp::Valt && k.Lepesek[1].Op == TKOp::Elem1) {
     const TAdat* i = k.Lepesek[0].V->Ertek();
