@@ -273,9 +273,10 @@ bool TNativHivasok::UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt
       KodKifValtozok(*cel, v);
       const TAdat* a = v.back()->Ertek();
       if (a->Fajta() == TAdatFajta::Egydimtomb || a->Fajta() == TAdatFajta::Ketdimtomb) {
+        // An element; a whole array is the text path's.
         n.Cel = helyi(cel);
         n.CelElem = true;
-        return true;
+        return KodKifElemHivatkozas(*cel);
       }
       n.CelHely = HelyKeres(m, a);
       return n.CelHely >= 0 && KodKifEgyValtozo(*cel);

@@ -8,6 +8,7 @@
 #include "futtatas/Futtato.h"
 #include "futtatas/NativVegrehajtas.h"
 #include "kifejezes/KodKif.h"
+#include "kifejezes/KodTorzs.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"
 
@@ -18,11 +19,9 @@ enum class TSzFajta : uint8_t { Nincs, Ertekadas, Feltetel, Else, Repeat, ForLep
 // A statement as a stretch runs it.
 struct TSzUt {
   TSzFajta Fajta = TSzFajta::Nincs;
-  TUtasitas* U = nullptr;
   const TKodKif* Kif = nullptr;  // the value or the condition (null: the logical literal Logikai)
   const TKodKif* Cel = nullptr;  // the assignment's target
   bool Logikai = false;
-  int Kov = -1, KovHamis = -1;
 };
 
 bool LogikaiLiteral(const TKifRek& r, bool& ertek) {
@@ -33,27 +32,24 @@ bool LogikaiLiteral(const TKifRek& r, bool& ertek) {
 
 TSzUt Elokeszites(TFuttato& f, TUtasitas& u) {
   TSzUt s;
-  s.U = &u;
-  s.Kov = u.KovUtSsz;
   switch (u.Fajta) {
     case TUtFajta::Ertekado: {
       auto& e = static_cast<TErtekadoUtasitas&>(u);
       if (e.RekordErtekadas || e.ValtHiv.size() != 1) break;
       s.Cel = KifRekKod(f, e.ValtHiv[0]);
       s.Kif = KifRekKod(f, e.KifRek);
-      if (s.Cel && (s.Kif || LogikaiLiteral(e.KifRek, s.Logikai))) s.Fajta = TSzFajta::Ertekadas;
+      if (s.Cel && (KodKifEgyValtozo(*s.Cel) || KodKifElemHivatkozas(*s.Cel)) &&
+          (s.Kif || LogikaiLiteral(e.KifRek, s.Logikai)))
+        s.Fajta = TSzFajta::Ertekadas;
       break;
     }
     case TUtFajta::If:
     case TUtFajta::ElseIf:
     case TUtFajta::While:
-    case TUtFajta::Until: {
-      auto& c = static_cast<TFeltetelesUtasitas&>(u);
-      s.KovHamis = c.KovUtSszHamis;
-      s.Kif = KifRekKod(f, c.FeltRek);
+    case TUtFajta::Until:
+      s.Kif = KifRekKod(f, static_cast<TFeltetelesUtasitas&>(u).FeltRek);
       if (s.Kif) s.Fajta = TSzFajta::Feltetel;
       break;
-    }
     case TUtFajta::Else: s.Fajta = TSzFajta::Else; break;
     case TUtFajta::Repeat: s.Fajta = TSzFajta::Repeat; break;
     case TUtFajta::ForEgesz: s.Fajta = TSzFajta::ForLepes; break;
@@ -62,116 +58,161 @@ TSzUt Elokeszites(TFuttato& f, TUtasitas& u) {
   return s;
 }
 
+// The step of an integer for loop under way (adat: its statement): 1 when
+// it goes on into its body, 2 when it is over, 0 when the dispatcher must
+// take it.
+int ForFolytatas(void* adat) {
+  auto& u = *static_cast<TForUtasitas*>(adat);
+  if (u.AktIndex <= 3 || u.Indul || !u.cv) return 0;
+  TEgeszHiba h = TEgeszHiba::Nincs;
+  int kov = -1;
+  if (!EgeszLepes(u, h, kov) || h != TEgeszHiba::Nincs) return 0;
+  return kov == u.KovUtSsz ? 1 : 2;
+}
+
+// Arriving at for statement ide from honnan starts it afresh (as the
+// dispatcher's jump decides) rather than continuing it.
+bool ForUjra(const TLista<TUtasitas>& lista, int ide, int honnan) {
+  if (honnan < ide) return true;
+  if (honnan > ide) return !(lista.Obj(honnan)->Melyseg > lista.Obj(ide)->Melyseg);
+  return false;
+}
+
 }  // namespace
 
-class TNativSzakaszok {
- public:
-  // The table of module m, prepared at its first use.
-  const std::vector<TSzUt>& Tabla(TFuttato& f, int m) {
-    if (Modulok.size() <= static_cast<size_t>(m)) Modulok.resize(static_cast<size_t>(m) + 1);
-    auto& t = Modulok[static_cast<size_t>(m)];
-    if (!t) {
-      t = std::make_unique<std::vector<TSzUt>>();
-      const auto& lista = f.P.Modulok[static_cast<size_t>(m)].Utasitasok;
-      t->reserve(static_cast<size_t>(lista.Count()));
-      for (int i = 0; i < lista.Count(); ++i) t->push_back(Elokeszites(f, *lista.Obj(i)));
-    }
-    return *t;
-  }
-
- private:
-  std::vector<std::unique_ptr<std::vector<TSzUt>>> Modulok;
+// A module's statements as one program: each native statement's code begins
+// with its statement point; a jump to anything else ends the stretch there.
+struct TSzakaszProgram {
+  std::shared_ptr<const TKodKif> Program;
+  std::vector<TSzFajta> Fajtak;
+  std::vector<int> Kezdet;     // a statement's code
+  std::vector<int> Folytatas;  // a for loop's step
 };
 
 namespace {
 
-// Arriving at for statement ide from honnan starts it afresh (as the
-// dispatcher's jump decides) rather than continuing it.
-bool ForUjra(const std::vector<TSzUt>& t, int ide, int honnan) {
-  if (honnan < ide) return true;
-  if (honnan > ide) return !(t[static_cast<size_t>(honnan)].U->Melyseg > t[static_cast<size_t>(ide)].U->Melyseg);
-  return false;
-}
-
-// Runs statement i; kov is where control goes. False when it must be left
-// to the dispatcher (nothing changed then). friss: control has just arrived.
-bool Vegrehajtas(const std::vector<TSzUt>& t, int i, int honnan, TErtek& e, int& kov) {
-  const TSzUt& s = t[static_cast<size_t>(i)];
-  TUtasitas& u = *s.U;
-  // The first statement of a stretch is the dispatcher's; it must be fresh.
-  const bool friss = honnan >= 0 || u.ElsoVegrehajtas;
-  switch (s.Fajta) {
-    case TSzFajta::Ertekadas: {
-      if (!friss) return false;
-      if (s.Kif) {
-        if (!KodKifErtek(*s.Kif, e)) return false;
-      } else {
-        e.Tip = tsLogikai;
-        e.I = s.Logikai ? 1 : 0;
-      }
-      if (!NativTarolas(KodKifHivatkozas(*s.Cel), e)) return false;
-      auto& a = static_cast<TErtekadoUtasitas&>(u);
-      a.ElsoVegrehajtas = false;
-      a.AktIndex = 2;
-      a.VanJobbOldal = true;
-      kov = s.Kov;
-      return true;
+std::unique_ptr<TSzakaszProgram> Forditas(TFuttato& f, int m) {
+  auto& lista = f.P.Modulok[static_cast<size_t>(m)].Utasitasok;
+  const int n = lista.Count();
+  auto sz = std::make_unique<TSzakaszProgram>();
+  sz->Fajtak.resize(static_cast<size_t>(n));
+  sz->Kezdet.assign(static_cast<size_t>(n), -1);
+  sz->Folytatas.assign(static_cast<size_t>(n), -1);
+  TKodTorzsEpito b;
+  struct TJavitas {
+    int Lepes, Cel, Honnan;
+  };
+  std::vector<TJavitas> javitasok;
+  auto ugras = [&](int lepes, int cel, int honnan) { javitasok.push_back({lepes, cel, honnan}); };
+  std::vector<int> kilepes(static_cast<size_t>(n) + 1, -1);  // the exit to statement i (index n: the end)
+  auto kilepesHely = [&](int i) {
+    int& k = kilepes[i < 0 || i >= n ? static_cast<size_t>(n) : static_cast<size_t>(i)];
+    if (k < 0) {
+      k = b.Hely();
+      b.Kilepes(i < 0 || i >= n ? -1 : i);
     }
-    case TSzFajta::Feltetel:
-      if (!friss || !KodKifErtek(*s.Kif, e) || e.Tip != tsLogikai) return false;
-      u.ElsoVegrehajtas = false;
-      kov = e.I != 0 ? s.Kov : s.KovHamis;
-      return true;
-    case TSzFajta::Else:
-      if (!friss) return false;
-      u.ElsoVegrehajtas = false;
-      kov = s.Kov;
-      return true;
-    case TSzFajta::Repeat:
-      kov = s.Kov;
-      return true;
-    case TSzFajta::ForLepes: {
-      // Only a loop under way continued from the end of its own body.
-      if (honnan >= 0 ? ForUjra(t, i, honnan) : u.ElsoVegrehajtas) return false;
-      auto& fu = static_cast<TForUtasitas&>(u);
-      if (fu.AktIndex <= 3 || fu.Indul || !fu.cv) return false;
-      TEgeszHiba h = TEgeszHiba::Nincs;
-      return EgeszLepes(fu, h, kov) && h == TEgeszHiba::Nincs;
+    return k;
+  };
+  for (int i = 0; i < n; ++i) {
+    TUtasitas& u = *lista.Obj(i);
+    const TSzUt s = Elokeszites(f, u);
+    sz->Fajtak[static_cast<size_t>(i)] = s.Fajta;
+    if (s.Fajta == TSzFajta::Nincs) continue;
+    int& kezdet = s.Fajta == TSzFajta::ForLepes ? sz->Folytatas[static_cast<size_t>(i)] : sz->Kezdet[static_cast<size_t>(i)];
+    kezdet = b.Hely();
+    b.SzakaszPont(i, &u.Torespont);
+    switch (s.Fajta) {
+      case TSzFajta::Ertekadas:
+        if (s.Kif) {
+          b.Kifejezes(*s.Kif);
+        } else {
+          // The logical literal as a one-step value program.
+          b.Kifejezes(KodKifLogikai(s.Logikai));
+        }
+        if (KodKifEgyValtozo(*s.Cel)) b.Tarolas(KodKifValtozo(*s.Cel));
+        else b.ElemTarolas(*s.Cel);
+        break;
+      case TSzFajta::Feltetel:
+        b.Kifejezes(*s.Kif);
+        ugras(b.HamisUgras(), static_cast<TFeltetelesUtasitas&>(u).KovUtSszHamis, i);
+        break;
+      case TSzFajta::ForLepes:
+        ugras(b.Kulso(&ForFolytatas, &u), static_cast<TForUtasitas&>(u).KovUtSszHamis, i);
+        break;
+      default:
+        break;
     }
-    default:
-      return false;
+    ugras(b.Ugras(), u.KovUtSsz, i);
   }
+  for (const TJavitas& j : javitasok) {
+    int cel = -1;
+    if (j.Cel >= 0 && j.Cel < n) {
+      const size_t c = static_cast<size_t>(j.Cel);
+      if (sz->Fajtak[c] == TSzFajta::ForLepes) {
+        if (!ForUjra(lista, j.Cel, j.Honnan)) cel = sz->Folytatas[c];
+      } else {
+        cel = sz->Kezdet[c];
+      }
+    }
+    b.Javitas(j.Lepes, cel >= 0 ? cel : kilepesHely(j.Cel));
+  }
+  sz->Program = b.Kesz();
+  return sz;
 }
 
 }  // namespace
 
+class TNativSzakaszok {
+ public:
+  // The program of module m, made at its first use.
+  const TSzakaszProgram& Program(TFuttato& f, int m) {
+    if (Modulok.size() <= static_cast<size_t>(m)) Modulok.resize(static_cast<size_t>(m) + 1);
+    auto& p = Modulok[static_cast<size_t>(m)];
+    if (!p) p = Forditas(f, m);
+    return *p;
+  }
+
+ private:
+  std::vector<std::unique_ptr<TSzakaszProgram>> Modulok;
+};
+
 long NativSzakasz(TFuttato& f, long maxLepes) {
   const int m = f.AktUtKodIndex;
-  if (m < 0 || m >= f.P.ModulDb()) return 0;
+  const int i = f.AktUtIndex;
+  if (m < 0 || m >= f.P.ModulDb() || maxLepes <= 0) return 0;
   if (!f.NativSzakaszok) f.NativSzakaszok = std::make_shared<TNativSzakaszok>();
-  const std::vector<TSzUt>& t = f.NativSzakaszok->Tabla(f, m);
-  const int db = static_cast<int>(t.size());
-  thread_local TErtek e;
-  long n = 0;
-  int i = f.AktUtIndex, honnan = -1;
-  while (n < maxLepes && i >= 0 && i < db) {
-    int kov = -1;
-    if (!Vegrehajtas(t, i, honnan, e, kov)) break;
-    ++n;
-    ++f.LepesDb;
-    honnan = i;
-    i = kov;
-    // What the run loop does between steps is its own: a stop request, the
-    // module's end, a breakpoint ahead.
-    if (f.FutasLeallitasKell || i < 0 || i >= db || t[static_cast<size_t>(i)].U->Torespont) break;
+  const TSzakaszProgram& sz = f.NativSzakaszok->Program(f, m);
+  if (!sz.Program || i < 0 || i >= static_cast<int>(sz.Fajtak.size())) return 0;
+  // The first statement is the dispatcher's: it must be fresh, or a for
+  // loop under way.
+  const TSzFajta fajta = sz.Fajtak[static_cast<size_t>(i)];
+  const TUtasitas& u = *f.P.Modulok[static_cast<size_t>(m)].Utasitasok.Obj(i);
+  int kezdet = -1;
+  switch (fajta) {
+    case TSzFajta::Nincs: return 0;
+    case TSzFajta::Repeat: kezdet = sz.Kezdet[static_cast<size_t>(i)]; break;
+    case TSzFajta::ForLepes:
+      if (u.ElsoVegrehajtas) return 0;
+      kezdet = sz.Folytatas[static_cast<size_t>(i)];
+      break;
+    default:
+      if (!u.ElsoVegrehajtas) return 0;
+      kezdet = sz.Kezdet[static_cast<size_t>(i)];
+      break;
   }
-  if (n > 0) {
+  TSzakaszAllapot a;
+  a.Max = maxLepes;
+  a.Leallitas = &f.FutasLeallitasKell;
+  KodKifSzakaszFuttatas(*sz.Program, kezdet, a);
+  if (a.Db > 0) {
     // Control arrives where the stretch stopped, as the dispatcher's jump
     // from the last statement run would bring it.
-    f.AktUtIndex = honnan;
-    f.Ugras(i);
+    f.LepesDb += a.Db;
+    const bool kilepett = a.Kilep >= -1;
+    f.AktUtIndex = kilepett ? a.Honnan : a.Elozo;
+    f.Ugras(kilepett ? a.Kilep : a.Akt);
   }
-  return n;
+  return a.Db;
 }
 
 void NativSzakaszAlaphelyzet(TFuttato& f) { f.NativSzakaszok.reset(); }

@@ -311,7 +311,8 @@ thread_local std::vector<TErtek> tVeremTar(kVeremHossz * kMaxSzint);
 thread_local size_t tSzint = 0;
 thread_local TKodKifHivo* tHivo = nullptr;
 thread_local TLokalis* tKeret = nullptr;
-thread_local unsigned tPontDb = 0;  // statements of bodies, for TKodKifHivo::Megszakitas
+thread_local unsigned tPontDb = 0;
+thread_local TSzakaszAllapot* tSzakasz = nullptr;  // statements of bodies, for TKodKifHivo::Megszakitas
 
 // A slot read as KodKifOlvasas reads the value object it stands for.
 bool LokOlvasas(const TLokalis& s, TErtek& e) {
@@ -359,7 +360,7 @@ bool ElemTarolas(const TKLepes& l, TErtek* verem, size_t& sp) {
   if (i1.Tip != tsEgesz || i2.Tip != tsEgesz) return false;
   const THely h = Elem(l.V->Ertek(), i1.I, ketdim ? i2.I : 1, ketdim);
   if (h.Ures()) return false;
-  tHivo->ElemIras(h);
+  if (tHivo) tHivo->ElemIras(h);  // a stretch has none: nothing is undone there
   return NativTarolas(h, verem[sp]);
 }
 
@@ -450,9 +451,8 @@ inline bool BinarisMuvelet(TKOp op, TErtek& a, const TErtek& b) {
 }
 
 template <bool HelyKell>
-bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utolso) {
+bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utolso, size_t li = 0) {
   sp = 0;
-  size_t li = 0;
   while (li < n) {
     const TKLepes& l = k.Lepesek[li++];
     switch (l.Op) {
@@ -633,6 +633,37 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
         return true;
       case TKOp::Felad:
         return false;
+      case TKOp::SzPont: {
+        TSzakaszAllapot& a = *tSzakasz;
+        if (a.Akt >= 0) {
+          ++a.Db;
+          if (a.Db >= a.Max || *a.Leallitas || *l.Torespont) {
+            a.Kilep = l.Hely;
+            a.Honnan = a.Akt;
+            return false;
+          }
+        }
+        a.Elozo = a.Akt;
+        a.Akt = l.Hely;
+        break;
+      }
+      case TKOp::Kilep: {
+        TSzakaszAllapot& a = *tSzakasz;
+        if (a.Akt >= 0) ++a.Db;
+        a.Kilep = l.Hely;
+        a.Honnan = a.Akt;
+        return false;
+      }
+      case TKOp::Tarol:
+        --sp;
+        if (!NativTarolas(l.V->Ertek(), verem[sp])) return false;
+        break;
+      case TKOp::Kulso: {
+        const int r = l.Fgv(l.Adat);
+        if (r == 0) return false;
+        if (r == 2) li = static_cast<size_t>(l.Cel);
+        break;
+      }
       default:
         --sp;
         if (!BinarisMuvelet(l.Op, verem[sp - 1], verem[sp])) return false;
@@ -667,6 +698,15 @@ std::string ErtekSzoveg(const TErtek& e) {
 KodKifHivasKezelo::KodKifHivasKezelo(TKodKifHivo* h) : elozo_(tHivo) { tHivo = h; }
 
 KodKifHivasKezelo::~KodKifHivasKezelo() { tHivo = elozo_; }
+
+void KodKifSzakaszFuttatas(const TKodKif& program, int kezdet, TSzakaszAllapot& a) {
+  TSzakaszAllapot* elozo = tSzakasz;
+  tSzakasz = &a;
+  size_t sp = 0;
+  THely utolso;
+  Futtatas<false>(program, program.Lepesek.size(), Verem(), sp, utolso, static_cast<size_t>(kezdet));
+  tSzakasz = elozo;
+}
 
 bool KodKifTorzsFuttatas(const TKodKif& torzs, TErtek& er) {
   size_t sp = 0;

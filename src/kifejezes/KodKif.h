@@ -61,6 +61,12 @@ TLokalis* KodKifKeret(TLokalis* keret);
 
 // The program is a lone variable (no index, no character of a string).
 bool KodKifEgyValtozo(const TKodKif& k);
+// The program is a single reference to an array element.
+bool KodKifElemHivatkozas(const TKodKif& k);
+// The variable of a lone-variable program (KodKifEgyValtozo).
+const TValtozo* KodKifValtozo(const TKodKif& k);
+// The value program of a logical literal.
+const TKodKif& KodKifLogikai(bool ertek);
 
 // The own functions a compiled program calls (module indexes, repeats kept).
 void KodKifHivottak(const TKodKif& k, std::vector<int>& modulok);

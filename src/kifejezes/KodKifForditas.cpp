@@ -587,6 +587,31 @@ std::shared_ptr<const TKodKif> KodKifLokalisan(const TKodKif& k, const std::vect
 
 bool KodKifEgyValtozo(const TKodKif& k) { return k.Lepesek.size() == 1 && k.Lepesek[0].Op == TKOp::Valt; }
 
+const TValtozo* KodKifValtozo(const TKodKif& k) { return k.Lepesek.front().V; }
+
+namespace {
+
+TKodKif LogikaiProgram(bool ertek) {
+  TKodKif k;
+  TKLepes l;
+  l.E.Tip = tsLogikai;
+  l.E.I = ertek ? 1 : 0;
+  k.Lepesek.push_back(l);
+  return k;
+}
+
+}  // namespace
+
+const TKodKif& KodKifLogikai(bool ertek) {
+  static const TKodKif kHamis = LogikaiProgram(false), kIgaz = LogikaiProgram(true);
+  return ertek ? kIgaz : kHamis;
+}
+
+bool KodKifElemHivatkozas(const TKodKif& k) {
+  return k.EgyHiv && !k.Lepesek.empty() &&
+         (k.Lepesek.back().Op == TKOp::Elem1 || k.Lepesek.back().Op == TKOp::Elem2);
+}
+
 void KodKifHivottak(const TKodKif& k, std::vector<int>& modulok) {
   for (const TKLepes& l : k.Lepesek)
     if (l.Op == TKOp::Hivas) modulok.push_back(l.Modul);

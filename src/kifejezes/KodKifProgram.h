@@ -37,6 +37,11 @@ enum class TKOp : uint8_t {
   ForLep,                                  // step loop ArgDb on slot Hely, exit to Cel
   Vissza,                                  // the value on top is the function's result
   Felad,                                   // give up (the body ran off its end)
+  // A stretch of statements (KodTorzs.h):
+  SzPont,                                  // statement Hely begins (its breakpoint flag: Torespont)
+  Kilep,                                   // the stretch ends, arriving at statement Hely
+  Tarol,                                   // pop into the value object of V
+  Kulso,                                   // Fgv(Adat): 0 give up, 1 go on, 2 jump to Cel
 };
 
 inline bool Relacio(TKOp op) { return op >= TKOp::Egyenlo && op <= TKOp::NagyobbEgyenlo; }
@@ -55,7 +60,9 @@ struct TKLepes {
   int Cel = -1;                 // jumps
   int MaxHossz = 0;             // LokTarol
   uint8_t Fajta = 0;            // LokTarol: TAdatFajta
-  const bool* Torespont = nullptr;  // Pont
+  const bool* Torespont = nullptr;  // Pont, SzPont
+  int (*Fgv)(void*) = nullptr;      // Kulso
+  void* Adat = nullptr;             // Kulso
 };
 
 inline constexpr int64_t kLegkisebb = std::numeric_limits<int32_t>::min();

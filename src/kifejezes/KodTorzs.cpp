@@ -135,13 +135,47 @@ void TKodTorzsEpito::Feladas() {
   k_->Lepesek.push_back(l);
 }
 
+void TKodTorzsEpito::SzakaszPont(int utasitas, const bool* torespont) {
+  TKLepes l;
+  l.Op = TKOp::SzPont;
+  l.Hely = utasitas;
+  l.Torespont = torespont;
+  k_->Lepesek.push_back(l);
+  mely_ = 0;
+}
+
+void TKodTorzsEpito::Kilepes(int utasitas) {
+  TKLepes l;
+  l.Op = TKOp::Kilep;
+  l.Hely = utasitas;
+  k_->Lepesek.push_back(l);
+}
+
+void TKodTorzsEpito::Tarolas(const TValtozo* v) {
+  TKLepes l;
+  l.Op = TKOp::Tarol;
+  l.V = v;
+  k_->Lepesek.push_back(l);
+  Lep(-1);
+}
+
+int TKodTorzsEpito::Kulso(int (*fgv)(void*), void* adat) {
+  TKLepes l;
+  l.Op = TKOp::Kulso;
+  l.Fgv = fgv;
+  l.Adat = adat;
+  k_->Lepesek.push_back(l);
+  return Hely() - 1;
+}
+
 void TKodTorzsEpito::Javitas(int lepes, int cel) { k_->Lepesek[static_cast<size_t>(lepes)].Cel = cel; }
 
 std::shared_ptr<const TKodKif> TKodTorzsEpito::Kesz() {
   // A stretch of the evaluation store holds kMaxVerem + 1 values.
   if (legmelyebb_ > static_cast<int>(kMaxVerem) + 1) return nullptr;
   for (const TKLepes& l : k_->Lepesek)
-    if ((l.Op == TKOp::Ugrik || l.Op == TKOp::HamisUgrik || l.Op == TKOp::ForKezd || l.Op == TKOp::ForLep) &&
+    if ((l.Op == TKOp::Ugrik || l.Op == TKOp::HamisUgrik || l.Op == TKOp::ForKezd || l.Op == TKOp::ForLep ||
+         l.Op == TKOp::Kulso) &&
         (l.Cel < 0 || l.Cel >= Hely()))
       return nullptr;
   return k_;

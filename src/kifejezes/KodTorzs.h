@@ -9,11 +9,13 @@
 // to undo, wherever the analyser must answer; a breakpoint on a statement
 // and TKodKifHivo::Megszakitas give up too.
 #include <memory>
+#include <cstdint>
 #include <vector>
 
 #include "kifejezes/KodKif.h"
 
 enum class TAdatFajta : uint8_t;
+class TValtozo;
 
 class TKodTorzsEpito {
  public:
@@ -45,6 +47,17 @@ class TKodTorzsEpito {
   // The body gives up here.
   void Feladas();
   void Javitas(int lepes, int cel);
+
+  // ---- stretches of statements (KodKifSzakaszFuttatas) ----
+  // Statement utasitas begins.
+  void SzakaszPont(int utasitas, const bool* torespont);
+  // The stretch ends here, control arriving at statement utasitas (-1: the
+  // module's end).
+  void Kilepes(int utasitas);
+  // Pops the value into the value object of v.
+  void Tarolas(const TValtozo* v);
+  // fgv(adat) decides: 0 give up, 1 go on, 2 jump (Javitas sets where).
+  int Kulso(int (*fgv)(void*), void* adat);
   // The program; null when its evaluation stack would not fit.
   std::shared_ptr<const TKodKif> Kesz();
 
@@ -55,6 +68,20 @@ class TKodTorzsEpito {
   int foglalt_ = 0;
   int legmelyebb_ = 0;
 };
+
+// Where a stretch stopped. Db statements ran; Kilep >= -1: it stopped before
+// statement Kilep (-1: the module's end), reached from statement Honnan;
+// otherwise statement Akt declined, reached from Elozo (-1: it was the first).
+struct TSzakaszAllapot {
+  long Max = 0;                      // statements at most
+  const bool* Leallitas = nullptr;   // a stop request ends the stretch after a statement
+  long Db = 0;
+  int Akt = -1, Elozo = -1;
+  int Kilep = -2, Honnan = -1;
+};
+
+// Runs a stretch from step kezdet (a statement's beginning).
+void KodKifSzakaszFuttatas(const TKodKif& program, int kezdet, TSzakaszAllapot& a);
 
 // Runs a body to its return; true with its result, false when the analyser
 // must answer. Only under a TKodKifHivo, inside its Hivas.
