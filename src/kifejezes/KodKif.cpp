@@ -358,7 +358,19 @@ bool ElemTarolas(const TKLepes& l, TErtek* verem, size_t& sp) {
   const TErtek& i1 = ketdim ? verem[sp - 2] : verem[sp - 1];
   sp -= ketdim ? 3 : 2;
   if (i1.Tip != tsEgesz || i2.Tip != tsEgesz) return false;
-  const THely h = Elem(l.V->Ertek(), i1.I, ketdim ? i2.I : 1, ketdim);
+  TAdat* a = l.V->Ertek();
+  const TErtek& e = verem[sp];
+  // The common case inline: an integer into a native integer array, with
+  // no undo record to keep.
+  if (!ketdim && !tHivo && e.Tip == tsEgesz && a && a->Fajta() == TAdatFajta::Egydimtomb && i1.I >= 1) {
+    TElemTar& t = static_cast<TEgydimtombAdat*>(a)->Adat;
+    const size_t i = static_cast<size_t>(i1.I - 1);
+    if (i < t.size() && t.Nativ() && t.ElemFajta() == TAdatFajta::Egesz && t.Allapot(i) != TElemTar::kObjektum) {
+      t.EgeszBeallit(i, static_cast<int32_t>(e.I));
+      return true;
+    }
+  }
+  const THely h = Elem(a, i1.I, ketdim ? i2.I : 1, ketdim);
   if (h.Ures()) return false;
   if (tHivo) tHivo->ElemIras(h);  // a stretch has none: nothing is undone there
   return NativTarolas(h, verem[sp]);
