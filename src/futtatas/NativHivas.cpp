@@ -466,38 +466,48 @@ bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
   // The caller's row (and its arrays' contents) is saved only when the call
   // can come back to its module: nothing else writes them.
   const bool ment = hivo > 0 && Modulok[static_cast<size_t>(hivo)].Allapot == 2 && Eleri(c)[static_cast<size_t>(hivo)];
+  // Sizes and buffers in locals: every slot written could alias them.
+  TNModul* hm = ment ? &Modulok[static_cast<size_t>(hivo)] : nullptr;
+  const size_t sorDb = hm ? hm->Sor.size() : 0;
   if (ment) {
-    TNModul& hm = Modulok[static_cast<size_t>(hivo)];
-    MentesDb = alap + hm.Sor.size();
+    MentesDb = alap + sorDb;
     if (MentesVerem.size() < MentesDb) MentesVerem.resize(MentesDb);
-    for (size_t i = 0; i < hm.Sor.size(); ++i) Masolas(hm.Sor[i], MentesVerem[alap + i]);
-    if (!hm.Tombok.empty()) {
+    const TLokalis* sor = hm->Sor.data();
+    TLokalis* mentes = MentesVerem.data() + alap;
+    for (size_t i = 0; i < sorDb; ++i) Masolas(sor[i], mentes[i]);
+    if (!hm->Tombok.empty()) {
       if (SzakaszSzamlalo == UINT32_MAX) return false;
-      naploAlap = hm.Naplo.size();
-      elozoSzakasz = hm.Szakasz;
-      hm.Szakasz = ++SzakaszSzamlalo;
+      naploAlap = hm->Naplo.size();
+      elozoSzakasz = hm->Szakasz;
+      hm->Szakasz = ++SzakaszSzamlalo;
     }
   }
+  TLokalis* keret = cm.Sor.data();
+  const int* parameterek = cm.Parameterek.data();
+  const TAdatFajta* fajtak = cm.Fajtak.data();
+  const int* maxHosszak = cm.MaxHosszak.data();
   for (int i = 0; i < db; ++i) {
-    const size_t h = static_cast<size_t>(cm.Parameterek[static_cast<size_t>(i)]);
-    if (!NativTarolas(cm.Sor[h], cm.Fajtak[h], cm.MaxHosszak[h], arg[i])) return false;
+    const int h = parameterek[i];
+    if (!NativTarolas(keret[h], fajtak[h], maxHosszak[h], arg[i])) return false;
   }
   ++Melyseg;
   AktModul = c;
-  TLokalis* elozoKeret = KodKifKeret(cm.Sor.data());
+  TLokalis* elozoKeret = KodKifKeret(keret);
   const bool ok = KodKifTorzsFuttatas(*cm.Torzs, er);
   KodKifKeret(elozoKeret);
   AktModul = hivo;
   --Melyseg;
   if (!ok) return false;
   if (ment) {
-    TNModul& hm = Modulok[static_cast<size_t>(hivo)];
-    for (size_t i = 0; i < hm.Sor.size(); ++i) Masolas(MentesVerem[alap + i], hm.Sor[i]);
+    // The calls inside may have moved the saved rows.
+    TLokalis* sor = hm->Sor.data();
+    const TLokalis* mentes = MentesVerem.data() + alap;
+    for (size_t i = 0; i < sorDb; ++i) Masolas(mentes[i], sor[i]);
     MentesDb = alap;
-    if (!hm.Tombok.empty()) {
-      for (size_t i = hm.Naplo.size(); i > naploAlap; --i) Visszaallitas(hm.Naplo[i - 1].H, hm.Naplo[i - 1].M);
-      hm.Naplo.resize(naploAlap);
-      hm.Szakasz = elozoSzakasz;
+    if (!hm->Tombok.empty()) {
+      for (size_t i = hm->Naplo.size(); i > naploAlap; --i) Visszaallitas(hm->Naplo[i - 1].H, hm->Naplo[i - 1].M);
+      hm->Naplo.resize(naploAlap);
+      hm->Szakasz = elozoSzakasz;
     }
   }
   return true;
