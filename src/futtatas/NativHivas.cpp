@@ -400,7 +400,8 @@ bool TNativHivasok::TorzsEpites(TNModul& m) {
       default:
         break;
     }
-    ugras(b.Ugras(), s.Kov, i);
+    // The next statement's code follows: no jump to it.
+    if (s.Kov != i + 1) ugras(b.Ugras(), s.Kov, i);
   }
   const int vege = b.Hely();  // past the last statement: a function ends with its return
   b.Feladas();

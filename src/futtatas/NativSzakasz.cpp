@@ -113,9 +113,12 @@ std::unique_ptr<TSzakaszProgram> Forditas(TFuttato& f, int m) {
     }
     return k;
   };
+  std::vector<TSzUt> utasitasok;
+  utasitasok.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) utasitasok.push_back(Elokeszites(f, *lista.Obj(i)));
   for (int i = 0; i < n; ++i) {
     TUtasitas& u = *lista.Obj(i);
-    const TSzUt s = Elokeszites(f, u);
+    const TSzUt& s = utasitasok[static_cast<size_t>(i)];
     sz->Fajtak[static_cast<size_t>(i)] = s.Fajta;
     if (s.Fajta == TSzFajta::Nincs) continue;
     int& kezdet = s.Fajta == TSzFajta::ForLepes ? sz->Folytatas[static_cast<size_t>(i)] : sz->Kezdet[static_cast<size_t>(i)];
@@ -142,7 +145,12 @@ std::unique_ptr<TSzakaszProgram> Forditas(TFuttato& f, int m) {
       default:
         break;
     }
-    ugras(b.Ugras(), u.KovUtSsz, i);
+    // The next statement's code follows (a for loop is entered by the
+    // dispatcher): no jump to it.
+    const bool kovetkezik = u.KovUtSsz == i + 1 && i + 1 < n &&
+                            utasitasok[static_cast<size_t>(i) + 1].Fajta != TSzFajta::Nincs &&
+                            utasitasok[static_cast<size_t>(i) + 1].Fajta != TSzFajta::ForLepes;
+    if (!kovetkezik) ugras(b.Ugras(), u.KovUtSsz, i);
   }
   for (const TJavitas& j : javitasok) {
     int cel = -1;
