@@ -64,6 +64,46 @@ TAdat* TElemTar::Elem(size_t i) {
   return hely.get();
 }
 
+void TElemTar::PillanatkepVissza(const std::vector<uint8_t>& ertek, const std::vector<uint8_t>& allapot) {
+  if (!nativ_ || ertek.size() != ertek_.size() || allapot.size() != allapot_.size()) return;
+  if (objDb_ == 0) {  // objects never turn back: there were none then either
+    std::memcpy(ertek_.data(), ertek.data(), ertek.size());
+    std::memcpy(allapot_.data(), allapot.data(), allapot.size());
+    return;
+  }
+  for (size_t i = 0; i < n_; ++i) {
+    if (allapot[i] == kObjektum) continue;
+    const uint8_t* b = ertek.data() + i * szel_;
+    if (allapot_[i] != kObjektum) {
+      std::memcpy(ertek_.data() + i * szel_, b, szel_);
+      allapot_[i] = allapot[i];
+      continue;
+    }
+    TAdat* o = Hely(i).get();
+    if (allapot[i] == kUres) {
+      o->Definialt = false;
+      o->AdatStBeallit({});
+      continue;
+    }
+    switch (fajta_) {
+      case TAdatFajta::Egesz: {
+        int32_t v;
+        std::memcpy(&v, b, 4);
+        static_cast<TEgeszAdat*>(o)->Beallit(v);
+        break;
+      }
+      case TAdatFajta::Valos: {
+        double v;
+        std::memcpy(&v, b, 8);
+        static_cast<TValosAdat*>(o)->Beallit(v);
+        break;
+      }
+      case TAdatFajta::Karakter: static_cast<TKarakterAdat*>(o)->Beallit(*b); break;
+      default: static_cast<TLogikaiAdat*>(o)->Beallit(*b != 0); break;
+    }
+  }
+}
+
 const TAdat* TElemTar::Nezet(size_t i, std::unique_ptr<TAdat>& ideiglenes) const {
   if (!nativ_ || allapot_[i] == kObjektum) return Objektum(i);
   ideiglenes = UjElem();

@@ -90,6 +90,20 @@ class TElemTar {
   // made on first use.
   uint32_t& Jel(size_t i);
 
+  // The native calls' undo of a whole store, once many of its elements are
+  // written: the mark it counts for, the snapshot of the native values and
+  // states, and putting it back (before the records of the elements written
+  // earlier, which hold the older values). An
+  // element that was an object keeps its own undo; one that has become an
+  // object since gets the value back in its object.
+  uint32_t TarJel = 0;
+  int32_t TarIrasDb = 0;  // elements recorded since the mark; -1: kept whole
+  void Pillanatkep(std::vector<uint8_t>& ertek, std::vector<uint8_t>& allapot) const {
+    ertek = ertek_;
+    allapot = allapot_;
+  }
+  void PillanatkepVissza(const std::vector<uint8_t>& ertek, const std::vector<uint8_t>& allapot);
+
  private:
   // Element i of f copied where one of the two is an object.
   void ObjektumMasolas(const TElemTar& f, size_t i);

@@ -1,5 +1,6 @@
 #include "futtatas/NativHivas.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "kifejezes/KodKif.h"
 #include "kifejezes/KodTorzs.h"
 #include "kifejezes/UKifKiert.h"
+#include "kifejezes/ValtozoHivatkozas.h"
 #include "adat/TipusLeiras.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"
@@ -31,7 +33,8 @@ struct TNUt {
   std::shared_ptr<const TKodKif> Kif;     // value, condition, result
   std::shared_ptr<const TKodKif> Cel;     // assignment target
   std::shared_ptr<const TKodKif> Ke, Ve, Le;
-  int CelHely = -1;                       // a simple target's slot (else the target is an element)
+  int CelHely = -1;                       // a simple target's slot
+  const TValtozo* CelValt = nullptr;      // a procedure's simple output parameter as the target
   int CvHely = -1;                        // the for loop's variable's slot
   int Kov = -1, KovHamis = -1, Melyseg = 0;
   int ForIndex = -1;                      // the slot of a for loop's state
@@ -45,8 +48,16 @@ struct TNaploBejegyzes {
   TMentett M;
 };
 
+// A store's contents before its first write since the mark was set.
+struct TTarMentes {
+  TElemTar* T = nullptr;
+  std::vector<uint8_t> Ertek, Allapot;
+};
+
 struct TNModul {
   int Allapot = 0;  // 0 not examined, 1 being examined, 2 native, 3 not native
+  bool Eljaras = false;                  // a procedure (called as a statement)
+  std::vector<const TValtozo*> Kimenok;  // a procedure's output parameters: the caller's storage
   std::vector<TNUt> Ut;
   std::shared_ptr<const TKodKif> Torzs;  // the body, run by KodKifTorzsFuttatas
   std::vector<TAdat*> Valtozok;  // the simple variables' values
@@ -63,6 +74,11 @@ struct TNModul {
   // (or since the start of the evaluation): the interpreter would give that
   // activation its own values back when the call returns.
   std::vector<TNaploBejegyzes> Naplo;
+  // Native stores are kept whole, at their first write: a copy of a few
+  // bytes per element instead of a record per element. The first TarDb
+  // entries are in use; the buffers stay for the next ones.
+  std::vector<TTarMentes> TarNaplo;
+  size_t TarDb = 0;
   uint32_t Szakasz = 0;  // the mark of that call; 0: nothing is recorded
 };
 
@@ -175,6 +191,19 @@ inline void Masolas(const TLokalis& a, TLokalis& b) {
   if (a.E.Tip == tsSztring) b.E.S = a.E.S;
 }
 
+// The arrays written since the undo records' first entries naploAlap and
+// tarAlap get their contents back; those records go.
+void NaploVisszaallitas(TNModul& m, size_t naploAlap, size_t tarAlap) {
+  // The whole stores first: the elements on record before hold older values.
+  for (size_t i = m.TarDb; i > tarAlap; --i) {
+    const TTarMentes& b = m.TarNaplo[i - 1];
+    b.T->PillanatkepVissza(b.Ertek, b.Allapot);
+  }
+  m.TarDb = tarAlap;
+  for (size_t i = m.Naplo.size(); i > naploAlap; --i) Visszaallitas(m.Naplo[i - 1].H, m.Naplo[i - 1].M);
+  m.Naplo.resize(naploAlap);
+}
+
 // The marks of the undo records, unique in the process: a value keeps its
 // mark from run to run.
 thread_local uint32_t SzakaszSzamlalo = 0;
@@ -187,6 +216,7 @@ class TNativHivasok final : public TKodKifHivo {
   explicit TNativHivasok(TFuttato& f) : F(f), P(f.P), Modulok(static_cast<size_t>(f.P.ModulDb())) {}
 
   bool Kiertekeles(const TKodKif& k, TErtek& e);
+  bool EljarasHivas(TEljarasHivasUtasitas& u);
   bool Nativ(int c);
 
   bool Tiltva = false;  // a call ran too long for the IDE: the rest of the run goes the usual way
@@ -199,6 +229,24 @@ class TNativHivasok final : public TKodKifHivo {
   void ElemIras(int c, const THely& h) {
     TNModul& m = Modulok[static_cast<size_t>(c)];
     if (m.Szakasz == 0) return;
+    if (!h.A && h.T->Allapot(h.I) != TElemTar::kObjektum) {
+      // A few elements each on record; beyond, the whole store at once.
+      TElemTar& t = *h.T;
+      if (t.TarJel != m.Szakasz) {
+        t.TarJel = m.Szakasz;
+        t.TarIrasDb = 0;
+      } else if (t.TarIrasDb < 0) {
+        return;
+      }
+      if (t.Jel(h.I) != m.Szakasz && ++t.TarIrasDb > std::max<int32_t>(8, static_cast<int32_t>(t.size() / 8))) {
+        t.TarIrasDb = -1;
+        if (m.TarNaplo.size() <= m.TarDb) m.TarNaplo.emplace_back();
+        TTarMentes& b = m.TarNaplo[m.TarDb++];
+        b.T = &t;
+        t.Pillanatkep(b.Ertek, b.Allapot);
+        return;
+      }
+    }
     uint32_t& jel = h.A ? h.A->NaploJel : h.T->Jel(h.I);
     if (jel == m.Szakasz) return;
     jel = m.Szakasz;
@@ -232,7 +280,29 @@ class TNativHivasok final : public TKodKifHivo {
   std::vector<TMentett> MentesVerem;
   size_t MentesDb = 0;
   std::unordered_map<const TKodKif*, std::optional<std::vector<int>>> ErintettTar;
+  // A procedure call's actual parameters, compiled in the caller's module
+  // (a reference for an output or a referenced input, else a value); null
+  // when the call is the text path's.
+  struct TAktualisok {
+    int Modul = -1;
+    std::vector<std::shared_ptr<const TKodKif>> Kod;  // null: the whole variable Valt
+    std::vector<const TValtozo*> Valt;
+    std::vector<char> Hivatkozas;
+  };
+  std::unordered_map<const TEljarasHivasUtasitas*, std::unique_ptr<TAktualisok>> AktualisTar;
+  const TAktualisok* Aktualisok(TEljarasHivasUtasitas& u);
+  // Loads the slots of module c and of every module its calls reach; marks
+  // their array writes for undoing.
+  bool Betoltes(const std::vector<int>& modulok);
+  // Their end: the slots become the values (siker), or the arrays written
+  // are put back.
+  void Lezaras(const std::vector<int>& modulok, bool siker);
   int AktModul = 0;
+  // AktModul, and the undo mark its body's element stores go by.
+  void AktModulBeallit(int c) {
+    AktModul = c;
+    KodKifNaploJel(c > 0 && c < static_cast<int>(Modulok.size()) ? Modulok[static_cast<size_t>(c)].Szakasz : 0);
+  }
   int Melyseg = 0;
   unsigned Szamlalo = 0;
   Ora::time_point Kezdet;
@@ -242,6 +312,8 @@ bool TNativHivasok::SajatCel(const TNModul& m, const TKodKif& k) const {
   std::vector<const TValtozo*> v;
   KodKifValtozok(k, v);
   if (v.empty()) return false;
+  for (const TValtozo* k : m.Kimenok)
+    if (k == v.back()) return true;
   const TAdat* a = v.back()->Ertek();
   for (const TAdat* s : m.Valtozok)
     if (s == a) return true;
@@ -278,8 +350,10 @@ bool TNativHivasok::UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt
         n.CelElem = true;
         return KodKifElemHivatkozas(*cel);
       }
+      if (!KodKifEgyValtozo(*cel)) return false;
       n.CelHely = HelyKeres(m, a);
-      return n.CelHely >= 0 && KodKifEgyValtozo(*cel);
+      if (n.CelHely < 0) n.CelValt = std::find(m.Kimenok.begin(), m.Kimenok.end(), v.back()) != m.Kimenok.end() ? v.back() : nullptr;
+      return n.CelHely >= 0 || n.CelValt != nullptr;
     }
     case TUtFajta::If:
     case TUtFajta::ElseIf:
@@ -313,10 +387,22 @@ bool TNativHivasok::UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt
 bool TNativHivasok::Vizsgalat(int c) {
   TNModul& m = Modulok[static_cast<size_t>(c)];
   const TSzubrutinFejRec* fej = VanJoSzubFej(P, c) ? SzubrutinFej(P, c) : nullptr;
-  if (!fej || fej->Eljaras) return false;
-  for (size_t i = 0; i < fej->FormParOut.size(); ++i)
-    if (fej->FormParOut[i]) return false;
+  if (!fej) return false;
+  m.Eljaras = fej->Eljaras;
+  auto kimeno = [&](const TValtozo* v) {
+    for (size_t i = 0; i < fej->FormPar.size(); ++i)
+      if (fej->FormPar[i] == v && i < fej->FormParOut.size() && fej->FormParOut[i]) return true;
+    return false;
+  };
   for (const auto& v : P.Modulok[static_cast<size_t>(c)].Valtozok) {
+    if (v.Obj && kimeno(v.Obj.get())) {
+      // A function's output parameters are the text path's; a procedure's
+      // stand for the caller's storage during each call.
+      const TAdat* sajat = v.Obj->Adat.get();
+      if (!m.Eljaras || !sajat || (!Egyszeru(sajat) && !EgyszeruTomb(sajat))) return false;
+      m.Kimenok.push_back(v.Obj.get());
+      continue;
+    }
     TAdat* a = v.Obj ? v.Obj->Ertek() : nullptr;
     if (!a || v.Obj->KulsoAdat) return false;
     if (Egyszeru(a)) {
@@ -326,14 +412,16 @@ bool TNativHivasok::Vizsgalat(int c) {
       m.MaxHosszak.push_back(a->Fajta() == TAdatFajta::Sztring ? static_cast<TSztringAdat*>(a)->MaxHossz : 0);
       continue;
     }
-    // An array parameter would be copied at every call: not here.
+    // A function's array parameter would be copied at every call: not here.
     bool parameter = false;
     for (const TValtozo* f : fej->FormPar) parameter = parameter || f == v.Obj.get();
-    if (parameter || !EgyszeruTomb(a)) return false;
+    if ((parameter && !m.Eljaras) || !EgyszeruTomb(a)) return false;
     m.Tombok.push_back(a);
   }
   m.Sor.resize(m.Valtozok.size());
+  // A procedure's parameters are handed over by its call (EljarasHivas).
   for (const TValtozo* f : fej->FormPar) {
+    if (m.Eljaras) break;
     const int h = f ? HelyKeres(m, f->Ertek()) : -1;
     if (h < 0) return false;
     m.Parameterek.push_back(h);
@@ -371,6 +459,8 @@ bool TNativHivasok::TorzsEpites(TNModul& m) {
         if (s.CelHely >= 0) {
           const size_t h = static_cast<size_t>(s.CelHely);
           b.LokTarolas(s.CelHely, m.Fajtak[h], m.MaxHosszak[h]);
+        } else if (s.CelValt) {
+          b.Tarolas(s.CelValt);
         } else {
           b.ElemTarolas(*s.Cel);
         }
@@ -403,8 +493,15 @@ bool TNativHivasok::TorzsEpites(TNModul& m) {
     // The next statement's code follows: no jump to it.
     if (s.Kov != i + 1) ugras(b.Ugras(), s.Kov, i);
   }
-  const int vege = b.Hely();  // past the last statement: a function ends with its return
-  b.Feladas();
+  // Past the last statement: a function ends with its return, a procedure
+  // simply ends.
+  const int vege = b.Hely();
+  if (m.Eljaras) {
+    b.Kifejezes(KodKifLogikai(true));
+    b.Visszateres();
+  } else {
+    b.Feladas();
+  }
   for (const TJavitas& j : javitasok) {
     int cel = vege;
     if (j.Cel >= 0 && j.Cel < n) {
@@ -462,7 +559,7 @@ bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
 
   const int hivo = AktModul;
   const size_t alap = MentesDb;
-  size_t naploAlap = 0;
+  size_t naploAlap = 0, tarAlap = 0;
   uint32_t elozoSzakasz = 0;
   // The caller's row (and its arrays' contents) is saved only when the call
   // can come back to its module: nothing else writes them.
@@ -479,6 +576,7 @@ bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
     if (!hm->Tombok.empty()) {
       if (SzakaszSzamlalo == UINT32_MAX) return false;
       naploAlap = hm->Naplo.size();
+      tarAlap = hm->TarDb;
       elozoSzakasz = hm->Szakasz;
       hm->Szakasz = ++SzakaszSzamlalo;
     }
@@ -493,12 +591,17 @@ bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
   }
   ++Melyseg;
   AktModul = c;
+  // The undo mark changes only where there are arrays to keep.
+  const bool jelValtozik = cm.Szakasz != 0 || (hm && !hm->Tombok.empty());
+  if (jelValtozik) KodKifNaploJel(cm.Szakasz);
   TLokalis* elozoKeret = KodKifKeret(keret);
   const bool ok = KodKifTorzsFuttatas(*cm.Torzs, er);
   KodKifKeret(elozoKeret);
-  AktModul = hivo;
   --Melyseg;
-  if (!ok) return false;
+  if (!ok) {
+    AktModulBeallit(hivo);
+    return false;
+  }
   if (ment) {
     // The calls inside may have moved the saved rows.
     TLokalis* sor = hm->Sor.data();
@@ -506,11 +609,12 @@ bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
     for (size_t i = 0; i < sorDb; ++i) Masolas(mentes[i], sor[i]);
     MentesDb = alap;
     if (!hm->Tombok.empty()) {
-      for (size_t i = hm->Naplo.size(); i > naploAlap; --i) Visszaallitas(hm->Naplo[i - 1].H, hm->Naplo[i - 1].M);
-      hm->Naplo.resize(naploAlap);
+      NaploVisszaallitas(*hm, naploAlap, tarAlap);
       hm->Szakasz = elozoSzakasz;
     }
   }
+  AktModul = hivo;
+  if (jelValtozik) AktModulBeallit(hivo);
   return true;
 }
 
@@ -534,21 +638,41 @@ const std::vector<int>* TNativHivasok::Erintettek(const TKodKif& k) {
   return &erintett;
 }
 
+bool TNativHivasok::Betoltes(const std::vector<int>& modulok) {
+  for (int c : modulok) {
+    TNModul& m = Modulok[static_cast<size_t>(c)];
+    for (size_t i = 0; i < m.Valtozok.size(); ++i) Mentes(m.Valtozok[i], m.Sor[i]);
+    if (!m.Tombok.empty() || !m.Kimenok.empty()) {
+      if (SzakaszSzamlalo == UINT32_MAX) return false;
+      m.Szakasz = ++SzakaszSzamlalo;
+      m.Naplo.clear();
+      m.TarDb = 0;
+    }
+  }
+  return true;
+}
+
+void TNativHivasok::Lezaras(const std::vector<int>& modulok, bool siker) {
+  for (int c : modulok) {
+    TNModul& m = Modulok[static_cast<size_t>(c)];
+    // The rows become the values; an unchanged one keeps its text.
+    if (siker)
+      for (size_t i = 0; i < m.Valtozok.size(); ++i) Visszaallitas(m.Valtozok[i], m.Sor[i]);
+    else
+      NaploVisszaallitas(m, 0, 0);
+    m.Naplo.clear();
+    m.TarDb = 0;
+    m.Szakasz = 0;
+  }
+}
+
 bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
   const std::vector<int>* erintettek = Erintettek(k);
   if (!erintettek) return false;
   const std::vector<int>& erintett = *erintettek;
-  for (int c : erintett) {
-    TNModul& m = Modulok[static_cast<size_t>(c)];
-    for (size_t i = 0; i < m.Valtozok.size(); ++i) Mentes(m.Valtozok[i], m.Sor[i]);
-    if (!m.Tombok.empty()) {
-      if (SzakaszSzamlalo == UINT32_MAX) return false;
-      m.Szakasz = ++SzakaszSzamlalo;
-      m.Naplo.clear();
-    }
-  }
+  if (!Betoltes(erintett)) return false;
 
-  AktModul = F.AktUtKodIndex;
+  AktModulBeallit(F.AktUtKodIndex);
   Melyseg = 0;
   MentesDb = 0;
   Kezdet = Ora::now();
@@ -559,17 +683,102 @@ bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
     ok = KodKifErtek(k, e);
     KodKifKeret(elozoKeret);
   }
-  for (int c : erintett) {
-    TNModul& m = Modulok[static_cast<size_t>(c)];
-    // The rows become the values; an unchanged one keeps its text.
-    if (ok)
-      for (size_t i = 0; i < m.Valtozok.size(); ++i) Visszaallitas(m.Valtozok[i], m.Sor[i]);
-    else
-      for (size_t j = m.Naplo.size(); j > 0; --j) Visszaallitas(m.Naplo[j - 1].H, m.Naplo[j - 1].M);
-    m.Naplo.clear();
-    m.Szakasz = 0;
-  }
+  KodKifNaploJel(0);
+  Lezaras(erintett, ok);
   if (!ok && Idokorlat() && !F.FutasLeallitasKell) Tiltva = true;
+  return ok;
+}
+
+const TNativHivasok::TAktualisok* TNativHivasok::Aktualisok(TEljarasHivasUtasitas& u) {
+  auto [it, uj] = AktualisTar.try_emplace(&u);
+  if (!uj) return it->second.get();
+  const int c = P.Szubrutinok.IndexOf(u.szAzon) + 1;
+  const TSzubrutinFejRec* fej = c > 0 && Nativ(c) && Modulok[static_cast<size_t>(c)].Eljaras ? SzubrutinFej(P, c) : nullptr;
+  if (!fej || fej->FormPar.size() != u.AktPar.size()) return nullptr;
+  auto a = std::make_unique<TAktualisok>();
+  a->Modul = c;
+  for (size_t i = 0; i < u.AktPar.size(); ++i) {
+    const TKifRek& r = u.AktPar[i];
+    const TValtozo* f = fej->FormPar[i];
+    if (!f || !f->Adat || r.SajatFgvDb > 0) return nullptr;
+    const bool ki = i < fej->FormParOut.size() && fej->FormParOut[i];
+    std::string formaiHiba;
+    const bool hivatkozas = EgyValtozoHivatkozas(P, r.Kifejezes, 0, formaiHiba);
+    if (!formaiHiba.empty() || (ki && !hivatkozas)) return nullptr;
+    auto kod = KodKifForditas(P, r.Kifejezes, 0);
+    const TValtozo* valt = nullptr;
+    if (!kod && hivatkozas) {
+      // A whole array or record: the variable itself.
+      const auto hely = P.ValtozoKeres(r.Kifejezes, 0);
+      if (hely) valt = P.ModulValtozok(hely->Modul).Obj(hely->Index);
+      if (!valt) return nullptr;
+    }
+    // A referenced input is copied, text and all; a string's character is
+    // the text path's.
+    if (!valt && (!kod || (hivatkozas && !KodKifEgyValtozo(*kod) && !KodKifElemHivatkozas(*kod)))) return nullptr;
+    a->Kod.push_back(std::move(kod));
+    a->Valt.push_back(valt);
+    a->Hivatkozas.push_back(hivatkozas ? 1 : 0);
+  }
+  it->second = std::move(a);
+  return it->second.get();
+}
+
+bool TNativHivasok::EljarasHivas(TEljarasHivasUtasitas& u) {
+  if (Tiltva || F.AktUtKodIndex != 0 || !F.Verem || F.Verem->VeremMut + 1 > F.Verem->VeremMelyseg) return false;
+  const TAktualisok* akt = Aktualisok(u);
+  if (!akt) return false;
+  const int c = akt->Modul;
+  TNModul& m = Modulok[static_cast<size_t>(c)];
+  const TSzubrutinFejRec& fej = *SzubrutinFej(P, c);
+  const size_t n = fej.FormPar.size();
+  // Every actual first, in the caller's module, as the text path does.
+  thread_local std::vector<THely> helyek;
+  thread_local std::vector<TErtek> ertekek;
+  helyek.assign(n, THely{});
+  if (ertekek.size() < n) ertekek.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (akt->Hivatkozas[i]) {
+      helyek[i] = akt->Kod[i] ? KodKifHivatkozas(*akt->Kod[i]) : THely{akt->Valt[i]->Ertek(), nullptr, 0};
+      if (helyek[i].Ures()) return false;
+    } else if (!KodKifErtek(*akt->Kod[i], ertekek[i])) {
+      return false;
+    }
+  }
+  std::vector<int> modulok = {c};
+  const std::vector<char>& eleri = Eleri(c);
+  for (size_t h = 0; h < eleri.size(); ++h)
+    if (eleri[h] && static_cast<int>(h) != c) modulok.push_back(static_cast<int>(h));
+  // The parameters: an output stands for the actual's storage; an input
+  // gets a copy of the referenced value, or the value's text.
+  std::vector<TAdat*> kotesek(n, nullptr);
+  for (size_t i = 0; i < n; ++i) {
+    TValtozo* f = fej.FormPar[i];
+    kotesek[i] = f->KulsoAdat;
+    const bool ki = i < fej.FormParOut.size() && fej.FormParOut[i];
+    if (ki) f->KulsoAdat = helyek[i].Objektum();
+    else if (akt->Hivatkozas[i]) AdatAtrak(helyek[i].Objektum(), f->Ertek());
+    else f->Ertek()->AdatBeallitas(ErtekSzoveg(ertekek[i]));
+  }
+  bool ok = Betoltes(modulok);
+  if (ok) {
+    AktModulBeallit(c);
+    Melyseg = 1;
+    MentesDb = 0;
+    Kezdet = Ora::now();
+    KodKifHivasKezelo kezelo(this);
+    TLokalis* elozoKeret = KodKifKeret(m.Sor.data());
+    TErtek e;
+    ok = KodKifTorzsFuttatas(*m.Torzs, e);
+    KodKifKeret(elozoKeret);
+    KodKifNaploJel(0);
+    Lezaras(modulok, ok);
+  }
+  if (!ok) {
+    // The text path makes the call afresh.
+    for (size_t i = 0; i < n; ++i) fej.FormPar[i]->KulsoAdat = kotesek[i];
+    if (Idokorlat() && !F.FutasLeallitasKell) Tiltva = true;
+  }
   return ok;
 }
 
@@ -594,6 +803,12 @@ bool NativHivasosKif(TFuttato& f, TKifRek& r, bool kifKelle, TKifEredmenyRek& er
   er.erTipSsz = e.Tip;
   er.erTipLeir = TipusNev(e.Tip);
   return true;
+}
+
+bool NativEljarasHivas(TFuttato& f, TEljarasHivasUtasitas& u) {
+  if (!f.KodoltKifejezesek || !f.NativHivasEngedve || f.LepesenkentFut || !f.LepesFigyelok.empty()) return false;
+  if (!f.NativHivasok) f.NativHivasok = std::make_shared<TNativHivasok>(f);
+  return f.NativHivasok->EljarasHivas(u);
 }
 
 void NativHivasAlaphelyzet(TFuttato& f) {

@@ -14,9 +14,16 @@
 class TFuttato;
 struct TKifRek;
 struct TKifEredmenyRek;
+class TEljarasHivasUtasitas;
 
 // True with er filled (as the analyser fills it) when r was evaluated here.
 bool NativHivasosKif(TFuttato& f, TKifRek& r, bool kifKelle, TKifEredmenyRek& er);
+
+// A procedure called from the main program, run whole natively: its
+// parameters bound as the text path binds them, its body as one compiled
+// program. True when the call is done (nothing else to do for it); false,
+// with nothing changed, when the text path must make it.
+bool NativEljarasHivas(TFuttato& f, TEljarasHivasUtasitas& u);
 
 // Forgets what was learnt about the modules (a new run, a changed program).
 void NativHivasAlaphelyzet(TFuttato& f);

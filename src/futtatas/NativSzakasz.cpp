@@ -6,6 +6,7 @@
 #include "adat/TipusLeiras.h"
 #include "adat/UType.h"
 #include "futtatas/Futtato.h"
+#include "futtatas/NativHivas.h"
 #include "futtatas/NativVegrehajtas.h"
 #include "kifejezes/KodKif.h"
 #include "kifejezes/KodTorzs.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-enum class TSzFajta : uint8_t { Nincs, Ertekadas, Feltetel, Else, Repeat, ForLepes };
+enum class TSzFajta : uint8_t { Nincs, Ertekadas, Feltetel, Else, Repeat, ForLepes, Eljaras };
 
 // A statement as a stretch runs it.
 struct TSzUt {
@@ -53,9 +54,22 @@ TSzUt Elokeszites(TFuttato& f, TUtasitas& u) {
     case TUtFajta::Else: s.Fajta = TSzFajta::Else; break;
     case TUtFajta::Repeat: s.Fajta = TSzFajta::Repeat; break;
     case TUtFajta::ForEgesz: s.Fajta = TSzFajta::ForLepes; break;
+    case TUtFajta::EljarasHivas: s.Fajta = TSzFajta::Eljaras; break;
     default: break;
   }
   return s;
+}
+
+// A procedure call of a stretch: the run and the statement.
+struct TEljarasAdat {
+  TFuttato* F;
+  TEljarasHivasUtasitas* U;
+};
+
+// 1 when the call was made natively, 0 when the dispatcher must make it.
+int EljarasHivas(void* adat) {
+  auto* a = static_cast<TEljarasAdat*>(adat);
+  return NativEljarasHivas(*a->F, *a->U) ? 1 : 0;
 }
 
 // The step of an integer for loop under way (adat: its statement): 1 when
@@ -87,6 +101,7 @@ struct TSzakaszProgram {
   std::vector<TSzFajta> Fajtak;
   std::vector<int> Kezdet;     // a statement's code
   std::vector<int> Folytatas;  // a for loop's step
+  std::vector<std::unique_ptr<TEljarasAdat>> Eljarasok;
 };
 
 namespace {
@@ -142,6 +157,14 @@ std::unique_ptr<TSzakaszProgram> Forditas(TFuttato& f, int m) {
       case TSzFajta::ForLepes:
         ugras(b.Kulso(&ForFolytatas, &u), static_cast<TForUtasitas&>(u).KovUtSszHamis, i);
         break;
+      case TSzFajta::Eljaras: {
+        auto& adat = sz->Eljarasok.emplace_back(
+            std::make_unique<TEljarasAdat>(TEljarasAdat{&f, &static_cast<TEljarasHivasUtasitas&>(u)}));
+        // Done or left to the dispatcher: never a jump.
+        const int lepes = b.Kulso(&EljarasHivas, adat.get());
+        b.Javitas(lepes, lepes + 1);
+        break;
+      }
       default:
         break;
     }

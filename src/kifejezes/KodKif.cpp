@@ -312,7 +312,8 @@ thread_local size_t tSzint = 0;
 thread_local TKodKifHivo* tHivo = nullptr;
 thread_local TLokalis* tKeret = nullptr;
 thread_local unsigned tPontDb = 0;
-thread_local TSzakaszAllapot* tSzakasz = nullptr;  // statements of bodies, for TKodKifHivo::Megszakitas
+thread_local TSzakaszAllapot* tSzakasz = nullptr;
+thread_local uint32_t tNaploJel = 0;  // statements of bodies, for TKodKifHivo::Megszakitas
 
 // A slot read as KodKifOlvasas reads the value object it stands for.
 bool LokOlvasas(const TLokalis& s, TErtek& e) {
@@ -360,12 +361,12 @@ bool ElemTarolas(const TKLepes& l, TErtek* verem, size_t& sp) {
   if (i1.Tip != tsEgesz || i2.Tip != tsEgesz) return false;
   TAdat* a = l.V->Ertek();
   const TErtek& e = verem[sp];
-  // The common case inline: an integer into a native integer array, with
-  // no undo record to keep.
-  if (!ketdim && !tHivo && e.Tip == tsEgesz && a && a->Fajta() == TAdatFajta::Egydimtomb && i1.I >= 1) {
+  // The common case inline: an integer into a native integer array.
+  if (!ketdim && e.Tip == tsEgesz && a && a->Fajta() == TAdatFajta::Egydimtomb && i1.I >= 1) {
     TElemTar& t = static_cast<TEgydimtombAdat*>(a)->Adat;
     const size_t i = static_cast<size_t>(i1.I - 1);
     if (i < t.size() && t.Nativ() && t.ElemFajta() == TAdatFajta::Egesz && t.Allapot(i) != TElemTar::kObjektum) {
+      if (tHivo && tNaploJel != 0 && !(t.TarJel == tNaploJel && t.TarIrasDb < 0)) tHivo->ElemIras(THely{nullptr, &t, i});
       t.EgeszBeallit(i, static_cast<int32_t>(e.I));
       return true;
     }
@@ -666,10 +667,13 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
         a.Honnan = a.Akt;
         return false;
       }
-      case TKOp::Tarol:
+      case TKOp::Tarol: {
         --sp;
-        if (!NativTarolas(l.V->Ertek(), verem[sp])) return false;
+        TAdat* a = l.V->Ertek();
+        if (tHivo) tHivo->ElemIras(THely{a, nullptr, 0});  // another activation's storage: kept to undo
+        if (!NativTarolas(a, verem[sp])) return false;
         break;
+      }
       case TKOp::Kulso: {
         const int r = l.Fgv(l.Adat);
         if (r == 0) return false;
@@ -732,6 +736,8 @@ bool KodKifTorzsFuttatas(const TKodKif& torzs, TErtek& er) {
   if (e.Tip == tsSztring) er.S = e.S;
   return true;
 }
+
+void KodKifNaploJel(uint32_t jel) { tNaploJel = jel; }
 
 TLokalis* KodKifKeret(TLokalis* keret) {
   TLokalis* elozo = tKeret;

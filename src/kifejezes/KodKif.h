@@ -102,6 +102,11 @@ class TKodKifHivo {
   virtual bool Megszakitas() = 0;
 };
 
+// The undo mark of the module whose body runs now (0: nothing is kept): a
+// store already kept whole for it (TElemTar::TarJel) is written without
+// asking TKodKifHivo::ElemIras.
+void KodKifNaploJel(uint32_t jel);
+
 // Installs h for the evaluations on this thread while it lives; the
 // previous one comes back after.
 class KodKifHivasKezelo {

@@ -254,10 +254,28 @@ const TProgramEset kNativProgramok[] = {
       {{{"N", "Egész", "I"}, {"I", "Egész", "M"}, {"X", "Valós", "M"}, {"ER", "Valós", "O"}},
        {"OSSZEG(N)", "X<-0", "for I<-1,N", "  X<-X+1/I", "ER<-X", "return ER"}}},
      "4.17\n", ""},
+    {"ProcedureWithArrayParameters",
+     {{{{"A", "Egydimenziós Egész típusú adatokból álló tömb[3]", "M"}, {"B", "Egydimenziós Egész típusú adatokból álló tömb[3]", "M"}, {"I", "Egész", "M"}},
+       {"for I<-1,3", "  A[I]<-I", "FELTOLT(A,10,B)", "NOVEL(B,2)", "Ki:B[1],B[2],B[3],A[1]"}},
+      {{{"U", "Egydimenziós Egész típusú adatokból álló tömb[3]", "I"}, {"D", "Egész", "I"}, {"V", "Egydimenziós Egész típusú adatokból álló tömb[3]", "O"}, {"J", "Egész", "M"}},
+       {"FELTOLT(U,D,V)", "for J<-1,3", "  V[J]<-U[J]+D", "U[1]<-0"}},
+      {{{"W", "Egydimenziós Egész típusú adatokból álló tömb[3]", "I,O"}, {"D", "Egész", "I"}, {"J", "Egész", "M"}},
+       {"NOVEL(W,D)", "for J<-1,3,D", "  W[J]<-W[J]*D"}}},
+     "22 12 26 1\n", ""},
+    {"ProcedureOutputAndItsOwnVariable",
+     {{{{"A", "Egész", "M"}}, {"ALLIT(0,A)", "Ki:A", "ALLIT(2+3,A)", "Ki:A"}},
+      {{{"X", "Egész", "I"}, {"Y", "Egész", "O"}, {"L", "Egész", "M"}},
+       {"ALLIT(X,Y)", "if X=0", "  L<-100", "Y<-X+L", "L<-L+1"}}},
+     "100\n106\n", ""},
     {"ErrorInsideACall",
      {{{}, {"Ki:OSZT(5)+OSZT(0)"}},
       {{{"N", "Egész", "I"}, {"ER", "Egész", "O"}}, {"OSZT(N)", "ER<-10 DIV N", "return ER"}}},
      "", "0-val való osztás!"},
+    {"ErrorInsideAProcedure",
+     {{{{"A", "Egydimenziós Egész típusú adatokból álló tömb[3]", "M"}}, {"NULLAZ(A,4)", "Ki:A[1]"}},
+      {{{"V", "Egydimenziós Egész típusú adatokból álló tömb[3]", "O"}, {"N", "Egész", "I"}, {"J", "Egész", "M"}},
+       {"NULLAZ(V,N)", "for J<-1,N", "  V[J]<-0"}}},
+     "", "Index túlcsordulás!"},
 };
 
 INSTANTIATE_TEST_SUITE_P(NativHivas, HivasProgramTest, ::testing::ValuesIn(kNativProgramok),
@@ -308,7 +326,14 @@ TEST_P(NativLepesTest, CallsTakeNoSteps) {
   EXPECT_LT(Lepesek, szoveges);
 }
 
-INSTANTIATE_TEST_SUITE_P(NativHivas, NativLepesTest, ::testing::ValuesIn(std::begin(kNativProgramok), std::end(kNativProgramok) - 1),
+std::vector<TProgramEset> HibatlanNativProgramok() {
+  std::vector<TProgramEset> v;
+  for (const auto& e : kNativProgramok)
+    if (e.Hiba.empty()) v.push_back(e);
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(NativHivas, NativLepesTest, ::testing::ValuesIn(HibatlanNativProgramok()),
                          [](const auto& i) { return std::string(i.param.Nev); });
 
 // One assignment with many own-function calls, stepped: every call suspends
