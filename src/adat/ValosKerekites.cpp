@@ -52,6 +52,42 @@ bool Osszerakas(uint64_t d, int k, double& v) {
   return std::isfinite(v);
 }
 
+// a * b exactly, as hi + lo (Dekker's product: no fused multiply-add is
+// involved, the build targets plain SSE2).
+inline void Szorzat(double a, double b, double& hi, double& lo) {
+  constexpr double kHasito = 134217729.0;  // 2^27 + 1
+  hi = a * b;
+  double c = kHasito * a;
+  const double ah = c - (c - a), al = a - ah;
+  c = kHasito * b;
+  const double bh = c - (c - b), bl = b - bh;
+  lo = ((ah * bh - hi) + ah * bl + al * bh) + al * bl;
+}
+
+// The 15 digits of ax (skala = 14 - its decimal exponent, 0..22) without
+// extended precision: ax * 10^skala exactly as hi + lo, its whole part and
+// fraction in doubles. False when the long way must decide (a value at the
+// edge of the 15 digits or near a rounding point).
+bool GyorsJegyek(double ax, int skala, uint64_t& jegyek, int& k) {
+  double hi = 0, lo = 0;
+  Szorzat(ax, kHatvanyD[static_cast<size_t>(skala)], hi, lo);
+  if (hi >= 1e15 && skala > 0) Szorzat(ax, kHatvanyD[static_cast<size_t>(--skala)], hi, lo);
+  else if (hi < 1e14 && skala < 22) Szorzat(ax, kHatvanyD[static_cast<size_t>(++skala)], hi, lo);
+  if (hi <= 1e14 || hi >= 1e15) return false;
+  // hi < 2^50: adding 2^52 rounds it to a whole number.
+  double egesz = (hi + 0x1p52) - 0x1p52;
+  if (egesz > hi) egesz -= 1;
+  double tort = (hi - egesz) + lo;
+  if (tort < 0) {
+    egesz -= 1;
+    tort += 1;
+  }
+  if (std::fabs(tort - 0.4995) < 2e-4) return false;
+  jegyek = static_cast<uint64_t>(static_cast<int64_t>(egesz)) + (tort >= 0.4995 ? 1 : 0);
+  k = -skala;
+  return true;
+}
+
 }  // namespace
 
 bool Valos15(double x, double& y) {
@@ -70,6 +106,21 @@ bool Valos15(double x, double& y) {
   if (e2 == -1023) return SzovegUtjan(x, y);  // subnormal
   const int e10 = (e2 * 78913) >> 18;
   int skala = 14 - e10;  // s = ax * 10^skala lies in [1e14, 1e15)
+  if (skala >= 0 && skala <= 22) {
+    uint64_t d = 0;
+    int k = 0;
+    if (GyorsJegyek(ax, skala, d, k)) {
+      if (d == 1000000000000000ULL) {  // 999...9.5 carried into a new digit
+        d = 100000000000000ULL;
+        ++k;
+      }
+      double v = 0;
+      if (Osszerakas(d, k, v)) {
+        y = x < 0 ? -v : v;
+        return true;
+      }
+    }
+  }
   if (skala > 28 || skala < -28) return SzovegUtjan(x, y);
   skala = std::min(27, std::max(-27, skala));
   long double s = Skalazas(ax, skala);

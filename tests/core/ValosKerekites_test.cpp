@@ -74,4 +74,16 @@ TEST(ValosKerekitesTest, ValuesBeyondTheExactPowersOfTen) {
   }
 }
 
+// Values close to the point where the 15th digit goes up, at the magnitudes
+// programs mostly use.
+TEST(ValosKerekitesTest, ValuesNearTheRoundingPoint) {
+  std::mt19937_64 r(20261216);
+  for (int i = 0; i < 100000; ++i) {
+    const double d = static_cast<double>(r() % 900000000000000ULL + 100000000000000ULL);
+    const double tort = 0.4995 + (static_cast<double>(r() % 2001) - 1000.0) * 1e-6;
+    const int e = static_cast<int>(r() % 23) - 22;
+    Egyezik((d + tort) * std::pow(10.0, e));
+  }
+}
+
 }  // namespace
