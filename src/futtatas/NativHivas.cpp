@@ -28,7 +28,6 @@ using Ora = std::chrono::steady_clock;
 // A statement in the native form.
 struct TNUt {
   TUtFajta Fajta = TUtFajta::Repeat;
-  bool CelElem = false;                   // the target is an array element
   const TUtasitas* U = nullptr;
   std::shared_ptr<const TKodKif> Kif;     // value, condition, result
   std::shared_ptr<const TKodKif> Cel;     // assignment target
@@ -347,7 +346,6 @@ bool TNativHivasok::UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt
       if (a->Fajta() == TAdatFajta::Egydimtomb || a->Fajta() == TAdatFajta::Ketdimtomb) {
         // An element; a whole array is the text path's.
         n.Cel = helyi(cel);
-        n.CelElem = true;
         return KodKifElemHivatkozas(*cel);
       }
       if (!KodKifEgyValtozo(*cel)) return false;

@@ -1,16 +1,20 @@
 #pragma once
-// Own-function calls run natively. In a continuous run, an expression whose
+// Own subroutines run natively. In a continuous run, an expression whose
 // calls reach only functions that the native statements can run whole
-// (assignments to the function's own simple variables, conditions, loops,
-// integer for loops, return; simple variables and input parameters only) is
-// evaluated in one go: each call runs on the call stack of C++, the caller
-// module's variables saved and restored around it as the interpreter's call
-// stack would. Nothing outside the called modules changes, so the order of
-// the calls cannot show. Whenever a statement would need the text path (an
-// error, a breakpoint, the stack limit, a stop request, a long call while
-// the IDE waits), the values of the called modules are put back as they
-// were and the interpreter runs the expression the usual way, so every
-// message and where it is reported stay as they are.
+// (assignments, conditions, loops, integer for loops, return; simple
+// variables, arrays of simple elements, input parameters) is evaluated in one
+// go, and so is a procedure called from the main program whose body is of
+// that kind (its array parameters and output parameters too): each call runs
+// its body as one compiled program, on the call stack of C++. The called
+// modules' simple variables live in native slots while it runs, and the
+// interpreter's rules hold (a callee keeps its values from call to call, a
+// call gives its caller's values back when it can come back to its module).
+// Nothing outside the called modules changes but through output parameters,
+// so the order of the calls cannot show. Whenever a statement would need the
+// text path (an error, a breakpoint, the stack limit, a stop request, a long
+// call while the IDE waits), everything written is put back as it was and
+// the interpreter does it the usual way, so every message and where it is
+// reported stay as they are.
 class TFuttato;
 struct TKifRek;
 struct TKifEredmenyRek;
