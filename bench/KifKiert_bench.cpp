@@ -38,13 +38,13 @@ struct TMeroProjekt {
     Valtozo("X", "Valós", "2.5");
     Valtozo("H", "Egészhalmaz", "[1..2,5]");
     Valtozo("T", "Egydimenziós Egész típusú adatokból álló tömb[10]", "");
-    auto* t = static_cast<TEgydimtombAdat*>(P.Modulok[0].Valtozok.Keres("T")->Adat.get());
+    auto* t = static_cast<TEgydimtombAdat*>(P.Program.Modulok[0].Valtozok.Keres("T")->Adat.get());
     for (int i = 0; i < 10; ++i) t->Adat[i]->AdatBeallitas(std::to_string(10 - i));
   }
   void Valtozo(const std::string& azon, const std::string& leiras, const std::string& ertek) {
     auto v = std::make_unique<TValtozo>(P, azon, B(leiras), true);
     if (!ertek.empty()) v->Ertekadas(ertek);
-    P.Modulok[0].Valtozok.Add(azon, std::move(v));
+    P.Program.Modulok[0].Valtozok.Add(azon, std::move(v));
   }
 };
 

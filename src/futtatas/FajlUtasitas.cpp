@@ -100,11 +100,11 @@ std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
     return Fmt(B("Szövegfájlokra nem megengedett nyitási mód (%s)!"), MegjelenitoForma(modRek));
   // Relative file names are taken in the project's folder; the process's
   // current folder is left alone.
-  if (!f.P.AktDir.empty()) {
+  if (!f.P.Program.AktDir.empty()) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(f.P.AktDir, ec)) return B("Az aktuális mappát nem sikerült beállítani!");
+    if (!std::filesystem::is_directory(f.P.Program.AktDir, ec)) return B("Az aktuális mappát nem sikerült beállítani!");
   }
-  fv->AlapMappa = f.P.AktDir;
+  fv->AlapMappa = f.P.Program.AktDir;
   fv->Nyitas(fajlNev, nym);
   hiba = FHiba(*fv);
   if (hiba.empty()) f.Ugras(u.KovUtSsz);
@@ -239,7 +239,7 @@ std::string SzovFajlKiiras(TFuttato& f, TSzovFajlKiiroUtasitas& u) {
 
 std::string NyitottFajlokZarasa(TProjekt& p, std::string* elsoHiba) {
   int n = 0, m = 0;
-  for (auto& modul : p.Modulok) {
+  for (auto& modul : p.Program.Modulok) {
     for (int i = 0; i < modul.Valtozok.Count(); ++i) {
       auto* fv = dynamic_cast<TFajlValtozo*>(modul.Valtozok.Obj(i));
       // A bound file parameter's file is its caller's, counted there.

@@ -345,12 +345,12 @@ void KonstFaKeszit(const TProjekt& p, TFigyeloFa& fa, int Hogy) {
       Ejnye(Fmt(B("Hiba a KonstFaKeszit-ben! Nincs \"Saját\" csomópont (Hogy: 3, Csomópontok: %d)"), fa.Count()));
       return;
     }
-    if (p.Konstansok.Count() <= kKulcsKonstansDb || !p.Konstansok.Obj(p.Konstansok.Count() - 1)) {
+    if (p.Program.Konstansok.Count() <= kKulcsKonstansDb || !p.Program.Konstansok.Obj(p.Program.Konstansok.Count() - 1)) {
       Ejnye(Fmt(B("Hiba a KonstFaKeszit-ben! Nincs saját konstans (Hogy: 3, Konstansok: %d)"),
-                p.Konstansok.Count()));
+                p.Program.Konstansok.Count()));
       return;
     }
-    EgyKonstFelvesz(*p.Konstansok.Obj(p.Konstansok.Count() - 1), fa, kSajatIndex);
+    EgyKonstFelvesz(*p.Program.Konstansok.Obj(p.Program.Konstansok.Count() - 1), fa, kSajatIndex);
     return;
   }
   if (fa.Count() != kKonstFaAlapDb) {
@@ -363,9 +363,9 @@ void KonstFaKeszit(const TProjekt& p, TFigyeloFa& fa, int Hogy) {
               fa.Count()));
     return;
   }
-  for (int i = kKulcsKonstansDb; i < p.Konstansok.Count(); ++i) {
-    if (const TKonstans* k = p.Konstansok.Obj(i)) EgyKonstFelvesz(*k, fa, kSajatIndex);
-    else Ejnye(Fmt(B("Hiba a KonstFaKeszit-ben! Hiányzó konstans (%s, %d)"), p.Konstansok.Kulcs(i), i));
+  for (int i = kKulcsKonstansDb; i < p.Program.Konstansok.Count(); ++i) {
+    if (const TKonstans* k = p.Program.Konstansok.Obj(i)) EgyKonstFelvesz(*k, fa, kSajatIndex);
+    else Ejnye(Fmt(B("Hiba a KonstFaKeszit-ben! Hiányzó konstans (%s, %d)"), p.Program.Konstansok.Kulcs(i), i));
   }
 }
 
@@ -376,15 +376,15 @@ namespace {
 // A variable's label: the name its module declares it under, which a file
 // parameter's entry keeps while it holds the caller's file variable.
 const std::string& ValtozoCimke(const TProjekt& p, int m, int i) {
-  if (m < static_cast<int>(p.ValtAzon.size()) && i < static_cast<int>(p.ValtAzon[m].size())) return p.ValtAzon[m][i];
-  return p.Modulok[m].Valtozok.Kulcs(i);
+  if (m < static_cast<int>(p.Program.ValtAzon.size()) && i < static_cast<int>(p.Program.ValtAzon[m].size())) return p.Program.ValtAzon[m][i];
+  return p.Program.Modulok[m].Valtozok.Kulcs(i);
 }
 
 }  // namespace
 
 void ValtFaKeszit(const TProjekt& p, TFigyeloFa& fa) {
   fa.Torles();
-  if (p.VoltSzintHiba) return;
+  if (p.Program.VoltSzintHiba) return;
 
   const int64_t osszes = ValtozokHelyigenye(p);
   const bool folyamatAblak = osszes >= kValtFaFolyamatKuszob;
@@ -397,7 +397,7 @@ void ValtFaKeszit(const TProjekt& p, TFigyeloFa& fa) {
   TFaBejaro b(fa, true, folyamat.get());
   for (int m = 0; m < p.ModulDb(); ++m) {
     const int modulInd = fa.Hozzaad(-1, p.ModulNev(m));
-    const TModul& modul = p.Modulok[m];
+    const TModulProgram& modul = p.Program.Modulok[m];
     for (int i = 0; i < modul.Valtozok.Count(); ++i) {
       const TValtozo* v = modul.Valtozok.Obj(i);
       const TTipus* t = v ? v->Tipus.get() : nullptr;
@@ -416,7 +416,7 @@ void ValtFaKeszit(const TProjekt& p, TFigyeloFa& fa) {
 }
 
 void ValtFaFrissit(const TProjekt& p, TFigyeloFa& fa) {
-  if (!p.VoltSzintEll || p.VoltSzintHiba) return;
+  if (!p.Program.VoltSzintEll || p.Program.VoltSzintHiba) return;
   TFaBejaro b(fa, false, nullptr);
   int ind = 0;
   for (int m = 0; m < p.ModulDb(); ++m) {
@@ -427,7 +427,7 @@ void ValtFaFrissit(const TProjekt& p, TFigyeloFa& fa) {
       return;
     }
     ++ind;
-    const TModul& modul = p.Modulok[m];
+    const TModulProgram& modul = p.Program.Modulok[m];
     for (int i = 0; i < modul.Valtozok.Count(); ++i) {
       const TValtozo* v = modul.Valtozok.Obj(i);
       const TTipus* t = v ? v->Tipus.get() : nullptr;

@@ -24,13 +24,13 @@ namespace {
 class TElonezetVedelem {
  public:
   explicit TElonezetVedelem(TProjekt& p)
-      : p_(p), veletlen_(p.Veletlen), fiktivDb_(p.FValtHiv.Count()), futtato_(p.Futtato) {
-    p_.Futtato = nullptr;
+      : p_(p), veletlen_(p.Program.Veletlen), fiktivDb_(p.Program.FValtHiv.Count()), futtato_(p.Program.Futtato) {
+    p_.Program.Futtato = nullptr;
   }
   ~TElonezetVedelem() {
-    p_.Veletlen = veletlen_;
-    p_.FValtHiv.Csonkit(fiktivDb_);
-    p_.Futtato = futtato_;
+    p_.Program.Veletlen = veletlen_;
+    p_.Program.FValtHiv.Csonkit(fiktivDb_);
+    p_.Program.Futtato = futtato_;
   }
   TElonezetVedelem(const TElonezetVedelem&) = delete;
   TElonezetVedelem& operator=(const TElonezetVedelem&) = delete;
@@ -57,7 +57,7 @@ bool HivasHelyere(std::string& kif, std::string_view ert, int tip) {
 // says what happens at a call (its %s is the call text).
 void Kiertekeles(TProjekt& p, std::string kif, int modul, TKifLepesek& l, const std::string& hivasUzenet) {
   TKifEredmenyRek er;
-  std::string hiba = KifKiertLepesekkel(p, kif, er, modul, l);
+  std::string hiba = KifKiertLepesekkel(p.Program, kif, er, modul, l);
   if (!hiba.empty()) {
     l.Hiba(hiba);
   } else if (!er.erSajatFgvHivas.empty()) {
@@ -82,7 +82,7 @@ std::vector<TKifRek*> ErtekRekordok(TProjekt& p, int modul, TUtasitas& u) {
   } else if (auto* h = Mint<TEljarasHivasUtasitas>(&u)) {
     for (auto& r : h->AktPar) {
       std::string hiba;
-      if (!EgyValtozoHivatkozas(p, r.Kifejezes, modul, hiba)) v.push_back(&r);
+      if (!EgyValtozoHivatkozas(p.Program, r.Kifejezes, modul, hiba)) v.push_back(&r);
     }
   } else {
     KifRekekBejarasa(u, [&](TKifRek& r) { v.push_back(&r); });
@@ -98,7 +98,7 @@ void ForFolytatas(TProjekt& p, int modul, TForUtasitas& u, std::vector<TKifLepes
   TKifLepesSor lep;
   lep.Kifejezes = MegjelenitoSzoveg(leptetes);
   TKifEredmenyRek er;
-  std::string hiba = KifKiertLepesekkel(p, leptetes, er, modul, lep.Lepesek);
+  std::string hiba = KifKiertLepesekkel(p.Program, leptetes, er, modul, lep.Lepesek);
   if (!hiba.empty()) lep.Lepesek.Hiba(hiba);
   else lep.Lepesek.Atiras(er.erErt);
   eredmeny.push_back(std::move(lep));
@@ -174,7 +174,7 @@ std::vector<TKifLepesSor> AktUtasitasKifLepesei(TFuttato& f) {
 TKifLepesSor KijeloltKifLepesei(TFuttato& f, int modul, std::string_view kifUtf8) {
   TKifLepesSor sor;
   TProjekt& p = f.P;
-  TElokeszitettSor e = ForrasKodSorElokeszites(kifUtf8, false, false, true, p.Beall.Behuzas);
+  TElokeszitettSor e = ForrasKodSorElokeszites(kifUtf8, false, false, true, p.Program.Beall.Behuzas);
   sor.Kifejezes = MegjelenitoSzoveg(e.Sor);
   if (!e.Hiba.empty()) {
     sor.Lepesek.Hiba(e.Hiba);
@@ -188,7 +188,7 @@ TKifLepesSor KijeloltKifLepesei(TFuttato& f, int modul, std::string_view kifUtf8
   // First as the check sees it, so a text that is no expression gets the
   // check's message rather than a run-time one.
   TKifEredmenyRek er;
-  std::string hiba = KifKiertFuttatas(p, e.Sor, false, true, er, modul, true);
+  std::string hiba = KifKiertFuttatas(p.Program, e.Sor, false, true, er, modul, true);
   if (!hiba.empty()) {
     sor.Lepesek.Atiras(e.Sor);
     sor.Lepesek.Hiba(hiba);

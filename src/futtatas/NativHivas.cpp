@@ -232,7 +232,7 @@ bool TNativHivasok::UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt
   n.U = &u;
   n.Kov = u.KovUtSsz;
   n.Melyseg = u.Melyseg;
-  auto kif = [&](const TKifRek& r) { return KodKifForditasHivasokkal(P, r.Kifejezes, c); };
+  auto kif = [&](const TKifRek& r) { return KodKifForditasHivasokkal(P.Program, r.Kifejezes, c); };
   switch (u.Fajta) {
     case TUtFajta::SzubrutinFej:
     case TUtFajta::Repeat:
@@ -241,7 +241,7 @@ bool TNativHivasok::UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt
       const auto& e = static_cast<const TErtekadoUtasitas&>(u);
       if (e.RekordErtekadas || e.ValtHiv.size() != 1 || e.ValtHiv[0].SajatFgvDb > 0) return false;
       n.Kif = kif(e.KifRek);
-      n.Cel = KodKifForditas(P, e.ValtHiv[0].Kifejezes, c);
+      n.Cel = KodKifForditas(P.Program, e.ValtHiv[0].Kifejezes, c);
       if (!n.Kif || !n.Cel || !SajatCel(m, *n.Cel)) return false;
       std::vector<const TValtozo*> v;
       KodKifValtozok(*n.Cel, v);
@@ -281,11 +281,11 @@ bool TNativHivasok::UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt
 
 bool TNativHivasok::Vizsgalat(int c) {
   TNModul& m = Modulok[static_cast<size_t>(c)];
-  const TSzubrutinFejRec* fej = VanJoSzubFej(P, c) ? SzubrutinFej(P, c) : nullptr;
+  const TSzubrutinFejRec* fej = VanJoSzubFej(P.Program, c) ? SzubrutinFej(P.Program, c) : nullptr;
   if (!fej || fej->Eljaras) return false;
   for (size_t i = 0; i < fej->FormParOut.size(); ++i)
     if (fej->FormParOut[i]) return false;
-  for (const auto& v : P.Modulok[static_cast<size_t>(c)].Valtozok) {
+  for (const auto& v : P.Program.Modulok[static_cast<size_t>(c)].Valtozok) {
     TAdat* a = v.Obj ? v.Obj->Ertek() : nullptr;
     if (!a || v.Obj->KulsoAdat) return false;
     if (Egyszeru(a)) {
@@ -302,7 +302,7 @@ bool TNativHivasok::Vizsgalat(int c) {
     if (!f || !f->Ertek()) return false;
     m.Parameterek.push_back(f->Ertek());
   }
-  const auto& lista = P.Modulok[static_cast<size_t>(c)].Utasitasok;
+  const auto& lista = P.Program.Modulok[static_cast<size_t>(c)].Utasitasok;
   m.Ut.resize(static_cast<size_t>(lista.Count()));
   for (int i = 0; i < lista.Count(); ++i) {
     if (!UtasitasForditas(c, m, *lista.Obj(i), m.Ut[static_cast<size_t>(i)])) return false;
@@ -516,7 +516,7 @@ bool NativHivasosKif(TFuttato& f, TKifRek& r, bool kifKelle, TKifEredmenyRek& er
   TNativHivasok& n = *f.NativHivasok;
   if (n.Tiltva) return false;
   if (!r.KodHivasosForditva) {
-    r.KodHivasos = KodKifForditasHivasokkal(f.P, r.Kifejezes, f.AktUtKodIndex);
+    r.KodHivasos = KodKifForditasHivasokkal(f.P.Program, r.Kifejezes, f.AktUtKodIndex);
     r.KodHivasosForditva = true;
   }
   if (!r.KodHivasos) return false;

@@ -15,7 +15,7 @@
 const TKodKif* KifRekKod(TFuttato& f, TKifRek& r) {
   if (r.SajatFgvDb > 0 || !f.KodoltKifejezesek) return nullptr;
   if (!r.KodForditva) {
-    r.Kod = KodKifForditas(f.P, r.Kifejezes, f.AktUtKodIndex);
+    r.Kod = KodKifForditas(f.P.Program, r.Kifejezes, f.AktUtKodIndex);
     r.KodForditva = true;
   }
   return r.Kod.get();
@@ -185,7 +185,7 @@ bool NativForLepes(TFuttato& f, TForUtasitas& u) {
 
 long NativSzakasz(TFuttato& f, long maxLepes) {
   if (f.AktUtKodIndex < 0 || f.AktUtKodIndex >= f.P.ModulDb()) return 0;
-  const auto& lista = f.P.Modulok[static_cast<size_t>(f.AktUtKodIndex)].Utasitasok;
+  const auto& lista = f.P.Program.Modulok[static_cast<size_t>(f.AktUtKodIndex)].Utasitasok;
   long n = 0;
   while (n < maxLepes) {
     const int i = f.AktUtIndex;

@@ -227,7 +227,7 @@ std::string BeepitettEljarasVegrehajtas(TFuttato& f, TUtasitas& u) {
       return B("A paraméternek nem megfelelő az értéke!");
     f.Kepernyo->AktSzin = KarSzinPaletta[static_cast<size_t>(index)];
   } else if (auto* s = Mint<TSzinAllitoUtasitas>(&u)) {
-    f.Kepernyo->AktSzin = f.P.Beall.Szinek[s->Normal ? ssOutputNormal : ssOutputInverz];
+    f.Kepernyo->AktSzin = f.P.Program.Beall.Szinek[s->Normal ? ssOutputNormal : ssOutputInverz];
   } else if (Ez<TKepernyoTorlesUtasitas>(&u)) {
     f.Kepernyo->KepernyoBeallit(true);
   } else if (Ez<TVarakozasUtasitas>(&u)) {

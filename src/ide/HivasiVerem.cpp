@@ -16,7 +16,7 @@ namespace {
 
 int UtasitasSora(const TProjekt& p, int modul, int ut) {
   if (modul < 0 || modul >= p.ModulDb()) return -1;
-  const auto& l = p.Modulok[modul].Utasitasok;
+  const auto& l = p.Program.Modulok[modul].Utasitasok;
   return ut >= 0 && ut < l.Count() && l.Obj(ut) ? l.Obj(ut)->Sor : -1;
 }
 

@@ -192,13 +192,13 @@ std::optional<std::vector<std::string>> TipusUj(TProjekt& p, QWidget* parent) {
   std::vector<std::string> sorok;
   if (TipusSorszam(p, leiras) == tsRekord) {
     // The description already starts with the identifier: "AZON Rekord;A Egész;...".
-    const std::string behuzas(static_cast<size_t>(std::max(0, p.Beall.Behuzas)), ' ');
+    const std::string behuzas(static_cast<size_t>(std::max(0, p.Program.Beall.Behuzas)), ' ');
     std::vector<std::string> reszek = RekordMezok(leiras);
     for (size_t i = 0; i < reszek.size(); ++i) sorok.push_back((i ? behuzas : std::string()) + BelsoToUtf8(reszek[i]));
   } else {
     sorok.push_back(BelsoToUtf8(azon + ' ' + leiras));
   }
-  p.Tipusok.Add(azon, std::make_unique<TTipus>(p, azon, leiras));
+  p.Program.Tipusok.Add(azon, std::make_unique<TTipus>(p.Program, azon, leiras));
   p.ModositasJelzes(true);
   return sorok;
 }

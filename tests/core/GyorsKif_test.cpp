@@ -15,9 +15,9 @@ class GyorsKifTest : public ::testing::Test, public TKifKiertProjekt {
  protected:
   // The analyser alone.
   std::string Lassu(const std::string& kif, int modul, bool kifKelle, TKifEredmenyRek& er) {
-    auto gyors = std::move(p.GyorsKif);
-    std::string h = KifKiertFuttatas(p, kif, false, false, er, modul, kifKelle);
-    p.GyorsKif = std::move(gyors);
+    auto gyors = std::move(p.Program.GyorsKif);
+    std::string h = KifKiertFuttatas(p.Program, kif, false, false, er, modul, kifKelle);
+    p.Program.GyorsKif = std::move(gyors);
     return h;
   }
 
@@ -25,7 +25,7 @@ class GyorsKifTest : public ::testing::Test, public TKifKiertProjekt {
   bool Egyezik(const std::string& kif, int modul = 0, bool kifKelle = true) {
     TKifEredmenyRek lassu, gyors;
     const std::string hiba = Lassu(kif, modul, kifKelle, lassu);
-    if (!p.GyorsKif->Kiertekeles(p, kif, modul, kifKelle, gyors)) return false;
+    if (!p.Program.GyorsKif->Kiertekeles(p.Program, kif, modul, kifKelle, gyors)) return false;
     EXPECT_EQ(hiba, "") << kif;
     EredmenyekEgyeznek(lassu, gyors, kif);
     return true;
@@ -90,7 +90,7 @@ TEST_F(GyorsKifTest, DeclinesWhatTheAnalyserMustAnswer) {
   };
   for (const TEset& e : esetek) {
     TKifEredmenyRek er;
-    EXPECT_EQ(p.GyorsKif->Kiertekeles(p, Kod(e.kif), 0, true, er), e.gyors) << e.kif;
+    EXPECT_EQ(p.Program.GyorsKif->Kiertekeles(p.Program, Kod(e.kif), 0, true, er), e.gyors) << e.kif;
     if (e.gyors) {
       EXPECT_TRUE(Egyezik(Kod(e.kif))) << e.kif;
     }
@@ -99,13 +99,13 @@ TEST_F(GyorsKifTest, DeclinesWhatTheAnalyserMustAnswer) {
 
 TEST_F(GyorsKifTest, FollowsTheVariableListsAfterClearing) {
   TKifEredmenyRek er;
-  ASSERT_TRUE(p.GyorsKif->Kiertekeles(p, "I+J", 0, true, er));
+  ASSERT_TRUE(p.Program.GyorsKif->Kiertekeles(p.Program, "I+J", 0, true, er));
   EXPECT_EQ(er.erErt, "7");
   Ertek("I", "10");
-  ASSERT_TRUE(p.GyorsKif->Kiertekeles(p, "I+J", 0, true, er));
+  ASSERT_TRUE(p.Program.GyorsKif->Kiertekeles(p.Program, "I+J", 0, true, er));
   EXPECT_EQ(er.erErt, "14");
   // In the function's module I is its own real variable.
-  EXPECT_FALSE(p.GyorsKif->Kiertekeles(p, "I+J", 1, true, er));
+  EXPECT_FALSE(p.Program.GyorsKif->Kiertekeles(p.Program, "I+J", 1, true, er));
 }
 
 }  // namespace
