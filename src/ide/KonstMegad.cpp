@@ -46,7 +46,7 @@ bool TKonstMegadForm::Ellenorzes() {
   KifErt.clear();
   KifTipSsz = 0;
   if (!edAzonosito->isReadOnly() &&
-      !DeklaraltAzonositoEll(p_, QBelso(edAzonosito->text().trimmed()), true, afKonstans, 0, Hiba)) {
+      !DeklaraltAzonositoEll(p_.Program, QBelso(edAzonosito->text().trimmed()), true, afKonstans, 0, Hiba)) {
     MegadHiba(p_, Hiba);
     return false;
   }
@@ -63,7 +63,7 @@ bool TKonstMegadForm::Ellenorzes() {
   Hiba = e.Hiba;
   if (Hiba.empty()) {
     TKifEredmenyRek er;
-    Hiba = KifKiertFuttatas(p_, e.Sor, true, true, er, -1, true);
+    Hiba = KifKiertFuttatas(p_.Program, e.Sor, true, true, er, -1, true);
     KifErt = er.erErt;
     KifTipSsz = er.erTipSsz;
     // An array written as a constant list is refused here even when the

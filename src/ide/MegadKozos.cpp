@@ -42,7 +42,7 @@ void AzonositoMezo(QLineEdit* ed) {
 
 TTipusValaszto::TTipusValaszto(TProjekt& p, int mod, QWidget* parent) : QComboBox(parent), p_(p) {
   setObjectName("cbTipus");
-  for (const std::string& s : TipusValasztek(p, mod)) {
+  for (const std::string& s : TipusValasztek(p.Program, mod)) {
     int t = TipusNevSorszam(s);
     // Base names come first; the first name that is not one starts the declared types.
     if (t >= 1 && count() == alapDb_) ++alapDb_;
@@ -55,7 +55,7 @@ int TTipusValaszto::TipSsz(int i) const {
   std::string s = Szoveg(i);
   if (!SajatTip(i)) return TipusNevSorszam(s);
   const TTipus* t = p_.Program.Tipusok.Keres(s);
-  return t ? t->AlapTipSsz : TipusSorszam(p_, s);
+  return t ? t->AlapTipSsz : TipusSorszam(p_.Program, s);
 }
 
 bool TTipusValaszto::Osszetett(int i) const {

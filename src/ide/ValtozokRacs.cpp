@@ -228,7 +228,7 @@ void TValtozokRacs::UjVagyModositas(bool uj) {
 
   if (modul_ >= 0 && modul_ < p_.ModulDb()) {
     std::string azon = Utf8ToBelso(Cella(s, toAzonosito).toStdString());
-    std::string leiras = TipusFeloldas(p_, Utf8ToBelso(Cella(s, toTipus).toStdString()));
+    std::string leiras = TipusFeloldas(p_.Program, Utf8ToBelso(Cella(s, toTipus).toStdString()));
     TLista<TValtozo>& lista = p_.Program.Modulok[modul_].Valtozok;
     ValtozoLetrehozas(p_, lista, azon, leiras, lista.IndexOf(azon), FeloldottTipusSorszam(leiras));
   }

@@ -115,4 +115,51 @@ TEST_F(ProjektTest, VariableLookupPrefersTheSubroutinesOwnVariable) {
   EXPECT_FALSE(P.Program.ValtozoKeres("X", 1));
 }
 
+// After every module operation the source and the program describe the same
+// modules: module m's code and variable list carry the same name. Deleting a
+// module empties the program's lists (the next check rebuilds them).
+TEST_F(ProjektTest, SourceAndProgramModulesStayAlignedThroughReordersAndDeletes) {
+  auto jeloles = [&] {
+    for (int m = 1; m < P.ModulDb(); ++m) {
+      const std::string nev = P.Program.Szubrutinok.Kulcs(m - 1);
+      if (P.Forras.Modulok[m].Kod.empty()) P.Forras.Modulok[m].Kod = {nev + "()"};
+      if (P.Program.Modulok[m].Valtozok.Ures()) P.Program.Modulok[m].Valtozok.Add("V" + nev);
+    }
+  };
+  auto egyezik = [&](const std::vector<std::string>& vart, bool valtozok) {
+    ASSERT_EQ(P.Forras.ModulDb(), static_cast<int>(vart.size()) + 1);
+    ASSERT_EQ(P.Program.ModulDb(), static_cast<int>(vart.size()) + 1);
+    ASSERT_TRUE(P.DinTombHosszEgyezes());
+    for (int m = 1; m < P.ModulDb(); ++m) {
+      const std::string& nev = vart[static_cast<size_t>(m - 1)];
+      EXPECT_EQ(P.Program.Szubrutinok.Kulcs(m - 1), nev);
+      EXPECT_EQ(P.Forras.Modulok[m].Kod, std::vector<std::string>{nev + "()"}) << m;
+      if (!valtozok) {
+        EXPECT_TRUE(P.Program.Modulok[m].Valtozok.Ures()) << m;
+        continue;
+      }
+      ASSERT_EQ(P.Program.Modulok[m].Valtozok.Count(), 1) << m;
+      EXPECT_EQ(P.Program.Modulok[m].Valtozok.Kulcs(0), "V" + nev) << m;
+    }
+  };
+  for (const char* s : {"A", "B", "C", "D"}) P.UjSzubrutin(s);
+  jeloles();
+  P.SzubrutinokSorrendje({"D", "B", "A", "C"});
+  egyezik({"D", "B", "A", "C"}, true);
+  P.SzubrutinTorles(2);
+  egyezik({"D", "A", "C"}, false);
+  P.UjSzubrutin("E");
+  jeloles();
+  P.SzubrutinokSorrendje({"E", "C", "D", "A"});
+  egyezik({"E", "C", "D", "A"}, true);
+  P.SzubrutinokSorrendje({"A", "D", "E", "C"});
+  egyezik({"A", "D", "E", "C"}, true);
+  P.SzubrutinTorles(4);
+  P.SzubrutinTorles(1);
+  egyezik({"D", "E"}, false);
+  P.ProjektKezdes();
+  egyezik({}, false);
+  EXPECT_TRUE(Felulet.BelsoHibak().empty());
+}
+
 }  // namespace
