@@ -22,6 +22,10 @@ namespace {
 class TBillStub final : public TFuttatoSzolgaltatas {
  public:
   std::string BillKezFgvFuttatas(std::string_view, int, std::string&) override { return "#65"; }
+  TVeletlen& Veletlen() override { return gen_; }
+
+ private:
+  TVeletlen gen_;
 };
 
 struct TFuzzKornyezet {

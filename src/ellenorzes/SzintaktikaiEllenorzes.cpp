@@ -9,7 +9,6 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "kifejezes/GyorsKif.h"
 #include "kifejezes/UKifKiert.h"
 #include "ellenorzes/Deklaracio.h"
 #include "ellenorzes/SzubrutinFej.h"
@@ -181,7 +180,6 @@ void TSzintEll::ValtAzonKigyujt() {
 }  // namespace
 
 void SzintaktikaiEllenorzes(TProjekt& p, bool automatikus, std::optional<TSzintEllEredmeny>* eredmeny) {
-  if (p.Program.GyorsKif) p.Program.GyorsKif->Torles();
   try {
     TSzintEll(p, automatikus).Futtatas(eredmeny);
   } catch (const std::bad_alloc&) {

@@ -42,7 +42,9 @@ bool TFuttato::FuttatasKezdes(bool lepesenkent) {
     else Ejnye(B("Futtatás szintaktikai ellenőrzés nélkül (FuttatasKezdes)!"));
   }
   if (!P.Program.VoltSzintEll || P.Program.VoltSzintHiba || P.Program.VoltUzenet) return false;
-  if (P.Program.GyorsKif) P.Program.GyorsKif->Torles();
+  // Compiled texts refer to the variables the check built: each run starts
+  // with an empty cache.
+  gyorsKif_ = std::make_unique<TGyorsKiertekelo>();
   LepesDb = 0;
   if (P.Program.Fo().Utasitasok.Ures()) {
     UzenetMutat(F, uzInf, B("Nincs mit futtatni!"));

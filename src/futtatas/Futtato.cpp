@@ -12,6 +12,7 @@
 #include "futtatas/Billentyu.h"
 #include "futtatas/UCrt.h"
 #include "futtatas/Verem.h"
+#include "kifejezes/GyorsKif.h"
 #include "adat/Literal.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"

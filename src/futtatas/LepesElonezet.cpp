@@ -17,23 +17,36 @@
 
 namespace {
 
-// What an evaluation may change besides its result: the random generator
-// (RANDOM draws), the fictitious variables it makes, and the keyboard
-// functions, which would wait for a key (refused while previewing, with the
-// analyser's own message). All of it is put back afterwards.
-class TElonezetVedelem {
+// What an evaluation may change besides its result: the run's random
+// generator (RANDOM draws), the fictitious variables it makes, and the
+// keyboard functions, which would wait for a key. While previewing, the
+// analyser's run is this stand-in: RANDOM draws from a copy of the run's
+// generator (the preview shows the number the step will draw, and the run's
+// sequence does not move), there is no fast path, and the keyboard functions
+// are refused with the analyser's own message. Everything is put back
+// afterwards.
+class TElonezetVedelem final : public TFuttatoSzolgaltatas {
  public:
   explicit TElonezetVedelem(TProjekt& p)
-      : p_(p), veletlen_(p.Program.Veletlen), fiktivDb_(p.Program.FValtHiv.Count()), futtato_(p.Program.Futtato) {
-    p_.Program.Futtato = nullptr;
+      : p_(p), fiktivDb_(p.Program.FValtHiv.Count()), futtato_(p.Program.Futtato) {
+    if (futtato_) veletlen_ = futtato_->Veletlen();
+    p_.Program.Futtato = this;
   }
-  ~TElonezetVedelem() {
-    p_.Program.Veletlen = veletlen_;
+  ~TElonezetVedelem() override {
     p_.Program.FValtHiv.Csonkit(fiktivDb_);
     p_.Program.Futtato = futtato_;
   }
   TElonezetVedelem(const TElonezetVedelem&) = delete;
   TElonezetVedelem& operator=(const TElonezetVedelem&) = delete;
+
+  bool BillentyuzetElerheto() const override { return false; }
+  std::string BillKezFgvFuttatas(std::string_view hivas, int, std::string& hiba) override {
+    // Unreachable: the analyser asks BillentyuzetElerheto first.
+    Ejnye(Fmt(B("A billentyűzetfüggvény (%s) nem futtatható!"), hivas));
+    hiba = std::string(hivas);
+    return {};
+  }
+  TVeletlen& Veletlen() override { return veletlen_; }
 
  private:
   TProjekt& p_;

@@ -209,7 +209,7 @@ std::string RandomSeed(TFuttato& f, TRandomSeedUtasitas& u) {
   int32_t mag = 0;
   if (!EgeszKonvertal(u.KifRek.KifejezesErt, mag))
     Ejnye(Fmt(B("Nem egész szám (%s) a RANDOMSEED paramétere!"), u.KifRek.KifejezesErt));
-  f.P.Program.Veletlen.Mag(mag);
+  f.Veletlen().Mag(mag);
   f.Ugras(u.KovUtSsz);
   return {};
 }

@@ -207,7 +207,8 @@ std::string KifKiertFuttatas(TKornyezet& p, std::string_view kif, bool konstKifI
   // *folytatas stays empty unless this analysis stops at a call too.
   TKifFolytatas elozo;
   if (folytatas) std::swap(elozo, *folytatas);
-  if (!hivasraVar && !konstKifIn && !szintEll && p.GyorsKif && p.GyorsKif->Kiertekeles(p, kif, kodIndex, kifKelle, er))
+  TGyorsKiertekelo* gyors = p.Futtato ? p.Futtato->GyorsKif() : nullptr;
+  if (!hivasraVar && !konstKifIn && !szintEll && gyors && gyors->Kiertekeles(p, kif, kodIndex, kifKelle, er))
     return {};
   if (Trim(kif).empty()) return Uz(kaHianyzoKifejezes);
   // The parsers recurse per bracket level; every text gets here first.
@@ -572,7 +573,7 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
       EredmenyBeiras(Kif, tol, ig, 3, PeldaErtek(3));
     } else {
       std::string hivas(Kif, azonKezd, csuko + 1 - azonKezd);
-      if (!P.Futtato) {
+      if (!P.Futtato || !P.Futtato->BillentyuzetElerheto()) {
         Hibas(Fmt(Uz(kaBillentyuzetNemErheto), hivas));
         return;
       }

@@ -5,7 +5,6 @@
 #include "adat/Valtozo.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
-#include "kifejezes/GyorsKif.h"
 #include "kifejezes/UKifKiert.h"
 #include "utasitas/Utasitas.h"
 
@@ -39,7 +38,6 @@ TProgram::TProgram(TFelulet& felulet, TBeallRec beall) : TKornyezet(felulet, std
   Modulok.emplace_back();
   KonstansokAlaphelyzet();
   KonstKifKiertekeloTelepites(*this);
-  GyorsKif = std::make_unique<TGyorsKiertekelo>();
 }
 
 TProgram::~TProgram() = default;

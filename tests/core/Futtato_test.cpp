@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "FakeFelulet.h"
+#include "ProjektEpito.h"
 #include "adat/UType.h"
 #include "felulet/Kodolas.h"
 #include "futtatas/Futtato.h"
+#include "kifejezes/Veletlen.h"
 #include "projekt/Projekt.h"
 #include "ellenorzes/SzintaktikaiEllenorzes.h"
 #include "utasitas/Utasitas.h"
@@ -126,6 +128,38 @@ TEST_F(FuttatoTest, RandomSeedRepeatsTheSequence) {
           {"RANDOMSEED(7)", "A<-RANDOM(1000000)", "RANDOMSEED(7)", "B<-RANDOM(1000000)", "if A=B", "  Ki:\"igaz\""});
   F.FolyamatosFutas();
   EXPECT_EQ(Konzol(), "igaz\n");
+}
+
+// The window keeps one run object: its runs continue one random sequence,
+// which RANDOMSEED alone restarts.
+TEST_F(FuttatoTest, RunsOfOneRunObjectContinueOneRandomSequence) {
+  Program({{"A", "Egész"}}, {"A<-RANDOM(1000000)", "Ki:A"});
+  TVeletlen minta;
+  const std::string elso = std::to_string(minta.Huzas(1000000));
+  const std::string masodik = std::to_string(minta.Huzas(1000000));
+  F.FolyamatosFutas();
+  EXPECT_EQ(Konzol(), elso + "\n");
+  F.FolyamatosFutas();
+  EXPECT_EQ(Konzol(), masodik + "\n");
+}
+
+// The fast path's compiled texts refer to the variables a check built: a run
+// after a new check, with other variables, must not reuse the earlier run's.
+TEST_F(FuttatoTest, ARunAfterANewCheckFollowsTheNewVariableOrder) {
+  // The text left after the own function returned ("2+J*10") takes the fast path.
+  F.NativHivasEngedve = false;
+  const int m = SzubrutinLap(P, "DUPLA", {"DUPLA(N)", "ER<-N*2", "return ER"});
+  TablazatSor(P, m, "N", "Egész", "I");
+  TablazatSor(P, m, "ER", "Egész", "O");
+  const std::vector<std::string> kod = {"I<-1", "J<-3", "Ki:DUPLA(I)+J*10"};
+  Program({{"I", "Egész"}, {"J", "Egész"}}, kod);
+  F.FolyamatosFutas();
+  EXPECT_EQ(Konzol(), "32\n");
+  P.Forras.Fo().Tablazat.Alaphelyzet();
+  P.ModositasJelzes(true);
+  Program({{"X", "Egész"}, {"J", "Egész"}, {"I", "Egész"}}, kod);
+  F.FolyamatosFutas();
+  EXPECT_EQ(Konzol(), "32\n");
 }
 
 TEST_F(FuttatoTest, StoringPastTheEndOfAString) {

@@ -15,12 +15,9 @@ namespace {
 
 class KodKifTest : public ::testing::Test, public TKifKiertProjekt {
  protected:
-  // The analyser alone.
+  // The analyser alone (without a run there is no fast path).
   std::string Lassu(const std::string& kif, int modul, bool kifKelle, TKifEredmenyRek& er) {
-    auto gyors = std::move(p.Program.GyorsKif);
-    std::string h = KifKiertFuttatas(p.Program, kif, false, false, er, modul, kifKelle);
-    p.Program.GyorsKif = std::move(gyors);
-    return h;
+    return KifKiertFuttatas(p.Program, kif, false, false, er, modul, kifKelle);
   }
 
   // Compares both ways; true when the compiled code answered.

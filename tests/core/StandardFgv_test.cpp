@@ -11,6 +11,7 @@
 #include "adat/FajlValtozo.h"
 #include "adat/Valtozo.h"
 #include "felulet/Kodolas.h"
+#include "kifejezes/FuttatoSzolgaltatas.h"
 #include "kifejezes/Veletlen.h"
 #include "adat/Literal.h"
 #include "kifejezes/StandardFgv.h"
@@ -181,7 +182,13 @@ TEST_F(StandardFgvTest, FajlvanFindsAnExistingFile) {
 }
 
 TEST_F(StandardFgvTest, RandomDrawsFromTheInterpretersGenerator) {
-  p.Program.Veletlen.Mag(42);
+  struct TFutas : TFuttatoSzolgaltatas {
+    std::string BillKezFgvFuttatas(std::string_view, int, std::string&) override { return {}; }
+    TVeletlen& Veletlen() override { return Gen; }
+    TVeletlen Gen;
+  } futas;
+  p.Program.Futtato = &futas;
+  futas.Gen.Mag(42);
   TVeletlen minta;
   minta.Mag(42);
   for (int i = 0; i < 5; ++i) {
@@ -190,6 +197,7 @@ TEST_F(StandardFgvTest, RandomDrawsFromTheInterpretersGenerator) {
     ASSERT_EQ(Hivas("RANDOM(1000)", mFutas, ert, tip), "");
     EXPECT_EQ(ert, std::to_string(minta.Huzas(1000)));
   }
+  p.Program.Futtato = nullptr;
 }
 
 TEST_F(StandardFgvTest, CallInsideALongerTextUsesItsOwnBrackets) {

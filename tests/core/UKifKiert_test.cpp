@@ -210,6 +210,8 @@ TEST_F(KifKiertTest, KeyboardFunctions) {
       hiba.clear();
       return "#66";
     }
+    TVeletlen Gen;
+    TVeletlen& Veletlen() override { return Gen; }
   } bill;
   TKifEredmenyRek er;
   EXPECT_EQ(Futtat("JELBE(KH)", Fut, er), "A billentyűzet itt nem érhető el (JELBE(KH))!");
