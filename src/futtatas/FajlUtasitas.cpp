@@ -42,11 +42,11 @@ bool ParameterekKiertekelese(TFuttato& f, TEljarasHivasUtasitas& u, std::string&
   return u.AktIndex > n;
 }
 
+// On arrival the records after the file parameter are reset; the evaluation
+// starts at the second parameter.
 void ElsoParameterUtan(TEljarasHivasUtasitas& u) {
-  if (!u.ElsoVegrehajtas) return;
-  u.ElsoVegrehajtas = false;
-  for (size_t i = 1; i < u.AktPar.size(); ++i) KifRekAlaphelyzet(u.AktPar[i]);
-  u.AktIndex = 2;
+  std::span<TKifRek> parameterek(u.AktPar);
+  if (Erkezes(u, parameterek.empty() ? parameterek : parameterek.subspan(1))) u.AktIndex = 2;
 }
 
 // The text of a character or string value; false for another type.

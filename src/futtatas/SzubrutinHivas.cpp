@@ -351,14 +351,11 @@ std::string EljarasHivasVegrehajtas(TFuttato& f, TEljarasHivasUtasitas& u) {
     return BelsoHiba(Fmt(B("A(z) %s hívásában az aktuális paraméterek száma (%d) eltér a formálisakétól (%d)!"),
                          u.szAzon, static_cast<int>(n), static_cast<int>(fej->FormPar.size())));
   }
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
+  if (Erkezes(u, u.AktPar, &u.AktIndex)) {
     for (auto& r : u.AktPar) {
-      KifRekAlaphelyzet(r);
       std::string formaiHiba;
       r.EgyValtHiv = EgyValtozoHivatkozas(p.Program, r.Kifejezes, f.AktUtKodIndex, formaiHiba);
     }
-    u.AktIndex = 1;
   }
   if (u.AktIndex >= 1 && u.AktIndex <= static_cast<int>(n)) {
     TKifRek& r = u.AktPar[u.AktIndex - 1];
@@ -366,12 +363,13 @@ std::string EljarasHivasVegrehajtas(TFuttato& f, TEljarasHivasUtasitas& u) {
     if (formalis != nullptr && FajlTipus(ValtozoTipSsz(*formalis))) {
       // A file variable is handed over by name, never evaluated.
       r.Kiertekelt = true;
-    } else {
-      std::string hiba = f.KifRekKiertekeles(!r.EgyValtHiv, r);
-      if (!hiba.empty()) return hiba;
+      ++u.AktIndex;
+      return {};
     }
-    if (r.Kiertekelt) ++u.AktIndex;
-    return {};
+    // A single variable reference is taken as a reference, anything else as a value.
+    std::string hiba;
+    RekordKiertekeles(f, u.AktPar, u.AktIndex, !r.EgyValtHiv, hiba);
+    return hiba;
   }
 
   std::string h = u.szAzon;

@@ -215,10 +215,7 @@ std::string BeepitettEljarasVegrehajtas(TFuttato& f, TUtasitas& u) {
     return {};
   }
   if (auto* k = Mint<TSzinIndexAllitoUtasitas>(&u)) {
-    if (k->ElsoVegrehajtas) {
-      k->ElsoVegrehajtas = false;
-      KifRekAlaphelyzet(k->KifRek);
-    }
+    Erkezes(*k, {&k->KifRek, 1});
     std::string hiba = f.KifRekKiertekeles(true, k->KifRek);
     if (!hiba.empty() || !k->KifRek.Kiertekelt) return hiba;
     int32_t index = -1;
