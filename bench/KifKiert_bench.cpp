@@ -42,7 +42,7 @@ struct TMeroProjekt {
     for (int i = 0; i < 10; ++i) t->Adat[i]->AdatBeallitas(std::to_string(10 - i));
   }
   void Valtozo(const std::string& azon, const std::string& leiras, const std::string& ertek) {
-    auto v = std::make_unique<TValtozo>(P, azon, B(leiras), true);
+    auto v = std::make_unique<TValtozo>(P.Program, azon, B(leiras), true);
     if (!ertek.empty()) v->Ertekadas(ertek);
     P.Program.Modulok[0].Valtozok.Add(azon, std::move(v));
   }
@@ -51,13 +51,13 @@ struct TMeroProjekt {
 void Kiertekeles(benchmark::State& state, const std::string& kif, bool sztringS) {
   TMeroProjekt m(sztringS);
   TKifEredmenyRek er;
-  std::string hiba = KifKiertFuttatas(m.P, kif, false, false, er, 0, true);
+  std::string hiba = KifKiertFuttatas(m.P.Program, kif, false, false, er, 0, true);
   if (!hiba.empty()) {
     state.SkipWithError(hiba.c_str());
     return;
   }
   for (auto _ : state) {
-    hiba = KifKiertFuttatas(m.P, kif, false, false, er, 0, true);
+    hiba = KifKiertFuttatas(m.P.Program, kif, false, false, er, 0, true);
     benchmark::DoNotOptimize(er.erErt.data());
   }
   state.SetLabel(er.erErt);

@@ -82,11 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TKifEredmenyRek er;
   // As in a statement, a text reaches the run-time analysis only once it
   // passed the check.
-  const bool jo = KifKiertFuttatas(k.P, e.Sor, konstKif, true, er, modul, kifKelle).empty();
+  const bool jo = KifKiertFuttatas(k.P.Program, e.Sor, konstKif, true, er, modul, kifKelle).empty();
   k.P.Program.FValtHiv.Clear();
   if (!szintEll && jo) {
     k.P.Program.Futtato = &k.Bill;
-    (void)KifKiertFuttatas(k.P, e.Sor, konstKif, false, er, modul, kifKelle);
+    (void)KifKiertFuttatas(k.P.Program, e.Sor, konstKif, false, er, modul, kifKelle);
   }
   k.P.Program.FValtHiv.Clear();
   k.P.Program.Futtato = nullptr;
