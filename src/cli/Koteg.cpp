@@ -94,11 +94,11 @@ void EllenorzesEredmeny(const TProjekt& p, TCliEredmeny& e) {
   e.Uzenet = MegjelenitoSzoveg(uzenet);
 }
 
-void FutasEredmeny(const TProjekt& p, int kod, TCliEredmeny& e) {
+void FutasEredmeny(const TProgram& p, int kod, TCliEredmeny& e) {
   if (kod != kKilepesFutasiHiba) return;
   // The run-time error is recorded at its statement's line.
   std::string uzenet;
-  for (const auto& m : p.Program.Modulok) ElsoHiba(m.UtHibak, uzenet);
+  for (const auto& m : p.Modulok) ElsoHiba(m.UtHibak, uzenet);
   e.Uzenet = MegjelenitoSzoveg(uzenet);
   e.Idokorlat = uzenet == B("Futás leállítás!");
 }

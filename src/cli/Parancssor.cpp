@@ -278,7 +278,7 @@ int CliProjekt(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba, std::FILE* b
   if (eredmeny) EllenorzesEredmeny(p, *eredmeny);
   if (o.Parancs == TCliParancs::Run && kod == kKilepesRendben) {
     kod = CliFuttatas(p, o, ki, hiba);
-    if (eredmeny) FutasEredmeny(p, kod, *eredmeny);
+    if (eredmeny) FutasEredmeny(p.Program, kod, *eredmeny);
   }
   return kod;
 }

@@ -144,8 +144,8 @@ void KonstansokEllenorzese(TProjekt& p, TSzintEllJelzok& jelzok) {
 
 namespace {
 
-TElokeszitettSor TipusSorElokeszites(const TProjekt& p, std::string_view nyers) {
-  return ForrasKodSorElokeszites(nyers, false, true, true, p.Program.Beall.Behuzas);
+TElokeszitettSor TipusSorElokeszites(const TProgram& p, std::string_view nyers) {
+  return ForrasKodSorElokeszites(nyers, false, true, true, p.Beall.Behuzas);
 }
 
 bool MezoSor(std::string_view nyers) { return !nyers.empty() && nyers.front() == ' '; }
@@ -158,7 +158,7 @@ size_t TipusDeklaracio(TProjekt& p, size_t i, TSzintEllJelzok& jelzok) {
     HibaRogzites(p.Program.TipusHibak, static_cast<int>(sor), hiba, jelzok);
   };
   if (szoveg[i].empty()) return i + 1;
-  TElokeszitettSor e = TipusSorElokeszites(p, szoveg[i]);
+  TElokeszitettSor e = TipusSorElokeszites(p.Program, szoveg[i]);
   if (!e.Hiba.empty()) {
     rogzit(i, e.Hiba);
     return i + 1;
@@ -200,7 +200,7 @@ size_t TipusDeklaracio(TProjekt& p, size_t i, TSzintEllJelzok& jelzok) {
   size_t k = i + 1;
   for (; k < szoveg.size() && MezoSor(szoveg[k]); ++k) {
     if (!hiba.empty()) continue;  // only the extent matters after an error
-    TElokeszitettSor f = TipusSorElokeszites(p, szoveg[k]);
+    TElokeszitettSor f = TipusSorElokeszites(p.Program, szoveg[k]);
     if (!f.Hiba.empty()) {
       hiba = std::move(f.Hiba);
       hibaSor = k;
@@ -327,9 +327,9 @@ void ValtozokEllenorzese(TProjekt& p, TSzintEllJelzok& jelzok) {
   for (int m = 0; m < p.ModulDb(); ++m) ModulValtozoinakEllenorzese(p, m, jelzok);
 }
 
-int64_t ValtozokHelyigenye(const TProjekt& p) {
+int64_t ValtozokHelyigenye(const TProgram& p) {
   int64_t osszeg = 0;
-  for (const TModulProgram& m : p.Program.Modulok)
+  for (const TModulProgram& m : p.Modulok)
     for (const auto& e : m.Valtozok)
       if (e.Obj && e.Obj->Tipus) osszeg += e.Obj->Tipus->Helyigeny;
   return osszeg;

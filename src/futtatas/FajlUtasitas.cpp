@@ -237,9 +237,9 @@ std::string SzovFajlKiiras(TFuttato& f, TSzovFajlKiiroUtasitas& u) {
   return hiba;
 }
 
-std::string NyitottFajlokZarasa(TProjekt& p, std::string* elsoHiba) {
+std::string NyitottFajlokZarasa(TProgram& p, std::string* elsoHiba) {
   int n = 0, m = 0;
-  for (auto& modul : p.Program.Modulok) {
+  for (auto& modul : p.Modulok) {
     for (int i = 0; i < modul.Valtozok.Count(); ++i) {
       auto* fv = dynamic_cast<TFajlValtozo*>(modul.Valtozok.Obj(i));
       // A bound file parameter's file is its caller's, counted there.
@@ -256,4 +256,4 @@ std::string NyitottFajlokZarasa(TProjekt& p, std::string* elsoHiba) {
   return Fmt(B("A nyitva maradt fájlok száma: %d\rA rendszer által sikeresen bezárt fájlok száma: %d"), n, m);
 }
 
-std::string NyitottFajlokZarasa(TFuttato& f, std::string* elsoHiba) { return NyitottFajlokZarasa(f.P, elsoHiba); }
+std::string NyitottFajlokZarasa(TFuttato& f, std::string* elsoHiba) { return NyitottFajlokZarasa(f.P.Program, elsoHiba); }

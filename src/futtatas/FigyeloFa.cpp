@@ -375,9 +375,9 @@ namespace {
 
 // A variable's label: the name its module declares it under, which a file
 // parameter's entry keeps while it holds the caller's file variable.
-const std::string& ValtozoCimke(const TProjekt& p, int m, int i) {
-  if (m < static_cast<int>(p.Program.ValtAzon.size()) && i < static_cast<int>(p.Program.ValtAzon[m].size())) return p.Program.ValtAzon[m][i];
-  return p.Program.Modulok[m].Valtozok.Kulcs(i);
+const std::string& ValtozoCimke(const TProgram& p, int m, int i) {
+  if (m < static_cast<int>(p.ValtAzon.size()) && i < static_cast<int>(p.ValtAzon[m].size())) return p.ValtAzon[m][i];
+  return p.Modulok[m].Valtozok.Kulcs(i);
 }
 
 }  // namespace
@@ -386,7 +386,7 @@ void ValtFaKeszit(const TProjekt& p, TFigyeloFa& fa) {
   fa.Torles();
   if (p.Program.VoltSzintHiba) return;
 
-  const int64_t osszes = ValtozokHelyigenye(p);
+  const int64_t osszes = ValtozokHelyigenye(p.Program);
   const bool folyamatAblak = osszes >= kValtFaFolyamatKuszob;
   std::unique_ptr<TFolyamatJelzo> folyamat;
   if (folyamatAblak) {
@@ -401,7 +401,7 @@ void ValtFaKeszit(const TProjekt& p, TFigyeloFa& fa) {
     for (int i = 0; i < modul.Valtozok.Count(); ++i) {
       const TValtozo* v = modul.Valtozok.Obj(i);
       const TTipus* t = v ? v->Tipus.get() : nullptr;
-      b.Ertek(ValtozoCimke(p, m, i), v ? v->Ertek() : nullptr, t ? std::string_view(t->TipusLeiras) : "",
+      b.Ertek(ValtozoCimke(p.Program, m, i), v ? v->Ertek() : nullptr, t ? std::string_view(t->TipusLeiras) : "",
               modulInd, 1, t ? t->Helyigeny : 0);
       if (!b.Hibatlan) break;
     }
@@ -431,7 +431,7 @@ void ValtFaFrissit(const TProjekt& p, TFigyeloFa& fa) {
     for (int i = 0; i < modul.Valtozok.Count(); ++i) {
       const TValtozo* v = modul.Valtozok.Obj(i);
       const TTipus* t = v ? v->Tipus.get() : nullptr;
-      ind += b.Ertek(ValtozoCimke(p, m, i), v ? v->Ertek() : nullptr,
+      ind += b.Ertek(ValtozoCimke(p.Program, m, i), v ? v->Ertek() : nullptr,
                      t ? std::string_view(t->TipusLeiras) : "", ind, 1, 0);
       if (!b.Hibatlan) return;
     }

@@ -79,17 +79,17 @@ void TNyomkovetesiTabla::Torles() {
   korlatElerve_ = false;
 }
 
-std::string TNyomkovetesiTabla::ErtekSzoveg(const TProjekt& p, const TJeloltValtozo& j) const {
+std::string TNyomkovetesiTabla::ErtekSzoveg(const TProgram& p, const TJeloltValtozo& j) const {
   const int m = ModulIndex(j);
   if (m < 0 || m >= p.ModulDb()) return {};
-  const TValtozo* v = p.Program.Modulok[m].Valtozok.Keres(j.Nev);
+  const TValtozo* v = p.Modulok[m].Valtozok.Keres(j.Nev);
   if (!v) return {};
   return MegjelenitoSzoveg(AdatToStr(v->Ertek(), 3));
 }
 
 void TNyomkovetesiTabla::UjFutas(const TProjekt& p) {
   Torles();
-  for (size_t i = 0; i < jeloltek_.size(); ++i) utolso_[i] = ErtekSzoveg(p, jeloltek_[i]);
+  for (size_t i = 0; i < jeloltek_.size(); ++i) utolso_[i] = ErtekSzoveg(p.Program, jeloltek_[i]);
 }
 
 void TNyomkovetesiTabla::SorHozzaadas(const TProjekt& p, int modul, int ut) {
@@ -117,7 +117,7 @@ void TNyomkovetesiTabla::SorHozzaadas(const TProjekt& p, int modul, int ut) {
   s.Ertekek.resize(jeloltek_.size());
   utolso_.resize(jeloltek_.size());
   for (size_t i = 0; i < jeloltek_.size(); ++i) {
-    std::string e = ErtekSzoveg(p, jeloltek_[i]);
+    std::string e = ErtekSzoveg(p.Program, jeloltek_[i]);
     if (e != utolso_[i]) {
       s.Ertekek[i] = e;
       utolso_[i] = std::move(e);

@@ -39,10 +39,10 @@ std::string BelsoHiba(const std::string& szoveg) {
 }
 
 // The callee module of a call text: the identifier before its "(".
-int HivottModul(const TProjekt& p, std::string_view h, std::string_view& nev) {
+int HivottModul(const TProgram& p, std::string_view h, std::string_view& nev) {
   const size_t ny = h.find('(');
   nev = Trim(h.substr(0, ny == std::string_view::npos ? h.size() : ny));
-  return p.Program.Szubrutinok.IndexOf(nev) + 1;
+  return p.Szubrutinok.IndexOf(nev) + 1;
 }
 
 // The actual-parameter texts of a call text "NAME(a,b,...)".
@@ -84,9 +84,9 @@ struct TAktualis {
 };
 
 // Binds the callee's file parameter to the caller's file variable for the call.
-void FajlParameterKotes(TProjekt& p, int modul, const TValtozo& formalis, TFajlValtozo* idegen,
+void FajlParameterKotes(TProgram& p, int modul, const TValtozo& formalis, TFajlValtozo* idegen,
                         TVeremElem& e) {
-  const TLista<TValtozo>& lista = p.Program.Modulok[modul].Valtozok;
+  const TLista<TValtozo>& lista = p.Modulok[modul].Valtozok;
   const int i = lista.IndexOf(formalis.Azon);
   auto* par = i >= 0 ? dynamic_cast<TFajlValtozo*>(lista.Obj(i)) : nullptr;
   if (par == nullptr) {
@@ -172,7 +172,7 @@ std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejRec& fej,
     TValtozo* formalis = fej.FormPar[i];
     const bool out = i < fej.FormParOut.size() && fej.FormParOut[i];
     if (a[i].Fajl != nullptr) {
-      FajlParameterKotes(p, fej.SzubKodIndex, *formalis, a[i].Fajl, e);
+      FajlParameterKotes(p.Program, fej.SzubKodIndex, *formalis, a[i].Fajl, e);
     } else if (out) {
       // The parameter is the actual's storage for the whole call.
       formalis->KulsoAdat = a[i].Adat;
@@ -188,7 +188,7 @@ std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejRec& fej,
 std::string SzubrutinHivasKezdes(TFuttato& f, std::string_view h, TKifRek* r) {
   TProjekt& p = f.P;
   std::string_view nev;
-  const int c = HivottModul(p, h, nev);
+  const int c = HivottModul(p.Program, h, nev);
   const TSzubrutinFejRec* fej = c > 0 ? SzubrutinFej(p.Program, c) : nullptr;
   if (fej == nullptr) return BelsoHiba(Fmt(B("A hívott szubrutin (%s) nem létezik!"), nev));
 
@@ -336,7 +336,7 @@ std::string SzubrutinHivasBefejezes(TFuttato& f, bool popMindenkeppen) {
     for (auto& [hely, masolat] : kimenetek) AdatAtrak(masolat.get(), hely);
   }
 
-  e->FajlKotesekOldasa(p);
+  e->FajlKotesekOldasa(p.Program);
   f.F.FigyeloFaFrissites(TFaFrissites::ValtFaFrissit);
   return {};
 }

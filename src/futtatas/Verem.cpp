@@ -29,10 +29,10 @@ TVeremElem::TVeremElem(const TProjekt& p, int hivoKodIndex, int hivoUtIndex, int
 
 TVeremElem::~TVeremElem() = default;
 
-void TVeremElem::FajlKotesekOldasa(TProjekt& p) {
+void TVeremElem::FajlKotesekOldasa(TProgram& p) {
   for (auto it = FajlKotesek.rbegin(); it != FajlKotesek.rend(); ++it) {
     if (it->Modul < 0 || it->Modul >= p.ModulDb()) continue;
-    const TLista<TValtozo>& lista = p.Program.Modulok[it->Modul].Valtozok;
+    const TLista<TValtozo>& lista = p.Modulok[it->Modul].Valtozok;
     auto* v = it->Index >= 0 && it->Index < lista.Count() ? dynamic_cast<TFajlValtozo*>(lista.Obj(it->Index)) : nullptr;
     if (v && v->KulsoFajl() == it->Kotott) v->KulsoFajlBeallit(it->Elozo);
   }

@@ -196,7 +196,7 @@ TEST_F(FajlUtasitasTest, FilesLeftOpenAreClosedAndReported) {
             "A nyitva maradt fájlok száma: 2\rA rendszer által sikeresen bezárt fájlok száma: 2");
   EXPECT_EQ(Olvas("ki.txt"), "vege\r\n");
   // Nothing open: no report.
-  EXPECT_EQ(NyitottFajlokZarasa(P), "");
+  EXPECT_EQ(NyitottFajlokZarasa(P.Program), "");
 }
 
 TEST_F(FajlUtasitasTest, FileParameterUsesTheCallersFile) {

@@ -304,7 +304,7 @@ TEST_F(TipusLeirasTest, TotalVariableSizeSumsEveryModule) {
   p.Program.Modulok[0].Valtozok.Add("A", std::make_unique<TValtozo>(p.Program, "A", "PONT", true));
   p.Program.Modulok[0].Valtozok.Add("F", std::make_unique<TValtozo>(p.Program, "F", "F", true));
   p.Program.Modulok[1].Valtozok.Add("S", std::make_unique<TValtozo>(p.Program, "S", "Sztring", true));
-  EXPECT_EQ(ValtozokHelyigenye(p), 8 + 0 + 256);
+  EXPECT_EQ(ValtozokHelyigenye(p.Program), 8 + 0 + 256);
 }
 
 }  // namespace
