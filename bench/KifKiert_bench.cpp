@@ -38,26 +38,26 @@ struct TMeroProjekt {
     Valtozo("X", "Valós", "2.5");
     Valtozo("H", "Egészhalmaz", "[1..2,5]");
     Valtozo("T", "Egydimenziós Egész típusú adatokból álló tömb[10]", "");
-    auto* t = static_cast<TEgydimtombAdat*>(P.Modulok[0].Valtozok.Keres("T")->Adat.get());
+    auto* t = static_cast<TEgydimtombAdat*>(P.Program.Modulok[0].Valtozok.Keres("T")->Adat.get());
     for (int i = 0; i < 10; ++i) t->Adat[i]->AdatBeallitas(std::to_string(10 - i));
   }
   void Valtozo(const std::string& azon, const std::string& leiras, const std::string& ertek) {
-    auto v = std::make_unique<TValtozo>(P, azon, B(leiras), true);
+    auto v = std::make_unique<TValtozo>(P.Program, azon, B(leiras), true);
     if (!ertek.empty()) v->Ertekadas(ertek);
-    P.Modulok[0].Valtozok.Add(azon, std::move(v));
+    P.Program.Modulok[0].Valtozok.Add(azon, std::move(v));
   }
 };
 
 void Kiertekeles(benchmark::State& state, const std::string& kif, bool sztringS) {
   TMeroProjekt m(sztringS);
   TKifEredmenyRek er;
-  std::string hiba = KifKiertFuttatas(m.P, kif, false, false, er, 0, true);
+  std::string hiba = KifKiertFuttatas(m.P.Program, kif, false, false, er, 0, true);
   if (!hiba.empty()) {
     state.SkipWithError(hiba.c_str());
     return;
   }
   for (auto _ : state) {
-    hiba = KifKiertFuttatas(m.P, kif, false, false, er, 0, true);
+    hiba = KifKiertFuttatas(m.P.Program, kif, false, false, er, 0, true);
     benchmark::DoNotOptimize(er.erErt.data());
   }
   state.SetLabel(er.erErt);

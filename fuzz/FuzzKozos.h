@@ -105,7 +105,7 @@ inline std::vector<std::string> Sorok(std::string_view s) {
 // Adds a row to module m's data structure table.
 inline void TablaSor(TProjekt& p, int m, const std::string& azon, const std::string& tipus,
                      const std::string& jelleg = "M") {
-  auto& sorok = p.Modulok[m].Tablazat.Sorok;
+  auto& sorok = p.Forras.Modulok[m].Tablazat.Sorok;
   sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", azon, tipus, jelleg, ""});
 }
 

@@ -29,8 +29,8 @@ inline void KisProjekt(TProjekt& p, std::vector<std::string> foKod, std::vector<
   p.UjSzubrutin("FGV");
   p.UjSzubrutin("ELJ");
   p.UjSzubrutin("REK");
-  p.KonstansSzoveg = {"N 10", "PI 3.14", "SZO \"abc\"", "KT=(1,2,3)", "KM=((1,2),(3,4))", "BETU 'q'"};
-  p.TipusSzoveg = {"PONT Rekord", "  X Egész", "  Y Egész"};
+  p.Forras.KonstansSzoveg = {"N 10", "PI 3.14", "SZO \"abc\"", "KT=(1,2,3)", "KM=((1,2),(3,4))", "BETU 'q'"};
+  p.Forras.TipusSzoveg = {"PONT Rekord", "  X Egész", "  Y Egész"};
   TablaSor(p, 0, "I", "Egész");
   TablaSor(p, 0, "J", "Egész");
   TablaSor(p, 0, "X", "Valós");
@@ -46,23 +46,23 @@ inline void KisProjekt(TProjekt& p, std::vector<std::string> foKod, std::vector<
   TablaSor(p, 0, "SZT", kPontTomb);
   TablaSor(p, 0, "F", "Szövegfájl");
   TablaSor(p, 0, "G", "Egész típusú adatokból álló típusos fájl");
-  p.Fo().Kod = std::move(foKod);
+  p.Forras.Fo().Kod = std::move(foKod);
 
   TablaSor(p, 1, "A", "Egész", "I");
-  p.Modulok[1].Kod = {"FGV(A)", "return A*2"};
+  p.Forras.Modulok[1].Kod = {"FGV(A)", "return A*2"};
   TablaSor(p, 2, "B", "Egész", "O");
-  p.Modulok[2].Kod = {"ELJ(B)", "B<-7"};
+  p.Forras.Modulok[2].Kod = {"ELJ(B)", "B<-7"};
   TablaSor(p, 3, "K", "Egész", "I");
   TablaSor(p, 3, "ER", "Egész", "O");
   if (rekTorzs.empty()) rekTorzs = {"if K<=0", "  ER<-0", "else", "  ER<-K+REK(K-1)", "return ER"};
-  p.Modulok[3].Kod = {"REK(K)"};
-  for (auto& s : rekTorzs) p.Modulok[3].Kod.push_back(std::move(s));
+  p.Forras.Modulok[3].Kod = {"REK(K)"};
+  for (auto& s : rekTorzs) p.Forras.Modulok[3].Kod.push_back(std::move(s));
 }
 
 // Whether any module opens a file: such a program is not run, since its file
 // names come from the fuzzer and could point anywhere.
 inline bool VanNyitas(const TProjekt& p) {
-  for (const auto& m : p.Modulok)
+  for (const auto& m : p.Program.Modulok)
     for (const auto& e : m.Utasitasok)
       if (dynamic_cast<const TNyitUtasitas*>(e.Obj.get())) return true;
   return false;
@@ -72,7 +72,7 @@ inline bool VanNyitas(const TProjekt& p) {
 // is wrong, so it stops with the error overview.
 inline void TisztaEllenorzes(TProjekt& p) {
   SzintaktikaiEllenorzes(p, false);
-  if (!p.VoltSzintHiba) return;
+  if (!p.Program.VoltSzintHiba) return;
   std::fprintf(stderr, "a fixed program of the fuzz target does not check clean:\n%s\n",
                BelsoToUtf8(HibaAttekintes(p)).c_str());
   std::abort();

@@ -22,6 +22,10 @@ namespace {
 class TBillStub final : public TFuttatoSzolgaltatas {
  public:
   std::string BillKezFgvFuttatas(std::string_view, int, std::string&) override { return "#65"; }
+  TVeletlen& Veletlen() override { return gen_; }
+
+ private:
+  TVeletlen gen_;
 };
 
 struct TFuzzKornyezet {
@@ -45,11 +49,11 @@ struct TFuzzKornyezet {
     Ertek("T", "(10,20,30,40,50,60,70,80,90,100)");
     Ertek("M", "((1,2,3),(4,5,6),(7,8,9),(10,11,12),(13,14,15))");
     // Records take no value text: their fields are set one by one.
-    Pont(P.Fo().Valtozok.Keres("P")->Ertek(), 7, 8);
-    auto* szt = static_cast<TEgydimtombAdat*>(P.Fo().Valtozok.Keres("SZT")->Ertek());
+    Pont(P.Program.Fo().Valtozok.Keres("P")->Ertek(), 7, 8);
+    auto* szt = static_cast<TEgydimtombAdat*>(P.Program.Fo().Valtozok.Keres("SZT")->Ertek());
     for (int i = 0; i < 3; ++i) Pont(szt->Adat.Elem(i), 2 * i + 1, 2 * i + 2);
-    P.Modulok[1].Valtozok.Keres("A")->Ertekadas("5");
-    P.Modulok[3].Valtozok.Keres("K")->Ertekadas("2");
+    P.Program.Modulok[1].Valtozok.Keres("A")->Ertekadas("5");
+    P.Program.Modulok[3].Valtozok.Keres("K")->Ertekadas("2");
   }
   static void Pont(TAdat* a, int x, int y) {
     auto* r = static_cast<TRekordAdat*>(a);
@@ -57,7 +61,7 @@ struct TFuzzKornyezet {
     r->Mezok[1]->Adat->AdatBeallitas(std::to_string(y));
   }
   void Ertek(const char* azon, const char* ert) {
-    TValtozo* v = P.Fo().Valtozok.Keres(azon);
+    TValtozo* v = P.Program.Fo().Valtozok.Keres(azon);
     if (!v) std::abort();
     v->Ertekadas(ert);
   }
@@ -73,18 +77,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool kifKelle = !(opc & 2);
   const bool konstKif = kifKelle && (opc & 4);  // a constant expression is never a reference
   const int modul = ((opc >> 3) & 3) == 3 ? -1 : (opc >> 3) & 3;
-  TElokeszitettSor e = ForrasKodSorElokeszites(be.Maradek(), false, false, true, k.P.Beall.Behuzas);
+  TElokeszitettSor e = ForrasKodSorElokeszites(be.Maradek(), false, false, true, k.P.Program.Beall.Behuzas);
   if (!e.Hiba.empty()) return 0;
   TKifEredmenyRek er;
   // As in a statement, a text reaches the run-time analysis only once it
   // passed the check.
-  const bool jo = KifKiertFuttatas(k.P, e.Sor, konstKif, true, er, modul, kifKelle).empty();
-  k.P.FValtHiv.Clear();
+  const bool jo = KifKiertFuttatas(k.P.Program, e.Sor, konstKif, true, er, modul, kifKelle).empty();
+  k.P.Program.FValtHiv.Clear();
   if (!szintEll && jo) {
-    k.P.Futtato = &k.Bill;
-    (void)KifKiertFuttatas(k.P, e.Sor, konstKif, false, er, modul, kifKelle);
+    k.P.Program.Futtato = &k.Bill;
+    (void)KifKiertFuttatas(k.P.Program, e.Sor, konstKif, false, er, modul, kifKelle);
   }
-  k.P.FValtHiv.Clear();
-  k.P.Futtato = nullptr;
+  k.P.Program.FValtHiv.Clear();
+  k.P.Program.Futtato = nullptr;
   return 0;
 }

@@ -52,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TBelsoHibaCel cel(felulet);
   std::vector<std::string_view> d = Darabok(std::string_view(reinterpret_cast<const char*>(data), size), '\f');
   TProjekt p(felulet);
-  p.AktDir = fuzz::Mappa().string() + "/";
-  if (d.size() > 0) p.KonstansSzoveg = fuzz::Sorok(d[0]);
-  if (d.size() > 1) p.TipusSzoveg = fuzz::Sorok(d[1]);
+  p.Program.AktDir = fuzz::Mappa().string() + "/";
+  if (d.size() > 0) p.Forras.KonstansSzoveg = fuzz::Sorok(d[0]);
+  if (d.size() > 1) p.Forras.TipusSzoveg = fuzz::Sorok(d[1]);
   if (d.size() > 2) Tablazat(p, 0, d[2]);
-  if (d.size() > 3) p.Fo().Kod = fuzz::Sorok(d[3]);
+  if (d.size() > 3) p.Forras.Fo().Kod = fuzz::Sorok(d[3]);
   for (size_t i = 4; i < d.size() && i < 12; ++i) {
     std::vector<std::string_view> resz = Darabok(d[i], '\v');
     std::vector<std::string> kod = resz.size() > 1 ? fuzz::Sorok(resz[1]) : std::vector<std::string>{};
@@ -68,13 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ++v;
       if (v > 0) nev = kod[0].substr(0, v);
     }
-    if (p.Szubrutinok.Tartalmaz(nev)) continue;
+    if (p.Program.Szubrutinok.Tartalmaz(nev)) continue;
     p.UjSzubrutin(nev);
     Tablazat(p, p.ModulDb() - 1, resz[0]);
-    p.Modulok.back().Kod = std::move(kod);
+    p.Forras.Modulok.back().Kod = std::move(kod);
   }
   SzintaktikaiEllenorzes(p, false);
-  if (p.VoltSzintHiba || p.VoltUzenet || fuzz::VanNyitas(p)) return 0;
+  if (p.Program.VoltSzintHiba || p.Program.VoltUzenet || fuzz::VanNyitas(p)) return 0;
   TFuttato f(p);
   if (!f.Futtatas()) return 0;
   if (f.FutasSzelet(std::chrono::steady_clock::time_point::max(), 3000) == TMegallas::Hatarido && f.Fut)

@@ -58,7 +58,7 @@ struct TFutas {
   TProjekt P;
   TFuttato F{P};
   TFutas(TFelulet& felulet, const TKod& kod) : P(felulet) {
-    P.AktDir = fuzz::Mappa().string() + "/";
+    P.Program.AktDir = fuzz::Mappa().string() + "/";
     fuzz::KisProjekt(P, kod);
     fuzz::TisztaEllenorzes(P);
   }

@@ -54,13 +54,13 @@ struct TFutas {
   TProjekt P;
   TFuttato F{P};
   TFutas(TFelulet& felulet, const TElem& e, const TKod& kod) : P(felulet) {
-    P.AktDir = fuzz::Mappa().string() + "/";
-    P.TipusSzoveg = {"REK Rekord", "  A Valós", "  B Sztring[3]", "  C Karakterhalmaz", "  D Logikai",
+    P.Program.AktDir = fuzz::Mappa().string() + "/";
+    P.Forras.TipusSzoveg = {"REK Rekord", "  A Valós", "  B Sztring[3]", "  C Karakterhalmaz", "  D Logikai",
                      "VTOMB Egydimenziós Valós típusú adatokból álló tömb[3]"};
     fuzz::TablaSor(P, 0, "G", std::string(e.Tipus) + " típusú adatokból álló típusos fájl");
     fuzz::TablaSor(P, 0, "V", e.Valtozo);
     fuzz::TablaSor(P, 0, "N", "Egész");
-    P.Fo().Kod = kod;
+    P.Forras.Fo().Kod = kod;
     fuzz::TisztaEllenorzes(P);
   }
 };

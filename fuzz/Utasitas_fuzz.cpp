@@ -23,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ff != std::string_view::npos) rek = fuzz::Sorok(s.substr(ff + 1));
 
   TProjekt p(felulet);
-  p.AktDir = fuzz::Mappa().string() + "/";
+  p.Program.AktDir = fuzz::Mappa().string() + "/";
   fuzz::KisProjekt(p, std::move(fo), std::move(rek));
   SzintaktikaiEllenorzes(p, false);
-  if (p.VoltSzintHiba || fuzz::VanNyitas(p)) return 0;
+  if (p.Program.VoltSzintHiba || fuzz::VanNyitas(p)) return 0;
 
   TFuttato f(p);
   if (!f.Futtatas()) return 0;

@@ -52,19 +52,19 @@ int64_t HelyigenyMelyseggel(const TDeklaraciok& p, std::string_view leiras, int 
 
 const std::string& TipusNev(int tipSsz) {
   const auto& n = Nevek();
-  return (tipSsz >= 1 && tipSsz <= 12) ? n[tipSsz] : n[0];
+  return (tipSsz >= tsEgesz && tipSsz <= tsTipFajl) ? n[tipSsz] : n[0];
 }
 
 int TipusNevSorszam(std::string_view nev) {
   const auto& n = Nevek();
-  for (int i = 1; i <= 12; ++i)
+  for (int i = tsEgesz; i <= tsTipFajl; ++i)
     if (n[i] == nev) return i;
   return -1;
 }
 
 int KeszTipusNevSorszam(std::string_view nev) {
   const auto& n = Nevek();
-  for (int i = 1; i <= 7; ++i)
+  for (int i = tsEgesz; i <= tsKarakterhalmaz; ++i)
     if (n[i] == nev) return i;
   return -1;
 }
@@ -172,7 +172,7 @@ std::string TombTipusElemzes(const TDeklaraciok& p, std::string_view leiras, TTo
   int k = KeszTipusNevSorszam(elem);
   if (k < 0) {
     const TTipus* dt = DeklaraltTipus(p, elem);
-    if (dt && dt->AlapTipSsz >= 1 && dt->AlapTipSsz <= 10) k = dt->AlapTipSsz;
+    if (dt && dt->AlapTipSsz >= tsEgesz && dt->AlapTipSsz <= tsRovidSztring) k = dt->AlapTipSsz;
   }
   if (k < 0) return B("Nem megfelelő elemtípus (") + t.ElemTipus + ")!";
   t.ElemTipSsz = k;
@@ -214,7 +214,7 @@ std::string TipFajlTipusElemzes(const TDeklaraciok& p, std::string_view leiras, 
   std::string_view elem = d.substr(0, d.find(' '));
   elemTipus = std::string(elem);
   const TTipus* dt = DeklaraltTipus(p, elem);
-  if (dt && dt->AlapTipSsz >= 1 && dt->AlapTipSsz <= 10) {
+  if (dt && dt->AlapTipSsz >= tsEgesz && dt->AlapTipSsz <= tsRovidSztring) {
     elemTipSsz = dt->AlapTipSsz;
     return {};
   }
@@ -313,7 +313,8 @@ TTipusEllenorzes TipusLeirasEllenorzes(const TDeklaraciok& p, std::string_view l
   std::string_view d = TipusFeloldasNezet(p, leiras);
   int k = FeloldottTipusSorszam(d);
   switch (k) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7:
+    case tsEgesz: case tsValos: case tsKarakter: case tsLogikai: case tsSztring: case tsEgeszhalmaz:
+    case tsKarakterhalmaz:
       break;
     case tsTomb: {
       TTombLeiras t;
@@ -375,11 +376,11 @@ int64_t HelyigenyMelyseggel(const TDeklaraciok& p, std::string_view leiras, int 
   std::string_view d = TipusFeloldasNezet(p, leiras);
   if (melyseg > kMaxMelyseg) return -1;
   switch (FeloldottTipusSorszam(d)) {
-    case 1: return 4;
-    case 2: return 8;
-    case 3: case 4: return 1;
-    case 5: return 256;
-    case 6: case 7: return 32;
+    case tsEgesz: return 4;
+    case tsValos: return 8;
+    case tsKarakter: case tsLogikai: return 1;
+    case tsSztring: return 256;
+    case tsEgeszhalmaz: case tsKarakterhalmaz: return 32;
     case tsTomb: {
       TTombLeiras t;
       if (!TombTipusElemzes(p, d, t).empty()) {
@@ -442,15 +443,15 @@ std::vector<std::string> TipusValasztek(const TDeklaraciok& p, int kornyezet) {
   };
   bool mindenDeklaralt = false;
   switch (kornyezet) {
-    case 1: beepitett(1, 12); mindenDeklaralt = true; break;
-    case 2: case 5: beepitett(1, 7); break;
-    case 3: beepitett(1, 8); beepitett(10, 10); break;
-    case 4: beepitett(1, 8); beepitett(10, 12); mindenDeklaralt = true; break;
+    case 1: beepitett(tsEgesz, tsTipFajl); mindenDeklaralt = true; break;
+    case 2: case 5: beepitett(tsEgesz, tsKarakterhalmaz); break;
+    case 3: beepitett(tsEgesz, tsTomb); beepitett(tsRovidSztring, tsRovidSztring); break;
+    case 4: beepitett(tsEgesz, tsTomb); beepitett(tsRovidSztring, tsTipFajl); mindenDeklaralt = true; break;
     default: return v;
   }
   for (const auto& e : p.Tipusok) {
     int k = e.Obj ? e.Obj->AlapTipSsz : -1;
-    if (mindenDeklaralt || (k >= 1 && k <= 10)) v.push_back(e.Kulcs);
+    if (mindenDeklaralt || (k >= tsEgesz && k <= tsRovidSztring)) v.push_back(e.Kulcs);
   }
   return v;
 }

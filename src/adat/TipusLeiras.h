@@ -27,9 +27,9 @@ inline constexpr int kTombDimMax = 300;               // elements per array dime
 inline constexpr int kSztringMaxHossz = 255;
 
 // The simple ("ready") types 1..7.
-inline bool KeszTip(int t) { return t >= 1 && t <= 7; }
+inline bool KeszTip(int t) { return t >= tsEgesz && t <= tsKarakterhalmaz; }
 // Allowed result types of an own function: 1..7, 10, 67.
-inline bool FgvErtTipus(int t) { return KeszTip(t) || t == 10 || t == 67; }
+inline bool FgvErtTipus(int t) { return KeszTip(t) || t == tsRovidSztring || t == tsUreshalmaz; }
 
 // The name of ordinal 1..12 as offered in lists ("Egész" ... "Típusos fájl");
 // empty for any other ordinal.

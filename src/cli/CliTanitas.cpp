@@ -30,7 +30,7 @@ std::string SorFeloldas(const TProjekt& p, const std::string& leiras, int& modul
     if (modul < 0) return "Nincs ilyen modul (" + modulNev + ").";
   }
   sor = n - 1;
-  for (const auto& e : p.Modulok[modul].Utasitasok)
+  for (const auto& e : p.Program.Modulok[modul].Utasitasok)
     if (e.Obj && e.Obj->Sor == sor) return {};
   return "A(z) " + p.ModulNev(modul) + " " + std::to_string(n) + ". sorában nincs utasítás.";
 }
@@ -72,7 +72,7 @@ void TCliTanitas::Elotte(TFuttato& f) {
   const TUtasitas* u = f.AktUtasitas();
   if (!erkezett || modul != modul_ || !u || u->Sor != sor_) return;
   std::string ki = "Kifejezés lépései (" + p_.ModulNev(modul) + ", " + std::to_string(sor_ + 1) + ". sor)";
-  const auto& kod = p_.Modulok[modul].Kod;
+  const auto& kod = p_.Forras.Modulok[modul].Kod;
   if (sor_ < static_cast<int>(kod.size())) {
     const size_t eleje = kod[sor_].find_first_not_of(" \t");
     if (eleje != std::string::npos) ki += ": " + kod[sor_].substr(eleje);

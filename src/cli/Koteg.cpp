@@ -79,22 +79,22 @@ bool Rendben(const TCliEredmeny& e) { return e.Kod == kKilepesRendben; }
 
 void EllenorzesEredmeny(const TProjekt& p, TCliEredmeny& e) {
   e.Megnyitva = true;
-  e.Hibak = NemUresDb(p.KonstHibak) + NemUresDb(p.TipusHibak);
+  e.Hibak = NemUresDb(p.Program.KonstHibak) + NemUresDb(p.Program.TipusHibak);
   e.Figyelmeztetesek = 0;
   std::string uzenet;
-  ElsoHiba(p.KonstHibak, uzenet);
-  ElsoHiba(p.TipusHibak, uzenet);
-  for (const auto& m : p.Modulok) {
+  ElsoHiba(p.Program.KonstHibak, uzenet);
+  ElsoHiba(p.Program.TipusHibak, uzenet);
+  for (const auto& m : p.Program.Modulok) {
     e.Hibak += NemUresDb(m.ValtHibak) + NemUresDb(m.UtHibak);
     e.Figyelmeztetesek += NemUresDb(m.UtUzenetek);
     ElsoHiba(m.ValtHibak, uzenet);
     ElsoHiba(m.UtHibak, uzenet);
   }
-  for (const auto& m : p.Modulok) ElsoHiba(m.UtUzenetek, uzenet);
+  for (const auto& m : p.Program.Modulok) ElsoHiba(m.UtUzenetek, uzenet);
   e.Uzenet = MegjelenitoSzoveg(uzenet);
 }
 
-void FutasEredmeny(const TProjekt& p, int kod, TCliEredmeny& e) {
+void FutasEredmeny(const TProgram& p, int kod, TCliEredmeny& e) {
   if (kod != kKilepesFutasiHiba) return;
   // The run-time error is recorded at its statement's line.
   std::string uzenet;

@@ -8,6 +8,7 @@
 
 #include "cli/Parancssor.h"
 
+class TProgram;
 class TProjekt;
 
 // What one project gave.
@@ -25,7 +26,7 @@ struct TCliEredmeny {
 // warning from the lists the check left in p.
 void EllenorzesEredmeny(const TProjekt& p, TCliEredmeny& e);
 // After the run with exit status kod: the run-time error, if any.
-void FutasEredmeny(const TProjekt& p, int kod, TCliEredmeny& e);
+void FutasEredmeny(const TProgram& p, int kod, TCliEredmeny& e);
 
 // The result of one project in words, as its line shows it.
 std::string EredmenySzoveg(const TCliEredmeny& e, TCliParancs parancs);

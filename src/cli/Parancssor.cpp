@@ -163,12 +163,12 @@ int CliEllenorzes(TProjekt& p, bool automatikus, std::FILE* ki) {
   std::optional<TSzintEllEredmeny> eredmeny;
   SzintaktikaiEllenorzes(p, automatikus, &eredmeny);
   if (eredmeny) std::fputs(CliSzoveg(eredmeny->Szoveg).c_str(), ki);
-  if (p.VoltSzintHiba) {
+  if (p.Program.VoltSzintHiba) {
     std::fputs("\n", ki);
     std::fputs(CliSzoveg(HibaAttekintes(p)).c_str(), ki);
   }
   std::fflush(ki);
-  return p.VoltSzintHiba || p.VoltUzenet ? kKilepesSzintHiba : kKilepesRendben;
+  return p.Program.VoltSzintHiba || p.Program.VoltUzenet ? kKilepesSzintHiba : kKilepesRendben;
 }
 
 int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba) {
@@ -268,7 +268,7 @@ int CliProjekt(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba, std::FILE* b
   std::error_code ec;
   std::string mappa = std::filesystem::current_path(ec).string();
   if (!ec && !mappa.empty() && mappa.back() != '/') mappa += '/';
-  p.AktDir = p.ExeDir = ec ? std::string() : mappa;
+  p.Program.AktDir = p.ExeDir = ec ? std::string() : mappa;
   p.DebugFajl = o.DebugLog;
   if (!Megnyitas(p, o.Projekt)) return kKilepesMegnyitas;
   if (o.Parancs == TCliParancs::Struktogram) return CliStruktogram(p, o, hiba);
@@ -278,7 +278,7 @@ int CliProjekt(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba, std::FILE* b
   if (eredmeny) EllenorzesEredmeny(p, *eredmeny);
   if (o.Parancs == TCliParancs::Run && kod == kKilepesRendben) {
     kod = CliFuttatas(p, o, ki, hiba);
-    if (eredmeny) FutasEredmeny(p, kod, *eredmeny);
+    if (eredmeny) FutasEredmeny(p.Program, kod, *eredmeny);
   }
   return kod;
 }

@@ -92,7 +92,7 @@ std::unique_ptr<TKonstans> TombKonstansLetrehozas(const std::string& azon, const
 // One non-empty line of the constants text; on success the constant is
 // appended to Konstansok. Returns the error text.
 std::string KonstansSor(TProjekt& p, std::string_view nyers) {
-  TElokeszitettSor e = ForrasKodSorElokeszites(nyers, false, true, false, p.Beall.Behuzas);
+  TElokeszitettSor e = ForrasKodSorElokeszites(nyers, false, true, false, p.Program.Beall.Behuzas);
   if (!e.Hiba.empty()) return e.Hiba;
   if (Ures(e.Sor)) return {};
   if (e.Szint != 0) return B("Egy konstans deklarálása nem lehet behúzva!");
@@ -111,32 +111,32 @@ std::string KonstansSor(TProjekt& p, std::string_view nyers) {
   TDeklaracioReszek d = DeklaracioFelbontas(sor);
 
   std::string hiba;
-  if (!DeklaraltAzonositoEll(p, d.Azon, true, afKonstans, 0, hiba)) return hiba;
+  if (!DeklaraltAzonositoEll(p.Program, d.Azon, true, afKonstans, 0, hiba)) return hiba;
 
   std::unique_ptr<TKonstans> k;
   if (d.Egyenloseg) {
     TTombKonstans t;
-    if (!TombKonstans(d.Maradek, t, p.KonstKifKiert)) return t.Hiba.empty() ? B("Hibás tömbkonstans!") : t.Hiba;
+    if (!TombKonstans(d.Maradek, t, p.Program.KonstKifKiert)) return t.Hiba.empty() ? B("Hibás tömbkonstans!") : t.Hiba;
     k = TombKonstansLetrehozas(d.Azon, d.Maradek, t);
   } else {
     TKifEredmenyRek er;
-    hiba = KifKiertFuttatas(p, d.Maradek, true, true, er, -1, true);
+    hiba = KifKiertFuttatas(p.Program, d.Maradek, true, true, er, -1, true);
     if (!hiba.empty()) return hiba;
     k = KonstansLetrehozas(d.Azon, d.Maradek, er.erErt, er.erTipSsz);
   }
-  if (k) p.Konstansok.Add(d.Azon, std::move(k));
+  if (k) p.Program.Konstansok.Add(d.Azon, std::move(k));
   return {};
 }
 
 }  // namespace
 
 void KonstansokEllenorzese(TProjekt& p, TSzintEllJelzok& jelzok) {
-  p.KonstansokAlaphelyzet();
-  p.KonstHibak.assign(p.KonstansSzoveg.size(), {});
-  for (size_t i = 0; i < p.KonstansSzoveg.size(); ++i) {
-    if (p.KonstansSzoveg[i].empty()) continue;
-    std::string hiba = KonstansSor(p, p.KonstansSzoveg[i]);
-    if (!hiba.empty()) HibaRogzites(p.KonstHibak, static_cast<int>(i), hiba, jelzok);
+  p.Program.KonstansokAlaphelyzet();
+  p.Program.KonstHibak.assign(p.Forras.KonstansSzoveg.size(), {});
+  for (size_t i = 0; i < p.Forras.KonstansSzoveg.size(); ++i) {
+    if (p.Forras.KonstansSzoveg[i].empty()) continue;
+    std::string hiba = KonstansSor(p, p.Forras.KonstansSzoveg[i]);
+    if (!hiba.empty()) HibaRogzites(p.Program.KonstHibak, static_cast<int>(i), hiba, jelzok);
   }
 }
 
@@ -144,7 +144,7 @@ void KonstansokEllenorzese(TProjekt& p, TSzintEllJelzok& jelzok) {
 
 namespace {
 
-TElokeszitettSor TipusSorElokeszites(const TProjekt& p, std::string_view nyers) {
+TElokeszitettSor TipusSorElokeszites(const TProgram& p, std::string_view nyers) {
   return ForrasKodSorElokeszites(nyers, false, true, true, p.Beall.Behuzas);
 }
 
@@ -153,12 +153,12 @@ bool MezoSor(std::string_view nyers) { return !nyers.empty() && nyers.front() ==
 // The declaration starting at line i. Errors are recorded as they are found;
 // returns the index of the next line to examine.
 size_t TipusDeklaracio(TProjekt& p, size_t i, TSzintEllJelzok& jelzok) {
-  const std::vector<std::string>& szoveg = p.TipusSzoveg;
+  const std::vector<std::string>& szoveg = p.Forras.TipusSzoveg;
   auto rogzit = [&](size_t sor, std::string_view hiba) {
-    HibaRogzites(p.TipusHibak, static_cast<int>(sor), hiba, jelzok);
+    HibaRogzites(p.Program.TipusHibak, static_cast<int>(sor), hiba, jelzok);
   };
   if (szoveg[i].empty()) return i + 1;
-  TElokeszitettSor e = TipusSorElokeszites(p, szoveg[i]);
+  TElokeszitettSor e = TipusSorElokeszites(p.Program, szoveg[i]);
   if (!e.Hiba.empty()) {
     rogzit(i, e.Hiba);
     return i + 1;
@@ -173,16 +173,16 @@ size_t TipusDeklaracio(TProjekt& p, size_t i, TSzintEllJelzok& jelzok) {
   // A wrong identifier is kept as the line's error, but a record's field lines
   // still belong to it and are passed over with it.
   std::string hiba;
-  DeklaraltAzonositoEll(p, d.Azon, true, afTipus, 0, hiba);
+  DeklaraltAzonositoEll(p.Program, d.Azon, true, afTipus, 0, hiba);
   if (d.Egyenloseg) {
     rogzit(i, hiba.empty() ? Fmt(B("Az azonosítót (%s) nem típusleírás követi!"), d.Azon) : hiba);
     return i + 1;
   }
 
   if (FeloldottTipusSorszam(d.Maradek) != tsRekord) {
-    if (hiba.empty()) hiba = TipusLeirasEllenorzes(p, d.Maradek, true, true).Hiba;
+    if (hiba.empty()) hiba = TipusLeirasEllenorzes(p.Program, d.Maradek, true, true).Hiba;
     if (hiba.empty())
-      p.Tipusok.Add(d.Azon, std::make_unique<TTipus>(p, d.Azon, d.Maradek));
+      p.Program.Tipusok.Add(d.Azon, std::make_unique<TTipus>(p.Program, d.Azon, d.Maradek));
     else
       rogzit(i, hiba);
     return i + 1;
@@ -200,7 +200,7 @@ size_t TipusDeklaracio(TProjekt& p, size_t i, TSzintEllJelzok& jelzok) {
   size_t k = i + 1;
   for (; k < szoveg.size() && MezoSor(szoveg[k]); ++k) {
     if (!hiba.empty()) continue;  // only the extent matters after an error
-    TElokeszitettSor f = TipusSorElokeszites(p, szoveg[k]);
+    TElokeszitettSor f = TipusSorElokeszites(p.Program, szoveg[k]);
     if (!f.Hiba.empty()) {
       hiba = std::move(f.Hiba);
       hibaSor = k;
@@ -216,9 +216,9 @@ size_t TipusDeklaracio(TProjekt& p, size_t i, TSzintEllJelzok& jelzok) {
     }
   }
   if (hiba.empty()) {
-    TTipusEllenorzes te = TipusLeirasEllenorzes(p, leiras, true, true);
+    TTipusEllenorzes te = TipusLeirasEllenorzes(p.Program, leiras, true, true);
     if (te.Jo()) {
-      p.Tipusok.Add(d.Azon, std::make_unique<TTipus>(p, d.Azon, std::move(leiras)));
+      p.Program.Tipusok.Add(d.Azon, std::make_unique<TTipus>(p.Program, d.Azon, std::move(leiras)));
       return k;
     }
     hiba = std::move(te.Hiba);
@@ -239,9 +239,9 @@ size_t TipusDeklaracio(TProjekt& p, size_t i, TSzintEllJelzok& jelzok) {
 }  // namespace
 
 void TipusokEllenorzese(TProjekt& p, TSzintEllJelzok& jelzok) {
-  p.Tipusok.Clear();
-  p.TipusHibak.assign(p.TipusSzoveg.size(), {});
-  for (size_t i = 0; i < p.TipusSzoveg.size();) i = TipusDeklaracio(p, i, jelzok);
+  p.Program.Tipusok.Clear();
+  p.Program.TipusHibak.assign(p.Forras.TipusSzoveg.size(), {});
+  for (size_t i = 0; i < p.Forras.TipusSzoveg.size();) i = TipusDeklaracio(p, i, jelzok);
 }
 
 // ---- variables ---------------------------------------------------------------------------
@@ -250,17 +250,17 @@ TValtozo* ValtozoLetrehozas(const TProjekt& p, TLista<TValtozo>& lista, const st
                             std::string_view leiras, int poz, int tipSsz) {
   std::unique_ptr<TValtozo> v;
   if (tipSsz == tsSzovFajl) {
-    v = std::make_unique<TSzovFajlValtozo>(p, azon);
+    v = std::make_unique<TSzovFajlValtozo>(p.Program, azon);
   } else if (tipSsz == tsTipFajl) {
     std::string elemTipus;
     int elemTipSsz = 0;
-    if (!TipFajlTipusElemzes(p, leiras, elemTipus, elemTipSsz).empty()) {
+    if (!TipFajlTipusElemzes(p.Program, leiras, elemTipus, elemTipSsz).empty()) {
       Ejnye(Fmt(B("Hibás típusos fájl leírás (%s)!"), leiras));
       return nullptr;
     }
-    v = std::make_unique<TTipFajlValtozo>(p, azon, leiras, elemTipus);
+    v = std::make_unique<TTipFajlValtozo>(p.Program, azon, leiras, elemTipus);
   } else {
-    v = std::make_unique<TValtozo>(p, azon, leiras, true);
+    v = std::make_unique<TValtozo>(p.Program, azon, leiras, true);
   }
   TValtozo* eredmeny = v.get();
   if (poz < 0 || poz >= lista.Count()) {
@@ -287,12 +287,12 @@ namespace {
 std::string ValtozoSor(TProjekt& p, int m, const TTablazat::TSor& sor) {
   std::string azon = Utf8ToBelso(sor[toAzonosito]);
   std::string hiba;
-  if (!DeklaraltAzonositoEll(p, azon, true, afValtozo, m, hiba)) return hiba;
-  std::string leiras = TipusFeloldas(p, Utf8ToBelso(sor[toTipus]));
-  TTipusEllenorzes te = TipusLeirasEllenorzes(p, leiras, true, true);
+  if (!DeklaraltAzonositoEll(p.Program, azon, true, afValtozo, m, hiba)) return hiba;
+  std::string leiras = TipusFeloldas(p.Program, Utf8ToBelso(sor[toTipus]));
+  TTipusEllenorzes te = TipusLeirasEllenorzes(p.Program, leiras, true, true);
   if (!te.Jo()) return te.Hiba;
   if (!JellegEll(sor[toJelleg])) return B("A jelleg adat nem megfelelő!");
-  ValtozoLetrehozas(p, p.Modulok[m].Valtozok, azon, leiras, -1, FeloldottTipusSorszam(leiras));
+  ValtozoLetrehozas(p, p.Program.Modulok[m].Valtozok, azon, leiras, -1, FeloldottTipusSorszam(leiras));
   return {};
 }
 
@@ -303,12 +303,13 @@ void ModulValtozoinakEllenorzese(TProjekt& p, int m, TSzintEllJelzok& jelzok) {
     Ejnye(Fmt(B("Nem létező modul (%d)!"), m));
     return;
   }
-  TModul& modul = p.Modulok[m];
+  TModulProgram& modul = p.Program.Modulok[m];
+  TModulForras& forras = p.Forras.Modulok[m];
   modul.Valtozok.Clear();
-  const int sorDb = modul.Tablazat.RowCount();
+  const int sorDb = forras.Tablazat.RowCount();
   modul.ValtHibak.assign(sorDb, {});
   for (int r = 1; r < sorDb; ++r) {
-    const TTablazat::TSor& sor = modul.Tablazat.Sorok[r];
+    const TTablazat::TSor& sor = forras.Tablazat.Sorok[r];
     if (sor[toFunkcio].empty()) {
       if (r != sorDb - 1) Ejnye(B("Üres a sor és nem az utolsó!"));
       continue;
@@ -317,7 +318,7 @@ void ModulValtozoinakEllenorzese(TProjekt& p, int m, TSzintEllJelzok& jelzok) {
     if (!hiba.empty()) HibaRogzites(modul.ValtHibak, r, hiba, jelzok);
   }
   if (VanHiba(modul.ValtHibak)) {
-    TablazatJeloles(modul.Tablazat, modul.ValtHibak);
+    TablazatJeloles(forras.Tablazat, modul.ValtHibak);
     jelzok.Hiba = true;
   }
 }
@@ -326,9 +327,9 @@ void ValtozokEllenorzese(TProjekt& p, TSzintEllJelzok& jelzok) {
   for (int m = 0; m < p.ModulDb(); ++m) ModulValtozoinakEllenorzese(p, m, jelzok);
 }
 
-int64_t ValtozokHelyigenye(const TProjekt& p) {
+int64_t ValtozokHelyigenye(const TProgram& p) {
   int64_t osszeg = 0;
-  for (const TModul& m : p.Modulok)
+  for (const TModulProgram& m : p.Modulok)
     for (const auto& e : m.Valtozok)
       if (e.Obj && e.Obj->Tipus) osszeg += e.Obj->Tipus->Helyigeny;
   return osszeg;

@@ -56,4 +56,4 @@ void ValtozokEllenorzese(TProjekt& p, TSzintEllJelzok& jelzok);
 void ModulValtozoinakEllenorzese(TProjekt& p, int m, TSzintEllJelzok& jelzok);
 
 // Sum of the sizes of every variable of every module.
-int64_t ValtozokHelyigenye(const TProjekt& p);
+int64_t ValtozokHelyigenye(const TProgram& p);

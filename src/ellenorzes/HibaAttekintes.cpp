@@ -36,8 +36,8 @@ void Szakasz(std::string& szoveg, const std::string& cim, const std::vector<std:
 TSzintEllEredmeny SzintEllEredmeny(const TProjekt& p, bool hiba, bool uzenet) {
   if (hiba) {
     int valtozok = 0;
-    int sorok = NemUresDb(p.KonstHibak) + NemUresDb(p.TipusHibak);
-    for (const TModul& m : p.Modulok) {
+    int sorok = NemUresDb(p.Program.KonstHibak) + NemUresDb(p.Program.TipusHibak);
+    for (const TModulProgram& m : p.Program.Modulok) {
       valtozok += NemUresDb(m.ValtHibak);
       sorok += NemUresDb(m.UtHibak);
     }
@@ -52,17 +52,17 @@ TSzintEllEredmeny SzintEllEredmeny(const TProjekt& p, bool hiba, bool uzenet) {
 
 std::string HibaAttekintes(const TProjekt& p) {
   std::string szoveg;
-  Szakasz(szoveg, B("Konstans hibák:"), p.KonstHibak, 1);
-  Szakasz(szoveg, B("Típus hibák:"), p.TipusHibak, 1);
+  Szakasz(szoveg, B("Konstans hibák:"), p.Program.KonstHibak, 1);
+  Szakasz(szoveg, B("Típus hibák:"), p.Program.TipusHibak, 1);
   // Variables are numbered by their table row, which is their index already
   // (row 0 is the header).
   for (int m = 0; m < p.ModulDb(); ++m) {
-    std::string lap = m == 0 ? B("Változók") : p.Szubrutinok.Kulcs(m - 1);
-    Szakasz(szoveg, Fmt(B("Változó hibák (%s):"), lap), p.Modulok[m].ValtHibak, 0);
+    std::string lap = m == 0 ? B("Változók") : p.Program.Szubrutinok.Kulcs(m - 1);
+    Szakasz(szoveg, Fmt(B("Változó hibák (%s):"), lap), p.Program.Modulok[m].ValtHibak, 0);
   }
   for (int m = 0; m < p.ModulDb(); ++m) {
-    std::string lap = m == 0 ? B("Főprogram") : p.Szubrutinok.Kulcs(m - 1);
-    Szakasz(szoveg, Fmt(B("Utasítás hibák (%s):"), lap), p.Modulok[m].UtHibak, 1);
+    std::string lap = m == 0 ? B("Főprogram") : p.Program.Szubrutinok.Kulcs(m - 1);
+    Szakasz(szoveg, Fmt(B("Utasítás hibák (%s):"), lap), p.Program.Modulok[m].UtHibak, 1);
   }
   if (!szoveg.empty()) szoveg.pop_back();
 

@@ -9,7 +9,6 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "kifejezes/GyorsKif.h"
 #include "kifejezes/UKifKiert.h"
 #include "ellenorzes/Deklaracio.h"
 #include "ellenorzes/SzubrutinFej.h"
@@ -41,11 +40,11 @@ class TSzintEll {
 
 void TSzintEll::Futtatas(std::optional<TSzintEllEredmeny>* eredmeny) {
   Naplo("SzintEll - Begin");
-  if (P.VoltSzintHiba)
+  if (P.Program.VoltSzintHiba)
     Ejnye(B("Hibakiemelések mellett indult a szintaktikai ellenőrzés (SzintaktikaiEllenorzes)!"));
 
   // The marks of an earlier check go; the stages below set them anew.
-  for (TModul& m : P.Modulok) m.Tablazat.HibaOszlop = false;
+  P.Forras.HibaOszlopokElrejtese();
   Naplo("SzintEll - HibaKiemelesekLevetele kész");
 
   KonstansokEllenorzese(P, Jelzok);
@@ -82,9 +81,9 @@ void TSzintEll::Futtatas(std::optional<TSzintEllEredmeny>* eredmeny) {
   Naplo("SzintEll - Forráskódok ellenőrzése kész");
   P.TorespontokAlkalmazasa();
 
-  P.VoltSzintEll = true;
-  P.VoltSzintHiba = Jelzok.Hiba;
-  P.VoltUzenet = Jelzok.Uzenet;
+  P.Program.VoltSzintEll = true;
+  P.Program.VoltSzintHiba = Jelzok.Hiba;
+  P.Program.VoltUzenet = Jelzok.Uzenet;
 
   ValtAzonKigyujt();
   Naplo("SzintEll - ValtAzonKigyujtMind kész");
@@ -94,7 +93,7 @@ void TSzintEll::Futtatas(std::optional<TSzintEllEredmeny>* eredmeny) {
   P.Felulet.AllapotValtozott();
   Naplo("SzintEll - ModosithatosagBeallit kész");
 
-  if (Jelzok.Hiba || (!Automatikus && P.Beall.Jelolo(jnSzintEllUzenet))) {
+  if (Jelzok.Hiba || (!Automatikus && P.Program.Beall.Jelolo(jnSzintEllUzenet))) {
     TSzintEllEredmeny e = SzintEllEredmeny(P, Jelzok.Hiba, Jelzok.Uzenet);
     if (eredmeny) *eredmeny = std::move(e);
     else UzenetMutat(P.Felulet, e.Fajta, e.Szoveg);
@@ -103,40 +102,43 @@ void TSzintEll::Futtatas(std::optional<TSzintEllEredmeny>* eredmeny) {
 }
 
 void TSzintEll::ListakKezdoerteke() {
-  for (TModul& m : P.Modulok) {
+  for (int i = 0; i < P.ModulDb(); ++i) {
+    TModulProgram& m = P.Program.Modulok[i];
+    const size_t sorDb = P.Forras.Modulok[i].Kod.size();
     m.Utasitasok.Clear();
-    m.UtHibak.assign(m.Kod.size(), std::string());
-    m.UtUzenetek.assign(m.Kod.size(), std::string());
+    m.UtHibak.assign(sorDb, std::string());
+    m.UtUzenetek.assign(sorDb, std::string());
   }
 }
 
 // Line 0 in the main program; in a subroutine the line after its header.
 int TSzintEll::ElsoForditandoSor(int m) {
   if (m == 0) return 0;
-  if (const TSzubrutinFejUtasitas* fej = P.SzubrutinFejUtasitas(m)) return fej->Sor + 1;
+  if (const TSzubrutinFejUtasitas* fej = P.Program.SzubrutinFejUtasitas(m)) return fej->Sor + 1;
   // A faulty header has no statement; its line is found the same way the
   // headers stage found it.
-  TTalaltSor fejsor = FejsorKereses(P.Modulok[m].Kod, P.Beall.Behuzas);
+  TTalaltSor fejsor = FejsorKereses(P.Forras.Modulok[m].Kod, P.Program.Beall.Behuzas);
   if (fejsor.Index < 0) {
-    Ejnye(Fmt(B("A szubrutinnak (%s) nincs meg a fejsora!"), P.Szubrutinok.Kulcs(m - 1)));
+    Ejnye(Fmt(B("A szubrutinnak (%s) nincs meg a fejsora!"), P.Program.Szubrutinok.Kulcs(m - 1)));
     return 0;
   }
   return fejsor.Index + 1;
 }
 
 void TSzintEll::ForraskodEllenorzes(int m) {
-  TModul& modul = P.Modulok[m];
-  const int n = static_cast<int>(modul.Kod.size());
+  TModulProgram& modul = P.Program.Modulok[m];
+  TModulForras& forras = P.Forras.Modulok[m];
+  const int n = static_cast<int>(forras.Kod.size());
   for (int i = ElsoForditandoSor(m); i < n; ++i) {
-    if (modul.Kod[i].empty()) continue;
-    TElokeszitettSor e = ForrasKodSorElokeszites(modul.Kod[i], false, true, true, P.Beall.Behuzas);
+    if (forras.Kod[i].empty()) continue;
+    TElokeszitettSor e = ForrasKodSorElokeszites(forras.Kod[i], false, true, true, P.Program.Beall.Behuzas);
     if (!e.Hiba.empty()) {
       HibaRogzites(modul.UtHibak, i, e.Hiba, Jelzok);
       continue;
     }
     if (e.Sor.empty()) continue;
     std::unique_ptr<TUtasitas> ut;
-    std::string hiba = UtSzintEll(P, e.Sor, m, i, ut);
+    std::string hiba = UtSzintEll(P.Program, e.Sor, m, i, ut);
     if (!hiba.empty()) {
       HibaRogzites(modul.UtHibak, i, hiba, Jelzok);
       continue;
@@ -168,28 +170,27 @@ void TSzintEll::ForraskodEllenorzes(int m) {
 }
 
 void TSzintEll::ValtAzonKigyujt() {
-  P.ValtAzon.clear();
+  P.Program.ValtAzon.clear();
   if (Jelzok.Hiba) return;
-  P.ValtAzon.resize(P.Modulok.size());
+  P.Program.ValtAzon.resize(P.Program.Modulok.size());
   for (int m = 0; m < P.ModulDb(); ++m)
-    for (const auto& v : P.Modulok[m].Valtozok) P.ValtAzon[m].push_back(v.Kulcs);
+    for (const auto& v : P.Program.Modulok[m].Valtozok) P.Program.ValtAzon[m].push_back(v.Kulcs);
 }
 
 }  // namespace
 
 void SzintaktikaiEllenorzes(TProjekt& p, bool automatikus, std::optional<TSzintEllEredmeny>* eredmeny) {
-  if (p.GyorsKif) p.GyorsKif->Torles();
   try {
     TSzintEll(p, automatikus).Futtatas(eredmeny);
   } catch (const std::bad_alloc&) {
     // The derived lists may be half built: they go, the texts stay, and the
     // project counts as checked with errors until the next check.
-    p.ModulListakTorlese();
-    p.Tipusok.Clear();
-    p.KonstansokAlaphelyzet();
-    p.ValtAzon.clear();
-    p.VoltSzintEll = true;
-    p.VoltSzintHiba = true;
+    p.Program.ModulListakTorlese();
+    p.Program.Tipusok.Clear();
+    p.Program.KonstansokAlaphelyzet();
+    p.Program.ValtAzon.clear();
+    p.Program.VoltSzintEll = true;
+    p.Program.VoltSzintHiba = true;
     UzenetMutat(p.Felulet, uzHiba, B("Nincs elég memória a szintaktikai ellenőrzéshez!"));
   }
 }
@@ -197,7 +198,7 @@ void SzintaktikaiEllenorzes(TProjekt& p, bool automatikus, std::optional<TSzintE
 std::vector<std::string> SajatFgvMintak(const TProjekt& p) {
   std::vector<std::string> mintak;
   for (int k = 1; k < p.ModulDb(); ++k) {
-    const TSzubrutinFejRec* fej = SzubrutinFej(p, k);
+    const TSzubrutinFejRec* fej = SzubrutinFej(p.Program, k);
     if (fej && !fej->Eljaras) mintak.push_back(fej->szAzon);
   }
   return mintak;

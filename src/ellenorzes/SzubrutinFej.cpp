@@ -20,7 +20,7 @@ TElokeszitettSor Elokeszit(const std::string& sor, int behuzasEgyseg) {
 }
 
 // Records an error of the functions stage: these overwrite the line's entry.
-void FelulirtHiba(TModul& modul, int sor, const std::string& hiba, TSzintEllJelzok& jelzok) {
+void FelulirtHiba(TModulProgram& modul, int sor, const std::string& hiba, TSzintEllJelzok& jelzok) {
   if (sor < 0 || sor >= static_cast<int>(modul.UtHibak.size())) {
     Ejnye(Fmt(B("Nem létező sor (%d) az utasítás hibák között!"), sor));
     return;
@@ -44,15 +44,15 @@ std::string FejsorEllenorzes(TProjekt& p, int m, const TTalaltSor& fs, std::uniq
   if (x.empty()) return B("Hiányzó szubrutin azonosító!");
   if (poz != 1) return B("A szubrutin fejsora nem a szubrutin azonosítójával kezdődik!");
   if (fs.Szint != 0) return B("Egy szubrutin fejsorának a sor elején kell kezdődnie!");
-  int k = p.Szubrutinok.IndexOf(x);
+  int k = p.Program.Szubrutinok.IndexOf(x);
   if (k < 0) return B("Nincs ilyen azonosítójú szubrutin!");
-  const std::string& felirat = p.Szubrutinok.Kulcs(m - 1);
+  const std::string& felirat = p.Program.Szubrutinok.Kulcs(m - 1);
   if (!AzonosKulcs(x, felirat))
     return B("A szubrutin azonosítója (") + x + B(" nem egyezik meg a moduljának az azonosítójával (") + felirat +
            ")!";
   if (k != m - 1) Ejnye(B("A szubrutin rossz modulban van!"));
   std::string uzenet;
-  if (MarLetezo(p, x, afValtozo, 0, false, uzenet)) return uzenet;
+  if (MarLetezo(p.Program, x, afValtozo, 0, false, uzenet)) return uzenet;
   TFormParTomb formPar;
   TDinamikusLogikaiTomb formParOut;
   std::string hiba = FormalisParameterLista(p, fs.Sor, x, m, formPar, formParOut);
@@ -88,7 +88,8 @@ std::string FormalisParameterLista(const TProjekt& p, std::string_view h, std::s
   for (const char* zj : {"(", ")", "[", "]"})
     if (PosKivul(zj, belul) > 0) return B("Nem megfelelő zárójelezés!");
 
-  const TModul& modul = p.Modulok[m];
+  const TModulProgram& modul = p.Program.Modulok[m];
+  const TModulForras& forras = p.Forras.Modulok[m];
   const int n = static_cast<int>(h.size());
   int akt = static_cast<int>(x.size()) + 2;  // 1-based, just after "("
   for (;;) {
@@ -96,9 +97,9 @@ std::string FormalisParameterLista(const TProjekt& p, std::string_view h, std::s
     std::string azon = ElsoAzonosito(h, akt, poz);
     if (azon.empty()) return B("Hiányzó változó azonosító!");
     if (poz != akt) return B("Egy formális paraméter (") + azon + B(") nem az azonosítóval kezdődik!");
-    int r = TablazatSor(modul.Tablazat, azon);
+    int r = TablazatSor(forras.Tablazat, azon);
     if (r == 0) return B("Nincs ilyen (") + azon + B(") változója a szubrutinnak!");
-    const std::string& jelleg = modul.Tablazat.Cella(r, toJelleg);
+    const std::string& jelleg = forras.Tablazat.Cella(r, toJelleg);
     if (!JellegInput(jelleg) && !JellegOutput(jelleg)) return B("A változó (") + azon + B(") nem I vagy O jellegű!");
     TValtozo* v = modul.Valtozok.Keres(azon);
     if (v == nullptr) return B("A változó (") + azon + B(") szintaktikailag hibás!");
@@ -135,9 +136,9 @@ TTalaltSor UtolsoReturnSor(const std::vector<std::string>& kod, int behuzasEgyse
 }
 
 int KorabbiReturnSor(const TProjekt& p, int m, int utolso) {
-  const auto& kod = p.Modulok[m].Kod;
+  const auto& kod = p.Forras.Modulok[m].Kod;
   for (int i = 1; i < utolso && i < static_cast<int>(kod.size()); ++i) {
-    TElokeszitettSor e = ForrasKodSorElokeszites(kod[i], true, false, false, p.Beall.Behuzas);
+    TElokeszitettSor e = ForrasKodSorElokeszites(kod[i], true, false, false, p.Program.Beall.Behuzas);
     if (e.Hiba.empty() && PosKivul("return", e.Sor) > 0) return i;
   }
   return -1;
@@ -151,20 +152,21 @@ bool FormalisParameter(std::string_view azon, const TFormParTomb& formPar) {
 
 void SzubFejekSzintEll(TProjekt& p, TSzintEllJelzok& jelzok) {
   for (int m = 1; m < p.ModulDb(); ++m) {
-    TModul& modul = p.Modulok[m];
+    TModulProgram& modul = p.Program.Modulok[m];
+    TModulForras& forras = p.Forras.Modulok[m];
     if (!modul.Utasitasok.Ures()) Ejnye(B("Van már felvéve utasítás a szubrutin moduljában!"));
-    if (m - 1 >= p.Szubrutinok.Count()) {
+    if (m - 1 >= p.Program.Szubrutinok.Count()) {
       Ejnye(B("Nem stimmel a modulok száma!"));
       return;
     }
-    TTalaltSor fs = FejsorKereses(modul.Kod, p.Beall.Behuzas);
+    TTalaltSor fs = FejsorKereses(forras.Kod, p.Program.Beall.Behuzas);
     if (fs.Index < 0) {
       // An empty subroutine gets the header its page would start with.
-      modul.Kod.insert(modul.Kod.begin(), BelsoToUtf8(p.Szubrutinok.Kulcs(m - 1)) + "()");
+      forras.Kod.insert(forras.Kod.begin(), BelsoToUtf8(p.Program.Szubrutinok.Kulcs(m - 1)) + "()");
       modul.UtHibak.insert(modul.UtHibak.begin(), std::string());
       modul.UtUzenetek.insert(modul.UtUzenetek.begin(), std::string());
       p.Felulet.SorJeloles(m, 0, TSorJeloles::Normal);
-      fs = FejsorKereses(modul.Kod, p.Beall.Behuzas);
+      fs = FejsorKereses(forras.Kod, p.Program.Beall.Behuzas);
     }
     std::unique_ptr<TSzubrutinFejUtasitas> fej;
     std::string hiba = FejsorEllenorzes(p, m, fs, fej);
@@ -178,15 +180,16 @@ void SzubFejekSzintEll(TProjekt& p, TSzintEllJelzok& jelzok) {
 }
 
 void SajatFuggvenyekTipusMeghatarozasa(TProjekt& p, TSzintEllJelzok& jelzok) {
-  if (p.ModulDb() != p.Szubrutinok.Count() + 1) {
+  if (p.ModulDb() != p.Program.Szubrutinok.Count() + 1) {
     Ejnye(B("Nem stimmel a modulok száma!"));
     return;
   }
   std::vector<TFuggveny> fgvek;
   for (int m = 1; m < p.ModulDb(); ++m) {
-    if (!VanJoSzubFej(p, m)) continue;
-    TModul& modul = p.Modulok[m];
-    TTalaltSor rs = UtolsoReturnSor(modul.Kod, p.Beall.Behuzas);
+    if (!VanJoSzubFej(p.Program, m)) continue;
+    TModulProgram& modul = p.Program.Modulok[m];
+    TModulForras& forras = p.Forras.Modulok[m];
+    TTalaltSor rs = UtolsoReturnSor(forras.Kod, p.Program.Beall.Behuzas);
     if (!rs.Hiba.empty()) {
       if (rs.Index >= 0) FelulirtHiba(modul, rs.Index, rs.Hiba, jelzok);
       jelzok.Hiba = true;
@@ -208,7 +211,7 @@ void SajatFuggvenyekTipusMeghatarozasa(TProjekt& p, TSzintEllJelzok& jelzok) {
     std::vector<std::vector<bool>> fugg(n, std::vector<bool>(n, false));
     for (size_t i = 0; i < n; ++i)
       for (size_t k = 0; k < n; ++k)
-        fugg[i][k] = HivasDb(p.Szubrutinok.Kulcs(fgvek[k].Modul - 1), fgvek[i].Return.Sor) > 0;
+        fugg[i][k] = HivasDb(p.Program.Szubrutinok.Kulcs(fgvek[k].Modul - 1), fgvek[i].Return.Sor) > 0;
     std::vector<bool> rendezett(n, false);
     for (;;) {
       size_t valasztott = n;
@@ -225,21 +228,21 @@ void SajatFuggvenyekTipusMeghatarozasa(TProjekt& p, TSzintEllJelzok& jelzok) {
     }
     for (size_t i = 0; i < n; ++i)
       if (!rendezett[i])
-        FelulirtHiba(p.Modulok[fgvek[i].Modul], fgvek[i].Return.Index, B("Körkörös hivatkozás!"), jelzok);
+        FelulirtHiba(p.Program.Modulok[fgvek[i].Modul], fgvek[i].Return.Index, B("Körkörös hivatkozás!"), jelzok);
   }
 
   for (size_t i : sorrend) {
     const TFuggveny& f = fgvek[i];
-    TModul& modul = p.Modulok[f.Modul];
+    TModulProgram& modul = p.Program.Modulok[f.Modul];
     std::string_view kif = std::string_view(f.Return.Sor).substr(std::min<size_t>(7, f.Return.Sor.size()));
     TKifEredmenyRek er;
-    std::string hiba = KifKiertFuttatas(p, kif, false, true, er, f.Modul, true);
+    std::string hiba = KifKiertFuttatas(p.Program, kif, false, true, er, f.Modul, true);
     if (hiba.empty() && !FgvErtTipus(er.erTipSsz)) hiba = B("Nem megengedett eredménytípus!");
     if (!hiba.empty()) {
       FelulirtHiba(modul, f.Return.Index, hiba, jelzok);
       continue;
     }
-    TSzubrutinFejRec* fej = SzubrutinFej(p, f.Modul);
+    TSzubrutinFejRec* fej = SzubrutinFej(p.Program, f.Modul);
     fej->FgvErtTip = er.erTipSsz;
     fej->Eljaras = false;
   }
@@ -250,10 +253,11 @@ void SzubValtJellegEll(TProjekt& p, int m, const TSzubrutinFejRec& fej, TSzintEl
     Ejnye(B("KodIndex=0 a SzubValtJellegEll-ban!"));
     return;
   }
-  TModul& modul = p.Modulok[m];
+  TModulProgram& modul = p.Program.Modulok[m];
+  TModulForras& forras = p.Forras.Modulok[m];
   std::string eredmenyNev;
   if (!fej.Eljaras) {
-    TTalaltSor rs = UtolsoReturnSor(modul.Kod, p.Beall.Behuzas);
+    TTalaltSor rs = UtolsoReturnSor(forras.Kod, p.Program.Beall.Behuzas);
     bool hibas = rs.Index < 0 || !rs.Hiba.empty() || rs.Sor.compare(0, 7, "return ") != 0 ||
                  (rs.Index < static_cast<int>(modul.UtHibak.size()) && !modul.UtHibak[rs.Index].empty());
     if (hibas)
@@ -262,7 +266,7 @@ void SzubValtJellegEll(TProjekt& p, int m, const TSzubrutinFejRec& fej, TSzintEl
       eredmenyNev = rs.Sor.substr(7);
   }
   bool volt = false;
-  const TTablazat& t = modul.Tablazat;
+  const TTablazat& t = forras.Tablazat;
   for (int r = 1; r < t.RowCount() - 1 && r < static_cast<int>(modul.ValtHibak.size()); ++r) {
     if (!modul.ValtHibak[r].empty()) continue;
     std::string azon = Utf8ToBelso(t.Cella(r, toAzonosito));
@@ -284,18 +288,18 @@ void SzubValtJellegEll(TProjekt& p, int m, const TSzubrutinFejRec& fej, TSzintEl
     if (!in && !out && formalis) hiba("A változó M jellegű de szerepel a szubrutin formális paraméterlistáján!");
     if (!out && eredmeny) hiba("A változó nem O jellegű de ez a függvény értéke!");
   }
-  if (volt) TablazatJeloles(modul.Tablazat, modul.ValtHibak);
+  if (volt) TablazatJeloles(forras.Tablazat, modul.ValtHibak);
 }
 
 void SzubValtJellegEllMind(TProjekt& p, TSzintEllJelzok& jelzok) {
   for (int m = 1; m < p.ModulDb(); ++m)
-    if (const TSzubrutinFejRec* fej = SzubrutinFej(p, m)) SzubValtJellegEll(p, m, *fej, jelzok);
+    if (const TSzubrutinFejRec* fej = SzubrutinFej(p.Program, m)) SzubValtJellegEll(p, m, *fej, jelzok);
 }
 
 TLista<TValtozo> ValtozoMasolatok(const TProjekt& p, int m) {
   TLista<TValtozo> masolat;
   if (m <= 0 || m >= p.ModulDb()) return masolat;
-  for (const auto& e : p.Modulok[m].Valtozok) {
+  for (const auto& e : p.Program.Modulok[m].Valtozok) {
     const TValtozo* v = e.Obj.get();
     if (v == nullptr || v->Tipus == nullptr) {
       Ejnye(Fmt(B("Hiányos változó (%s) másoláskor!"), e.Kulcs));

@@ -98,7 +98,7 @@ bool NevEgyezik(std::string_view nev, std::string_view minta) {
 // Evaluates a set parameter; false with hiba set on an evaluation error.
 bool HalmazParameter(TProjekt& p, const std::string& par, int kodIndex, THalmaz& h, std::string& hiba) {
   TKifEredmenyRek er;
-  hiba = KifKiertFuttatas(p, par, false, false, er, kodIndex, true);
+  hiba = KifKiertFuttatas(p.Program, par, false, false, er, kodIndex, true);
   if (!hiba.empty()) return false;
   if (!er.erSajatFgvHivas.empty()) {
     Ejnye(Fmt(B("Függvényhívás van egy paraméterben (%s)!"), par));
@@ -143,7 +143,7 @@ std::string BillKezFgvFuttatas(TFuttato& f, std::string_view hivas, int kodIndex
   if (!jelbe) {
     if (!HalmazParameter(f.P, par[1], kodIndex, dupla, hiba)) return {};
     TKifEredmenyRek er;
-    hiba = KifKiertFuttatas(f.P, par[2], false, false, er, kodIndex, false);
+    hiba = KifKiertFuttatas(f.P.Program, par[2], false, false, er, kodIndex, false);
     if (!hiba.empty()) return {};
     if (er.erAdat && er.erAdat->Fajta() == TAdatFajta::Logikai)
       duplaeAdat = static_cast<TLogikaiAdat*>(er.erAdat);

@@ -42,11 +42,11 @@ bool ParameterekKiertekelese(TFuttato& f, TEljarasHivasUtasitas& u, std::string&
   return u.AktIndex > n;
 }
 
+// On arrival the records after the file parameter are reset; the evaluation
+// starts at the second parameter.
 void ElsoParameterUtan(TEljarasHivasUtasitas& u) {
-  if (!u.ElsoVegrehajtas) return;
-  u.ElsoVegrehajtas = false;
-  for (size_t i = 1; i < u.AktPar.size(); ++i) KifRekAlaphelyzet(u.AktPar[i]);
-  u.AktIndex = 2;
+  std::span<TKifRek> parameterek(u.AktPar);
+  if (Erkezes(u, parameterek.empty() ? parameterek : parameterek.subspan(1))) u.AktIndex = 2;
 }
 
 // The text of a character or string value; false for another type.
@@ -100,11 +100,11 @@ std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
     return Fmt(B("Szövegfájlokra nem megengedett nyitási mód (%s)!"), MegjelenitoForma(modRek));
   // Relative file names are taken in the project's folder; the process's
   // current folder is left alone.
-  if (!f.P.AktDir.empty()) {
+  if (!f.P.Program.AktDir.empty()) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(f.P.AktDir, ec)) return B("Az aktuális mappát nem sikerült beállítani!");
+    if (!std::filesystem::is_directory(f.P.Program.AktDir, ec)) return B("Az aktuális mappát nem sikerült beállítani!");
   }
-  fv->AlapMappa = f.P.AktDir;
+  fv->AlapMappa = f.P.Program.AktDir;
   fv->Nyitas(fajlNev, nym);
   hiba = FHiba(*fv);
   if (hiba.empty()) f.Ugras(u.KovUtSsz);
@@ -237,7 +237,7 @@ std::string SzovFajlKiiras(TFuttato& f, TSzovFajlKiiroUtasitas& u) {
   return hiba;
 }
 
-std::string NyitottFajlokZarasa(TProjekt& p, std::string* elsoHiba) {
+std::string NyitottFajlokZarasa(TProgram& p, std::string* elsoHiba) {
   int n = 0, m = 0;
   for (auto& modul : p.Modulok) {
     for (int i = 0; i < modul.Valtozok.Count(); ++i) {
@@ -256,4 +256,4 @@ std::string NyitottFajlokZarasa(TProjekt& p, std::string* elsoHiba) {
   return Fmt(B("A nyitva maradt fájlok száma: %d\rA rendszer által sikeresen bezárt fájlok száma: %d"), n, m);
 }
 
-std::string NyitottFajlokZarasa(TFuttato& f, std::string* elsoHiba) { return NyitottFajlokZarasa(f.P, elsoHiba); }
+std::string NyitottFajlokZarasa(TFuttato& f, std::string* elsoHiba) { return NyitottFajlokZarasa(f.P.Program, elsoHiba); }

@@ -9,7 +9,7 @@
 #include <string_view>
 
 class TFuttato;
-class TProjekt;
+class TProgram;
 class TFajlValtozo;
 class TNyitUtasitas;
 class TZarUtasitas;
@@ -31,6 +31,6 @@ std::string SzovFajlKiiras(TFuttato& f, TSzovFajlKiiroUtasitas& u);
 // ("A nyitva maradt fájlok száma: ..."), empty when none was open.
 // elsoHiba, when given, receives the error of the first file that failed to
 // close (such as a write that a full disk refused).
-std::string NyitottFajlokZarasa(TProjekt& p, std::string* elsoHiba = nullptr);
+std::string NyitottFajlokZarasa(TProgram& p, std::string* elsoHiba = nullptr);
 // The end-of-run form the run control calls.
 std::string NyitottFajlokZarasa(TFuttato& f, std::string* elsoHiba = nullptr);

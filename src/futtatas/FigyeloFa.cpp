@@ -345,12 +345,12 @@ void KonstFaKeszit(const TProjekt& p, TFigyeloFa& fa, int Hogy) {
       Ejnye(Fmt(B("Hiba a KonstFaKeszit-ben! Nincs \"Saját\" csomópont (Hogy: 3, Csomópontok: %d)"), fa.Count()));
       return;
     }
-    if (p.Konstansok.Count() <= kKulcsKonstansDb || !p.Konstansok.Obj(p.Konstansok.Count() - 1)) {
+    if (p.Program.Konstansok.Count() <= kKulcsKonstansDb || !p.Program.Konstansok.Obj(p.Program.Konstansok.Count() - 1)) {
       Ejnye(Fmt(B("Hiba a KonstFaKeszit-ben! Nincs saját konstans (Hogy: 3, Konstansok: %d)"),
-                p.Konstansok.Count()));
+                p.Program.Konstansok.Count()));
       return;
     }
-    EgyKonstFelvesz(*p.Konstansok.Obj(p.Konstansok.Count() - 1), fa, kSajatIndex);
+    EgyKonstFelvesz(*p.Program.Konstansok.Obj(p.Program.Konstansok.Count() - 1), fa, kSajatIndex);
     return;
   }
   if (fa.Count() != kKonstFaAlapDb) {
@@ -363,9 +363,9 @@ void KonstFaKeszit(const TProjekt& p, TFigyeloFa& fa, int Hogy) {
               fa.Count()));
     return;
   }
-  for (int i = kKulcsKonstansDb; i < p.Konstansok.Count(); ++i) {
-    if (const TKonstans* k = p.Konstansok.Obj(i)) EgyKonstFelvesz(*k, fa, kSajatIndex);
-    else Ejnye(Fmt(B("Hiba a KonstFaKeszit-ben! Hiányzó konstans (%s, %d)"), p.Konstansok.Kulcs(i), i));
+  for (int i = kKulcsKonstansDb; i < p.Program.Konstansok.Count(); ++i) {
+    if (const TKonstans* k = p.Program.Konstansok.Obj(i)) EgyKonstFelvesz(*k, fa, kSajatIndex);
+    else Ejnye(Fmt(B("Hiba a KonstFaKeszit-ben! Hiányzó konstans (%s, %d)"), p.Program.Konstansok.Kulcs(i), i));
   }
 }
 
@@ -375,7 +375,7 @@ namespace {
 
 // A variable's label: the name its module declares it under, which a file
 // parameter's entry keeps while it holds the caller's file variable.
-const std::string& ValtozoCimke(const TProjekt& p, int m, int i) {
+const std::string& ValtozoCimke(const TProgram& p, int m, int i) {
   if (m < static_cast<int>(p.ValtAzon.size()) && i < static_cast<int>(p.ValtAzon[m].size())) return p.ValtAzon[m][i];
   return p.Modulok[m].Valtozok.Kulcs(i);
 }
@@ -384,9 +384,9 @@ const std::string& ValtozoCimke(const TProjekt& p, int m, int i) {
 
 void ValtFaKeszit(const TProjekt& p, TFigyeloFa& fa) {
   fa.Torles();
-  if (p.VoltSzintHiba) return;
+  if (p.Program.VoltSzintHiba) return;
 
-  const int64_t osszes = ValtozokHelyigenye(p);
+  const int64_t osszes = ValtozokHelyigenye(p.Program);
   const bool folyamatAblak = osszes >= kValtFaFolyamatKuszob;
   std::unique_ptr<TFolyamatJelzo> folyamat;
   if (folyamatAblak) {
@@ -397,11 +397,11 @@ void ValtFaKeszit(const TProjekt& p, TFigyeloFa& fa) {
   TFaBejaro b(fa, true, folyamat.get());
   for (int m = 0; m < p.ModulDb(); ++m) {
     const int modulInd = fa.Hozzaad(-1, p.ModulNev(m));
-    const TModul& modul = p.Modulok[m];
+    const TModulProgram& modul = p.Program.Modulok[m];
     for (int i = 0; i < modul.Valtozok.Count(); ++i) {
       const TValtozo* v = modul.Valtozok.Obj(i);
       const TTipus* t = v ? v->Tipus.get() : nullptr;
-      b.Ertek(ValtozoCimke(p, m, i), v ? v->Ertek() : nullptr, t ? std::string_view(t->TipusLeiras) : "",
+      b.Ertek(ValtozoCimke(p.Program, m, i), v ? v->Ertek() : nullptr, t ? std::string_view(t->TipusLeiras) : "",
               modulInd, 1, t ? t->Helyigeny : 0);
       if (!b.Hibatlan) break;
     }
@@ -416,7 +416,7 @@ void ValtFaKeszit(const TProjekt& p, TFigyeloFa& fa) {
 }
 
 void ValtFaFrissit(const TProjekt& p, TFigyeloFa& fa) {
-  if (!p.VoltSzintEll || p.VoltSzintHiba) return;
+  if (!p.Program.VoltSzintEll || p.Program.VoltSzintHiba) return;
   TFaBejaro b(fa, false, nullptr);
   int ind = 0;
   for (int m = 0; m < p.ModulDb(); ++m) {
@@ -427,11 +427,11 @@ void ValtFaFrissit(const TProjekt& p, TFigyeloFa& fa) {
       return;
     }
     ++ind;
-    const TModul& modul = p.Modulok[m];
+    const TModulProgram& modul = p.Program.Modulok[m];
     for (int i = 0; i < modul.Valtozok.Count(); ++i) {
       const TValtozo* v = modul.Valtozok.Obj(i);
       const TTipus* t = v ? v->Tipus.get() : nullptr;
-      ind += b.Ertek(ValtozoCimke(p, m, i), v ? v->Ertek() : nullptr,
+      ind += b.Ertek(ValtozoCimke(p.Program, m, i), v ? v->Ertek() : nullptr,
                      t ? std::string_view(t->TipusLeiras) : "", ind, 1, 0);
       if (!b.Hibatlan) return;
     }

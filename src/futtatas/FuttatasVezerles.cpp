@@ -25,7 +25,7 @@ namespace {
 
 // Every variable of every module becomes undefined.
 void ValtozokTorlese(TProjekt& p) {
-  for (auto& m : p.Modulok)
+  for (auto& m : p.Program.Modulok)
     for (auto& e : m.Valtozok)
       if (e.Obj) DefinialtTorles(e.Obj->Ertek());
   p.Felulet.FigyeloFaFrissites(TFaFrissites::ValtFaFrissit);
@@ -38,14 +38,16 @@ bool TFuttato::FuttatasKezdes(bool lepesenkent) {
     if (!AktUtasitas()) Ejnye(B("Futás közben nincs aktuális utasítás!"));
     return true;
   }
-  if (!P.VoltSzintEll) {
-    if (P.Beall.Jelolo(jnAutoSzintEll)) SzintaktikaiEllenorzes(P, true);
+  if (!P.Program.VoltSzintEll) {
+    if (P.Program.Beall.Jelolo(jnAutoSzintEll)) SzintaktikaiEllenorzes(P, true);
     else Ejnye(B("Futtatás szintaktikai ellenőrzés nélkül (FuttatasKezdes)!"));
   }
-  if (!P.VoltSzintEll || P.VoltSzintHiba || P.VoltUzenet) return false;
-  if (P.GyorsKif) P.GyorsKif->Torles();
+  if (!P.Program.VoltSzintEll || P.Program.VoltSzintHiba || P.Program.VoltUzenet) return false;
+  // Compiled texts refer to the variables the check built: each run starts
+  // with an empty cache.
+  gyorsKif_ = std::make_unique<TGyorsKiertekelo>();
   LepesDb = 0;
-  if (P.Fo().Utasitasok.Ures()) {
+  if (P.Program.Fo().Utasitasok.Ures()) {
     UzenetMutat(F, uzInf, B("Nincs mit futtatni!"));
     return false;
   }
@@ -58,18 +60,18 @@ bool TFuttato::FuttatasKezdes(bool lepesenkent) {
   FutasLeallitasKell = false;
   ValtozokTorlese(P);
   VeremUrites(*this);
-  Verem->VeremMelysegBeallit(P.Beall.VeremMelyseg);
-  if (P.Beall.Jelolo(jnIOTorles)) {
+  Verem->VeremMelysegBeallit(P.Program.Beall.VeremMelyseg);
+  if (P.Program.Beall.Jelolo(jnIOTorles)) {
     F.KonzolTorles();
     Kepernyo->KepernyoBeallit(false);
   }
-  Kepernyo->AktSzin = P.Beall.Szinek[ssOutputNormal];
-  P.Futtato = this;
+  Kepernyo->AktSzin = P.Program.Beall.Szinek[ssOutputNormal];
+  P.Program.Futtato = this;
 
   AktUtKodIndex = 0;
   AktUtIndex = 0;
-  P.Fo().Utasitasok.Obj(0)->ElsoVegrehajtas = true;
-  P.FValtHiv.Clear();
+  P.Program.Fo().Utasitasok.Obj(0)->ElsoVegrehajtas = true;
+  P.Program.FValtHiv.Clear();
   F.AllapotValtozott();
   return true;
 }
@@ -216,9 +218,9 @@ void TFuttato::LepesenkentiFuttatas() {
 TKodSor TFuttato::FutasiHibaTorles(bool sorBejegyzes) {
   TKodSor hely;
   const int m = FutHibaKodIndex, i = FutHibaUtIndex;
-  if (sorBejegyzes && m >= 0 && m < P.ModulDb() && i >= 0 && i < P.Modulok[m].Utasitasok.Count()) {
-    const int sor = P.Modulok[m].Utasitasok.Obj(i)->Sor;
-    auto& hibak = P.Modulok[m].UtHibak;
+  if (sorBejegyzes && m >= 0 && m < P.ModulDb() && i >= 0 && i < P.Program.Modulok[m].Utasitasok.Count()) {
+    const int sor = P.Program.Modulok[m].Utasitasok.Obj(i)->Sor;
+    auto& hibak = P.Program.Modulok[m].UtHibak;
     if (sor >= 0 && sor < static_cast<int>(hibak.size())) hibak[sor].clear();
     hely = {m, sor};
   }
@@ -240,7 +242,7 @@ void TFuttato::ModulVegeKezeles() {
       FutasBefejezes(false);
       return;
     }
-    const TSzubrutinFejRec* fej = SzubrutinFej(P, AktUtKodIndex);
+    const TSzubrutinFejRec* fej = SzubrutinFej(P.Program, AktUtKodIndex);
     std::string hiba = SzubrutinHivasBefejezes(*this, fej ? fej->Eljaras : true);
     if (!hiba.empty()) Ejnye(hiba);
   }
@@ -260,12 +262,12 @@ void TFuttato::FutasBefejezes(bool hibaval) {
     UzenetMutat(F, uzHiba, B("Futási hiba! ") + FutasiHiba);
   } else if (AktUtIndex == -1 && !hibaval) {
     Vege = TFutasVege::Rendben;
-    if (P.Beall.Jelolo(jnFutasVegeUzenet)) UzenetMutat(F, uzInf, B("A futás befejeződött!"));
+    if (P.Program.Beall.Jelolo(jnFutasVegeUzenet)) UzenetMutat(F, uzInf, B("A futás befejeződött!"));
   } else if (const TUtasitas* u = AktUtasitas()) {
     static const std::string futasiHiba = B("Futási hiba! ");
     F.SorJeloles(AktUtKodIndex, u->Sor, TSorJeloles::Hiba);
     F.AktualisUtasitas(AktUtKodIndex, u->Sor);
-    auto& hibak = P.Modulok[AktUtKodIndex].UtHibak;
+    auto& hibak = P.Program.Modulok[AktUtKodIndex].UtHibak;
     if (!hibaval) {
       FutasiHiba = B("Futás leállítás!");
       leallitas = true;
@@ -283,7 +285,7 @@ void TFuttato::FutasBefejezes(bool hibaval) {
   AktUtKodIndex = AktUtIndex = -1;
   VeremUrites(*this);
   ValtozokTorlese(P);
-  if (P.Futtato == this) P.Futtato = nullptr;
+  if (P.Program.Futtato == this) P.Program.Futtato = nullptr;
   F.AllapotValtozott();
   if (leallitas) UzenetMutat(F, uzInf, B("A futás leállítása megtörtént!"));
 }

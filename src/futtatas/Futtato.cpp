@@ -12,6 +12,7 @@
 #include "futtatas/Billentyu.h"
 #include "futtatas/UCrt.h"
 #include "futtatas/Verem.h"
+#include "kifejezes/GyorsKif.h"
 #include "adat/Literal.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
@@ -25,12 +26,12 @@ TFuttato::TFuttato(TProjekt& p)
       BillKez(std::make_unique<TBillKezRec>()) {}
 
 TFuttato::~TFuttato() {
-  if (P.Futtato == this) P.Futtato = nullptr;
+  if (P.Program.Futtato == this) P.Program.Futtato = nullptr;
 }
 
 TUtasitas* TFuttato::AktUtasitas() const {
   if (AktUtKodIndex < 0 || AktUtKodIndex >= P.ModulDb() || AktUtIndex < 0) return nullptr;
-  const auto& ut = P.Modulok[AktUtKodIndex].Utasitasok;
+  const auto& ut = P.Program.Modulok[AktUtKodIndex].Utasitasok;
   return AktUtIndex < ut.Count() ? ut.Obj(AktUtIndex) : nullptr;
 }
 

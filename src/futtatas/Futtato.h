@@ -6,6 +6,10 @@
 // owned here but implemented in their own units;
 // their classes are only declared, so this header does not depend on theirs.
 //
+// The run also owns the services the analyser reaches through the program's
+// pointer to the current run (TFuttatoSzolgaltatas): the keyboard functions,
+// RANDOM's generator and the integer fast path's cache.
+//
 // Module futtatas, above ellenorzes: owns the run (run control, the
 // dispatcher and executors, call stack, screen and keyboard, files, watch
 // trees, step previews and the trace table). It reads the checked project,
@@ -51,6 +55,7 @@ struct TKodSor {
 
 class TNativHivasok;
 class TNativSzakaszok;
+class TGyorsKiertekelo;
 
 class TFuttato : public TFuttatoSzolgaltatas {
  public:
@@ -143,8 +148,14 @@ class TFuttato : public TFuttatoSzolgaltatas {
   // The current statement, or null.
   TUtasitas* AktUtasitas() const;
 
-  // BILLBE and JELBE from the expression analyser.
+  // ---- services to the expression analyser (while this run is the current one) ----
+  // BILLBE and JELBE.
   std::string BillKezFgvFuttatas(std::string_view hivas, int kodIndex, std::string& hiba) override;
+  // RANDOM's generator lives as long as the run object, so the runs of one
+  // window continue one sequence; RANDOMSEED restarts it.
+  TVeletlen& Veletlen() override { return veletlen_; }
+  // The integer fast path; every run starts with an empty cache.
+  TGyorsKiertekelo* GyorsKif() override { return gyorsKif_.get(); }
 
  private:
   // One step of F8 (dispatcher calls until the current statement changes).
@@ -154,6 +165,9 @@ class TFuttato : public TFuttatoSzolgaltatas {
   // UtasitasVegrehajtas between the observers' calls (LepesFigyelo.cpp).
   std::string FigyeltLepes();
   void FutasiHibaJelzes(const std::string& hiba, bool lepesenkent);
+
+  TVeletlen veletlen_;
+  std::unique_ptr<TGyorsKiertekelo> gyorsKif_;
 };
 
 // The input dialog's "OK": validates the typed text (UTF-8) for type ordinal

@@ -8,7 +8,7 @@
 void KiirasForma(const TProjekt& p, int tip, const std::string& ert, std::string& ki) {
   switch (tip) {
     case 2:
-      ki += ValosKiirasSzoveg(ert, p.Beall.Jelolo(jnNormalalak), p.Beall.TizJegyek);
+      ki += ValosKiirasSzoveg(ert, p.Program.Beall.Jelolo(jnNormalalak), p.Program.Beall.TizJegyek);
       return;
     case 3: {
       unsigned char k = 0;

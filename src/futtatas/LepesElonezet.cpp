@@ -17,23 +17,36 @@
 
 namespace {
 
-// What an evaluation may change besides its result: the random generator
-// (RANDOM draws), the fictitious variables it makes, and the keyboard
-// functions, which would wait for a key (refused while previewing, with the
-// analyser's own message). All of it is put back afterwards.
-class TElonezetVedelem {
+// What an evaluation may change besides its result: the run's random
+// generator (RANDOM draws), the fictitious variables it makes, and the
+// keyboard functions, which would wait for a key. While previewing, the
+// analyser's run is this stand-in: RANDOM draws from a copy of the run's
+// generator (the preview shows the number the step will draw, and the run's
+// sequence does not move), there is no fast path, and the keyboard functions
+// are refused with the analyser's own message. Everything is put back
+// afterwards.
+class TElonezetVedelem final : public TFuttatoSzolgaltatas {
  public:
   explicit TElonezetVedelem(TProjekt& p)
-      : p_(p), veletlen_(p.Veletlen), fiktivDb_(p.FValtHiv.Count()), futtato_(p.Futtato) {
-    p_.Futtato = nullptr;
+      : p_(p), fiktivDb_(p.Program.FValtHiv.Count()), futtato_(p.Program.Futtato) {
+    if (futtato_) veletlen_ = futtato_->Veletlen();
+    p_.Program.Futtato = this;
   }
-  ~TElonezetVedelem() {
-    p_.Veletlen = veletlen_;
-    p_.FValtHiv.Csonkit(fiktivDb_);
-    p_.Futtato = futtato_;
+  ~TElonezetVedelem() override {
+    p_.Program.FValtHiv.Csonkit(fiktivDb_);
+    p_.Program.Futtato = futtato_;
   }
   TElonezetVedelem(const TElonezetVedelem&) = delete;
   TElonezetVedelem& operator=(const TElonezetVedelem&) = delete;
+
+  bool BillentyuzetElerheto() const override { return false; }
+  std::string BillKezFgvFuttatas(std::string_view hivas, int, std::string& hiba) override {
+    // Unreachable: the analyser asks BillentyuzetElerheto first.
+    Ejnye(Fmt(B("A billentyűzetfüggvény (%s) nem futtatható!"), hivas));
+    hiba = std::string(hivas);
+    return {};
+  }
+  TVeletlen& Veletlen() override { return veletlen_; }
 
  private:
   TProjekt& p_;
@@ -57,7 +70,7 @@ bool HivasHelyere(std::string& kif, std::string_view ert, int tip) {
 // says what happens at a call (its %s is the call text).
 void Kiertekeles(TProjekt& p, std::string kif, int modul, TKifLepesek& l, const std::string& hivasUzenet) {
   TKifEredmenyRek er;
-  std::string hiba = KifKiertLepesekkel(p, kif, er, modul, l);
+  std::string hiba = KifKiertLepesekkel(p.Program, kif, er, modul, l);
   if (!hiba.empty()) {
     l.Hiba(hiba);
   } else if (!er.erSajatFgvHivas.empty()) {
@@ -82,7 +95,7 @@ std::vector<TKifRek*> ErtekRekordok(TProjekt& p, int modul, TUtasitas& u) {
   } else if (auto* h = Mint<TEljarasHivasUtasitas>(&u)) {
     for (auto& r : h->AktPar) {
       std::string hiba;
-      if (!EgyValtozoHivatkozas(p, r.Kifejezes, modul, hiba)) v.push_back(&r);
+      if (!EgyValtozoHivatkozas(p.Program, r.Kifejezes, modul, hiba)) v.push_back(&r);
     }
   } else {
     KifRekekBejarasa(u, [&](TKifRek& r) { v.push_back(&r); });
@@ -98,7 +111,7 @@ void ForFolytatas(TProjekt& p, int modul, TForUtasitas& u, std::vector<TKifLepes
   TKifLepesSor lep;
   lep.Kifejezes = MegjelenitoSzoveg(leptetes);
   TKifEredmenyRek er;
-  std::string hiba = KifKiertLepesekkel(p, leptetes, er, modul, lep.Lepesek);
+  std::string hiba = KifKiertLepesekkel(p.Program, leptetes, er, modul, lep.Lepesek);
   if (!hiba.empty()) lep.Lepesek.Hiba(hiba);
   else lep.Lepesek.Atiras(er.erErt);
   eredmeny.push_back(std::move(lep));
@@ -174,7 +187,7 @@ std::vector<TKifLepesSor> AktUtasitasKifLepesei(TFuttato& f) {
 TKifLepesSor KijeloltKifLepesei(TFuttato& f, int modul, std::string_view kifUtf8) {
   TKifLepesSor sor;
   TProjekt& p = f.P;
-  TElokeszitettSor e = ForrasKodSorElokeszites(kifUtf8, false, false, true, p.Beall.Behuzas);
+  TElokeszitettSor e = ForrasKodSorElokeszites(kifUtf8, false, false, true, p.Program.Beall.Behuzas);
   sor.Kifejezes = MegjelenitoSzoveg(e.Sor);
   if (!e.Hiba.empty()) {
     sor.Lepesek.Hiba(e.Hiba);
@@ -188,7 +201,7 @@ TKifLepesSor KijeloltKifLepesei(TFuttato& f, int modul, std::string_view kifUtf8
   // First as the check sees it, so a text that is no expression gets the
   // check's message rather than a run-time one.
   TKifEredmenyRek er;
-  std::string hiba = KifKiertFuttatas(p, e.Sor, false, true, er, modul, true);
+  std::string hiba = KifKiertFuttatas(p.Program, e.Sor, false, true, er, modul, true);
   if (!hiba.empty()) {
     sor.Lepesek.Atiras(e.Sor);
     sor.Lepesek.Hiba(hiba);

@@ -212,7 +212,7 @@ thread_local uint32_t SzakaszSzamlalo = 0;
 // What the native calls know about the modules of the current run.
 class TNativHivasok final : public TKodKifHivo {
  public:
-  explicit TNativHivasok(TFuttato& f) : F(f), P(f.P), Modulok(static_cast<size_t>(f.P.ModulDb())) {}
+  explicit TNativHivasok(TFuttato& f) : F(f), P(f.P.Program), Modulok(static_cast<size_t>(f.P.ModulDb())) {}
 
   bool Kiertekeles(const TKodKif& k, TErtek& e);
   bool EljarasHivas(TEljarasHivasUtasitas& u);
@@ -272,7 +272,7 @@ class TNativHivasok final : public TKodKifHivo {
   bool Idokorlat();
 
   TFuttato& F;
-  TProjekt& P;
+  TProgram& P;
   std::vector<TNModul> Modulok;
   // The callers' values, call after call: the first MentesDb entries are in
   // use; the vector only grows, so a call constructs nothing.
@@ -790,7 +790,7 @@ bool NativHivasosKif(TFuttato& f, TKifRek& r, bool kifKelle, TKifEredmenyRek& er
   TNativHivasok& n = *f.NativHivasok;
   if (n.Tiltva) return false;
   if (!r.KodHivasosForditva) {
-    r.KodHivasos = KodKifForditasHivasokkal(f.P, r.Kifejezes, f.AktUtKodIndex);
+    r.KodHivasos = KodKifForditasHivasokkal(f.P.Program, r.Kifejezes, f.AktUtKodIndex);
     r.KodHivasosForditva = true;
   }
   if (!r.KodHivasos) return false;

@@ -107,7 +107,7 @@ struct TSzakaszProgram {
 namespace {
 
 std::unique_ptr<TSzakaszProgram> Forditas(TFuttato& f, int m) {
-  auto& lista = f.P.Modulok[static_cast<size_t>(m)].Utasitasok;
+  auto& lista = f.P.Program.Modulok[static_cast<size_t>(m)].Utasitasok;
   const int n = lista.Count();
   auto sz = std::make_unique<TSzakaszProgram>();
   sz->Fajtak.resize(static_cast<size_t>(n));
@@ -217,7 +217,7 @@ long NativSzakasz(TFuttato& f, long maxLepes) {
   // The first statement is the dispatcher's: it must be fresh, or a for
   // loop under way.
   const TSzFajta fajta = sz.Fajtak[static_cast<size_t>(i)];
-  const TUtasitas& u = *f.P.Modulok[static_cast<size_t>(m)].Utasitasok.Obj(i);
+  const TUtasitas& u = *f.P.Program.Modulok[static_cast<size_t>(m)].Utasitasok.Obj(i);
   int kezdet = -1;
   switch (fajta) {
     case TSzFajta::Nincs: return 0;

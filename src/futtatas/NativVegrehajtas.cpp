@@ -15,7 +15,7 @@
 const TKodKif* KifRekKod(TFuttato& f, TKifRek& r) {
   if (r.SajatFgvDb > 0 || !f.KodoltKifejezesek) return nullptr;
   if (!r.KodForditva) {
-    r.Kod = KodKifForditas(f.P, r.Kifejezes, f.AktUtKodIndex);
+    r.Kod = KodKifForditas(f.P.Program, r.Kifejezes, f.AktUtKodIndex);
     r.KodForditva = true;
   }
   return r.Kod.get();

@@ -45,7 +45,7 @@ std::string KorlatUzenet(size_t korlat) {
 
 int TNyomkovetesiTabla::ModulIndex(const TJeloltValtozo& j) const {
   if (j.Szubrutin.empty()) return 0;
-  const int k = p_.Szubrutinok.IndexOf(j.Szubrutin);
+  const int k = p_.Program.Szubrutinok.IndexOf(j.Szubrutin);
   return k < 0 ? -1 : k + 1;
 }
 
@@ -57,7 +57,7 @@ bool TNyomkovetesiTabla::Jelolt(int modul, std::string_view nev) const {
 
 bool TNyomkovetesiTabla::Jeloles(int modul, std::string_view nev) {
   if (modul < 0 || modul >= p_.ModulDb() || Jelolt(modul, nev)) return false;
-  jeloltek_.push_back({modul, std::string(nev), modul > 0 ? p_.Szubrutinok.Kulcs(modul - 1) : std::string()});
+  jeloltek_.push_back({modul, std::string(nev), modul > 0 ? p_.Program.Szubrutinok.Kulcs(modul - 1) : std::string()});
   Torles();
   return true;
 }
@@ -79,7 +79,7 @@ void TNyomkovetesiTabla::Torles() {
   korlatElerve_ = false;
 }
 
-std::string TNyomkovetesiTabla::ErtekSzoveg(const TProjekt& p, const TJeloltValtozo& j) const {
+std::string TNyomkovetesiTabla::ErtekSzoveg(const TProgram& p, const TJeloltValtozo& j) const {
   const int m = ModulIndex(j);
   if (m < 0 || m >= p.ModulDb()) return {};
   const TValtozo* v = p.Modulok[m].Valtozok.Keres(j.Nev);
@@ -89,7 +89,7 @@ std::string TNyomkovetesiTabla::ErtekSzoveg(const TProjekt& p, const TJeloltValt
 
 void TNyomkovetesiTabla::UjFutas(const TProjekt& p) {
   Torles();
-  for (size_t i = 0; i < jeloltek_.size(); ++i) utolso_[i] = ErtekSzoveg(p, jeloltek_[i]);
+  for (size_t i = 0; i < jeloltek_.size(); ++i) utolso_[i] = ErtekSzoveg(p.Program, jeloltek_[i]);
 }
 
 void TNyomkovetesiTabla::SorHozzaadas(const TProjekt& p, int modul, int ut) {
@@ -101,22 +101,23 @@ void TNyomkovetesiTabla::SorHozzaadas(const TProjekt& p, int modul, int ut) {
     sorok_.push_back(std::move(m));
     return;
   }
-  const TModul& m = p.Modulok[modul];
+  const TModulProgram& m = p.Program.Modulok[modul];
+  const TModulForras& forras = p.Forras.Modulok[modul];
   const TUtasitas* u = ut >= 0 && ut < m.Utasitasok.Count() ? m.Utasitasok.Obj(ut) : nullptr;
   if (!u) return;
   TNyomkovetesiSor s;
   s.Lepes = ++lepes_;
   s.Modul = p.ModulNev(modul);
   s.Sor = u->Sor + 1;
-  if (u->Sor >= 0 && u->Sor < static_cast<int>(m.Kod.size())) {
-    const std::string& kod = m.Kod[u->Sor];
+  if (u->Sor >= 0 && u->Sor < static_cast<int>(forras.Kod.size())) {
+    const std::string& kod = forras.Kod[u->Sor];
     const size_t eleje = kod.find_first_not_of(" \t");
     s.Utasitas = eleje == std::string::npos ? std::string() : kod.substr(eleje);
   }
   s.Ertekek.resize(jeloltek_.size());
   utolso_.resize(jeloltek_.size());
   for (size_t i = 0; i < jeloltek_.size(); ++i) {
-    std::string e = ErtekSzoveg(p, jeloltek_[i]);
+    std::string e = ErtekSzoveg(p.Program, jeloltek_[i]);
     if (e != utolso_[i]) {
       s.Ertekek[i] = e;
       utolso_[i] = std::move(e);
@@ -216,7 +217,7 @@ std::string JeloltValtozoFeloldas(const TProjekt& p, std::string_view leiras, TJ
     if (modul < 0) return "Nincs ilyen modul (" + std::string(modulNev) + ").";
   }
   const std::string belso = Utf8ToBelso(nev);
-  const TValtozo* v = p.Modulok[modul].Valtozok.Keres(belso);
+  const TValtozo* v = p.Program.Modulok[modul].Valtozok.Keres(belso);
   if (belso.empty() || !v) return "Nincs ilyen változó (" + std::string(leiras) + ").";
   j.Modul = modul;
   j.Nev = v->Azon;

@@ -12,6 +12,7 @@
 
 #include "futtatas/LepesFigyelo.h"
 
+class TProgram;
 class TProjekt;
 
 struct TJeloltValtozo {
@@ -76,7 +77,7 @@ class TNyomkovetesiTabla : public TLepesFigyelo {
   void Utana(TFuttato& f, int modul, int ut, bool hibas) override;
 
  private:
-  std::string ErtekSzoveg(const TProjekt& p, const TJeloltValtozo& j) const;
+  std::string ErtekSzoveg(const TProgram& p, const TJeloltValtozo& j) const;
   // The marked variable's module now; -1 when its subroutine is gone.
   int ModulIndex(const TJeloltValtozo& j) const;
 

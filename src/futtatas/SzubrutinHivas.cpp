@@ -39,7 +39,7 @@ std::string BelsoHiba(const std::string& szoveg) {
 }
 
 // The callee module of a call text: the identifier before its "(".
-int HivottModul(const TProjekt& p, std::string_view h, std::string_view& nev) {
+int HivottModul(const TProgram& p, std::string_view h, std::string_view& nev) {
   const size_t ny = h.find('(');
   nev = Trim(h.substr(0, ny == std::string_view::npos ? h.size() : ny));
   return p.Szubrutinok.IndexOf(nev) + 1;
@@ -84,7 +84,7 @@ struct TAktualis {
 };
 
 // Binds the callee's file parameter to the caller's file variable for the call.
-void FajlParameterKotes(TProjekt& p, int modul, const TValtozo& formalis, TFajlValtozo* idegen,
+void FajlParameterKotes(TProgram& p, int modul, const TValtozo& formalis, TFajlValtozo* idegen,
                         TVeremElem& e) {
   const TLista<TValtozo>& lista = p.Modulok[modul].Valtozok;
   const int i = lista.IndexOf(formalis.Azon);
@@ -130,22 +130,22 @@ std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejRec& fej,
     if (formalis == nullptr) return BelsoHiba(Fmt(B("Hiányzó formális paraméter (%d. elem)!"), static_cast<int>(i) + 1));
     const bool out = i < fej.FormParOut.size() && fej.FormParOut[i];
     if (FajlTipus(ValtozoTipSsz(*formalis))) {
-      TValtozo* v = ValtozoKeresObj(p, Trim(aktualis[i]), hivo);
+      TValtozo* v = ValtozoKeresObj(p.Program, Trim(aktualis[i]), hivo);
       a[i].Fajl = dynamic_cast<TFajlValtozo*>(v);
       if (a[i].Fajl == nullptr)
         return BelsoHiba(Fmt(B("Az aktuális paraméter (%s) nem fájlváltozó!"), aktualis[i]));
       continue;
     }
     std::string formaiHiba;
-    const bool hivatkozas = EgyValtozoHivatkozas(p, aktualis[i], hivo, formaiHiba);
+    const bool hivatkozas = EgyValtozoHivatkozas(p.Program, aktualis[i], hivo, formaiHiba);
     if (!formaiHiba.empty())
       Ejnye(Fmt(B("Formai hiba (%s) van egy paraméterben (%s) futtatáskor!"), formaiHiba, aktualis[i]));
     TKifEredmenyRek er;
-    std::string hiba = KifKiertFuttatas(p, aktualis[i], false, false, er, hivo, !hivatkozas);
+    std::string hiba = KifKiertFuttatas(p.Program, aktualis[i], false, false, er, hivo, !hivatkozas);
     if (!hiba.empty()) return hiba;
     // One character of a string is handed over by value: it has no object.
     if (hivatkozas && !out && (er.erTipSsz == 53 || er.erAdat == nullptr)) {
-      hiba = KifKiertFuttatas(p, aktualis[i], false, false, er, hivo, true);
+      hiba = KifKiertFuttatas(p.Program, aktualis[i], false, false, er, hivo, true);
       if (!hiba.empty()) return hiba;
       a[i].Hivatkozas = false;
     } else {
@@ -162,7 +162,7 @@ std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejRec& fej,
     // An input reference is copied now: a later parameter may name a variable
     // that an earlier one overwrites in pass 2 (P(N-1,Y,X) in a recursive P).
     if (a[i].Hivatkozas && !out && a[i].Adat != nullptr && formalis->Tipus != nullptr) {
-      a[i].Masolat = AdatLetrehozas(p, "", formalis->Tipus->TipusLeiras);
+      a[i].Masolat = AdatLetrehozas(p.Program, "", formalis->Tipus->TipusLeiras);
       if (a[i].Masolat) AdatAtrak(a[i].Adat, a[i].Masolat.get());
     }
   }
@@ -172,7 +172,7 @@ std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejRec& fej,
     TValtozo* formalis = fej.FormPar[i];
     const bool out = i < fej.FormParOut.size() && fej.FormParOut[i];
     if (a[i].Fajl != nullptr) {
-      FajlParameterKotes(p, fej.SzubKodIndex, *formalis, a[i].Fajl, e);
+      FajlParameterKotes(p.Program, fej.SzubKodIndex, *formalis, a[i].Fajl, e);
     } else if (out) {
       // The parameter is the actual's storage for the whole call.
       formalis->KulsoAdat = a[i].Adat;
@@ -188,19 +188,19 @@ std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejRec& fej,
 std::string SzubrutinHivasKezdes(TFuttato& f, std::string_view h, TKifRek* r) {
   TProjekt& p = f.P;
   std::string_view nev;
-  const int c = HivottModul(p, h, nev);
-  const TSzubrutinFejRec* fej = c > 0 ? SzubrutinFej(p, c) : nullptr;
+  const int c = HivottModul(p.Program, h, nev);
+  const TSzubrutinFejRec* fej = c > 0 ? SzubrutinFej(p.Program, c) : nullptr;
   if (fej == nullptr) return BelsoHiba(Fmt(B("A hívott szubrutin (%s) nem létezik!"), nev));
 
   const int k = f.AktUtKodIndex;
   auto e = std::make_unique<TVeremElem>(p, k, f.AktUtIndex, c, ValtozoMasolatok(p, k));
   if (k > 0) {
-    const auto& valtozok = p.Modulok[k].Valtozok;
+    const auto& valtozok = p.Program.Modulok[k].Valtozok;
     e->HivoKotesek.reserve(valtozok.Count());
     for (const auto& v : valtozok) e->HivoKotesek.push_back(v.Obj ? v.Obj->KulsoAdat : nullptr);
   }
   if (const int akt = AktivUtasitas(f, c); akt >= 0) {
-    e->HivottAllapot = AktivAllapotMentes(p.Modulok[c].Utasitasok, akt);
+    e->HivottAllapot = AktivAllapotMentes(p.Program.Modulok[c].Utasitasok, akt);
     e->HivottAllapotMentve = true;
   }
   if (e->SFgv) {
@@ -284,7 +284,7 @@ std::string SzubrutinHivasBefejezes(TFuttato& f, bool popMindenkeppen) {
   if (e->Befejezett) return {};
   e->Befejezett = true;
   if (e->HivottAllapotMentve && e->HivottKodIndex >= 0 && e->HivottKodIndex < p.ModulDb())
-    ModulAllapotVisszaallitas(p.Modulok[e->HivottKodIndex].Utasitasok, e->HivottAllapot);
+    ModulAllapotVisszaallitas(p.Program.Modulok[e->HivottKodIndex].Utasitasok, e->HivottAllapot);
 
   const int k = e->HivoKodIndex;
   TUtasitas* hivoUt = f.AktUtasitas();
@@ -299,7 +299,7 @@ std::string SzubrutinHivasBefejezes(TFuttato& f, bool popMindenkeppen) {
     if (kov != -1) f.ElsoVegrehajtasBeallit(k, kov, e->HivoUtIndex);
   }
 
-  const TSzubrutinFejRec* fej = SzubrutinFej(p, e->HivottKodIndex);
+  const TSzubrutinFejRec* fej = SzubrutinFej(p.Program, e->HivottKodIndex);
   if (k > 0 && k < p.ModulDb()) {
     // Output values must survive the restoring even when the actual is a
     // variable of the caller's own module: keep them aside first.
@@ -310,13 +310,13 @@ std::string SzubrutinHivasBefejezes(TFuttato& f, bool popMindenkeppen) {
         if (fp == nullptr || i >= fej->FormParOut.size() || !fej->FormParOut[i] || fp->Tipus == nullptr) continue;
         if (FajlTipus(fp->Tipus->AlapTipSsz)) continue;
         TAdat* hely = fp->Ertek();
-        auto masolat = AdatLetrehozas(p, "", fp->Tipus->TipusLeiras);
+        auto masolat = AdatLetrehozas(p.Program, "", fp->Tipus->TipusLeiras);
         if (hely == nullptr || masolat == nullptr) continue;
         AdatAtrak(hely, masolat.get());
         kimenetek.emplace_back(hely, std::move(masolat));
       }
     }
-    auto& valtozok = p.Modulok[k].Valtozok;
+    auto& valtozok = p.Program.Modulok[k].Valtozok;
     // A recursive activation rebinds the module's output parameters: the
     // caller's own bindings come back first.
     if (static_cast<int>(e->HivoKotesek.size()) == valtozok.Count()) {
@@ -336,29 +336,26 @@ std::string SzubrutinHivasBefejezes(TFuttato& f, bool popMindenkeppen) {
     for (auto& [hely, masolat] : kimenetek) AdatAtrak(masolat.get(), hely);
   }
 
-  e->FajlKotesekOldasa(p);
+  e->FajlKotesekOldasa(p.Program);
   f.F.FigyeloFaFrissites(TFaFrissites::ValtFaFrissit);
   return {};
 }
 
 std::string EljarasHivasVegrehajtas(TFuttato& f, TEljarasHivasUtasitas& u) {
   TProjekt& p = f.P;
-  const int c = p.Szubrutinok.IndexOf(u.szAzon) + 1;
-  const TSzubrutinFejRec* fej = c > 0 ? SzubrutinFej(p, c) : nullptr;
+  const int c = p.Program.Szubrutinok.IndexOf(u.szAzon) + 1;
+  const TSzubrutinFejRec* fej = c > 0 ? SzubrutinFej(p.Program, c) : nullptr;
   if (fej == nullptr) return BelsoHiba(Fmt(B("A hívott eljárás (%s) nem létezik!"), u.szAzon));
   const size_t n = u.AktPar.size();
   if (n != fej->FormPar.size()) {
     return BelsoHiba(Fmt(B("A(z) %s hívásában az aktuális paraméterek száma (%d) eltér a formálisakétól (%d)!"),
                          u.szAzon, static_cast<int>(n), static_cast<int>(fej->FormPar.size())));
   }
-  if (u.ElsoVegrehajtas) {
-    u.ElsoVegrehajtas = false;
+  if (Erkezes(u, u.AktPar, &u.AktIndex)) {
     for (auto& r : u.AktPar) {
-      KifRekAlaphelyzet(r);
       std::string formaiHiba;
-      r.EgyValtHiv = EgyValtozoHivatkozas(p, r.Kifejezes, f.AktUtKodIndex, formaiHiba);
+      r.EgyValtHiv = EgyValtozoHivatkozas(p.Program, r.Kifejezes, f.AktUtKodIndex, formaiHiba);
     }
-    u.AktIndex = 1;
   }
   if (u.AktIndex >= 1 && u.AktIndex <= static_cast<int>(n)) {
     TKifRek& r = u.AktPar[u.AktIndex - 1];
@@ -366,12 +363,13 @@ std::string EljarasHivasVegrehajtas(TFuttato& f, TEljarasHivasUtasitas& u) {
     if (formalis != nullptr && FajlTipus(ValtozoTipSsz(*formalis))) {
       // A file variable is handed over by name, never evaluated.
       r.Kiertekelt = true;
-    } else {
-      std::string hiba = f.KifRekKiertekeles(!r.EgyValtHiv, r);
-      if (!hiba.empty()) return hiba;
+      ++u.AktIndex;
+      return {};
     }
-    if (r.Kiertekelt) ++u.AktIndex;
-    return {};
+    // A single variable reference is taken as a reference, anything else as a value.
+    std::string hiba;
+    RekordKiertekeles(f, u.AktPar, u.AktIndex, !r.EgyValtHiv, hiba);
+    return hiba;
   }
 
   std::string h = u.szAzon;
@@ -416,7 +414,7 @@ void VeremUrites(TFuttato& f) {
   // storage.
   TProjekt& p = f.P;
   for (int m = 1; m < p.ModulDb(); ++m)
-    for (const auto& v : p.Modulok[m].Valtozok) {
+    for (const auto& v : p.Program.Modulok[m].Valtozok) {
       if (auto* fv = dynamic_cast<TFajlValtozo*>(v.Obj.get())) fv->KulsoFajlBeallit(nullptr);
       if (v.Obj) v.Obj->KulsoAdat = nullptr;
     }
@@ -427,8 +425,8 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
   std::string hiba;
   if (r.SajatFgvDb <= 0) {
     const TKodKif* kod = KifRekKod(*this, r);
-    if (!kod || !KodKifKiertekeles(*kod, P, kifKelle, er))
-      hiba = KifKiertFuttatas(P, r.Kifejezes, false, false, er, AktUtKodIndex, kifKelle);
+    if (!kod || !KodKifKiertekeles(*kod, P.Program, kifKelle, er))
+      hiba = KifKiertFuttatas(P.Program, r.Kifejezes, false, false, er, AktUtKodIndex, kifKelle);
     if (!hiba.empty()) return hiba;
     if (!er.erSajatFgvHivas.empty())
       return BelsoHiba(Fmt(B("Nem számolt saját függvényhívás (%s) a kifejezésben (%s)!"), er.erSajatFgvHivas,
@@ -462,7 +460,7 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
                        (r.SzovegHivasban || t->SFgvRec.KifRek.AktKifejezes == r.AktKifejezes);
     if (!vanEredmeny) {
       const bool hivasraVar = r.KiertSajatFgvHivasDb < r.SajatFgvDb;
-      hiba = KifKiertFuttatas(P, r.AktKifejezes, false, false, er, AktUtKodIndex, kifKelle, hivasraVar, &r.Folytatas);
+      hiba = KifKiertFuttatas(P.Program, r.AktKifejezes, false, false, er, AktUtKodIndex, kifKelle, hivasraVar, &r.Folytatas);
       if (!hiba.empty()) return hiba;
       if (!er.erSajatFgvHivas.empty()) {
         // Empty: the text stopped in is r's unchanged.
@@ -488,7 +486,7 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
     if (vanEredmeny) {
       const int c = t->HivottKodIndex;
       const std::string_view fgvNev =
-          c >= 1 && c <= P.Szubrutinok.Count() ? std::string_view(P.Szubrutinok.Kulcs(c - 1)) : std::string_view();
+          c >= 1 && c <= P.Program.Szubrutinok.Count() ? std::string_view(P.Program.Szubrutinok.Kulcs(c - 1)) : std::string_view();
       // The element is popped below: its copy of the record is taken over.
       r = std::move(t->SFgvRec.KifRek);
       const std::string& hivas = t->SFgvRec.SajatFgvHivas;

@@ -215,10 +215,7 @@ std::string BeepitettEljarasVegrehajtas(TFuttato& f, TUtasitas& u) {
     return {};
   }
   if (auto* k = Mint<TSzinIndexAllitoUtasitas>(&u)) {
-    if (k->ElsoVegrehajtas) {
-      k->ElsoVegrehajtas = false;
-      KifRekAlaphelyzet(k->KifRek);
-    }
+    Erkezes(*k, {&k->KifRek, 1});
     std::string hiba = f.KifRekKiertekeles(true, k->KifRek);
     if (!hiba.empty() || !k->KifRek.Kiertekelt) return hiba;
     int32_t index = -1;
@@ -227,7 +224,7 @@ std::string BeepitettEljarasVegrehajtas(TFuttato& f, TUtasitas& u) {
       return B("A paraméternek nem megfelelő az értéke!");
     f.Kepernyo->AktSzin = KarSzinPaletta[static_cast<size_t>(index)];
   } else if (auto* s = Mint<TSzinAllitoUtasitas>(&u)) {
-    f.Kepernyo->AktSzin = f.P.Beall.Szinek[s->Normal ? ssOutputNormal : ssOutputInverz];
+    f.Kepernyo->AktSzin = f.P.Program.Beall.Szinek[s->Normal ? ssOutputNormal : ssOutputInverz];
   } else if (Ez<TKepernyoTorlesUtasitas>(&u)) {
     f.Kepernyo->KepernyoBeallit(true);
   } else if (Ez<TVarakozasUtasitas>(&u)) {

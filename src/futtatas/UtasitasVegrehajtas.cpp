@@ -29,7 +29,7 @@
 
 void TFuttato::ElsoVegrehajtasBeallit(int modul, int ide, int honnan) {
   if (ide < 0) return;
-  const auto& lista = P.Modulok[modul].Utasitasok;
+  const auto& lista = P.Program.Modulok[modul].Utasitasok;
   if (ide >= lista.Count()) {
     Ejnye(B("Nemlétező utasításra lépne a futás (ElsoVegrehajtasBeallit)!"));
     return;
@@ -137,11 +137,11 @@ std::string ForCiklus(TFuttato& f, TForUtasitas& u) {
     return h == TEgeszHiba::Nincs ? std::string() : EgeszHibaUzenet(h);
   } else {
     std::string leptetes = u.Novekvo ? u.cv->Azon + "+" + u.le : u.cv->Azon + u.le;
-    hiba = KifKiertFuttatas(f.P, leptetes, false, false, er, f.AktUtKodIndex, true);
+    hiba = KifKiertFuttatas(f.P.Program, leptetes, false, false, er, f.AktUtKodIndex, true);
     if (!hiba.empty()) return hiba;
     u.cv->Ertekadas(er.erErt);
   }
-  hiba = KifKiertFuttatas(f.P, u.FeltRek.Kifejezes, false, false, er, f.AktUtKodIndex, true);
+  hiba = KifKiertFuttatas(f.P.Program, u.FeltRek.Kifejezes, false, false, er, f.AktUtKodIndex, true);
   if (!hiba.empty()) return hiba;
   f.Ugras(er.erErt == "igaz" ? u.KovUtSsz : u.KovUtSszHamis);
   return {};
@@ -209,7 +209,7 @@ std::string RandomSeed(TFuttato& f, TRandomSeedUtasitas& u) {
   int32_t mag = 0;
   if (!EgeszKonvertal(u.KifRek.KifejezesErt, mag))
     Ejnye(Fmt(B("Nem egész szám (%s) a RANDOMSEED paramétere!"), u.KifRek.KifejezesErt));
-  f.P.Veletlen.Mag(mag);
+  f.Veletlen().Mag(mag);
   f.Ugras(u.KovUtSsz);
   return {};
 }

@@ -23,13 +23,13 @@ TVeremElem::TVeremElem(const TProjekt& p, int hivoKodIndex, int hivoUtIndex, int
       HivoUtIndex(hivoUtIndex),
       HivottKodIndex(hivottKodIndex),
       HivoValtozok(std::move(hivoValtozok)) {
-  const TSzubrutinFejRec* fej = SzubrutinFej(p, hivottKodIndex);
+  const TSzubrutinFejRec* fej = SzubrutinFej(p.Program, hivottKodIndex);
   SFgv = fej != nullptr && !fej->Eljaras;
 }
 
 TVeremElem::~TVeremElem() = default;
 
-void TVeremElem::FajlKotesekOldasa(TProjekt& p) {
+void TVeremElem::FajlKotesekOldasa(TProgram& p) {
   for (auto it = FajlKotesek.rbegin(); it != FajlKotesek.rend(); ++it) {
     if (it->Modul < 0 || it->Modul >= p.ModulDb()) continue;
     const TLista<TValtozo>& lista = p.Modulok[it->Modul].Valtozok;

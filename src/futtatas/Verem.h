@@ -12,6 +12,7 @@
 #include "kifejezes/UKifKiert.h"
 #include "nyelv/TLista.h"
 
+class TProgram;
 class TProjekt;
 class TValtozo;
 class TFajlValtozo;
@@ -51,7 +52,7 @@ class TVeremElem {
   // The callee's file parameters back to their binding before the call
   // (latest first). A parameter that no longer holds this call's binding
   // (the lists were rebuilt) is left alone.
-  void FajlKotesekOldasa(TProjekt& p);
+  void FajlKotesekOldasa(TProgram& p);
 
   int HivoKodIndex = -1;
   int HivoUtIndex = -1;

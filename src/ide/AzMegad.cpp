@@ -15,7 +15,7 @@ TAzMegadForm::TAzMegadForm(TProjekt& p, const QString& fejlec, int mit, int kodI
 bool TAzMegadForm::Ellenorzes() {
   QString azon = edAzonosito->text().trimmed();
   std::string hiba;
-  if (!DeklaraltAzonositoEll(p_, QBelso(azon), true, Mit, KodIndex, hiba)) {
+  if (!DeklaraltAzonositoEll(p_.Program, QBelso(azon), true, Mit, KodIndex, hiba)) {
     MegadHiba(p_, hiba);
     return false;
   }

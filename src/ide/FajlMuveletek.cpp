@@ -33,12 +33,12 @@ QString ProjektFajlValasztas(QWidget* szulo, bool mentes, const QString& mappa, 
 
 namespace {
 
-QString Mappa(TKeretForm& k) { return QString::fromStdString(k.P().AktDir); }
+QString Mappa(TKeretForm& k) { return QString::fromStdString(k.P().Program.AktDir); }
 
 // The project now belongs to this file (empty: to none).
 void FajlhozKotes(TKeretForm& k, const QString& utvonal) {
   k.ProjektFajl = utvonal.isEmpty() ? QString() : QFileInfo(utvonal).absoluteFilePath();
-  k.ProjektFajlNev = QString::fromStdString(k.P().AktProjekt);
+  k.ProjektFajlNev = QString::fromStdString(k.P().Forras.AktProjekt);
   if (!utvonal.isEmpty()) UtolsoMappaMentes(Mappa(k));
 }
 
@@ -52,7 +52,7 @@ bool ProjektMentes(TKeretForm& k) {
 // the work stays open.
 TValasz MentesKerdesIde(TKeretForm& k) {
   TProjekt& p = k.P();
-  if (!p.VoltMod || !p.Beall.Jelolo(jnMentesFigyelmeztetes)) return TValasz::Nem;
+  if (!p.Forras.VoltMod || !p.Program.Beall.Jelolo(jnMentesFigyelmeztetes)) return TValasz::Nem;
   const TValasz v = KerdesMutat(k.Felulet(), B("Mentsük az aktuális projektet?"));
   if (v == TValasz::Igen && !ProjektMentes(k)) return TValasz::Megse;
   return v;
@@ -62,8 +62,8 @@ TValasz MentesKerdesIde(TKeretForm& k) {
 
 QString MentesiFajl(TKeretForm& k) {
   const TProjekt& p = k.P();
-  if (!k.ProjektFajl.isEmpty() && k.ProjektFajlNev == QString::fromStdString(p.AktProjekt)) return k.ProjektFajl;
-  return QString::fromStdString(p.AktDir + p.AktProjekt + ".txt");
+  if (!k.ProjektFajl.isEmpty() && k.ProjektFajlNev == QString::fromStdString(p.Forras.AktProjekt)) return k.ProjektFajl;
+  return QString::fromStdString(p.Program.AktDir + p.Forras.AktProjekt + ".txt");
 }
 
 void UjProjektParancs(TKeretForm& k) {
@@ -74,11 +74,11 @@ void UjProjektParancs(TKeretForm& k) {
 }
 
 bool ProjektMegnyitas(TKeretForm& k, const QString& utvonal) {
-  const std::string elozoNev = k.P().AktProjekt;
+  const std::string elozoNev = k.P().Forras.AktProjekt;
   bool ok = Megnyitas(k.P(), utvonal.toStdString());
   // A parsing error leaves what was read in place, named after the file; a
   // file that could not be read leaves the previous project and its file.
-  if (ok || k.P().AktProjekt != elozoNev) FajlhozKotes(k, utvonal);
+  if (ok || k.P().Forras.AktProjekt != elozoNev) FajlhozKotes(k, utvonal);
   // The pages follow the project either way.
   k.NezetFelepites();
   return ok;
@@ -94,7 +94,7 @@ void MegnyitasParancs(TKeretForm& k) {
 void MentesParancs(TKeretForm& k) { ProjektMentes(k); }
 
 void MentesMaskentParancs(TKeretForm& k) {
-  QString ut = ProjektFajlValasztas(&k, true, Mappa(k), QString::fromStdString(k.P().AktProjekt + ".txt"));
+  QString ut = ProjektFajlValasztas(&k, true, Mappa(k), QString::fromStdString(k.P().Forras.AktProjekt + ".txt"));
   if (ut.isEmpty()) return;
   if (MentesMaskent(k.P(), ut.toStdString())) FajlhozKotes(k, ut);
   k.AllapotValtozas();

@@ -58,15 +58,15 @@ THibaLista::THibaLista(QWidget* parent) : QDockWidget(QStringLiteral("Hibák"), 
 
 void THibaLista::Feltoltes(const TProjekt& p) {
   std::vector<TBejegyzes> uj;
-  if (p.VoltSzintEll) {
+  if (p.Program.VoltSzintEll) {
     auto szoveges = [&uj](const std::vector<std::string>& l, THibaHely::TFajta f, const QString& hol) {
       for (size_t i = 0; i < l.size(); ++i)
         if (!l[i].empty()) uj.push_back({{f, 0, static_cast<int>(i)}, hol, Szoveg(l[i]), false});
     };
-    szoveges(p.KonstHibak, THibaHely::Konstansok, QStringLiteral("Konstansok"));
-    szoveges(p.TipusHibak, THibaHely::Tipusok, QStringLiteral("Típusok"));
+    szoveges(p.Program.KonstHibak, THibaHely::Konstansok, QStringLiteral("Konstansok"));
+    szoveges(p.Program.TipusHibak, THibaHely::Tipusok, QStringLiteral("Típusok"));
     for (int m = 0; m < p.ModulDb(); ++m) {
-      const TModul& mod = p.Modulok[m];
+      const TModulProgram& mod = p.Program.Modulok[m];
       const QString nev = QString::fromStdString(p.ModulNev(m));
       // Row 0 of the table errors is the header row.
       for (size_t i = 1; i < mod.ValtHibak.size(); ++i)

@@ -16,7 +16,7 @@ namespace {
 
 int UtasitasSora(const TProjekt& p, int modul, int ut) {
   if (modul < 0 || modul >= p.ModulDb()) return -1;
-  const auto& l = p.Modulok[modul].Utasitasok;
+  const auto& l = p.Program.Modulok[modul].Utasitasok;
   return ut >= 0 && ut < l.Count() && l.Obj(ut) ? l.Obj(ut)->Sor : -1;
 }
 
@@ -31,7 +31,7 @@ QString ErtekSzoveg(const std::string& azon, const TAdat* adat) {
 // The parameters of module m with the values of one activation: the live
 // variables, or the copies an outer activation's call saved (mentett).
 QString Parameterek(const TProjekt& p, int m, const TLista<TValtozo>* mentett) {
-  const TSzubrutinFejRec* fej = m > 0 ? SzubrutinFej(p, m) : nullptr;
+  const TSzubrutinFejRec* fej = m > 0 ? SzubrutinFej(p.Program, m) : nullptr;
   if (!fej) return {};
   QStringList l;
   for (const TValtozo* par : fej->FormPar) {

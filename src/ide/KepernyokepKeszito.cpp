@@ -55,7 +55,7 @@ void Vegig(TKeretForm& k) {
 
 // The line of the main program's third statement (or of its first).
 int TorespontSor(TKeretForm& k) {
-  const auto& u = k.P().Fo().Utasitasok;
+  const auto& u = k.P().Program.Fo().Utasitasok;
   if (u.Count() > 2) return std::stoi(u.Kulcs(2));
   return u.Count() ? std::stoi(u.Kulcs(0)) : 0;
 }
@@ -64,12 +64,12 @@ int TorespontSor(TKeretForm& k) {
 void Faktorialis(TKeretForm& k) {
   TProjekt& p = k.P();
   p.ProjektKezdes();
-  p.Fo().Kod = {"Ki:F(4)"};
+  p.Forras.Fo().Kod = {"Ki:F(4)"};
   p.UjSzubrutin(B("F"));
-  TTablazat& t = p.Modulok[1].Tablazat;
+  TTablazat& t = p.Forras.Modulok[1].Tablazat;
   t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"szám", "N", "Egész", "I", ""});
   t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"eredmény", "ER", "Egész", "O", ""});
-  p.Modulok[1].Kod = {"F(N)", "if N > 1", "  ER <- N * F(N - 1)", "else", "  ER <- 1", "return ER"};
+  p.Forras.Modulok[1].Kod = {"F(N)", "if N > 1", "  ER <- N * F(N - 1)", "else", "  ER <- 1", "return ER"};
   k.NezetFelepites();
 }
 
@@ -193,11 +193,11 @@ int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const Q
 
   // 4. The 40x80 screen after a coloured IR program.
   TProjekt& p = k.P();
-  p.Beall.JeloloNegyzetek[jnAutoSzintEll - 1] = true;
+  p.Program.Beall.JeloloNegyzetek[jnAutoSzintEll - 1] = true;
   p.ProjektKezdes();
-  TTablazat& t = p.Fo().Tablazat;
+  TTablazat& t = p.Forras.Fo().Tablazat;
   t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"Ciklusváltozó", "I", "Egész", "M", ""});
-  p.Fo().Kod = {"KEPTORLES",
+  p.Forras.Fo().Kod = {"KEPTORLES",
                 "for I <- 1, 14",
                 "  KARSZIN(I)",
                 "  IR(\"Brevio - színes karakteres képernyő\", 2 * I, I + 1)",
@@ -214,7 +214,7 @@ int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const Q
   hibak += !Mentes(&k, mappa, "04_kepernyo4080.png");
 
   // 5. The settings dialog.
-  TBeallitForm d(p.Beall, k.Hely(), TBeallitKapcsolat(), &k);
+  TBeallitForm d(p.Program.Beall, k.Hely(), TBeallitKapcsolat(), &k);
   d.show();
   hibak += !Mentes(&d, mappa, "05_beallitasok.png");
   d.close();

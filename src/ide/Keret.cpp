@@ -136,7 +136,7 @@ TKeretForm::TKeretForm(const QStringList& args, QWidget* parent) : QMainWindow(p
     return s.toStdString();
   };
   projekt_->ExeDir = perrel(hely_.ExeDir);
-  projekt_->AktDir = perrel(hely_.AktDir);
+  projekt_->Program.AktDir = perrel(hely_.AktDir);
   projekt_->DebugFajl = hely_.DebugNaplo.toStdString();
   DebugNaploLetrehozas(*felulet_, projekt_->DebugFajl);
   // The help file lives beside the program or in the per-user data folder.
@@ -156,8 +156,8 @@ TKeretForm::TKeretForm(const QStringList& args, QWidget* parent) : QMainWindow(p
   // 2., 4., 5. Commands and panes.
   ParancsokLetrehozasa();
   PanelekLetrehozasa();
-  MenuMegjelenesBeallitas(*this, *findChild<QToolBar*>("Eszkoztar"), projekt_->Beall.Jelolo(jnMenuIkonok),
-                          projekt_->Beall.Jelolo(jnEszkoztar));
+  MenuMegjelenesBeallitas(*this, *findChild<QToolBar*>("Eszkoztar"), projekt_->Program.Beall.Jelolo(jnMenuIkonok),
+                          projekt_->Program.Beall.Jelolo(jnEszkoztar));
   setMinimumWidth(360);
 
   // 6. The clipboard starts empty, so "Beillesztés" starts disabled.
@@ -175,7 +175,7 @@ TKeretForm::TKeretForm(const QStringList& args, QWidget* parent) : QMainWindow(p
   FeliratFrissites();
 
   // 8. Sizes, fonts, enabling; then the editors' handlers may act.
-  if (projekt_->Beall.Jelolo(jnMeretMentes)) MeretBeallitRekordbol(projekt_->Beall);
+  if (projekt_->Program.Beall.Jelolo(jnMeretMentes)) MeretBeallitRekordbol(projekt_->Program.Beall);
   else resize(720, 470);
   KarBeall();
   esemenyek_ = true;
@@ -276,10 +276,10 @@ void TKeretForm::PanelekLetrehozasa() {
   }
 
   TProjekt& p = *projekt_;
-  KonstansLeirasok = new TSzerkeszto(TSzerkesztoMod::Konstansok, p.Beall, Adatszerkezet);
+  KonstansLeirasok = new TSzerkeszto(TSzerkesztoMod::Konstansok, p.Program.Beall, Adatszerkezet);
   KonstansLeirasok->setObjectName("KonstansLeirasok");
   SzerkesztoBekotes(KonstansLeirasok, -1);
-  TipusLeirasok = new TSzerkeszto(TSzerkesztoMod::Tipusok, p.Beall, Adatszerkezet);
+  TipusLeirasok = new TSzerkeszto(TSzerkesztoMod::Tipusok, p.Program.Beall, Adatszerkezet);
   TipusLeirasok->setObjectName("TipusLeirasok");
   SzerkesztoBekotes(TipusLeirasok, -1);
   Adatszerkezet->addTab(KonstansLeirasok, QStringLiteral("Konstansok"));
@@ -455,18 +455,18 @@ void TKeretForm::ModulOldalLetrehozas(int m) {
   k.Naplo = [this](const std::string& s) { Naplo(s); };
   k.Nyomkovetes = [this](int modul, const std::string& nev) { NyomkovetesPanel->JelolesValtas(modul, nev); };
   racs->KornyezetBeallit(std::move(k));
-  racs->Betoltes(p.Modulok[m].Tablazat);
+  racs->Betoltes(p.Forras.Modulok[m].Tablazat);
   connect(racs, &TValtozokRacs::Modosult, this, [this] {
     // The grid keeps the project's table and marks it modified; breakpoints
     // belonged to the statements the next check rebuilds.
     AllapotValtozas();
   });
 
-  auto* kod = new TSzerkeszto(TSzerkesztoMod::Kod, p.Beall);
+  auto* kod = new TSzerkeszto(TSzerkesztoMod::Kod, p.Program.Beall);
   SzerkesztoBekotes(kod, m);
   {
     TEsemenyTiltas tiltas(&esemenyek_);
-    kod->Sorok(p.Modulok[m].Kod);
+    kod->Sorok(p.Forras.Modulok[m].Kod);
   }
   if (m == 0) {
     racs->setObjectName("ValtozokRacs");
@@ -497,16 +497,16 @@ void TKeretForm::ModulOldalLetrehozas(int m) {
   }
   kodok_[m] = kod;
   racsok_[m] = racs;
-  kod->setFont(KarBeallBetu(p.Beall));
+  kod->setFont(KarBeallBetu(p.Program.Beall));
 }
 
 void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
   sz->EsemenyJelzo(&esemenyek_);
   TSzerkesztoKapcsolat k;
   k.Szerkesztheto = [this] { return Szerkesztheto(); };
-  k.VoltSzintEll = [this] { return projekt_->VoltSzintEll; };
+  k.VoltSzintEll = [this] { return projekt_->Program.VoltSzintEll; };
   k.TorespontAllapot = [this] {
-    return projekt_->VoltSzintEll && !projekt_->VoltSzintHiba && !FutasiHibaLathato();
+    return projekt_->Program.VoltSzintEll && !projekt_->Program.VoltSzintHiba && !FutasiHibaLathato();
   };
   k.HibaMutat = [this](const std::string& h) { UzenetMutat(*felulet_, uzHiba, h); };
   k.Naplo = [this](const std::string& s) { Naplo(Utf8ToBelso(s)); };
@@ -514,7 +514,7 @@ void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
     const bool konst = sz->Mod() == TSzerkesztoMod::Konstansok;
     k.Uj = [this, konst] { DeklaracioUj(konst); };
     k.SorHiba = [this, konst](int sor) {
-      const auto& l = konst ? projekt_->KonstHibak : projekt_->TipusHibak;
+      const auto& l = konst ? projekt_->Program.KonstHibak : projekt_->Program.TipusHibak;
       return sor >= 0 && sor < static_cast<int>(l.size()) ? l[sor] : std::string();
     };
   } else {
@@ -523,13 +523,13 @@ void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
     k.SorHiba = [this, sz](int sor) {
       const int m = KodModul(sz);
       if (m < 0) return std::string();
-      const TModul& mod = projekt_->Modulok[m];
+      const TModulProgram& mod = projekt_->Program.Modulok[m];
       if (sor >= 0 && sor < static_cast<int>(mod.UtHibak.size()) && !mod.UtHibak[sor].empty()) return mod.UtHibak[sor];
       if (sor >= 0 && sor < static_cast<int>(mod.UtUzenetek.size())) return mod.UtUzenetek[sor];
       return std::string();
     };
     // The statements stay until the next check, also after an edit.
-    k.UtasitasKezdodik = [this, sz](int sor) { return projekt_->UtasitasKezdodik(KodModul(sz), sor); };
+    k.UtasitasKezdodik = [this, sz](int sor) { return projekt_->Program.UtasitasKezdodik(KodModul(sz), sor); };
     k.Torespont = [this, sz](int sor) { return projekt_->Torespont(KodModul(sz), sor); };
     k.TorespontValtas = [this, sz](int sor) { return projekt_->TorespontValtas(KodModul(sz), sor); };
     // Only in step mode: in a continuous run the statement "about to be executed"
@@ -564,8 +564,8 @@ void TKeretForm::DeklaracioUj(bool konstans) {
     ujSorok = *sorok;
   }
   if (ujSorok.empty()) return;
-  if (p.VoltSzintEll) TorespontJelolesekTorlese();
-  auto& szoveg = konstans ? p.KonstansSzoveg : p.TipusSzoveg;
+  if (p.Program.VoltSzintEll) TorespontJelolesekTorlese();
+  auto& szoveg = konstans ? p.Forras.KonstansSzoveg : p.Forras.TipusSzoveg;
   szoveg.insert(szoveg.end(), ujSorok.begin(), ujSorok.end());
   {
     TEsemenyTiltas tiltas(&esemenyek_);
@@ -587,10 +587,10 @@ int TKeretForm::KodModul(const QObject* sz) const {
 void TKeretForm::SzerkesztoModosult(TSzerkeszto* sz) {
   TProjekt& p = *projekt_;
   // An edit after a check: the breakpoints' statements are gone with it.
-  if (p.VoltSzintEll) TorespontJelolesekTorlese();
-  if (sz == KonstansLeirasok) p.KonstansSzoveg = SzerkesztoSorok(sz);
-  else if (sz == TipusLeirasok) p.TipusSzoveg = SzerkesztoSorok(sz);
-  else if (int m = KodModul(sz); m >= 0) p.Modulok[m].Kod = SzerkesztoSorok(sz);
+  if (p.Program.VoltSzintEll) TorespontJelolesekTorlese();
+  if (sz == KonstansLeirasok) p.Forras.KonstansSzoveg = SzerkesztoSorok(sz);
+  else if (sz == TipusLeirasok) p.Forras.TipusSzoveg = SzerkesztoSorok(sz);
+  else if (int m = KodModul(sz); m >= 0) p.Forras.Modulok[m].Kod = SzerkesztoSorok(sz);
   p.ModositasJelzes(true);
 }
 
@@ -614,14 +614,14 @@ QAction* TKeretForm::Parancs(const QString& nev) const {
 bool TKeretForm::Szerkesztheto() const {
   const TProjekt& p = *projekt_;
   const bool fut = futtato_ && futtato_->Fut;
-  return !(p.VoltSzintEll && p.VoltSzintHiba) && !FutasiHibaLathato() && !fut;
+  return !(p.Program.VoltSzintEll && p.Program.VoltSzintHiba) && !FutasiHibaLathato() && !fut;
 }
 
 bool TKeretForm::FutasiHibaLathato() const { return futtato_ && !futtato_->FutasiHiba.empty(); }
 
 bool TKeretForm::KiemelesekLathatok() const {
   const TProjekt& p = *projekt_;
-  return p.VoltSzintEll && (p.VoltSzintHiba || p.VoltUzenet || FutasiHibaLathato());
+  return p.Program.VoltSzintEll && (p.Program.VoltSzintHiba || p.Program.VoltUzenet || FutasiHibaLathato());
 }
 
 void TKeretForm::AktivVezerloBeallit(QWidget* w) {
@@ -725,7 +725,7 @@ void TKeretForm::MenuBeallit() {
   e("mpPeldak", !fut);
   e("mpMentesMaskent", !fut);
   e("mpKilepes", !fut);
-  e("mpMentes", p.VoltMod && !fut);
+  e("mpMentes", p.Forras.VoltMod && !fut);
 
   // 3. Editing commands by the active control.
   static const char* const kSzerkesztes[] = {"mpKereses", "mpKivagas", "mpMasolas", "mpBeillesztes",
@@ -756,20 +756,20 @@ void TKeretForm::MenuBeallit() {
   }
 
   // 4. Zoom.
-  e("mpNagyitas", szerk && p.Beall.KarMeretInd < 5);
-  e("mpKicsinyites", szerk && p.Beall.KarMeretInd > 1);
+  e("mpNagyitas", szerk && p.Program.Beall.KarMeretInd < 5);
+  e("mpKicsinyites", szerk && p.Program.Beall.KarMeretInd > 1);
 
   // 5.-7. Check, highlights, subroutines, settings.
-  e("mpSzintaktikaiEllenorzes", !fut && !p.VoltSzintEll);
+  e("mpSzintaktikaiEllenorzes", !fut && !p.Program.VoltSzintEll);
   const bool kiemelve = KiemelesekLathatok();
   e("mpHibakTorlese", kiemelve);
   e("mpHibakMegtekintese", kiemelve);
   e("mpUjSzubrutin", !kiemelve && !fut);
   e("mpBeallitasok", !kiemelve && !fut);
-  e("mpSzubrutintorlese", !kiemelve && !fut && p.Szubrutinok.Count() >= 1);
-  e("mpSzubSorrend", !kiemelve && !fut && p.Szubrutinok.Count() >= 2);
+  e("mpSzubrutintorlese", !kiemelve && !fut && p.Program.Szubrutinok.Count() >= 1);
+  e("mpSzubSorrend", !kiemelve && !fut && p.Program.Szubrutinok.Count() >= 2);
   // Dragging subroutine tabs: only while editable with two subroutines.
-  const bool huzhato = szerk && p.Szubrutinok.Count() >= 2;
+  const bool huzhato = szerk && p.Program.Szubrutinok.Count() >= 2;
   Adatszerkezet->setMovable(huzhato);
   Algoritmus->setMovable(huzhato);
 
@@ -781,9 +781,9 @@ void TKeretForm::MenuBeallit() {
     e("mpLepFuttatas", f.LepesenkentFut);
   } else {
     bool futhat;
-    if (p.Beall.Jelolo(jnAutoSzintEll)) futhat = !kiemelve;
+    if (p.Program.Beall.Jelolo(jnAutoSzintEll)) futhat = !kiemelve;
     else
-      futhat = p.VoltSzintEll && !p.VoltSzintHiba && !p.VoltUzenet && !p.Modulok[0].Utasitasok.Ures() &&
+      futhat = p.Program.VoltSzintEll && !p.Program.VoltSzintHiba && !p.Program.VoltUzenet && !p.Program.Modulok[0].Utasitasok.Ures() &&
                !FutasiHibaLathato();
     e("mpFuttatas", futhat);
     e("mpLepFuttatas", futhat);
@@ -805,10 +805,10 @@ void TKeretForm::ModosithatosagBeallit(int Hogyan) {
   TipusLeirasok->setReadOnly(!irhato);
   for (TSzerkeszto* k : kodok_)
     if (k) k->setReadOnly(!irhato);
-  if (Hogyan == 2 && irhato && projekt_->VoltSzintEll && projekt_->VoltUzenet) {
+  if (Hogyan == 2 && irhato && projekt_->Program.VoltSzintEll && projekt_->Program.VoltUzenet) {
     // Editors showing warnings stay read-only until the highlights are removed.
     for (int m = 0; m < static_cast<int>(kodok_.size()); ++m) {
-      const auto& u = projekt_->Modulok[m].UtUzenetek;
+      const auto& u = projekt_->Program.Modulok[m].UtUzenetek;
       if (std::any_of(u.begin(), u.end(), [](const std::string& s) { return !s.empty(); }))
         kodok_[m]->setReadOnly(true);
     }
@@ -816,7 +816,7 @@ void TKeretForm::ModosithatosagBeallit(int Hogyan) {
 }
 
 void TKeretForm::FeliratFrissites() {
-  QString cim = QStringLiteral("Brevio - ") + Q(projekt_->AktProjekt);
+  QString cim = QStringLiteral("Brevio - ") + Q(projekt_->Forras.AktProjekt);
   if (futtato_ && futtato_->Fut)
     cim += futtato_->LepesenkentFut ? QStringLiteral(" - Lépésenkénti futtatás") : QStringLiteral(" - Futtatás");
   if (windowTitle() != cim) setWindowTitle(cim);
@@ -848,10 +848,10 @@ void TKeretForm::AllapotSorFrissit(QWidget* sender) {
 void TKeretForm::AllapotValtozas() {
   if (szerkezetValtozik_ || !futtato_) return;
   const TProjekt& p = *projekt_;
-  if (p.VoltSzintEll && !ellenorzesMegjelenitve_) {
+  if (p.Program.VoltSzintEll && !ellenorzesMegjelenitve_) {
     ellenorzesMegjelenitve_ = true;
     EllenorzesMegjelenites();
-  } else if (!p.VoltSzintEll) {
+  } else if (!p.Program.VoltSzintEll) {
     ellenorzesMegjelenitve_ = false;
     // A table edit after a check: its breakpoints went with it.
     if (!p.Torespontok.Ures()) TorespontJelolesekTorlese();
@@ -864,25 +864,25 @@ void TKeretForm::AllapotValtozas() {
     HibaListaPanel->hide();
     hibaListaMagatol_ = false;
   }
-  if (!p.VoltSzintEll) AllapotUzenetMutatas(QString());
+  if (!p.Program.VoltSzintEll) AllapotUzenetMutatas(QString());
   StruktogramFrissites();
 }
 
 void TKeretForm::EllenorzesMegjelenites() {
   TProjekt& p = *projekt_;
-  if (p.VoltSzintHiba) {
+  if (p.Program.VoltSzintHiba) {
     auto vanHiba = [](const std::vector<std::string>& l) {
       return std::any_of(l.begin(), l.end(), [](const std::string& s) { return !s.empty(); });
     };
     TEsemenyTiltas tiltas(&esemenyek_);
-    if (vanHiba(p.KonstHibak) && static_cast<int>(p.KonstHibak.size()) == KonstansLeirasok->SorDb())
-      SzinKiemeles(*KonstansLeirasok, p.KonstHibak, ssHibasSor);
-    if (vanHiba(p.TipusHibak) && static_cast<int>(p.TipusHibak.size()) == TipusLeirasok->SorDb())
-      SzinKiemeles(*TipusLeirasok, p.TipusHibak, ssHibasSor);
+    if (vanHiba(p.Program.KonstHibak) && static_cast<int>(p.Program.KonstHibak.size()) == KonstansLeirasok->SorDb())
+      SzinKiemeles(*KonstansLeirasok, p.Program.KonstHibak, ssHibasSor);
+    if (vanHiba(p.Program.TipusHibak) && static_cast<int>(p.Program.TipusHibak.size()) == TipusLeirasok->SorDb())
+      SzinKiemeles(*TipusLeirasok, p.Program.TipusHibak, ssHibasSor);
   }
   // Tables with errors show their "Hiba" column.
   for (int m = 0; m < p.ModulDb() && m < static_cast<int>(racsok_.size()); ++m)
-    if (racsok_[m]) racsok_[m]->Betoltes(p.Modulok[m].Tablazat);
+    if (racsok_[m]) racsok_[m]->Betoltes(p.Forras.Modulok[m].Tablazat);
   HibaListaPanel->Feltoltes(p);
   if (HibaListaPanel->Db() > 0 && HibaListaPanel->isHidden()) {
     DokkMutatas(HibaListaPanel);
@@ -959,7 +959,7 @@ void TKeretForm::FigyeloFaFrissites(TFaFrissites mit) {
 void TKeretForm::ValtFaFrissitesMost() {
   faEsedekes_ = false;
   // Outside a run the variables are undefined: the tree keeps what the last run showed.
-  if (!projekt_->VoltSzintEll || projekt_->VoltSzintHiba || !futtato_->Fut) return;
+  if (!projekt_->Program.VoltSzintEll || projekt_->Program.VoltSzintHiba || !futtato_->Fut) return;
   ValtFaFrissit(*projekt_, MegfigyPanel->ValtModell);
   MegfigyPanel->ValtTukrozes();
 }
@@ -1018,7 +1018,7 @@ void TKeretForm::HibakiemelesTorles(bool uzenet) {
     if (TSzerkeszto* k = hely.Modul >= 0 ? Kod(hely.Modul) : nullptr; k && hely.Sor < k->SorDb())
       k->SorNormalizalas(hely.Sor);
     AllapotValtozas();
-  } else if (p.VoltSzintEll && (p.VoltSzintHiba || p.VoltUzenet)) {
+  } else if (p.Program.VoltSzintEll && (p.Program.VoltSzintHiba || p.Program.VoltUzenet)) {
     // Check errors, or only warnings: both leave the editors as they were typed.
     KonstansLeirasok->HibakiemelesTorles();
     TipusLeirasok->HibakiemelesTorles();
@@ -1026,7 +1026,7 @@ void TKeretForm::HibakiemelesTorles(bool uzenet) {
       if (k) k->HibakiemelesTorles();
     p.EllenorzesKiemelesTorles();
     for (int m = 0; m < p.ModulDb() && m < static_cast<int>(racsok_.size()); ++m)
-      if (racsok_[m]) racsok_[m]->Betoltes(p.Modulok[m].Tablazat);
+      if (racsok_[m]) racsok_[m]->Betoltes(p.Forras.Modulok[m].Tablazat);
   }
   ModosithatosagBeallit(2);
   MenuBeallit();
@@ -1059,16 +1059,16 @@ void TKeretForm::NezetFelepites() {
                            {racsok_[0], QStringLiteral("Változók")}});
     kodok_.resize(1);
     racsok_.resize(1);
-    KonstansLeirasok->Sorok(p.KonstansSzoveg);
-    TipusLeirasok->Sorok(p.TipusSzoveg);
+    KonstansLeirasok->Sorok(p.Forras.KonstansSzoveg);
+    TipusLeirasok->Sorok(p.Forras.TipusSzoveg);
     KonstansLeirasok->HibakiemelesTorles();
     TipusLeirasok->HibakiemelesTorles();
     racsok_[0]->ModulBeallit(0);
-    racsok_[0]->Betoltes(p.Fo().Tablazat);
-    kodok_[0]->Sorok(p.Fo().Kod);
+    racsok_[0]->Betoltes(p.Forras.Fo().Tablazat);
+    kodok_[0]->Sorok(p.Forras.Fo().Kod);
     kodok_[0]->HibakiemelesTorles();
     for (int m = 1; m < p.ModulDb(); ++m) ModulOldalLetrehozas(m);
-    const QFont betu = KarBeallBetu(p.Beall);
+    const QFont betu = KarBeallBetu(p.Program.Beall);
     for (TSzerkeszto* k : kodok_) k->BetuBeallit(betu);
     for (TSzerkeszto* k : {KonstansLeirasok, TipusLeirasok, kodok_[0]}) k->moveCursor(QTextCursor::Start);
     Adatszerkezet->setCurrentIndex(0);
@@ -1112,7 +1112,7 @@ void TKeretForm::KeresesKovetkezo() {
 }
 
 void TKeretForm::Nagyitas(int irany) {
-  TBeallRec& r = projekt_->Beall;
+  TBeallRec& r = projekt_->Program.Beall;
   if ((irany > 0 && r.KarMeretInd >= 5) || (irany < 0 && r.KarMeretInd <= 1)) {
     Ejnye(Fmt(B("Betűméret határon (KarMeretInd: %d)!"), r.KarMeretInd));
     return;
@@ -1124,7 +1124,7 @@ void TKeretForm::Nagyitas(int irany) {
 }
 
 void TKeretForm::KarBeall() {
-  const QFont betu = KarBeallBetu(projekt_->Beall);
+  const QFont betu = KarBeallBetu(projekt_->Program.Beall);
   TEsemenyTiltas tiltas(&esemenyek_);
   KonstansLeirasok->BetuBeallit(betu);
   TipusLeirasok->BetuBeallit(betu);
@@ -1137,7 +1137,7 @@ void TKeretForm::KarBeall() {
   // The screen's cells take their colours again (the normal colour may have changed).
   if (futtato_) futtato_->Kepernyo->KepernyoSzinezes();
   for (TValtozokRacs* r : racsok_)
-    if (r) r->verticalHeader()->setDefaultSectionSize(RacsSorMagassag(projekt_->Beall));
+    if (r) r->verticalHeader()->setDefaultSectionSize(RacsSorMagassag(projekt_->Program.Beall));
 }
 
 void TKeretForm::MegfigyeloAllitas(bool valt) {
@@ -1163,7 +1163,7 @@ void TKeretForm::MeretBeallitRekordba(TBeallRec& r) const {
   m.Keret = size();
   m.AdatszerkezetMagassag = Adatszerkezet->height();
   m.IOMagassag = IO->height();
-  m.MegfigySzelesseg = MegfigyPanel->isVisible() ? MegfigyPanel->width() : projekt_->Beall.MegfigySzelesseg;
+  m.MegfigySzelesseg = MegfigyPanel->isVisible() ? MegfigyPanel->width() : projekt_->Program.Beall.MegfigySzelesseg;
   ::MeretBeallitRekordba(m, r);
 }
 
@@ -1188,11 +1188,11 @@ void TKeretForm::UjSzubrutin() {
   if (DialogusFuttatas(d) != QDialog::Accepted) return;
   const std::string azon = QBelso(d.edAzonosito->text().trimmed());
   if (azon.empty()) return;
-  if (p.VoltSzintEll) TorespontJelolesekTorlese();
+  if (p.Program.VoltSzintEll) TorespontJelolesekTorlese();
   szerkezetValtozik_ = true;
   p.UjSzubrutin(azon, true);
   ModulOldalLetrehozas(p.ModulDb() - 1);
-  kodok_.back()->BetuBeallit(KarBeallBetu(p.Beall));
+  kodok_.back()->BetuBeallit(KarBeallBetu(p.Program.Beall));
   szerkezetValtozik_ = false;
   Adatszerkezet->setCurrentIndex(Adatszerkezet->count() - 1);
   Algoritmus->setCurrentIndex(Algoritmus->count() - 1);
@@ -1202,11 +1202,11 @@ void TKeretForm::UjSzubrutin() {
 void TKeretForm::SzubrutinTorlesKerdes() {
   TProjekt& p = *projekt_;
   QStringList l;
-  for (const auto& e : p.Szubrutinok) l << Q(BelsoToUtf8(e.Kulcs));
+  for (const auto& e : p.Program.Szubrutinok) l << Q(BelsoToUtf8(e.Kulcs));
   const int i = ValasztAblak(l, QStringLiteral("Szubrutin választás"), this);
   if (i < 0 || i >= l.size()) return;
-  if (KerdesMutat(*felulet_, Fmt(B("Töröljük a szubrutint (%s)?"), p.Szubrutinok.Kulcs(i))) != TValasz::Igen) return;
-  if (p.VoltSzintEll) TorespontJelolesekTorlese();
+  if (KerdesMutat(*felulet_, Fmt(B("Töröljük a szubrutint (%s)?"), p.Program.Szubrutinok.Kulcs(i))) != TValasz::Igen) return;
+  if (p.Program.VoltSzintEll) TorespontJelolesekTorlese();
   szerkezetValtozik_ = true;
   p.SzubrutinTorles(i + 1);
   szerkezetValtozik_ = false;
@@ -1216,12 +1216,12 @@ void TKeretForm::SzubrutinTorlesKerdes() {
 void TKeretForm::SzubrutinokSorrendje() {
   TProjekt& p = *projekt_;
   QStringList l;
-  for (const auto& e : p.Szubrutinok) l << Q(BelsoToUtf8(e.Kulcs));
+  for (const auto& e : p.Program.Szubrutinok) l << Q(BelsoToUtf8(e.Kulcs));
   TSorrendForm d(l, QStringLiteral("Szubrutinok sorrendje"), this);
   if (DialogusFuttatas(d) != QDialog::Accepted) return;
   const QStringList uj = d.Sorrend();
   if (uj == l) return;
-  if (p.VoltSzintEll) TorespontJelolesekTorlese();
+  if (p.Program.VoltSzintEll) TorespontJelolesekTorlese();
   std::vector<std::string> v;
   for (const QString& s : uj) v.push_back(Utf8ToBelso(s.toStdString()));
   szerkezetValtozik_ = true;
@@ -1242,9 +1242,9 @@ void TKeretForm::LapAthelyezes(QTabWidget* t) {
     for (int i = 0; i < 3 && jo; ++i) jo = t->tabText(i) == QString::fromUtf8(kAlland[i]);
   for (int i = elso; jo && i < t->count(); ++i) uj.push_back(Utf8ToBelso(t->tabText(i).toStdString()));
   std::vector<std::string> regi;
-  for (const auto& e : p.Szubrutinok) regi.push_back(e.Kulcs);
+  for (const auto& e : p.Program.Szubrutinok) regi.push_back(e.Kulcs);
   if (jo && uj != regi) {
-    if (p.VoltSzintEll) TorespontJelolesekTorlese();
+    if (p.Program.VoltSzintEll) TorespontJelolesekTorlese();
     szerkezetValtozik_ = true;
     p.SzubrutinokSorrendje(uj);
     szerkezetValtozik_ = false;
@@ -1268,7 +1268,7 @@ void TKeretForm::Beallitasok() {
   };
   k.MenuBeallit = [this] { MenuBeallit(); };
   k.MeretBeallitRekordbol = [this](const TBeallRec& r) { MeretBeallitRekordbol(r); };
-  BeallitasokAblak(projekt_->Beall, hely_, std::move(k), this);
+  BeallitasokAblak(projekt_->Program.Beall, hely_, std::move(k), this);
 }
 
 // ---- window events -------------------------------------------------------------------------------
@@ -1288,7 +1288,7 @@ void TKeretForm::closeEvent(QCloseEvent* e) {
   if (hely_.VanAktBeallFajl) {
     TBeallRec r;
     hely_.VanAktBeallFajl = BeallitasOlvasas(hely_.AktBeallFajl.toStdString(), nullptr, r);
-    if (hely_.VanAktBeallFajl && projekt_->Beall.Jelolo(jnMeretMentes)) {
+    if (hely_.VanAktBeallFajl && projekt_->Program.Beall.Jelolo(jnMeretMentes)) {
       MeretBeallitRekordba(r);
       if (!BeallitasIras(hely_.AktBeallFajl.toStdString(), nullptr, r)) {
         Ejnye(B("Az aktuális beállításfájl  betöltése ment, de az elmentése nem!"));

@@ -76,7 +76,7 @@ void TKifLepesekPanel::Frissites(TFuttato& f) {
   }
   const TProjekt& p = f.P;
   QString cim = QString::fromStdString(p.ModulNev(f.AktUtKodIndex)) + QStringLiteral(", %1. sor").arg(u->Sor + 1);
-  const auto& kod = p.Modulok[f.AktUtKodIndex].Kod;
+  const auto& kod = p.Forras.Modulok[f.AktUtKodIndex].Kod;
   if (u->Sor >= 0 && u->Sor < static_cast<int>(kod.size()))
     cim += QStringLiteral(": ") + QString::fromStdString(kod[u->Sor]).trimmed();
   const auto sorok = AktUtasitasKifLepesei(f);

@@ -46,7 +46,7 @@ bool TKonstMegadForm::Ellenorzes() {
   KifErt.clear();
   KifTipSsz = 0;
   if (!edAzonosito->isReadOnly() &&
-      !DeklaraltAzonositoEll(p_, QBelso(edAzonosito->text().trimmed()), true, afKonstans, 0, Hiba)) {
+      !DeklaraltAzonositoEll(p_.Program, QBelso(edAzonosito->text().trimmed()), true, afKonstans, 0, Hiba)) {
     MegadHiba(p_, Hiba);
     return false;
   }
@@ -59,18 +59,18 @@ bool TKonstMegadForm::Ellenorzes() {
     MegadHiba(p_, B("Az Érték nem tartalmazhat megjegyzést!"));
     return false;
   }
-  TElokeszitettSor e = ForrasKodSorElokeszites(ertek.toStdString(), false, false, true, p_.Beall.Behuzas);
+  TElokeszitettSor e = ForrasKodSorElokeszites(ertek.toStdString(), false, false, true, p_.Program.Beall.Behuzas);
   Hiba = e.Hiba;
   if (Hiba.empty()) {
     TKifEredmenyRek er;
-    Hiba = KifKiertFuttatas(p_, e.Sor, true, true, er, -1, true);
+    Hiba = KifKiertFuttatas(p_.Program, e.Sor, true, true, er, -1, true);
     KifErt = er.erErt;
     KifTipSsz = er.erTipSsz;
     // An array written as a constant list is refused here even when the
     // analyser has its own word for it.
     TTombKonstans t;
     if (KifTipSsz == tsTomb || (!Hiba.empty() && !e.Sor.empty() && e.Sor.front() == '(' &&
-                                 TombKonstans(e.Sor, t, p_.KonstKifKiert)))
+                                 TombKonstans(e.Sor, t, p_.Program.KonstKifKiert)))
       Hiba = B("Itt nem adható meg tömbkonstans!");
   }
   if (KifTipSsz <= 0 || !Hiba.empty()) {
@@ -88,6 +88,6 @@ std::optional<std::string> KonstansUj(TProjekt& p, QWidget* parent) {
   std::string azon = QBelso(d.edAzonosito->text().trimmed());
   std::string ertek = d.edErtek->text().toStdString();
   if (auto k = KonstansLetrehozas(azon, Utf8ToBelso(ertek), d.KifErt, d.KifTipSsz))
-    p.Konstansok.Add(azon, std::move(k));
+    p.Program.Konstansok.Add(azon, std::move(k));
   return d.edAzonosito->text().trimmed().toStdString() + " " + ertek;
 }

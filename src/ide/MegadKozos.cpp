@@ -42,7 +42,7 @@ void AzonositoMezo(QLineEdit* ed) {
 
 TTipusValaszto::TTipusValaszto(TProjekt& p, int mod, QWidget* parent) : QComboBox(parent), p_(p) {
   setObjectName("cbTipus");
-  for (const std::string& s : TipusValasztek(p, mod)) {
+  for (const std::string& s : TipusValasztek(p.Program, mod)) {
     int t = TipusNevSorszam(s);
     // Base names come first; the first name that is not one starts the declared types.
     if (t >= 1 && count() == alapDb_) ++alapDb_;
@@ -54,8 +54,8 @@ int TTipusValaszto::TipSsz(int i) const {
   if (i < 0 || i >= count()) return tsNincs;
   std::string s = Szoveg(i);
   if (!SajatTip(i)) return TipusNevSorszam(s);
-  const TTipus* t = p_.Tipusok.Keres(s);
-  return t ? t->AlapTipSsz : TipusSorszam(p_, s);
+  const TTipus* t = p_.Program.Tipusok.Keres(s);
+  return t ? t->AlapTipSsz : TipusSorszam(p_.Program, s);
 }
 
 bool TTipusValaszto::Osszetett(int i) const {
@@ -147,11 +147,11 @@ int DialogusFuttatas(QDialog& d) {
 
 std::vector<std::pair<std::string, int>> EgeszKonstansok(const TProjekt& p, int max) {
   std::vector<std::pair<std::string, int>> v;
-  for (int i = kKulcsKonstansDb; i < p.Konstansok.Count(); ++i) {
-    const TKonstans* k = p.Konstansok.Obj(i);
+  for (int i = kKulcsKonstansDb; i < p.Program.Konstansok.Count(); ++i) {
+    const TKonstans* k = p.Program.Konstansok.Obj(i);
     if (!k || k->TipSsz() != tsEgesz) continue;
     const auto* e = dynamic_cast<const TEgeszAdat*>(k->Adat());
-    if (e && e->Adat >= 1 && e->Adat <= max) v.emplace_back(p.Konstansok.Kulcs(i), e->Adat);
+    if (e && e->Adat >= 1 && e->Adat <= max) v.emplace_back(p.Program.Konstansok.Kulcs(i), e->Adat);
   }
   return v;
 }

@@ -196,7 +196,7 @@ bool TNyomkovetesPanel::Mentes(const QString& fajl, bool csv) {
 void TNyomkovetesPanel::Mentes(bool csv) {
   const QString fajl = QFileDialog::getSaveFileName(
       this, QStringLiteral("A nyomkövetési tábla mentése"),
-      QString::fromStdString(f_.P.AktDir) + (csv ? QStringLiteral("nyomkovetes.csv") : QStringLiteral("nyomkovetes.html")),
+      QString::fromStdString(f_.P.Program.AktDir) + (csv ? QStringLiteral("nyomkovetes.csv") : QStringLiteral("nyomkovetes.html")),
       csv ? QStringLiteral("CSV fájl (*.csv)") : QStringLiteral("HTML fájl (*.html *.htm)"));
   if (!fajl.isEmpty()) Mentes(fajl, csv);
 }
@@ -212,7 +212,7 @@ bool TNyomkovetesPanel::FaElemValtozo(const QTreeWidget* fa, const QTreeWidgetIt
   if (modul < 0 || modul >= f_.P.ModulDb()) return false;
   const QString cimke = e->text(0).section(QStringLiteral(": "), 0, 0);
   nev = Utf8ToBelso(cimke.toStdString());
-  return f_.P.Modulok[modul].Valtozok.Keres(nev) != nullptr;
+  return f_.P.Program.Modulok[modul].Valtozok.Keres(nev) != nullptr;
 }
 
 void TNyomkovetesPanel::FaMenuBekotes(QTreeWidget* valtFa) {

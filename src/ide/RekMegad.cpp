@@ -146,7 +146,7 @@ void TRekMegadForm::Modositas() {
   QString nev = MezoNev(s), tipus = MezoTipus(s);
   bool uj = tipus.isEmpty();
   QString eredmeny;
-  switch (TipusSorszam(p_, QBelso(tipus))) {
+  switch (TipusSorszam(p_.Program, QBelso(tipus))) {
     case tsTomb: {
       TTombMegadForm d(p_, nev, tipus, uj, 3, this);
       if (!d.Hiba.empty()) {

@@ -41,7 +41,7 @@ QRectF Q(const TTeglalap& r) { return QRectF(r.X, r.Y, r.W, r.H); }
 // The run's current code line when it is paused in module m, else -1.
 int AktualisSor(const TProjekt& p, const TFuttato* f, int m) {
   if (!f || !f->Fut || !f->LepesenkentFut || f->AktUtKodIndex != m || m < 0 || m >= p.ModulDb()) return -1;
-  const auto& l = p.Modulok[static_cast<size_t>(m)].Utasitasok;
+  const auto& l = p.Program.Modulok[static_cast<size_t>(m)].Utasitasok;
   const int i = f->AktUtIndex;
   return i >= 0 && i < l.Count() && l.Obj(i) ? l.Obj(i)->Sor : -1;
 }
@@ -302,9 +302,9 @@ namespace {
 // "Projekt1_HANOI.svg" in the project's folder.
 QString AlapNev(const TProjekt* p, int m, const char* kiterjesztes) {
   if (!p) return {};
-  QString nev = QString::fromStdString(p->AktProjekt) + QLatin1Char('_') + QString::fromStdString(p->ModulNev(m)) +
+  QString nev = QString::fromStdString(p->Forras.AktProjekt) + QLatin1Char('_') + QString::fromStdString(p->ModulNev(m)) +
                 QLatin1String(kiterjesztes);
-  return QString::fromStdString(p->AktDir) + nev;
+  return QString::fromStdString(p->Program.AktDir) + nev;
 }
 
 }  // namespace

@@ -292,7 +292,7 @@ QString SugoKulcsszo(const TSzerkeszto& sz) {
 
 QString SugoSorUzenet(const TProjekt& p, int m, int sor) {
   if (m < 0 || m >= p.ModulDb() || sor < 0) return {};
-  const TModul& modul = p.Modulok[m];
+  const TModulProgram& modul = p.Program.Modulok[m];
   for (const auto* lista : {&modul.UtHibak, &modul.UtUzenetek})
     if (sor < static_cast<int>(lista->size()) && !(*lista)[sor].empty())
       return QString::fromStdString(MegjelenitoSzoveg((*lista)[sor]));

@@ -24,7 +24,7 @@ TTipFMegadForm::TTipFMegadForm(TProjekt& p, const QString& stAzon, const QString
   urlap_->addRow("Típusleírás", edTipusleiras);
 
   std::string leiras = QBelso(stTipusleiras);
-  if (!uj && !TipusLeirasEllenorzes(p, leiras, false, true).Jo()) {
+  if (!uj && !TipusLeirasEllenorzes(p.Program, leiras, false, true).Jo()) {
     MegadHiba(p, B("Egy hibás típusleírás nem módosítható! Adja meg a típust újra!"));
     uj = true;
   }
@@ -32,7 +32,7 @@ TTipFMegadForm::TTipFMegadForm(TProjekt& p, const QString& stAzon, const QString
   if (!uj) {
     std::string elem;
     int elemTipSsz = 0;
-    if (TipFajlTipusElemzes(p, leiras, elem, elemTipSsz).empty()) {
+    if (TipFajlTipusElemzes(p.Program, leiras, elem, elemTipSsz).empty()) {
       int i = KeszTip(elemTipSsz) ? cbElemtipus->AlapIndex(elemTipSsz) : cbElemtipus->Keres(elem);
       if (i < 0) Ejnye(B("TTipFMegadForm: az elemtípus (") + elem + B(") nem választható!"));
       cbElemtipus->setCurrentIndex(i < 0 ? 0 : i);

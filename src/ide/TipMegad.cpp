@@ -29,9 +29,9 @@ void TipusValasztasKezeles(TTipusValaszto* cb, QLineEdit* azon, QLineEdit* leira
 }
 
 std::string LeirasHelyigenyHiba(const TProjekt& p, const std::string& leiras) {
-  int t = TipusSorszam(p, leiras);
+  int t = TipusSorszam(p.Program, leiras);
   if (t == tsSzovFajl || t == tsTipFajl) return {};
-  return HelyigenyEllenorzes(p, leiras);
+  return HelyigenyEllenorzes(p.Program, leiras);
 }
 
 namespace {
@@ -77,7 +77,7 @@ TTipMegadForm::TTipMegadForm(TProjekt& p, const QString& azon, const QString& ti
     cbTipus->setCurrentIndex(i < 0 ? 0 : i);
     TipusValasztas();
   } else {
-    int t = TipusSorszam(p, leiras);
+    int t = TipusSorszam(p.Program, leiras);
     if (t < 0) {
       Hiba = B("A korábban helyes, de jelenleg hibás típus hibája nem itt,\r"
                "hanem a pszeudokód megfelelő helyén javítandó!!");
@@ -164,7 +164,7 @@ void TTipMegadForm::OsszetettMegadas() {
 
 bool TTipMegadForm::Ellenorzes() {
   std::string hiba;
-  if (!DeklaraltAzonositoEll(p_, QBelso(edAzonosito->text().trimmed()), true, afTipus, 0, hiba)) {
+  if (!DeklaraltAzonositoEll(p_.Program, QBelso(edAzonosito->text().trimmed()), true, afTipus, 0, hiba)) {
     MegadHiba(p_, hiba);
     return false;
   }
@@ -190,15 +190,15 @@ std::optional<std::vector<std::string>> TipusUj(TProjekt& p, QWidget* parent) {
   const std::string azon = QBelso(d.edAzonosito->text().trimmed());
   const std::string leiras = QBelso(d.edTipusleiras->text());
   std::vector<std::string> sorok;
-  if (TipusSorszam(p, leiras) == tsRekord) {
+  if (TipusSorszam(p.Program, leiras) == tsRekord) {
     // The description already starts with the identifier: "AZON Rekord;A Egész;...".
-    const std::string behuzas(static_cast<size_t>(std::max(0, p.Beall.Behuzas)), ' ');
+    const std::string behuzas(static_cast<size_t>(std::max(0, p.Program.Beall.Behuzas)), ' ');
     std::vector<std::string> reszek = RekordMezok(leiras);
     for (size_t i = 0; i < reszek.size(); ++i) sorok.push_back((i ? behuzas : std::string()) + BelsoToUtf8(reszek[i]));
   } else {
     sorok.push_back(BelsoToUtf8(azon + ' ' + leiras));
   }
-  p.Tipusok.Add(azon, std::make_unique<TTipus>(p, azon, leiras));
+  p.Program.Tipusok.Add(azon, std::make_unique<TTipus>(p.Program, azon, leiras));
   p.ModositasJelzes(true);
   return sorok;
 }

@@ -57,7 +57,7 @@ TTombMegadForm::TTombMegadForm(TProjekt& p, const QString& stAzon, const QString
   urlap_->addRow("Típusleírás", edTipusleiras);
 
   std::string leiras = QBelso(stTipusleiras);
-  if (!uj && !TipusLeirasEllenorzes(p, leiras, false, false).Jo()) {
+  if (!uj && !TipusLeirasEllenorzes(p.Program, leiras, false, false).Jo()) {
     MegadHiba(p, B("Egy hibás típusleírás nem módosítható! Adja meg a típust újra!"));
     uj = true;
   }
@@ -68,7 +68,7 @@ TTombMegadForm::TTombMegadForm(TProjekt& p, const QString& stAzon, const QString
   cbElemtipus->setCurrentIndex(0);
   if (!uj) {
     TTombLeiras t;
-    if (TombTipusElemzes(p, leiras, t).empty()) {
+    if (TombTipusElemzes(p.Program, leiras, t).empty()) {
       auto meret = [](TMeretValaszto* cb, const std::string& st) {
         int i = cb->Keres(MeretSzoveg(st));
         cb->setCurrentIndex(i < 0 ? 0 : i);
@@ -138,7 +138,7 @@ bool TTombMegadForm::Ellenorzes() {
     MegadHiba(p_, B("A típusleírás üres!"));
     return false;
   }
-  if (std::string h = HelyigenyEllenorzes(p_, leiras); !h.empty()) {
+  if (std::string h = HelyigenyEllenorzes(p_.Program, leiras); !h.empty()) {
     MegadHiba(p_, h);
     return false;
   }

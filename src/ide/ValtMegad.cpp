@@ -42,7 +42,7 @@ TValtMegadForm::TValtMegadForm(TProjekt& p, const QString& stFunkc, const QStrin
     : TMegadAlap(p, "Változó", parent), Hol(hol) {
   setObjectName("ValtMegadForm");
   QString leirasQ = stTipusleiras;
-  if (!uj && !TipusLeirasEllenorzes(p, QBelso(leirasQ), true, true).Jo()) {
+  if (!uj && !TipusLeirasEllenorzes(p.Program, QBelso(leirasQ), true, true).Jo()) {
     MegadHiba(p, B("A módosítandó változó típusa vagy hibás, vagy még nem történt meg a használatához "
                    "szükséges szintaktikai ellenőrzés!\rAdja meg a típust újra, vagy végezzen el egy "
                    "szintaktikai ellenőrzést!"));
@@ -85,7 +85,7 @@ TValtMegadForm::TValtMegadForm(TProjekt& p, const QString& stFunkc, const QStrin
     cbTipus->setCurrentIndex(i < 0 ? 0 : i);
     TipusValasztas();
   } else {
-    int t = TipusSorszam(p, leiras);
+    int t = TipusSorszam(p.Program, leiras);
     if (t != tsTomb && t != tsRovidSztring && t != tsTipFajl)
       Ejnye(B("TValtMegadForm: váratlan típussorszám (") + std::to_string(t) + ")!");
     int a = cbTipus->AlapIndex(t);
@@ -175,7 +175,7 @@ bool TValtMegadForm::Ellenorzes() {
     }
   if (!edAzonosito->isReadOnly()) {
     std::string hiba;
-    if (!DeklaraltAzonositoEll(p_, QBelso(edAzonosito->text().trimmed()), true, afValtozo, Hol, hiba)) {
+    if (!DeklaraltAzonositoEll(p_.Program, QBelso(edAzonosito->text().trimmed()), true, afValtozo, Hol, hiba)) {
       MegadHiba(p_, hiba);
       return false;
     }

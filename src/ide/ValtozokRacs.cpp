@@ -146,7 +146,7 @@ void TValtozokRacs::SorCsere(int a, int b) {
 }
 
 void TValtozokRacs::Valtozott() {
-  if (modul_ >= 0 && modul_ < p_.ModulDb()) Kiolvasas(p_.Modulok[modul_].Tablazat);
+  if (modul_ >= 0 && modul_ < p_.ModulDb()) Kiolvasas(p_.Forras.Modulok[modul_].Tablazat);
   p_.ModositasJelzes(true);
   emit Modosult();
 }
@@ -161,8 +161,8 @@ void TValtozokRacs::MenuAllapotBeallit() {
     if (QAction* a = menu_->findChild<QAction*>(nev)) a->setEnabled(b);
   };
   bool hiba = false;
-  if (van && p_.VoltSzintEll && modul_ >= 0 && modul_ < p_.ModulDb()) {
-    const auto& h = p_.Modulok[modul_].ValtHibak;
+  if (van && p_.Program.VoltSzintEll && modul_ >= 0 && modul_ < p_.ModulDb()) {
+    const auto& h = p_.Program.Modulok[modul_].ValtHibak;
     hiba = s < static_cast<int>(h.size()) && !h[s].empty();
   }
   const QMimeData* md = QApplication::clipboard()->mimeData();
@@ -175,8 +175,8 @@ void TValtozokRacs::MenuAllapotBeallit() {
   beallit("pmValtozokCopy", szerk);
   beallit("pmValtozokPaste", szerk && md && md->hasText());
   // A variable the last clean check created.
-  const bool valtozo = van && modul_ >= 0 && modul_ < p_.ModulDb() && p_.VoltSzintEll && !p_.VoltSzintHiba &&
-                       p_.Modulok[modul_].Valtozok.Keres(Utf8ToBelso(Cella(s, toAzonosito).trimmed().toStdString()));
+  const bool valtozo = van && modul_ >= 0 && modul_ < p_.ModulDb() && p_.Program.VoltSzintEll && !p_.Program.VoltSzintHiba &&
+                       p_.Program.Modulok[modul_].Valtozok.Keres(Utf8ToBelso(Cella(s, toAzonosito).trimmed().toStdString()));
   beallit("pmValtozokNyomkovetes", valtozo && static_cast<bool>(k_.Nyomkovetes));
 }
 
@@ -228,8 +228,8 @@ void TValtozokRacs::UjVagyModositas(bool uj) {
 
   if (modul_ >= 0 && modul_ < p_.ModulDb()) {
     std::string azon = Utf8ToBelso(Cella(s, toAzonosito).toStdString());
-    std::string leiras = TipusFeloldas(p_, Utf8ToBelso(Cella(s, toTipus).toStdString()));
-    TLista<TValtozo>& lista = p_.Modulok[modul_].Valtozok;
+    std::string leiras = TipusFeloldas(p_.Program, Utf8ToBelso(Cella(s, toTipus).toStdString()));
+    TLista<TValtozo>& lista = p_.Program.Modulok[modul_].Valtozok;
     ValtozoLetrehozas(p_, lista, azon, leiras, lista.IndexOf(azon), FeloldottTipusSorszam(leiras));
   }
   Valtozott();
@@ -250,7 +250,7 @@ void TValtozokRacs::Torles() {
   }
   AktSorBeallit(std::min(s, rowCount()));
   if (modul_ >= 0 && modul_ < p_.ModulDb()) {
-    TLista<TValtozo>& lista = p_.Modulok[modul_].Valtozok;
+    TLista<TValtozo>& lista = p_.Program.Modulok[modul_].Valtozok;
     if (int i = lista.IndexOf(azon); i >= 0) lista.Delete(i);
   }
   Valtozott();
@@ -259,7 +259,7 @@ void TValtozokRacs::Torles() {
 void TValtozokRacs::HibaMegtekintes() {
   int s = AktSor();
   if (UresSor(s) || modul_ < 0 || modul_ >= p_.ModulDb()) return;
-  const auto& h = p_.Modulok[modul_].ValtHibak;
+  const auto& h = p_.Program.Modulok[modul_].ValtHibak;
   if (s < static_cast<int>(h.size()) && !h[s].empty()) UzenetMutat(p_.Felulet, uzHiba, h[s]);
 }
 

@@ -2,7 +2,6 @@
 
 #include "adat/Valtozo.h"
 #include "adat/KonstansFelismeres.h"
-#include "kifejezes/GyorsKif.h"
 
 TKornyezet::TKornyezet(TFelulet& felulet, TBeallRec beall) : Felulet(felulet), Beall(std::move(beall)) {}
 

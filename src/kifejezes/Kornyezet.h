@@ -1,9 +1,11 @@
 #pragma once
 // The environment the expression analyser and the statement compiler work
 // in: the declarations, every module's variables and subroutine header, the
-// fictitious variables an evaluation creates, the evaluators and caches, and
-// the services of a run (random generator, keyboard functions). The project
-// provides it; this layer and the ones below never include the project.
+// fictitious variables an evaluation creates, the constant evaluator, and one
+// non-owning pointer to the current run, through which the analyser reaches
+// the run's services (keyboard functions, random generator, the integer fast
+// path). The checked program provides it; this layer and the ones below never
+// include the project.
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,13 +14,11 @@
 
 #include "adat/Deklaraciok.h"
 #include "felulet/Beallitas.h"
-#include "kifejezes/Veletlen.h"
 #include "nyelv/TLista.h"
 
 class TFelulet;
 class TValtozo;
 class TFuttatoSzolgaltatas;
-class TGyorsKiertekelo;
 struct TSzubrutinFejRec;
 
 struct TValtozoHely {
@@ -39,14 +39,11 @@ class TKornyezet : public TDeklaraciok {
   // The analyser's constant-expression evaluator, owned here; KonstKifKiert
   // points at it from construction (KonstKifKiertekeloTelepites).
   std::unique_ptr<TKonstKifKiertekelo> KonstKifKiertTulaj;
-  // The run-time fast path for integer expressions (null: off). Its compiled
-  // texts refer to variable list positions, so it is emptied by every check
-  // and at the start of every run.
-  std::unique_ptr<TGyorsKiertekelo> GyorsKif;
   std::string AktDir;  // folder for opening and saving, with trailing '/'
 
-  TVeletlen Veletlen;                       // RANDOM, RANDOMSEED
-  TFuttatoSzolgaltatas* Futtato = nullptr;  // set by the interpreter while it runs
+  // The current run, set by the interpreter while it runs (null at check
+  // time); a step preview points it at a stand-in.
+  TFuttatoSzolgaltatas* Futtato = nullptr;
 
   virtual int ModulDb() const = 0;
   // Module m's variables (0 <= m < ModulDb()).

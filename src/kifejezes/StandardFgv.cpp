@@ -218,6 +218,14 @@ double KerekitesParosra(double x) {
 // the length parameter, rather than left for the literal recognition to fail on.
 constexpr int kSztringMaxHossz = 255;
 
+// RANDOM draws from the run's generator. Outside a run (an evaluation a test
+// makes directly) it draws from a generator of its own, which no run shares.
+TVeletlen& Generator(TKornyezet& p) {
+  if (p.Futtato) return p.Futtato->Veletlen();
+  thread_local TVeletlen futasNelkul;
+  return futasNelkul;
+}
+
 std::string Kiszamitas(const TFgvKornyezet& k, const TFgvLeiras& f, const std::vector<TParam>& a,
                        std::string& ert, int& tip, bool& rosszParam) {
   rosszParam = false;
@@ -273,7 +281,7 @@ std::string Kiszamitas(const TFgvKornyezet& k, const TFgvLeiras& f, const std::v
     case TFgv::RANDOM:
       if (!EgeszParam(a[0], n)) break;
       if (n <= 0) return ErtekHiba(f, 1);
-      EgeszEredmeny(k.p.Veletlen.Huzas(n), ert, tip);
+      EgeszEredmeny(Generator(k.p).Huzas(n), ert, tip);
       return {};
     case TFgv::CHR:
       if (!EgeszParam(a[0], n)) break;
@@ -411,7 +419,7 @@ std::string BillKezFuggveny(const TFgvKornyezet& k, std::string_view kif, std::s
     return {};
   }
   const int nevPoz = nyitoPoz - static_cast<int>(nev.size());
-  if (nevPoz < 1 || !k.p.Futtato) {
+  if (nevPoz < 1 || !k.p.Futtato || !k.p.Futtato->BillentyuzetElerheto()) {
     Ejnye(Fmt(B("A billentyűzetfüggvény (%s) nem futtatható!"), nev));
     return {};
   }

@@ -120,7 +120,7 @@ bool LiteralLehet(std::string_view t) {
   return eleje != std::string_view::npos && t[eleje] == '[';
 }
 
-bool SzimplaTipus(int t) { return (t >= 1 && t <= 4) || t == 6 || t == 7; }
+bool SzimplaTipus(int t) { return (t >= tsEgesz && t <= tsLogikai) || t == tsEgeszhalmaz || t == tsKarakterhalmaz; }
 
 // Check-time analyses of arguments and indices started inside an analysis that
 // works on stand-in values see stand-ins too, though their own text may by then
@@ -154,7 +154,7 @@ void KifRekAlaphelyzet(TKifRek& r) {
   r.KarInd = 0;
   r.Kiertekelt = false;
   r.KifejezesErt.clear();
-  r.KifejezesTip = 0;
+  r.KifejezesTip = tsNincs;
   r.KifejezesTipLeir.clear();
   r.KiertSajatFgvHivasDb = 0;
   r.Frissit = false;
@@ -207,7 +207,8 @@ std::string KifKiertFuttatas(TKornyezet& p, std::string_view kif, bool konstKifI
   // *folytatas stays empty unless this analysis stops at a call too.
   TKifFolytatas elozo;
   if (folytatas) std::swap(elozo, *folytatas);
-  if (!hivasraVar && !konstKifIn && !szintEll && p.GyorsKif && p.GyorsKif->Kiertekeles(p, kif, kodIndex, kifKelle, er))
+  TGyorsKiertekelo* gyors = p.Futtato ? p.Futtato->GyorsKif() : nullptr;
+  if (!hivasraVar && !konstKifIn && !szintEll && gyors && gyors->Kiertekeles(p, kif, kodIndex, kifKelle, er))
     return {};
   if (Trim(kif).empty()) return Uz(kaHianyzoKifejezes);
   // The parsers recurse per bracket level; every text gets here first.
@@ -285,7 +286,7 @@ bool TKifKiert::KellFiktValtHivKez() {
         if (j < fej->FormParOut.size() && fej->FormParOut[j]) van = true;
         else if (fej->FormPar[j]) {
           int t = ValtozoTipSsz(*fej->FormPar[j]);
-          van = t == 8 || t == 9;
+          van = t == tsTomb || t == tsRekord;
         }
       }
       if (van && k - 1 < P.Szubrutinok.Count() && PosKivul(P.Szubrutinok.Kulcs(k - 1), EredetiKif) > 0) kell = true;
@@ -314,13 +315,13 @@ void TKifKiert::LepesJel(std::string_view t) {
 void TKifKiert::ErAdatTorles() {
   erAdat = nullptr;
   erAdatSt.clear();
-  erAdatTipSsz = 0;
+  erAdatTipSsz = tsNincs;
   erAdatTipLeir.clear();
 }
 
 bool TKifKiert::ValtozoErtekSzoveg(const TAdat* a, int tip, std::string& ert) const {
   if (SzintEll) {
-    ert = PeldaErtek(tip == 10 ? 5 : tip);
+    ert = PeldaErtek(tip == tsRovidSztring ? tsSztring : tip);
     return true;
   }
   if (!a || !a->Definialt) return false;
@@ -331,7 +332,7 @@ bool TKifKiert::ValtozoErtekSzoveg(const TAdat* a, int tip, std::string& ert) co
 void TKifKiert::Ellenorzes() {
   Hiba.clear();
   SajatFgvHivas.clear();
-  KifTipSsz = 0;
+  KifTipSsz = tsNincs;
   KifErt.clear();
   FiktValt = false;
   ModKif.clear();
@@ -393,7 +394,7 @@ void TKifKiert::SzintEllTorzs() {
   }
   ZarojelFeldolgozas();
   if (!SzintHelyes) return;
-  const bool rossz = KifKelle ? KifTipSsz == 0 : erAdat == nullptr;
+  const bool rossz = KifKelle ? KifTipSsz == tsNincs : erAdat == nullptr;
   if (rossz) {
     Hibas(Fmt(Uz(kaSzintaktikailagHibas) + *Fogalom + " (%s)!", EredetiKif));
   } else if (!Hiba.empty()) {
@@ -431,7 +432,7 @@ void TKifKiert::ZarojelFeldolgozas() {
         FuggvenyHivas(std::string(i), ny - i.size(), ny, cs);
         if (!Helyes() || !SajatFgvHivas.empty()) {
           KifErt.clear();
-          KifTipSsz = 0;
+          KifTipSsz = tsNincs;
           return;
         }
       }
@@ -462,7 +463,7 @@ void TKifKiert::ZarojelFeldolgozas() {
       }
       std::string t(Kif, ny + 1, cs - ny - 1);
       std::string ert;
-      int tip = 0;
+      int tip = tsNincs;
       const size_t lepesDb = Lepesek ? Lepesek->Db() : 0;
       if (Lepesek) {
         LepesElo.assign(Kif, 0, ny + 1);
@@ -474,7 +475,7 @@ void TKifKiert::ZarojelFeldolgozas() {
         LepesUto.clear();
       }
       if (!Helyes()) break;
-      if (tip == 0) {
+      if (tip == tsNincs) {
         Ejnye(Fmt(B("A zárójeles rész (%s) eredménytípusa 0!"), t));
         Hibas({});
         break;
@@ -493,12 +494,12 @@ void TKifKiert::ZarojelFeldolgozas() {
   }
   if (!Helyes() || !SajatFgvHivas.empty()) {
     KifErt.clear();
-    KifTipSsz = 0;
+    KifTipSsz = tsNincs;
     return;
   }
   if (KellMegVizsgalat(Kif)) {
     std::string ert;
-    int tip = 0;
+    int tip = tsNincs;
     SzakaszKiertekeles(Kif, ert, tip);
     if (Helyes()) {
       KifErt = std::move(ert);
@@ -539,13 +540,13 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
         return;
       }
       const int t = fej.FgvErtTip;
-      EredmenyBeiras(Kif, tol, ig, t, t == 67 ? std::string_view("[]") : PeldaErtek(t));
+      EredmenyBeiras(Kif, tol, ig, t, t == tsUreshalmaz ? std::string_view("[]") : PeldaErtek(t));
     } else {
       // The call is handed back; the interpreter runs the function and
       // analyses the text again with the result in place of the call.
       SajatFgvHivas.assign(Szoveg().substr(azonKezd, csuko + 1 - azonKezd));
       if (Folytatas_) Folytatas_->Van = true;
-      KifTipSsz = 0;
+      KifTipSsz = tsNincs;
       KifErt.clear();
       // The loop stops here; only the steps display reads Kif afterwards.
       // Not copied yet: the text stopped in is the one given.
@@ -569,10 +570,10 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
         Hibas(uz);
         return;
       }
-      EredmenyBeiras(Kif, tol, ig, 3, PeldaErtek(3));
+      EredmenyBeiras(Kif, tol, ig, tsKarakter, PeldaErtek(tsKarakter));
     } else {
       std::string hivas(Kif, azonKezd, csuko + 1 - azonKezd);
-      if (!P.Futtato) {
+      if (!P.Futtato || !P.Futtato->BillentyuzetElerheto()) {
         Hibas(Fmt(Uz(kaBillentyuzetNemErheto), hivas));
         return;
       }
@@ -582,7 +583,7 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
         Hibas(h);
         return;
       }
-      EredmenyBeiras(Kif, tol, ig, 3, lit);
+      EredmenyBeiras(Kif, tol, ig, tsKarakter, lit);
     }
     return;
   }
@@ -591,13 +592,13 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
     if (!argumentumok(elemek)) return;
     TFgvKornyezet kk{P, SzintEll, KonstKifIn, KodIndex};
     std::string ert;
-    int tip = 0;
+    int tip = tsNincs;
     std::string uz = StandardFuggvenyKiertekeles(kk, Kif, i, static_cast<int>(nyito) + 1, ig, ert, tip);
     if (!uz.empty()) {
       Hibas(uz);
       return;
     }
-    if (tip == 0) {
+    if (tip == tsNincs) {
       Ejnye(Fmt(B("A standard függvény (%s) eredménytípusa 0!"), i));
       Hibas({});
       return;
@@ -610,7 +611,7 @@ void TKifKiert::FuggvenyHivas(std::string_view i, size_t azonKezd, size_t nyito,
 
 void TKifKiert::SzakaszKiertekeles(std::string& t, std::string& ert, int& tip) {
   ert.clear();
-  tip = 0;
+  tip = tsNincs;
   if (VanNagyBetuKivul(t)) {
     if (!KonstKifIn) {
       EgyszeruValtozoBehelyettesites(t, KodIndex);
@@ -710,7 +711,7 @@ void TKifKiert::EgyszeruValtozoBehelyettesites(std::string& t, int modul) {
     if (modul != KodIndex && KodIndex > 0 && P.ModulValtozok(KodIndex).Keres(azon)) continue;
     const int tip = ValtozoTipSsz(*v);
     const bool szogletes = utana < t.size() && t[utana] == '[';
-    if (!SzimplaTipus(tip) && !((tip == 5 || tip == 10) && !szogletes)) continue;
+    if (!SzimplaTipus(tip) && !((tip == tsSztring || tip == tsRovidSztring) && !szogletes)) continue;
     if (!KifKelle && t.size() == hossz && Kif == t) {
       // The whole text is this variable and its object is wanted.
       erAdat = v->Ertek();
@@ -724,7 +725,7 @@ void TKifKiert::EgyszeruValtozoBehelyettesites(std::string& t, int modul) {
       return;
     }
     i = static_cast<size_t>(EredmenyBeiras(t, static_cast<int>(poz) + 1, static_cast<int>(utana),
-                                           tip == 10 ? 5 : tip, ert)) - 1;
+                                           tip == tsRovidSztring ? tsSztring : tip, ert)) - 1;
   }
 }
 
@@ -738,7 +739,7 @@ void TKifKiert::FiktivValtozoBehelyettesites(std::string& t) {
     if (!f) continue;
     const int tip = ValtozoTipSsz(*f);
     const bool szogletes = utana < t.size() && t[utana] == '[';
-    if (!SzimplaTipus(tip) && !((tip == 5 || tip == 10) && !szogletes)) continue;
+    if (!SzimplaTipus(tip) && !((tip == tsSztring || tip == tsRovidSztring) && !szogletes)) continue;
     if (!KifKelle && t.size() == hossz && Kif == t) {
       Ejnye(Fmt(B("A kifejezés (%s) egyetlen fiktív változó azonosítója!"), t));
       continue;
@@ -748,7 +749,7 @@ void TKifKiert::FiktivValtozoBehelyettesites(std::string& t) {
       return;
     }
     i = static_cast<size_t>(EredmenyBeiras(t, static_cast<int>(poz) + 1, static_cast<int>(utana),
-                                           tip == 10 ? 5 : tip, ert)) - 1;
+                                           tip == tsRovidSztring ? tsSztring : tip, ert)) - 1;
   }
   // A bracket left here follows no function name (such as ")X(" after a
   // call): the text is no expression.
@@ -763,12 +764,12 @@ void TKifKiert::MaradekAzonositoEllenorzes(std::string_view t) {
     if (TValtozo* f = FiktivValtozo(P, azon)) {
       if (t.size() != hossz) {
         const int tip = ValtozoTipSsz(*f);
-        if (tip == 8 || tip == 9) Hibas(Uz(kaTombRekordHivatkozas));
+        if (tip == tsTomb || tip == tsRekord) Hibas(Uz(kaTombRekordHivatkozas));
         else Ejnye(Fmt(B("A kifejezésben %d típussorszámú fiktív változó szerepel!"), tip));
       }
     } else if (TValtozo* v = ValtozoKeresObj(P, azon, KodIndex)) {
       const int tip = ValtozoTipSsz(*v);
-      if (tip == 11 || tip == 12) Hibas(Uz(kaFajlvaltozoEleje) + std::string(azon) + Uz(kaFajlvaltozoVege));
+      if (tip == tsSzovFajl || tip == tsTipFajl) Hibas(Uz(kaFajlvaltozoEleje) + std::string(azon) + Uz(kaFajlvaltozoVege));
     } else {
       Hibas(IsmeretlenAzonositoUzenet(azon));
     }
@@ -802,9 +803,9 @@ void TKifKiert::EredmenyRekordKitoltes() {
   }
   r.erTipSsz = erAdatTipSsz;
   const bool sztringben = erAdat && erAdat->Fajta() == TAdatFajta::Sztring;
-  if (erAdatTipSsz == 53 || (erAdatTipSsz == 3 && sztringben)) {
+  if (erAdatTipSsz == tsSztringElem || (erAdatTipSsz == tsKarakter && sztringben)) {
     r.erKarInd = karInd;
-  } else if (erAdat && erAdatTipSsz != 10 && AdatTipSsz(erAdat) != erAdatTipSsz) {
+  } else if (erAdat && erAdatTipSsz != tsRovidSztring && AdatTipSsz(erAdat) != erAdatTipSsz) {
     Ejnye(Fmt(Uz(kaElteroTipusok), AdatTipSsz(erAdat), erAdatTipSsz));
   }
   r.erTipLeir = TipusFeloldas(P, erAdatTipLeir);

@@ -1,151 +1,65 @@
 #include "projekt/Projekt.h"
 
-#include "adat/Konstans.h"
 #include "adat/Tipus.h"
 #include "adat/Valtozo.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
-#include "kifejezes/GyorsKif.h"
-#include "kifejezes/UKifKiert.h"
 #include "utasitas/Utasitas.h"
 
-const std::array<TKulcsKonstans, 28> kKulcsKonstansok = {{
-    {"HOME", 36}, {"END", 35},     {"UP", 38},     {"DOWN", 40},    {"LEFT", 37},
-    {"RIGHT", 39}, {"PGUP", 33},   {"PGDN", 34},   {"ESC", 27},     {"KILEP", 27},
-    {"ENTER", 13}, {"ADATVEG", 13}, {"BSP", 8},    {"TOROL", 8},    {"INSERT", 45},
-    {"DELETE", 46}, {"F1", 112},   {"F2", 113},    {"F3", 114},     {"F4", 115},
-    {"F5", 116},   {"F6", 117},    {"F7", 118},    {"F8", 119},     {"F9", 120},
-    {"F10", 121},  {"F11", 122},   {"F12", 123},
-}};
-
-// ---- TTablazat ---------------------------------------------------------------
-
-TTablazat::TTablazat() { Alaphelyzet(); }
-
-void TTablazat::Alaphelyzet() {
-  Sorok.clear();
-  Sorok.push_back({"Funkció", "Azonosító", "Típus", "Jelleg", "Hiba"});
-  Sorok.push_back({});
-  HibaOszlop = false;
-}
-
-bool TTablazat::UresSor(int sor) const {
-  for (int o = toFunkcio; o <= toJelleg; ++o)
-    if (!Sorok[sor][o].empty()) return false;
-  return true;
-}
-
-void TTablazat::UresSorBiztositas() {
-  if (Sorok.size() < 2 || !UresSor(RowCount() - 1)) Sorok.push_back({});
-}
-
-// ---- TModul ---------------------------------------------------------------------
-
-TModul::TModul() = default;
-TModul::~TModul() = default;
-TModul::TModul(TModul&&) noexcept = default;
-TModul& TModul::operator=(TModul&&) noexcept = default;
-
-void TModul::ListakTorlese() {
-  Valtozok.Clear();
-  ValtHibak.clear();
-  UtHibak.clear();
-  UtUzenetek.clear();
-  Utasitasok.Clear();
-}
-
-// ---- TProjekt -------------------------------------------------------------------
-
-TProjekt::TProjekt(TFelulet& felulet, TBeallRec beall) : TKornyezet(felulet, std::move(beall)) {
-  Modulok.emplace_back();
-  KonstansokAlaphelyzet();
-  KonstKifKiertekeloTelepites(*this);
-  GyorsKif = std::make_unique<TGyorsKiertekelo>();
-}
+TProjekt::TProjekt(TFelulet& felulet, TBeallRec beall) : Felulet(felulet), Program(felulet, std::move(beall)) {}
 
 TProjekt::~TProjekt() = default;
 
-TSzubrutinFejRec* TProjekt::SzubrutinFejRec(int k) const { return SzubrutinFejUtasitas(k); }
-
-TSzubrutinFejUtasitas* TProjekt::SzubrutinFejUtasitas(int k) const {
-  if (k <= 0 || k >= ModulDb()) return nullptr;
-  const TLista<TUtasitas>& u = Modulok[k].Utasitasok;
-  if (u.Ures()) return nullptr;
-  return dynamic_cast<TSzubrutinFejUtasitas*>(u.Obj(0));
-}
-
-std::string TProjekt::ModulNev(int m) const {
-  if (m == 0) return "Főprogram";
-  return BelsoToUtf8(Szubrutinok.Kulcs(m - 1));
-}
-
-void TProjekt::KonstansokAlaphelyzet() {
-  if (Konstansok.Count() >= kKulcsKonstansDb &&
-      AzonosKulcs(Konstansok.Kulcs(kKulcsKonstansDb - 1), kKulcsKonstansok.back().Azon)) {
-    Konstansok.Csonkit(kKulcsKonstansDb);
-    return;
-  }
-  Konstansok.Clear();
-  for (const auto& k : kKulcsKonstansok) {
-    std::string ertek = Fmt("#%d", k.Kod);
-    Konstansok.Add(k.Azon, std::make_unique<TKarakterKonstans>(k.Azon, ertek, ertek));
-  }
-}
-
 bool TProjekt::DinTombHosszEgyezes() const {
-  // The five lists live in one record per module, so their counts agree by
-  // construction; what can still go wrong is the module count itself.
-  return !Modulok.empty();
-}
-
-void TProjekt::ModulListakTorlese() {
-  for (auto& m : Modulok) m.ListakTorlese();
+  // Each side keeps its per-module lists in one record, so what can still go
+  // wrong is the module count of the two sides.
+  return !Program.Modulok.empty() && Forras.ModulDb() == Program.ModulDb();
 }
 
 void TProjekt::ModulokSzamaBeallit(int n, bool torol) {
   if (!DinTombHosszEgyezes())
     Ejnye(B("A dinamikus tömbök nem egyforma méretűek (DinTombHosszEgyezes)!"));
   if (n < 1) n = 1;
-  while (ModulDb() < n) Modulok.emplace_back();
-  while (ModulDb() > n) Modulok.pop_back();
-  if (torol) ModulListakTorlese();
+  while (Program.ModulDb() < n) Program.Modulok.emplace_back();
+  while (Program.ModulDb() > n) Program.Modulok.pop_back();
+  while (Forras.ModulDb() < n) Forras.Modulok.emplace_back();
+  while (Forras.ModulDb() > n) Forras.Modulok.pop_back();
+  if (torol) Program.ModulListakTorlese();
 }
 
 void TProjekt::ModulTorles(int k, bool torol) {
   if (!DinTombHosszEgyezes())
     Ejnye(B("A dinamikus tömbök nem egyforma méretűek (DinTombHosszEgyezes)!"));
-  if (k >= 0 && k < ModulDb() && ModulDb() > 1) Modulok.erase(Modulok.begin() + k);
-  if (torol) ModulListakTorlese();
+  if (k >= 0 && k < ModulDb() && ModulDb() > 1) {
+    Program.Modulok.erase(Program.Modulok.begin() + k);
+    if (k < Forras.ModulDb()) Forras.Modulok.erase(Forras.Modulok.begin() + k);
+  }
+  if (torol) Program.ModulListakTorlese();
 }
 
 void TProjekt::ModositasJelzes(bool modositott) {
-  VoltMod = modositott;
-  VoltSzintEll = false;
-  VoltSzintHiba = false;
+  Forras.VoltMod = modositott;
+  Program.VoltSzintEll = false;
+  Program.VoltSzintHiba = false;
   Felulet.AllapotValtozott();
 }
 
 void TProjekt::HibakiemelesTorles() {
-  VoltSzintEll = false;
-  VoltSzintHiba = false;
-  for (auto& m : Modulok) m.Tablazat.HibaOszlop = false;
+  Program.VoltSzintEll = false;
+  Program.VoltSzintHiba = false;
+  Forras.HibaOszlopokElrejtese();
   Felulet.AllapotValtozott();
 }
 
 void TProjekt::EllenorzesKiemelesTorles() {
-  VoltUzenet = false;
+  Program.VoltUzenet = false;
   HibakiemelesTorles();
-}
-
-bool TProjekt::UtasitasKezdodik(int m, int sor) const {
-  if (m < 0 || m >= ModulDb() || sor < 0) return false;
-  return Modulok[m].Utasitasok.Keres(std::to_string(sor)) != nullptr;
 }
 
 std::optional<bool> TProjekt::TorespontValtas(int m, int sor) {
   if (m < 0 || m >= ModulDb() || sor < 0) return std::nullopt;
-  TUtasitas* u = Modulok[m].Utasitasok.Keres(std::to_string(sor));
+  TUtasitas* u = Program.Modulok[m].Utasitasok.Keres(std::to_string(sor));
   if (!u) return std::nullopt;
   const bool be = !Torespontok.Van(m, sor);
   Torespontok.Beallit(m, sor, be);
@@ -160,77 +74,81 @@ void TProjekt::TorespontokTorlese() {
 
 void TProjekt::TorespontokAlkalmazasa() {
   for (int m = 0; m < ModulDb(); ++m)
-    for (auto& e : Modulok[m].Utasitasok)
+    for (auto& e : Program.Modulok[m].Utasitasok)
       if (e.Obj) e.Obj->Torespont = Torespontok.Van(m, e.Obj->Sor);
 }
 
 void TProjekt::ProjektKezdes() {
-  if (VoltSzintHiba) HibakiemelesTorles();
-  KonstansSzoveg.clear();
-  TipusSzoveg.clear();
-  Fo().Kod.clear();
-  Fo().Tablazat.Alaphelyzet();
+  if (Program.VoltSzintHiba) HibakiemelesTorles();
+  Forras.SzovegekTorlese();
   while (ModulDb() > 1) SzubrutinTorles(ModulDb() - 1);
-  if (ModulDb() != 1 || Szubrutinok.Count() != 0)
+  if (ModulDb() != 1 || Program.Szubrutinok.Count() != 0)
     Ejnye(Fmt(B("A projekt kezdésekor nem egy modul maradt (%d)!"), ModulDb()));
-  KonstansokAlaphelyzet();
-  Tipusok.Clear();
-  Fo().Valtozok.Clear();
+  Program.KonstansokAlaphelyzet();
+  Program.Tipusok.Clear();
+  Program.Fo().Valtozok.Clear();
   ModositasJelzes(false);
 }
 
 void TProjekt::UjProjekt(bool kerdez) {
   if (kerdez && MentesKerdes(*this) == TValasz::Megse) return;
-  ++ProjektDb;
-  AktProjekt = "Projekt" + std::to_string(ProjektDb);
+  ++Forras.ProjektDb;
+  Forras.AktProjekt = "Projekt" + std::to_string(Forras.ProjektDb);
   ProjektKezdes();
 }
 
 void TProjekt::UjSzubrutin(const std::string& azon, bool dialogbol) {
-  Szubrutinok.Add(azon);
+  Program.Szubrutinok.Add(azon);
   ModulokSzamaBeallit(ModulDb() + 1, true);
-  if (dialogbol) Modulok.back().Kod = {BelsoToUtf8(azon) + "()"};
+  if (dialogbol) Forras.Modulok.back().Kod = {BelsoToUtf8(azon) + "()"};
   ModositasJelzes(true);
 }
 
 void TProjekt::SzubrutinTorles(int k) {
   // The module numbers of the breakpoints would shift.
-  if (VoltSzintEll) TorespontokTorlese();
-  if (k < 1 || k > Szubrutinok.Count()) {
+  if (Program.VoltSzintEll) TorespontokTorlese();
+  if (k < 1 || k > Program.Szubrutinok.Count()) {
     Ejnye(Fmt(B("Rossz a törlendő szubrutin sorszáma (%d)!"), k));
     return;
   }
-  Szubrutinok.Delete(k - 1);
+  Program.Szubrutinok.Delete(k - 1);
   ModulTorles(k, true);
   ModositasJelzes(true);
 }
 
+void TProjekt::ForrasAtvetel(TForras&& f, const std::vector<std::string>& szubrutinok) {
+  for (const auto& azon : szubrutinok) UjSzubrutin(azon);
+  Forras.KonstansSzoveg = std::move(f.KonstansSzoveg);
+  Forras.TipusSzoveg = std::move(f.TipusSzoveg);
+  for (int m = 0; m < ModulDb() && m < f.ModulDb(); ++m) Forras.Modulok[m] = std::move(f.Modulok[m]);
+}
+
 void TProjekt::SzubrutinokSorrendje(const std::vector<std::string>& uj) {
   std::vector<std::string> regi;
-  for (const auto& e : Szubrutinok) regi.push_back(e.Kulcs);
+  for (const auto& e : Program.Szubrutinok) regi.push_back(e.Kulcs);
   if (uj.size() != regi.size()) {
     ValtozokIgazit(regi, uj);  // reports the count mismatch
     return;
   }
   // Move the texts (the pages) to the new order, then the variable lists.
-  std::vector<TModul> ujModulok;
-  ujModulok.emplace_back(std::move(Modulok[0]));
+  std::vector<TModulForras> ujForras;
+  ujForras.push_back(std::move(Forras.Modulok[0]));
   for (const auto& azon : uj) {
-    int i = Szubrutinok.IndexOf(azon);
-    TModul m;
-    if (i >= 0) {
-      m.Tablazat = std::move(Modulok[i + 1].Tablazat);
-      m.Kod = std::move(Modulok[i + 1].Kod);
-    }
-    ujModulok.push_back(std::move(m));
+    int i = Program.Szubrutinok.IndexOf(azon);
+    ujForras.push_back(i >= 0 ? std::move(Forras.Modulok[i + 1]) : TModulForras{});
   }
-  // The variable lists stay in place here; ValtozokIgazit moves them.
-  for (int i = 0; i < static_cast<int>(ujModulok.size()); ++i) {
-    if (i > 0) ujModulok[i].Valtozok = std::move(Modulok[i].Valtozok);
+  Forras.Modulok = std::move(ujForras);
+  // The program's other lists are rebuilt by the next check; ValtozokIgazit
+  // moves the variable lists.
+  std::vector<TModulProgram> ujProgram;
+  ujProgram.push_back(std::move(Program.Modulok[0]));
+  for (int i = 1; i < ModulDb(); ++i) {
+    ujProgram.emplace_back();
+    ujProgram.back().Valtozok = std::move(Program.Modulok[i].Valtozok);
   }
-  Modulok = std::move(ujModulok);
-  Szubrutinok.Clear();
-  for (const auto& azon : uj) Szubrutinok.Add(azon);
+  Program.Modulok = std::move(ujProgram);
+  Program.Szubrutinok.Clear();
+  for (const auto& azon : uj) Program.Szubrutinok.Add(azon);
   ValtozokIgazit(regi, uj);
   ModositasJelzes(true);
 }
@@ -254,7 +172,6 @@ void TProjekt::ValtozokIgazit(const std::vector<std::string>& regi, const std::v
     p[i] = j + 1;
   }
   std::vector<TLista<TValtozo>> regiListak;
-  for (auto& m : Modulok) regiListak.push_back(std::move(m.Valtozok));
-  for (int j = 0; j <= c; ++j) Modulok[j].Valtozok = std::move(regiListak[p[j]]);
+  for (auto& m : Program.Modulok) regiListak.push_back(std::move(m.Valtozok));
+  for (int j = 0; j <= c; ++j) Program.Modulok[j].Valtozok = std::move(regiListak[p[j]]);
 }
-

@@ -1,5 +1,6 @@
 #include "projekt/ProjektFajl.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "felulet/Cp1250Fajl.h"
@@ -88,9 +89,11 @@ int KovFunkcio(const std::vector<std::string>& sorok, int i) {
   return i;
 }
 
-// Steps of the reading after the project was emptied; szubDb counts the
-// subroutines found. The result is the error report, empty when all was read.
-std::string Elemzes(TProjekt& p, const std::vector<std::string>& sorok, int& szubDb) {
+// Reads the texts into f (a fresh source) and the subroutine identifiers, in
+// module order, into nevek; szubDb counts the subroutines found. The result is
+// the error report, empty when all was read; what was read before an error stays.
+std::string Elemzes(TForras& f, std::vector<std::string>& nevek, const std::vector<std::string>& sorok,
+                    int& szubDb) {
   const int n = static_cast<int>(sorok.size());
   int a = KovFunkcio(sorok, 0);
   if (a == n) return B("Hiányzó Adatszerkezeti táblázat!");
@@ -101,16 +104,16 @@ std::string Elemzes(TProjekt& p, const std::vector<std::string>& sorok, int& szu
     if (c < 0 && CimSor(sorok[i], U"Típus")) c = i;
   }
   if (b >= 0 && c >= 0 && c < b) return B("Konstans, Típus, Adatszerkezeti táblázat sorrend hiba!");
-  if (b >= 0) p.KonstansSzoveg = Tartomany(sorok, b + 1, c >= 0 ? c : a);
-  if (c >= 0) p.TipusSzoveg = Tartomany(sorok, c + 1, a);
+  if (b >= 0) f.KonstansSzoveg = Tartomany(sorok, b + 1, c >= 0 ? c : a);
+  if (c >= 0) f.TipusSzoveg = Tartomany(sorok, c + 1, a);
 
-  TTablazatOlvasas t = TablazatSzovegbol(sorok, p.Fo().Tablazat, a);
+  TTablazatOlvasas t = TablazatSzovegbol(sorok, f.Fo().Tablazat, a);
   if (!t.Hiba.empty()) return SorHiba(t.Index, t.Hiba);
   int i = std::min(t.Index + 1, n);
-  int f = KovFunkcio(sorok, i);
-  if (f < n) ++szubDb;
-  p.Fo().Kod = Tartomany(sorok, i, f);
-  i = f;
+  int k = KovFunkcio(sorok, i);
+  if (k < n) ++szubDb;
+  f.Fo().Kod = Tartomany(sorok, i, k);
+  i = k;
 
   while (i < n) {
     TFejsor h = SzubrutinFejsorKeres(sorok, i);
@@ -118,19 +121,20 @@ std::string Elemzes(TProjekt& p, const std::vector<std::string>& sorok, int& szu
       --szubDb;
       return SorHiba(h.Sor >= 0 ? h.Sor : i - 1, h.Hiba);
     }
-    if (p.Szubrutinok.Tartalmaz(h.Azon)) {
+    if (std::any_of(nevek.begin(), nevek.end(), [&](const std::string& e) { return AzonosKulcs(e, h.Azon); })) {
       --szubDb;
       return SorHiba(h.Sor, Fmt(B("Van már ilyen szubrutin (%s)!"), h.Azon));
     }
-    p.UjSzubrutin(h.Azon);
-    t = TablazatSzovegbol(sorok, p.Modulok.back().Tablazat, i);
+    nevek.push_back(h.Azon);
+    f.Modulok.emplace_back();
+    t = TablazatSzovegbol(sorok, f.Modulok.back().Tablazat, i);
     if (!t.Hiba.empty()) return SorHiba(t.Index, t.Hiba);
     i = std::min(t.Index + 1, n);
     while (i < n && Ures(sorok[i])) ++i;
-    f = KovFunkcio(sorok, i);
-    if (f < n) ++szubDb;
-    p.Modulok.back().Kod = Tartomany(sorok, i, f);
-    i = f;
+    k = KovFunkcio(sorok, i);
+    if (k < n) ++szubDb;
+    f.Modulok.back().Kod = Tartomany(sorok, i, k);
+    i = k;
   }
   return {};
 }
@@ -139,7 +143,7 @@ std::string Elemzes(TProjekt& p, const std::vector<std::string>& sorok, int& szu
 
 // ---- writing ---------------------------------------------------------------------
 
-std::string ProjektSorokba(const TProjekt& p, std::vector<std::string>& sorok) {
+std::string ProjektSorokba(const TForras& f, const TSzovegLista& szubrutinok, std::vector<std::string>& sorok) {
   sorok.clear();
   std::string hiba;
   auto szakasz = [&](const char* cim, const std::vector<std::string>& szoveg) {
@@ -149,17 +153,18 @@ std::string ProjektSorokba(const TProjekt& p, std::vector<std::string>& sorok) {
     hiba = SzakaszSorokba(szoveg, B(cim), sorok);
     if (hiba.empty()) sorok.emplace_back();
   };
-  szakasz("Konstans", p.KonstansSzoveg);
+  szakasz("Konstans", f.KonstansSzoveg);
   if (!hiba.empty()) return hiba;
-  szakasz("Típus", p.TipusSzoveg);
+  szakasz("Típus", f.TipusSzoveg);
   if (!hiba.empty()) return hiba;
-  TablazatSzovegbe(p.Modulok[0].Tablazat, sorok);
-  hiba = SzakaszSorokba(p.Modulok[0].Kod, B("Főprogram"), sorok);
+  TablazatSzovegbe(f.Fo().Tablazat, sorok);
+  hiba = SzakaszSorokba(f.Fo().Kod, B("Főprogram"), sorok);
   if (!hiba.empty()) return hiba;
-  if (p.ModulDb() > 1) sorok.emplace_back();
-  for (int m = 1; m < p.ModulDb(); ++m) {
-    TablazatSzovegbe(p.Modulok[m].Tablazat, sorok);
-    hiba = SzakaszSorokba(p.Modulok[m].Kod, p.Szubrutinok.Kulcs(m - 1), sorok);
+  if (f.ModulDb() > 1) sorok.emplace_back();
+  for (int m = 1; m < f.ModulDb(); ++m) {
+    TablazatSzovegbe(f.Modulok[m].Tablazat, sorok);
+    hiba = SzakaszSorokba(f.Modulok[m].Kod, m - 1 < szubrutinok.Count() ? szubrutinok.Kulcs(m - 1) : std::string(),
+                          sorok);
     if (!hiba.empty()) return hiba;
     sorok.emplace_back();
   }
@@ -167,7 +172,7 @@ std::string ProjektSorokba(const TProjekt& p, std::vector<std::string>& sorok) {
 }
 
 bool Mentes(TProjekt& p, const std::string& fajlnev, bool mutat) {
-  std::string nev = fajlnev.find('/') == std::string::npos ? p.AktDir + fajlnev : fajlnev;
+  std::string nev = fajlnev.find('/') == std::string::npos ? p.Program.AktDir + fajlnev : fajlnev;
   std::string ok;
   // Everything goes to a temporary file first: a failed save never costs the
   // user the previous version of the file.
@@ -175,7 +180,7 @@ bool Mentes(TProjekt& p, const std::string& fajlnev, bool mutat) {
   std::vector<std::string> sorok;
   if (!iro.Megnyitas()) {
     ok = B("Fájl (") + Utf8ToBelso(nev) + B(") megnyitási hiba!");
-  } else if (ok = ProjektSorokba(p, sorok); ok.empty()) {
+  } else if (ok = ProjektSorokba(p.Forras, p.Program.Szubrutinok, sorok); ok.empty()) {
     for (const auto& s : sorok) iro.SorIras(Utf8ToCp1250(s));
     if (!iro.Befejezes()) ok = B("Fáj (") + Utf8ToBelso(nev) + B(") írási hiba!");
   }
@@ -184,7 +189,7 @@ bool Mentes(TProjekt& p, const std::string& fajlnev, bool mutat) {
     UzenetMutat(p.Felulet, uzHiba, B("A mentés sikertelen!\r") + ok);
     return false;
   }
-  p.VoltMod = false;
+  p.Forras.VoltMod = false;
   p.Felulet.AllapotValtozott();
   if (mutat) UzenetMutat(p.Felulet, uzInf, B("A mentés megtörtént!"));
   return true;
@@ -196,17 +201,17 @@ bool MentesMaskent(TProjekt& p, const std::string& utvonal) {
     return false;
   }
   size_t per = utvonal.rfind('/');
-  std::string mappa = per == std::string::npos ? p.AktDir : utvonal.substr(0, per + 1);
-  std::string teljes = per == std::string::npos ? p.AktDir + utvonal : utvonal;
+  std::string mappa = per == std::string::npos ? p.Program.AktDir : utvonal.substr(0, per + 1);
+  std::string teljes = per == std::string::npos ? p.Program.AktDir + utvonal : utvonal;
   std::error_code ec;
   if (!fs::is_directory(mappa.empty() ? std::string(".") : mappa, ec)) {
     std::string kiirt = mappa.size() > 1 && mappa.back() == '/' ? mappa.substr(0, mappa.size() - 1) : mappa;
     UzenetMutat(p.Felulet, uzHiba, Fmt(B("Nemlétező mappa (%s)!"), Utf8ToBelso(kiirt)));
     return false;
   }
-  p.AktDir = mappa;
+  p.Program.AktDir = mappa;
   if (!Mentes(p, teljes, false)) return false;
-  p.AktProjekt = ProjektNev(teljes);
+  p.Forras.AktProjekt = ProjektNev(teljes);
   p.Felulet.AllapotValtozott();  // the caption shows the new name
   UzenetMutat(p.Felulet, uzInf, B("A mentés megtörtént!"));
   return true;
@@ -287,12 +292,15 @@ bool Megnyitas(TProjekt& p, const std::string& utvonal) {
   }
 
   fs::path mappa = fs::absolute(fs::path(utvonal), ec).parent_path();
-  p.AktDir = ec ? std::string() : mappa.string();
-  if (!p.AktDir.empty() && p.AktDir.back() != '/') p.AktDir += '/';
+  p.Program.AktDir = ec ? std::string() : mappa.string();
+  if (!p.Program.AktDir.empty() && p.Program.AktDir.back() != '/') p.Program.AktDir += '/';
   p.ProjektKezdes();
-  p.AktProjekt = NagyKezdobetus(ProjektNev(utvonal));
+  p.Forras.AktProjekt = NagyKezdobetus(ProjektNev(utvonal));
   int szubDb = 0;
-  hiba = Elemzes(p, sorok, szubDb);
+  TForras olvasott;
+  std::vector<std::string> nevek;
+  hiba = Elemzes(olvasott, nevek, sorok, szubDb);
+  p.ForrasAtvetel(std::move(olvasott), nevek);
   if (szubDb < 0) {
     Ejnye(Fmt(B("A beolvasott szubrutinok száma negatív (%d)!"), szubDb));
     szubDb = 0;
@@ -309,8 +317,8 @@ bool Megnyitas(TProjekt& p, const std::string& utvonal) {
 // ---- the save question -----------------------------------------------------------
 
 TValasz MentesKerdes(TProjekt& p) {
-  if (!p.VoltMod || !p.Beall.Jelolo(jnMentesFigyelmeztetes)) return TValasz::Nem;
+  if (!p.Forras.VoltMod || !p.Program.Beall.Jelolo(jnMentesFigyelmeztetes)) return TValasz::Nem;
   TValasz v = KerdesMutat(p.Felulet, B("Mentsük az aktuális projektet?"));
-  if (v == TValasz::Igen) Mentes(p, p.AktProjekt + ".txt", true);
+  if (v == TValasz::Igen) Mentes(p, p.Forras.AktProjekt + ".txt", true);
   return v;
 }

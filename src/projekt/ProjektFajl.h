@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "nyelv/TLista.h"
+
 class TProjekt;
+class TForras;
 
 // Saves the project; true when the file was written completely. A name
 // without a folder is taken in AktDir. The previous file is replaced only by
@@ -41,6 +44,7 @@ struct TFejsor {
 // comments are removed.
 TFejsor SzubrutinFejsorKeres(const std::vector<std::string>& sorok, int kezdet);
 
-// The lines the project is written as (UTF-8), or the reason it cannot be:
-// the first character a project file cannot hold (internal-coded error).
-std::string ProjektSorokba(const TProjekt& p, std::vector<std::string>& sorok);
+// The lines the source is written as (UTF-8), or the reason it cannot be: the
+// first character a project file cannot hold (internal-coded error).
+// szubrutinok names modules 1.. in the message.
+std::string ProjektSorokba(const TForras& f, const TSzovegLista& szubrutinok, std::vector<std::string>& sorok);

@@ -8,7 +8,7 @@
 #include "felulet/Kodolas.h"
 #include "nyelv/Jelleg.h"
 #include "nyelv/USeged.h"
-#include "projekt/Projekt.h"
+#include "projekt/Forras.h"
 
 namespace {
 

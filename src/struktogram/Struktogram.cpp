@@ -188,9 +188,9 @@ class TEpito {
 }  // namespace
 
 std::string UtasitasSzovege(const TProjekt& p, int m, int sor) {
-  if (m < 0 || m >= p.ModulDb() || sor < 0 || sor >= static_cast<int>(p.Modulok[m].Kod.size())) return {};
-  const std::string& eredeti = p.Modulok[m].Kod[static_cast<size_t>(sor)];
-  TElokeszitettSor e = ForrasKodSorElokeszites(eredeti, true, false, false, p.Beall.Behuzas);
+  if (m < 0 || m >= p.ModulDb() || sor < 0 || sor >= static_cast<int>(p.Forras.Modulok[m].Kod.size())) return {};
+  const std::string& eredeti = p.Forras.Modulok[m].Kod[static_cast<size_t>(sor)];
+  TElokeszitettSor e = ForrasKodSorElokeszites(eredeti, true, false, false, p.Program.Beall.Behuzas);
   return Trim(e.Hiba.empty() ? MegjelenitoSzoveg(e.Sor) : eredeti);
 }
 
@@ -198,7 +198,7 @@ int StruktogramModul(const TProjekt& p, const std::string& nev) {
   const std::string belso = Utf8ToBelso(nev);
   if (AzonosKulcs(belso, Utf8ToBelso(p.ModulNev(0)))) return 0;
   for (int m = 1; m < p.ModulDb(); ++m)
-    if (m - 1 < p.Szubrutinok.Count() && AzonosKulcs(belso, p.Szubrutinok.Kulcs(m - 1))) return m;
+    if (m - 1 < p.Program.Szubrutinok.Count() && AzonosKulcs(belso, p.Program.Szubrutinok.Kulcs(m - 1))) return m;
   return -1;
 }
 
@@ -210,12 +210,12 @@ TStruktogram StruktogramEpites(const TProjekt& p, int m) {
     s.Ok = "Nincs ilyen modul.";
     return s;
   }
-  const TModul& mod = p.Modulok[m];
+  const TModulProgram& mod = p.Program.Modulok[m];
   TBlokk cim;
   cim.Fajta = TBlokkFajta::Fej;
   cim.Modul = m;
   cim.Szoveg = p.ModulNev(m);
-  if (!p.VoltSzintEll) {
+  if (!p.Program.VoltSzintEll) {
     s.Gyoker.Gyerekek.push_back(cim);
     s.Ok = "A struktogram a szintaktikai ellenőrzés után rajzolható meg.";
     return s;

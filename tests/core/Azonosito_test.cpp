@@ -72,10 +72,10 @@ class MarLetezoTest : public AzonositoTest {
  protected:
   void SetUp() override {
     P.UjSzubrutin("ELJ");  // a structural change: empties the derived lists
-    P.Konstansok.Add("N");
-    P.Tipusok.Add("T");
-    P.Fo().Valtozok.Add("I");
-    P.Modulok[1].Valtozok.Add("J");
+    P.Program.Konstansok.Add("N");
+    P.Program.Tipusok.Add("T");
+    P.Program.Fo().Valtozok.Add("I");
+    P.Program.Modulok[1].Valtozok.Add("J");
   }
 };
 
@@ -111,7 +111,7 @@ TEST_F(MarLetezoTest, ScopesAccumulateUpToTheDeclaredKind) {
     SCOPED_TRACE(std::string(e.Azon) + " kind " + std::to_string(e.Fajta) + " module " + std::to_string(e.Modul) +
                  (e.CsakEzt ? " only" : ""));
     std::string uzenet = "régi";
-    bool van = MarLetezo(P, e.Azon, e.Fajta, e.Modul, e.CsakEzt, uzenet);
+    bool van = MarLetezo(P.Program, e.Azon, e.Fajta, e.Modul, e.CsakEzt, uzenet);
     EXPECT_EQ(BelsoToUtf8(uzenet), e.Uzenet);
     EXPECT_EQ(van, e.Uzenet[0] != '\0');
   }
@@ -120,8 +120,8 @@ TEST_F(MarLetezoTest, ScopesAccumulateUpToTheDeclaredKind) {
 
 TEST_F(MarLetezoTest, WrongModuleOrKindIsReportedNotCrashed) {
   std::string uzenet;
-  EXPECT_FALSE(MarLetezo(P, "I", afValtozo, 7, false, uzenet));
-  EXPECT_FALSE(MarLetezo(P, "N", 5, 0, false, uzenet));
+  EXPECT_FALSE(MarLetezo(P.Program, "I", afValtozo, 7, false, uzenet));
+  EXPECT_FALSE(MarLetezo(P.Program, "N", 5, 0, false, uzenet));
   EXPECT_EQ(Felulet.BelsoHibak().size(), 2u);
 }
 
@@ -144,7 +144,7 @@ TEST_F(MarLetezoTest, DeclaredIdentifierChecksFormThenReservedThenClash) {
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.Azon);
     std::string hiba;
-    bool jo = DeklaraltAzonositoEll(P, e.Azon, true, e.Fajta, e.Modul, hiba);
+    bool jo = DeklaraltAzonositoEll(P.Program, e.Azon, true, e.Fajta, e.Modul, hiba);
     EXPECT_EQ(BelsoToUtf8(hiba), e.Hiba);
     EXPECT_EQ(jo, e.Hiba[0] == '\0');
   }

@@ -35,15 +35,15 @@ TEST_F(BelsoHibaMentesTest, GeneratedProgramsNeverReportAnInternalInconsistency)
   constexpr int kDb = 500;
   for (unsigned mag = 1; mag <= kDb; ++mag) {
     TGenerator g(mag);
-    P.Fo().Kod = g.Fo();
+    P.Forras.Fo().Kod = g.Fo();
     std::string program;
-    for (const auto& s : P.Fo().Kod) program += s + "\n";
+    for (const auto& s : P.Forras.Fo().Kod) program += s + "\n";
     SCOPED_TRACE("seed " + std::to_string(mag) + ":\n" + program);
     P.HibakiemelesTorles();  // as the IDE does when the user edits after an error
     Felulet.Uzenetek.clear();
     SzintaktikaiEllenorzes(P, false);
     ASSERT_TRUE(Felulet.BelsoHibak().empty()) << Uzenetek();
-    if (P.VoltSzintHiba) continue;
+    if (P.Program.VoltSzintHiba) continue;
     ++helyes;
     // A step limit keeps a long run short; the run is then stopped.
     if (F.FuttatasKezdes(false) &&

@@ -21,16 +21,16 @@ std::string U(const std::string& belso) { return BelsoToUtf8(belso); }
 
 class DeklaracioTest : public ::testing::Test, public TFakeKornyezet {
  protected:
-  DeklaracioTest() { KonstKifKiertekeloTelepites(p); }
+  DeklaracioTest() { KonstKifKiertekeloTelepites(p.Program); }
 
   TSzintEllJelzok Konstansok(std::vector<std::string> sorok) {
-    p.KonstansSzoveg = std::move(sorok);
+    p.Forras.KonstansSzoveg = std::move(sorok);
     TSzintEllJelzok j;
     KonstansokEllenorzese(p, j);
     return j;
   }
   TSzintEllJelzok Tipusok(std::vector<std::string> sorok) {
-    p.TipusSzoveg = std::move(sorok);
+    p.Forras.TipusSzoveg = std::move(sorok);
     TSzintEllJelzok j;
     TipusokEllenorzese(p, j);
     return j;
@@ -38,7 +38,7 @@ class DeklaracioTest : public ::testing::Test, public TFakeKornyezet {
   // Fills module m's table with the rows (Funkció, Azonosító, Típus, Jelleg)
   // and the closing empty row.
   void Tablazat(int m, const std::vector<std::array<std::string, 4>>& sorok) {
-    TTablazat& t = p.Modulok[m].Tablazat;
+    TTablazat& t = p.Forras.Modulok[m].Tablazat;
     t.Alaphelyzet();
     t.Sorok.pop_back();
     for (const auto& s : sorok) t.Sorok.push_back({s[0], s[1], s[2], s[3], ""});
@@ -51,7 +51,7 @@ class DeklaracioTest : public ::testing::Test, public TFakeKornyezet {
   }
   // A constant given directly, so a test does not depend on the analyser.
   void KonstansAd(const std::string& azon, const std::string& ertek, int tipSsz) {
-    p.Konstansok.Add(azon, KonstansLetrehozas(azon, ertek, ertek, tipSsz));
+    p.Program.Konstansok.Add(azon, KonstansLetrehozas(azon, ertek, ertek, tipSsz));
   }
   static std::vector<std::string> Utf8(const std::vector<std::string>& hibak) {
     std::vector<std::string> v;
@@ -147,16 +147,16 @@ TEST_F(DeklaracioTest, ConstantLines) {
   };
   for (const auto& e : esetek) {
     TSzintEllJelzok j = Konstansok({"N 10", e.sor});
-    ASSERT_EQ(p.KonstHibak.size(), 2u);
-    EXPECT_EQ(U(p.KonstHibak[0]), "") << e.sor;
-    EXPECT_EQ(U(p.KonstHibak[1]), e.hiba) << e.sor;
+    ASSERT_EQ(p.Program.KonstHibak.size(), 2u);
+    EXPECT_EQ(U(p.Program.KonstHibak[0]), "") << e.sor;
+    EXPECT_EQ(U(p.Program.KonstHibak[1]), e.hiba) << e.sor;
     EXPECT_EQ(j.Hiba, !e.hiba.empty()) << e.sor;
     if (!e.hiba.empty()) {
-      EXPECT_EQ(p.Konstansok.Count(), kKulcsKonstansDb + 1) << e.sor;
+      EXPECT_EQ(p.Program.Konstansok.Count(), kKulcsKonstansDb + 1) << e.sor;
       continue;
     }
-    ASSERT_EQ(p.Konstansok.Count(), kKulcsKonstansDb + 2) << e.sor;
-    const TKonstans* k = p.Konstansok.Obj(kKulcsKonstansDb + 1);
+    ASSERT_EQ(p.Program.Konstansok.Count(), kKulcsKonstansDb + 2) << e.sor;
+    const TKonstans* k = p.Program.Konstansok.Obj(kKulcsKonstansDb + 1);
     ASSERT_NE(k, nullptr) << e.sor;
     EXPECT_EQ(k->TipSsz(), e.tipSsz) << e.sor;
     EXPECT_EQ(k->stErtek, e.stErtek) << e.sor;
@@ -170,11 +170,11 @@ TEST_F(DeklaracioTest, ConstantLines) {
 TEST_F(DeklaracioTest, ArrayConstantsCarryDimensionAndElementOrdinal) {
   TSzintEllJelzok j = Konstansok({"T=(1,2.5)", "M=((\"a\",\"b\"),(\"c\",\"d\"))"});
   EXPECT_FALSE(j.Hiba);
-  const auto* t = dynamic_cast<const TEgydimtombKonstans*>(p.Konstansok.Keres("T"));
+  const auto* t = dynamic_cast<const TEgydimtombKonstans*>(p.Program.Konstansok.Keres("T"));
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->ElemTip, 2);  // an integer then a real: a real array
   EXPECT_EQ(t->Azon, "T");
-  const auto* m = dynamic_cast<const TKetdimtombKonstans*>(p.Konstansok.Keres("M"));
+  const auto* m = dynamic_cast<const TKetdimtombKonstans*>(p.Program.Konstansok.Keres("M"));
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->ElemTip, 5);
   EXPECT_EQ(m->KifErt, "((\1a\1,\1b\1),(\1c\1,\1d\1))");
@@ -184,24 +184,24 @@ TEST_F(DeklaracioTest, ArrayConstantsCarryDimensionAndElementOrdinal) {
 TEST_F(DeklaracioTest, BlankAndCommentLinesAreSkippedAndEveryCheckStartsFromTheKeyNames) {
   TSzintEllJelzok j = Konstansok({"", "   ", "/* csak megjegyzés */", "C 'a'", "  /* behúzott megjegyzés */"});
   EXPECT_FALSE(j.Hiba);
-  EXPECT_EQ(p.KonstHibak, std::vector<std::string>(5));
-  EXPECT_EQ(p.Konstansok.Count(), kKulcsKonstansDb + 1);
+  EXPECT_EQ(p.Program.KonstHibak, std::vector<std::string>(5));
+  EXPECT_EQ(p.Program.Konstansok.Count(), kKulcsKonstansDb + 1);
 
   // A second check sees none of the first one's constants.
   j = Konstansok({"C 'b'"});
   EXPECT_FALSE(j.Hiba);
-  ASSERT_EQ(p.Konstansok.Count(), kKulcsKonstansDb + 1);
-  EXPECT_EQ(p.Konstansok.Obj(kKulcsKonstansDb)->KifErt, "#98");
-  EXPECT_EQ(p.Konstansok.Kulcs(kKulcsKonstansDb - 1), "F12");
+  ASSERT_EQ(p.Program.Konstansok.Count(), kKulcsKonstansDb + 1);
+  EXPECT_EQ(p.Program.Konstansok.Obj(kKulcsKonstansDb)->KifErt, "#98");
+  EXPECT_EQ(p.Program.Konstansok.Kulcs(kKulcsKonstansDb - 1), "F12");
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
 
 TEST_F(DeklaracioTest, EveryWrongLineIsRecordedAndTheOthersStillDeclared) {
   Konstansok({"A 1", "A 2", "B", "C 3"});
-  EXPECT_EQ(Utf8(p.KonstHibak),
+  EXPECT_EQ(Utf8(p.Program.KonstHibak),
             (std::vector<std::string>{"", "Már létező azonosító (A)!", "Hiányzó érték!", ""}));
-  EXPECT_TRUE(p.Konstansok.Tartalmaz("C"));
-  EXPECT_FALSE(p.Konstansok.Tartalmaz("B"));
+  EXPECT_TRUE(p.Program.Konstansok.Tartalmaz("C"));
+  EXPECT_FALSE(p.Program.Konstansok.Tartalmaz("B"));
 }
 
 // ---- types --------------------------------------------------------------------------------
@@ -250,15 +250,15 @@ TEST_F(DeklaracioTest, TypeLines) {
   };
   for (const auto& e : esetek) {
     std::string nev = e.sorok.empty() ? "" : e.sorok[0];
-    p.KonstansokAlaphelyzet();
+    p.Program.KonstansokAlaphelyzet();
     KonstansAd("N", "10", 1);
     TSzintEllJelzok j = Tipusok(e.sorok);
     std::vector<std::string> vart(e.sorok.size());
     for (const auto& [i, h] : e.hibak) vart[i] = h;
-    EXPECT_EQ(Utf8(p.TipusHibak), vart) << nev;
+    EXPECT_EQ(Utf8(p.Program.TipusHibak), vart) << nev;
     EXPECT_EQ(j.Hiba, !e.hibak.empty()) << nev;
     std::vector<std::string> tipusok;
-    for (const auto& t : p.Tipusok) tipusok.push_back(t.Kulcs);
+    for (const auto& t : p.Program.Tipusok) tipusok.push_back(t.Kulcs);
     EXPECT_EQ(tipusok, e.tipusok) << nev;
   }
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
@@ -267,11 +267,11 @@ TEST_F(DeklaracioTest, TypeLines) {
 TEST_F(DeklaracioTest, RecordDescriptionGathersItsFieldLines) {
   TSzintEllJelzok j = Tipusok({"PONT Rekord", "  X   Egész /* első */", "", "SZ Sztring[80]"});
   EXPECT_FALSE(j.Hiba);
-  const TTipus* t = p.Tipusok.Keres("PONT");
+  const TTipus* t = p.Program.Tipusok.Keres("PONT");
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(U(t->TipusLeiras), "PONT Rekord;X Egész");
   EXPECT_EQ(t->AlapTipSsz, 9);
-  const TTipus* sz = p.Tipusok.Keres("SZ");
+  const TTipus* sz = p.Program.Tipusok.Keres("SZ");
   ASSERT_NE(sz, nullptr);
   EXPECT_EQ(sz->AlapTipSsz, 10);
 }
@@ -279,7 +279,7 @@ TEST_F(DeklaracioTest, RecordDescriptionGathersItsFieldLines) {
 TEST_F(DeklaracioTest, FieldErrorBeyondTheFieldLinesStaysOnTheHeader) {
   TSzintEllJelzok j = Tipusok({"P Rekord", "  X Egész;Y NINCS"});
   EXPECT_TRUE(j.Hiba);
-  EXPECT_EQ(Utf8(p.TipusHibak), (std::vector<std::string>{"Ismeretlen típus (NINCS)!", ""}));
+  EXPECT_EQ(Utf8(p.Program.TipusHibak), (std::vector<std::string>{"Ismeretlen típus (NINCS)!", ""}));
   EXPECT_EQ(Felulet.BelsoHibak(),
             (std::vector<std::string>{"Ejnye mi a szösz! Nincs meg a hibás sor a rekordtípusban!"}));
 }
@@ -325,11 +325,11 @@ TEST_F(ValtozoDeklaracioTest, TableRows) {
     const std::string& nev = e.cellak[1] + " " + e.cellak[2] + " " + e.cellak[3];
     Tablazat(0, {{"első", "A", "Egész", "M"}, e.cellak});
     TSzintEllJelzok j = Valtozok();
-    const TModul& fo = p.Fo();
+    const TModulProgram& fo = p.Program.Fo();
     EXPECT_EQ(Utf8(fo.ValtHibak), (std::vector<std::string>{"", "", e.hiba, ""})) << nev;
     EXPECT_EQ(j.Hiba, !e.hiba.empty()) << nev;
     EXPECT_EQ(fo.Valtozok.Count(), e.hiba.empty() ? 2 : 1) << nev;
-    EXPECT_EQ(fo.Tablazat.HibaOszlop, !e.hiba.empty()) << nev;
+    EXPECT_EQ(p.Forras.Fo().Tablazat.HibaOszlop, !e.hiba.empty()) << nev;
   }
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
@@ -342,7 +342,7 @@ TEST_F(ValtozoDeklaracioTest, VariablesGetTheirTypesAndValues) {
                {"tömb", "T", "Kétdimenziós Egész típusú adatokból álló tömb[2,3]", "M"}});
   TSzintEllJelzok j = Valtozok();
   EXPECT_FALSE(j.Hiba);
-  const TLista<TValtozo>& v = p.Fo().Valtozok;
+  const TLista<TValtozo>& v = p.Program.Fo().Valtozok;
   ASSERT_EQ(v.Count(), 5);
 
   const auto* s = dynamic_cast<const TSztringAdat*>(v.Obj(0)->Adat.get());
@@ -362,7 +362,7 @@ TEST_F(ValtozoDeklaracioTest, VariablesGetTheirTypesAndValues) {
   EXPECT_EQ(U(g->Elemtipus->TipusLeiras), "Valós");
   EXPECT_NE(dynamic_cast<const TKetdimtombAdat*>(v.Obj(4)->Adat.get()), nullptr);
 
-  EXPECT_FALSE(p.Fo().Tablazat.HibaOszlop);
+  EXPECT_FALSE(p.Forras.Fo().Tablazat.HibaOszlop);
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
 
@@ -372,18 +372,19 @@ TEST_F(ValtozoDeklaracioTest, WrongRowsAreMarkedInTheirTable) {
   Tablazat(1, {{"a", "A", "Egész", "I"}});  // the same identifier in another module is fine
   TSzintEllJelzok j = Valtozok();
   EXPECT_TRUE(j.Hiba);
-  const TModul& fo = p.Modulok[0];
+  const TModulProgram& fo = p.Program.Modulok[0];
   EXPECT_EQ(Utf8(fo.ValtHibak),
             (std::vector<std::string>{"", "", "Már létező azonosító (A)!", "Rossz típusleírás (Nincs)!", "", ""}));
-  EXPECT_TRUE(fo.Tablazat.HibaOszlop);
+  const TTablazat& foTabla = p.Forras.Modulok[0].Tablazat;
+  EXPECT_TRUE(foTabla.HibaOszlop);
   std::vector<std::string> jelek;
-  for (int r = 1; r < fo.Tablazat.RowCount(); ++r) jelek.push_back(fo.Tablazat.Cella(r, toHiba));
+  for (int r = 1; r < foTabla.RowCount(); ++r) jelek.push_back(foTabla.Cella(r, toHiba));
   EXPECT_EQ(jelek, (std::vector<std::string>{"", "Hiba", "Hiba", "", ""}));
   EXPECT_EQ(fo.Valtozok.Count(), 2);
 
-  const TModul& elj = p.Modulok[1];
+  const TModulProgram& elj = p.Program.Modulok[1];
   EXPECT_EQ(elj.ValtHibak, std::vector<std::string>(3));
-  EXPECT_FALSE(elj.Tablazat.HibaOszlop);
+  EXPECT_FALSE(p.Forras.Modulok[1].Tablazat.HibaOszlop);
   EXPECT_EQ(elj.Valtozok.Count(), 1);
 }
 
@@ -391,7 +392,7 @@ TEST_F(ValtozoDeklaracioTest, EmptyRowBeforeTheLastIsReportedAndSkipped) {
   Tablazat(0, {{"a", "A", "Egész", "M"}, {"", "B", "Egész", "M"}, {"c", "C", "Egész", "M"}});
   TSzintEllJelzok j = Valtozok();
   EXPECT_FALSE(j.Hiba);
-  EXPECT_EQ(p.Fo().Valtozok.Count(), 2);
+  EXPECT_EQ(p.Program.Fo().Valtozok.Count(), 2);
   EXPECT_EQ(Felulet.BelsoHibak(), (std::vector<std::string>{"Ejnye mi a szösz! Üres a sor és nem az utolsó!"}));
 }
 
@@ -400,8 +401,8 @@ TEST_F(ValtozoDeklaracioTest, EveryCheckRebuildsTheVariables) {
   Valtozok();
   TSzintEllJelzok j = Valtozok();
   EXPECT_FALSE(j.Hiba);
-  EXPECT_EQ(p.Fo().Valtozok.Count(), 1);
-  EXPECT_EQ(p.Fo().ValtHibak, std::vector<std::string>(3));
+  EXPECT_EQ(p.Program.Fo().Valtozok.Count(), 1);
+  EXPECT_EQ(p.Program.Fo().ValtHibak, std::vector<std::string>(3));
 }
 
 TEST_F(ValtozoDeklaracioTest, VariableCreationAtAPositionReplacesThatEntry) {

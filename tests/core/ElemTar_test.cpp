@@ -15,7 +15,7 @@ class ElemTarTest : public ::testing::Test, public TFakeKornyezet {
  protected:
   std::unique_ptr<TAdat> Tomb(const std::string& elemTipus, const std::string& meret = "[4]") {
     const std::string dim = meret.find(',') == std::string::npos ? "Egydimenziós " : "Kétdimenziós ";
-    return AdatLetrehozas(p, {}, B(dim + elemTipus + " típusú adatokból álló tömb" + meret));
+    return AdatLetrehozas(p.Program, {}, B(dim + elemTipus + " típusú adatokból álló tömb" + meret));
   }
   static TElemTar& Elemek(TAdat& a) {
     return a.Fajta() == TAdatFajta::Egydimtomb ? static_cast<TEgydimtombAdat&>(a).Adat

@@ -40,7 +40,7 @@ class FajlUtasitasTest : public ::testing::Test, public TFakeKornyezet {
     mappa_ = fs::temp_directory_path() /
              ("brevio_fajlut_" + std::to_string(::getpid()) + "_" + std::to_string(++sorszam));
     fs::create_directories(mappa_);
-    P.AktDir = mappa_.string() + "/";
+    P.Program.AktDir = mappa_.string() + "/";
   }
   ~FajlUtasitasTest() override {
     std::error_code ec;
@@ -48,11 +48,11 @@ class FajlUtasitasTest : public ::testing::Test, public TFakeKornyezet {
   }
 
   void Program(const std::vector<TValt>& valtozok, std::vector<std::string> kod) {
-    auto& sorok = P.Fo().Tablazat.Sorok;
+    auto& sorok = P.Forras.Fo().Tablazat.Sorok;
     for (const auto& v : valtozok) sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", v.Azon, v.Tipus, "M", ""});
-    P.Fo().Kod = std::move(kod);
+    P.Forras.Fo().Kod = std::move(kod);
     SzintaktikaiEllenorzes(P, false);
-    ASSERT_FALSE(P.VoltSzintHiba) << BelsoToUtf8(HibaAttekintes(P));
+    ASSERT_FALSE(P.Program.VoltSzintHiba) << BelsoToUtf8(HibaAttekintes(P));
     Felulet.Uzenetek.clear();
   }
   // Runs to the end; the run-time error (UTF-8), empty after a normal end.
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(FajlUtasitas, FajlProgramTest, ::testing::ValuesIn(kPro
 TEST_F(FajlUtasitasTest, ZarResetsTheFileRecord) {
   Program({{"F", kSzov}}, {"NYIT(F,\"ki.txt\",\"O\")", "Ki F:\"abc\"", "ZAR(F)"});
   EXPECT_EQ(Futtatas(), "");
-  auto* f = dynamic_cast<TFajlValtozo*>(P.Fo().Valtozok.Obj(P.Fo().Valtozok.IndexOf("F")));
+  auto* f = dynamic_cast<TFajlValtozo*>(P.Program.Fo().Valtozok.Obj(P.Program.Fo().Valtozok.IndexOf("F")));
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->FajlRek()->FajlSpec, "");
   EXPECT_EQ(f->FajlRek()->FNyMod, fnymNone);
@@ -196,13 +196,13 @@ TEST_F(FajlUtasitasTest, FilesLeftOpenAreClosedAndReported) {
             "A nyitva maradt fájlok száma: 2\rA rendszer által sikeresen bezárt fájlok száma: 2");
   EXPECT_EQ(Olvas("ki.txt"), "vege\r\n");
   // Nothing open: no report.
-  EXPECT_EQ(NyitottFajlokZarasa(P), "");
+  EXPECT_EQ(NyitottFajlokZarasa(P.Program), "");
 }
 
 TEST_F(FajlUtasitasTest, FileParameterUsesTheCallersFile) {
   // A procedure reading from its file parameter moves the caller's file on.
   P.UjSzubrutin("OLVAS");
-  auto& sub = P.Modulok[1];
+  auto& sub = P.Forras.Modulok[1];
   sub.Tablazat.Sorok.insert(sub.Tablazat.Sorok.end() - 1, TTablazat::TSor{"fájl", "FP", kSzov, "I", ""});
   sub.Tablazat.Sorok.insert(sub.Tablazat.Sorok.end() - 1, TTablazat::TSor{"adat", "X", "Egész", "O", ""});
   sub.Kod = {"OLVAS(FP,X)", "Be FP:X"};
@@ -225,7 +225,7 @@ class FajlParameterUjraepitesTest : public FajlUtasitasTest, public ::testing::W
 
 TEST_P(FajlParameterUjraepitesTest, PausedCallSurvivesTheRebuild) {
   P.UjSzubrutin("OLVAS");
-  auto& sub = P.Modulok[1];
+  auto& sub = P.Forras.Modulok[1];
   sub.Tablazat.Sorok.insert(sub.Tablazat.Sorok.end() - 1, TTablazat::TSor{"fájl", "FP", kSzov, "I", ""});
   sub.Tablazat.Sorok.insert(sub.Tablazat.Sorok.end() - 1, TTablazat::TSor{"adat", "X", "Egész", "O", ""});
   sub.Kod = {"OLVAS(FP,X)", "Be FP:X", "Ki:X"};
@@ -239,9 +239,9 @@ TEST_P(FajlParameterUjraepitesTest, PausedCallSurvivesTheRebuild) {
   if (GetParam().UjProjekt) {
     P.UjProjekt(false);
   } else {
-    P.ModulListakTorlese();
+    P.Program.ModulListakTorlese();
     SzintaktikaiEllenorzes(P, false);
-    ASSERT_FALSE(P.VoltSzintHiba);
+    ASSERT_FALSE(P.Program.VoltSzintHiba);
   }
   F.FutasLeallitas();
   EXPECT_FALSE(F.Fut);

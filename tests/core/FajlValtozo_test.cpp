@@ -48,12 +48,12 @@ class TIdeiglenesMappa {
 class FajlValtozoTest : public ::testing::Test, public TFakeKornyezet {
  protected:
   std::unique_ptr<TSzovFajlValtozo> Szov() {
-    auto v = std::make_unique<TSzovFajlValtozo>(P, "F");
+    auto v = std::make_unique<TSzovFajlValtozo>(P.Program, "F");
     v->AlapMappa = M.Mappa();
     return v;
   }
   std::unique_ptr<TTipFajlValtozo> Tip(const std::string& elem) {
-    auto v = std::make_unique<TTipFajlValtozo>(P, "G", B(elem + " típusú adatokból álló típusos fájl"), B(elem));
+    auto v = std::make_unique<TTipFajlValtozo>(P.Program, "G", B(elem + " típusú adatokból álló típusos fájl"), B(elem));
     v->AlapMappa = M.Mappa();
     return v;
   }

@@ -48,19 +48,19 @@ class TFolyamatFelulet : public TFakeFelulet {
 class FigyeloFaTest : public ::testing::Test {
  protected:
   void Sor(int m, const std::string& azon, const std::string& tipus, const std::string& jelleg) {
-    auto& sorok = P.Modulok[m].Tablazat.Sorok;
+    auto& sorok = P.Forras.Modulok[m].Tablazat.Sorok;
     sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", azon, tipus, jelleg, ""});
   }
   int Szubrutin(const std::string& azon, TSorok kod) {
     P.UjSzubrutin(azon);
-    P.Modulok.back().Kod = std::move(kod);
+    P.Forras.Modulok.back().Kod = std::move(kod);
     return P.ModulDb() - 1;
   }
   void Ellenorzes() {
     SzintaktikaiEllenorzes(P, true);
-    ASSERT_FALSE(P.VoltSzintHiba) << BelsoToUtf8(HibaAttekintes(P));
+    ASSERT_FALSE(P.Program.VoltSzintHiba) << BelsoToUtf8(HibaAttekintes(P));
   }
-  TValtozo& Valtozo(int m, const std::string& azon) { return *P.Modulok[m].Valtozok.Keres(azon); }
+  TValtozo& Valtozo(int m, const std::string& azon) { return *P.Program.Modulok[m].Valtozok.Keres(azon); }
   int Index(const TFigyeloFa& fa, const std::string& sor) {
     TSorok s = Kirajzol(fa);
     for (size_t i = 0; i < s.size(); ++i)
@@ -145,7 +145,7 @@ TEST_F(FigyeloFaTest, ConstantsTreeStartsWithTheKeysAndAnEmptyOwnNode) {
 
 TEST_F(FigyeloFaTest, OwnConstantsInDisplayFormArraysAsSubtrees) {
   KonstFaKeszit(P, Fa, 1);
-  P.KonstansSzoveg = {"N 3",         "C 'a'",     "O 'ő'",          "NL #10",  "S \"alma\"",
+  P.Forras.KonstansSzoveg = {"N 3",         "C 'a'",     "O 'ő'",          "NL #10",  "S \"alma\"",
                       "R 2.5",       "L igaz",    "H [1..3,5]",     "U []",    "T=(1,2,3)",
                       "M=((1,2),(3,4))"};
   Ellenorzes();
@@ -175,7 +175,7 @@ TEST_F(FigyeloFaTest, OwnConstantsInDisplayFormArraysAsSubtrees) {
 
   // The "Új" command of the constants pane adds one at the end of the list.
   const std::string ertek = B("\1ár\1");
-  P.Konstansok.Add("UJ", KonstansLetrehozas("UJ", ertek, ertek, 5));
+  P.Program.Konstansok.Add("UJ", KonstansLetrehozas("UJ", ertek, ertek, 5));
   KonstFaKeszit(P, Fa, 3);
   EXPECT_EQ(Fa.Szoveg(Fa.Count() - 1), "UJ: \"ár\"");
   EXPECT_EQ(Fa.Szulo(Fa.Count() - 1), kSajatIndex);
@@ -227,7 +227,7 @@ TEST_F(FigyeloFaTest, ConstantsTreeInconsistenciesAreReported) {
 class ValtFaTest : public FigyeloFaTest {
  protected:
   void SetUp() override {
-    P.TipusSzoveg = {"PONT Rekord", "  X Egész", "  A Egydimenziós Logikai típusú adatokból álló tömb[2]"};
+    P.Forras.TipusSzoveg = {"PONT Rekord", "  X Egész", "  A Egydimenziós Logikai típusú adatokból álló tömb[2]"};
     Sor(0, "N", "Egész", "M");
     Sor(0, "C", "Karakter", "M");
     Sor(0, "S", "Sztring", "M");
@@ -235,7 +235,7 @@ class ValtFaTest : public FigyeloFaTest {
     Sor(0, "M", "Kétdimenziós Valós típusú adatokból álló tömb[2,3]", "M");
     Sor(0, "P", "PONT", "M");
     Sor(0, "F", "Szövegfájl", "M");
-    P.Fo().Kod = {"N<-1"};
+    P.Forras.Fo().Kod = {"N<-1"};
     int elj = Szubrutin("ELJ", {"ELJ(B)", "Ki:B"});
     Sor(elj, "B", "Egész", "I");
     Ellenorzes();
@@ -307,11 +307,11 @@ TEST_F(ValtFaTest, RefreshChangesExactlyTheTextsOfChangedValues) {
 
 TEST_F(ValtFaTest, FileVariableKeepsTheNameItsModuleDeclares) {
   // During a call the entry may hold the caller's file variable.
-  auto hivo = std::make_unique<TValtozo>(P, "G", B("Szövegfájl"), true);
+  auto hivo = std::make_unique<TValtozo>(P.Program, "G", B("Szövegfájl"), true);
   auto& rek = static_cast<TFajlAdat*>(hivo->Adat.get())->FajlRek;
   rek.FajlSpec = "adat.txt";
   rek.FNyMod = fnymInput;
-  TLista<TValtozo>& v = P.Fo().Valtozok;
+  TLista<TValtozo>& v = P.Program.Fo().Valtozok;
   v.ObjBeallit(v.IndexOf("F"), std::move(hivo));
   ValtFaFrissit(P, Fa);
   ASSERT_EQ(Fa.ValtozottSzovegek().size(), 1u);
@@ -319,7 +319,7 @@ TEST_F(ValtFaTest, FileVariableKeepsTheNameItsModuleDeclares) {
 }
 
 TEST_F(ValtFaTest, RefreshOfATreeThatNoLongerFitsIsReported) {
-  P.Fo().Valtozok.Add("Z", std::make_unique<TValtozo>(P, "Z", B("Egész"), true));
+  P.Program.Fo().Valtozok.Add("Z", std::make_unique<TValtozo>(P.Program, "Z", B("Egész"), true));
   const int elj = Index(Fa, "ELJ");
   ValtFaFrissit(P, Fa);
   EXPECT_EQ(Felulet.BelsoHibak(),
@@ -329,7 +329,7 @@ TEST_F(ValtFaTest, RefreshOfATreeThatNoLongerFitsIsReported) {
   EXPECT_EQ(Fa.Szoveg(elj), "ELJ");
 
   // A module root missing.
-  P.Fo().Valtozok.Delete(P.Fo().Valtozok.Count() - 1);
+  P.Program.Fo().Valtozok.Delete(P.Program.Fo().Valtozok.Count() - 1);
   Fa.Csonkit(elj);
   Felulet.Uzenetek.clear();
   ValtFaFrissit(P, Fa);
@@ -341,7 +341,7 @@ TEST_F(ValtFaTest, RefreshOfATreeThatNoLongerFitsIsReported) {
 TEST_F(ValtFaTest, AfterACheckWithErrorsTheTreeIsEmptyAndNotRefreshed) {
   Sor(0, "H", "Egesz", "M");
   SzintaktikaiEllenorzes(P, true);
-  ASSERT_TRUE(P.VoltSzintHiba);
+  ASSERT_TRUE(P.Program.VoltSzintHiba);
   ValtFaKeszit(P, Fa);
   EXPECT_TRUE(Fa.Ures());
   EXPECT_TRUE(Fa.SzerkezetValtozott());
@@ -386,7 +386,7 @@ TEST_F(FigyeloFaTest, ProgressWindowFromThreeThousandSeventyThreeBytes) {
     bool Ablak;
   };
   for (const Eset& e : {Eset{false, false}, Eset{true, true}}) {
-    P.Fo().Tablazat.Alaphelyzet();
+    P.Forras.Fo().Tablazat.Alaphelyzet();
     Sor(0, "A", "Kétdimenziós Egész típusú adatokból álló tömb[24,32]", "M");  // 3072 bytes
     if (e.Logikai) Sor(0, "L", "Logikai", "M");
     Ellenorzes();

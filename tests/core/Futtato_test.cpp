@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "FakeFelulet.h"
+#include "ProjektEpito.h"
 #include "adat/UType.h"
 #include "felulet/Kodolas.h"
 #include "futtatas/Futtato.h"
+#include "kifejezes/Veletlen.h"
 #include "projekt/Projekt.h"
 #include "ellenorzes/SzintaktikaiEllenorzes.h"
 #include "utasitas/Utasitas.h"
@@ -22,11 +24,11 @@ struct TValt {
 class FuttatoTest : public ::testing::Test, public TFakeKornyezet {
  protected:
   void Program(const std::vector<TValt>& valtozok, std::vector<std::string> kod) {
-    auto& sorok = P.Fo().Tablazat.Sorok;
+    auto& sorok = P.Forras.Fo().Tablazat.Sorok;
     for (const auto& v : valtozok) sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", v.Azon, v.Tipus, "M", ""});
-    P.Fo().Kod = std::move(kod);
+    P.Forras.Fo().Kod = std::move(kod);
     SzintaktikaiEllenorzes(P, false);
-    ASSERT_FALSE(P.VoltSzintHiba) << Uzenetek();
+    ASSERT_FALSE(P.Program.VoltSzintHiba) << Uzenetek();
     Felulet.Uzenetek.clear();
   }
   std::string Konzol() const {
@@ -39,7 +41,7 @@ class FuttatoTest : public ::testing::Test, public TFakeKornyezet {
     for (const auto& u : Felulet.Uzenetek) s += u.Szoveg + "|";
     return s;
   }
-  std::string Hibak(int sor) { return BelsoToUtf8(P.Fo().UtHibak[sor]); }
+  std::string Hibak(int sor) { return BelsoToUtf8(P.Program.Fo().UtHibak[sor]); }
 
   TProjekt P{Felulet};
   TFuttato F{P};
@@ -71,7 +73,7 @@ TEST_P(ProgramTest, RunsToItsOutput) {
     EXPECT_EQ(Felulet.Utolso(), "A futás befejeződött!");
   } else {
     EXPECT_EQ(Felulet.Utolso(), "Futási hiba! " + e.Hiba);
-    EXPECT_EQ(Hibak(P.Fo().Utasitasok.Obj(F.FutHibaUtIndex)->Sor), "Futási hiba! " + e.Hiba);
+    EXPECT_EQ(Hibak(P.Program.Fo().Utasitasok.Obj(F.FutHibaUtIndex)->Sor), "Futási hiba! " + e.Hiba);
   }
   EXPECT_TRUE(Felulet.BelsoHibak().empty()) << Uzenetek();
 }
@@ -126,6 +128,38 @@ TEST_F(FuttatoTest, RandomSeedRepeatsTheSequence) {
           {"RANDOMSEED(7)", "A<-RANDOM(1000000)", "RANDOMSEED(7)", "B<-RANDOM(1000000)", "if A=B", "  Ki:\"igaz\""});
   F.FolyamatosFutas();
   EXPECT_EQ(Konzol(), "igaz\n");
+}
+
+// The window keeps one run object: its runs continue one random sequence,
+// which RANDOMSEED alone restarts.
+TEST_F(FuttatoTest, RunsOfOneRunObjectContinueOneRandomSequence) {
+  Program({{"A", "Egész"}}, {"A<-RANDOM(1000000)", "Ki:A"});
+  TVeletlen minta;
+  const std::string elso = std::to_string(minta.Huzas(1000000));
+  const std::string masodik = std::to_string(minta.Huzas(1000000));
+  F.FolyamatosFutas();
+  EXPECT_EQ(Konzol(), elso + "\n");
+  F.FolyamatosFutas();
+  EXPECT_EQ(Konzol(), masodik + "\n");
+}
+
+// The fast path's compiled texts refer to the variables a check built: a run
+// after a new check, with other variables, must not reuse the earlier run's.
+TEST_F(FuttatoTest, ARunAfterANewCheckFollowsTheNewVariableOrder) {
+  // The text left after the own function returned ("2+J*10") takes the fast path.
+  F.NativHivasEngedve = false;
+  const int m = SzubrutinLap(P, "DUPLA", {"DUPLA(N)", "ER<-N*2", "return ER"});
+  TablazatSor(P, m, "N", "Egész", "I");
+  TablazatSor(P, m, "ER", "Egész", "O");
+  const std::vector<std::string> kod = {"I<-1", "J<-3", "Ki:DUPLA(I)+J*10"};
+  Program({{"I", "Egész"}, {"J", "Egész"}}, kod);
+  F.FolyamatosFutas();
+  EXPECT_EQ(Konzol(), "32\n");
+  P.Forras.Fo().Tablazat.Alaphelyzet();
+  P.ModositasJelzes(true);
+  Program({{"X", "Egész"}, {"J", "Egész"}, {"I", "Egész"}}, kod);
+  F.FolyamatosFutas();
+  EXPECT_EQ(Konzol(), "32\n");
 }
 
 TEST_F(FuttatoTest, StoringPastTheEndOfAString) {
@@ -190,7 +224,7 @@ TEST_F(FuttatoTest, NothingToRun) {
 }
 
 TEST_F(FuttatoTest, NoStartWithCheckErrors) {
-  P.Fo().Kod = {"Ki:1 DIV 0"};
+  P.Forras.Fo().Kod = {"Ki:1 DIV 0"};
   SzintaktikaiEllenorzes(P, false);
   Felulet.Uzenetek.clear();
   EXPECT_FALSE(F.FuttatasKezdes(false));
@@ -230,9 +264,9 @@ TEST_F(FuttatoTest, StepModeCompletesOneStatementPerStep) {
 
 TEST_F(FuttatoTest, StepIntoAProcedureAndBack) {
   P.UjSzubrutin("ELJ");
-  auto& sorok = P.Modulok[1].Tablazat.Sorok;
+  auto& sorok = P.Forras.Modulok[1].Tablazat.Sorok;
   sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", "X", "Egész", "I", ""});
-  P.Modulok[1].Kod = {"ELJ(X)", "Ki:X,"};
+  P.Forras.Modulok[1].Kod = {"ELJ(X)", "Ki:X,"};
   Program({}, {"ELJ(1)", "Ki:2"});
   std::vector<std::pair<int, int>> helyek;
   F.LepesenkentiFuttatas();
@@ -254,7 +288,7 @@ TEST_F(FuttatoTest, StopIsHonouredAfterTheStep) {
   EXPECT_EQ(F.FutasSzelet(std::chrono::steady_clock::time_point::max()), TMegallas::Befejezodott);
   EXPECT_EQ(BelsoToUtf8(F.FutasiHiba), "Futás leállítás!");
   EXPECT_EQ(F.Vege, TFutasVege::Leallitas);
-  EXPECT_EQ(Hibak(P.Fo().Utasitasok.Obj(F.FutHibaUtIndex)->Sor), "Futás leállítás!");
+  EXPECT_EQ(Hibak(P.Program.Fo().Utasitasok.Obj(F.FutHibaUtIndex)->Sor), "Futás leállítás!");
   EXPECT_EQ(Felulet.Utolso(), "A futás leállítása megtörtént!");
   EXPECT_EQ(F.AktUtIndex, -1);
 }
@@ -280,7 +314,7 @@ TEST_F(FuttatoTest, StepModeErrorUsesTheColonForm) {
 }
 
 TEST_F(FuttatoTest, EndMessageFollowsTheSetting) {
-  P.Beall.JeloloNegyzetek[jnFutasVegeUzenet - 1] = false;
+  P.Program.Beall.JeloloNegyzetek[jnFutasVegeUzenet - 1] = false;
   Program({}, {"Ki:1"});
   F.FolyamatosFutas();
   EXPECT_TRUE(Felulet.Uzenetek.empty()) << Uzenetek();
@@ -303,11 +337,11 @@ TEST_F(FuttatoTest, ClearingTheRunErrorFreesItsLineAndAllowsTheNextRun) {
   Program({{"A", "Egész"}}, {"A<-0", "", "Ki:1 DIV A", "Ki:2"});
   F.FolyamatosFutas();
   ASSERT_EQ(F.Vege, TFutasVege::FutasiHiba);
-  ASSERT_FALSE(P.Fo().UtHibak[2].empty());
+  ASSERT_FALSE(P.Program.Fo().UtHibak[2].empty());
   const TKodSor hely = F.FutasiHibaTorles();
   EXPECT_EQ(hely.Modul, 0);
   EXPECT_EQ(hely.Sor, 2);
-  EXPECT_TRUE(P.Fo().UtHibak[2].empty());
+  EXPECT_TRUE(P.Program.Fo().UtHibak[2].empty());
   EXPECT_TRUE(F.FutasiHiba.empty());
   EXPECT_EQ(F.Vege, TFutasVege::Nincs);
   EXPECT_EQ(F.FutHibaKodIndex, -1);
@@ -326,20 +360,20 @@ TEST_F(FuttatoTest, BreakpointToggleKeepsTheSetAndTheStatementsInStep) {
   EXPECT_EQ(P.TorespontValtas(3, 0), std::nullopt);
   EXPECT_EQ(P.TorespontValtas(0, 2), std::optional<bool>(true));
   EXPECT_TRUE(P.Torespont(0, 2));
-  EXPECT_TRUE(P.Fo().Utasitasok.Obj(1)->Torespont);
+  EXPECT_TRUE(P.Program.Fo().Utasitasok.Obj(1)->Torespont);
   EXPECT_EQ(P.Torespontok.Db(), 1);
   EXPECT_EQ(P.TorespontValtas(0, 2), std::optional<bool>(false));
-  EXPECT_FALSE(P.Fo().Utasitasok.Obj(1)->Torespont);
+  EXPECT_FALSE(P.Program.Fo().Utasitasok.Obj(1)->Torespont);
   EXPECT_TRUE(P.Torespontok.Ures());
   P.TorespontValtas(0, 2);
   P.TorespontokTorlese();
   EXPECT_TRUE(P.Torespontok.Ures());
-  EXPECT_FALSE(P.Fo().Utasitasok.Obj(1)->Torespont);
+  EXPECT_FALSE(P.Program.Fo().Utasitasok.Obj(1)->Torespont);
 }
 
 TEST_F(FuttatoTest, BreakpointInASubroutineStopsTheRunOnItsLine) {
   P.UjSzubrutin("ELJ");
-  P.Modulok[1].Kod = {"ELJ()", "Ki:2,", "Ki:3,"};
+  P.Forras.Modulok[1].Kod = {"ELJ()", "Ki:2,", "Ki:3,"};
   Program({}, {"ELJ()", "Ki:1"});
   ASSERT_EQ(P.TorespontValtas(1, 2), std::optional<bool>(true));
   ASSERT_TRUE(F.Futtatas());
@@ -355,15 +389,15 @@ TEST_F(FuttatoTest, BreakpointInASubroutineStopsTheRunOnItsLine) {
 }
 
 TEST_F(FuttatoTest, ClearingCheckHighlightsForgetsTheCheck) {
-  P.Fo().Kod = {"Ki:1 DIV 0"};
+  P.Forras.Fo().Kod = {"Ki:1 DIV 0"};
   SzintaktikaiEllenorzes(P, false);
-  ASSERT_TRUE(P.VoltSzintHiba);
-  P.VoltUzenet = true;
+  ASSERT_TRUE(P.Program.VoltSzintHiba);
+  P.Program.VoltUzenet = true;
   P.EllenorzesKiemelesTorles();
-  EXPECT_FALSE(P.VoltSzintEll);
-  EXPECT_FALSE(P.VoltSzintHiba);
-  EXPECT_FALSE(P.VoltUzenet);
-  EXPECT_FALSE(P.Fo().Tablazat.HibaOszlop);
+  EXPECT_FALSE(P.Program.VoltSzintEll);
+  EXPECT_FALSE(P.Program.VoltSzintHiba);
+  EXPECT_FALSE(P.Program.VoltUzenet);
+  EXPECT_FALSE(P.Forras.Fo().Tablazat.HibaOszlop);
 }
 
 }  // namespace

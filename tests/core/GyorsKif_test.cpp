@@ -13,24 +13,22 @@ namespace {
 
 class GyorsKifTest : public ::testing::Test, public TKifKiertProjekt {
  protected:
-  // The analyser alone.
+  // The analyser alone (without a run there is no fast path).
   std::string Lassu(const std::string& kif, int modul, bool kifKelle, TKifEredmenyRek& er) {
-    auto gyors = std::move(p.GyorsKif);
-    std::string h = KifKiertFuttatas(p, kif, false, false, er, modul, kifKelle);
-    p.GyorsKif = std::move(gyors);
-    return h;
+    return KifKiertFuttatas(p.Program, kif, false, false, er, modul, kifKelle);
   }
 
   // Compares both ways; true when the fast path answered.
   bool Egyezik(const std::string& kif, int modul = 0, bool kifKelle = true) {
     TKifEredmenyRek lassu, gyors;
     const std::string hiba = Lassu(kif, modul, kifKelle, lassu);
-    if (!p.GyorsKif->Kiertekeles(p, kif, modul, kifKelle, gyors)) return false;
+    if (!gyorsKif.Kiertekeles(p.Program, kif, modul, kifKelle, gyors)) return false;
     EXPECT_EQ(hiba, "") << kif;
     EredmenyekEgyeznek(lassu, gyors, kif);
     return true;
   }
 
+  TGyorsKiertekelo gyorsKif;
   std::mt19937 rnd{12345};
   int Vel(int n) { return static_cast<int>(rnd() % static_cast<unsigned>(n)); }
 
@@ -90,7 +88,7 @@ TEST_F(GyorsKifTest, DeclinesWhatTheAnalyserMustAnswer) {
   };
   for (const TEset& e : esetek) {
     TKifEredmenyRek er;
-    EXPECT_EQ(p.GyorsKif->Kiertekeles(p, Kod(e.kif), 0, true, er), e.gyors) << e.kif;
+    EXPECT_EQ(gyorsKif.Kiertekeles(p.Program, Kod(e.kif), 0, true, er), e.gyors) << e.kif;
     if (e.gyors) {
       EXPECT_TRUE(Egyezik(Kod(e.kif))) << e.kif;
     }
@@ -99,13 +97,13 @@ TEST_F(GyorsKifTest, DeclinesWhatTheAnalyserMustAnswer) {
 
 TEST_F(GyorsKifTest, FollowsTheVariableListsAfterClearing) {
   TKifEredmenyRek er;
-  ASSERT_TRUE(p.GyorsKif->Kiertekeles(p, "I+J", 0, true, er));
+  ASSERT_TRUE(gyorsKif.Kiertekeles(p.Program, "I+J", 0, true, er));
   EXPECT_EQ(er.erErt, "7");
   Ertek("I", "10");
-  ASSERT_TRUE(p.GyorsKif->Kiertekeles(p, "I+J", 0, true, er));
+  ASSERT_TRUE(gyorsKif.Kiertekeles(p.Program, "I+J", 0, true, er));
   EXPECT_EQ(er.erErt, "14");
   // In the function's module I is its own real variable.
-  EXPECT_FALSE(p.GyorsKif->Kiertekeles(p, "I+J", 1, true, er));
+  EXPECT_FALSE(gyorsKif.Kiertekeles(p.Program, "I+J", 1, true, er));
 }
 
 }  // namespace

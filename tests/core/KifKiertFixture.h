@@ -47,9 +47,9 @@ class TKifKiertProjekt : public TFakeKornyezet {
     Konstans("N", "10", 1);
     Konstans("PI", "3.14", 2);
     Konstans("SZO", "\"abc\"", 5);
-    p.Konstansok.Add("KT", std::make_unique<TEgydimtombKonstans>("KT", "(1,2,3)", "(1,2,3)", 1));
-    p.Konstansok.Add("KS", std::make_unique<TEgydimtombKonstans>("KS", "", Kod("(\"ab\",\"cd\")"), 5));
-    p.Konstansok.Add("KM", std::make_unique<TKetdimtombKonstans>("KM", "((1,2),(3,4))", "((1,2),(3,4))", 1));
+    p.Program.Konstansok.Add("KT", std::make_unique<TEgydimtombKonstans>("KT", "(1,2,3)", "(1,2,3)", 1));
+    p.Program.Konstansok.Add("KS", std::make_unique<TEgydimtombKonstans>("KS", "", Kod("(\"ab\",\"cd\")"), 5));
+    p.Program.Konstansok.Add("KM", std::make_unique<TKetdimtombKonstans>("KM", "((1,2),(3,4))", "((1,2),(3,4))", 1));
     Tipus("PONT", "PONT Rekord;X Egész;Y Egész");
     Tipus("SZEMELY", "SZEMELY Rekord;NEV Sztring;KOR Egész");
 
@@ -115,15 +115,15 @@ class TKifKiertProjekt : public TFakeKornyezet {
   }
 
   void Konstans(const std::string& azon, const std::string& ertek, int tipSsz) {
-    p.Konstansok.Add(azon, KonstansLetrehozas(azon, Kod(ertek), Kod(ertek), tipSsz));
+    p.Program.Konstansok.Add(azon, KonstansLetrehozas(azon, Kod(ertek), Kod(ertek), tipSsz));
   }
   void Tipus(const std::string& azon, const std::string& leiras) {
-    p.Tipusok.Add(azon, std::make_unique<TTipus>(p, azon, B(leiras)));
+    p.Program.Tipusok.Add(azon, std::make_unique<TTipus>(p.Program, azon, B(leiras)));
   }
   TValtozo* Valtozo(int m, const std::string& azon, const std::string& leiras) {
-    auto v = std::make_unique<TValtozo>(p, azon, B(leiras), true);
+    auto v = std::make_unique<TValtozo>(p.Program, azon, B(leiras), true);
     TValtozo* r = v.get();
-    p.Modulok[m].Valtozok.Add(azon, std::move(v));
+    p.Program.Modulok[m].Valtozok.Add(azon, std::move(v));
     return r;
   }
   void Fej(int m, const std::string& nev, std::vector<TValtozo*> par, std::vector<bool> out, bool eljaras,
@@ -135,9 +135,9 @@ class TKifKiertProjekt : public TFakeKornyezet {
     fej->FormParOut = std::move(out);
     fej->Eljaras = eljaras;
     fej->FgvErtTip = ertTip;
-    p.Modulok[m].Utasitasok.Add("0", std::move(fej));
+    p.Program.Modulok[m].Utasitasok.Add("0", std::move(fej));
   }
-  TValtozo& V(const std::string& azon, int m = 0) { return *p.Modulok[m].Valtozok.Keres(azon); }
+  TValtozo& V(const std::string& azon, int m = 0) { return *p.Program.Modulok[m].Valtozok.Keres(azon); }
   void Ertek(const std::string& azon, const std::string& ertek) { V(azon).Ertekadas(Kod(ertek)); }
 
   TProjekt p{Felulet};

@@ -48,13 +48,13 @@ class KifLepesekTest : public ::testing::Test, public TFakeKornyezet {
       P.UjSzubrutin(fej.substr(0, fej.find('(')));
     }
     for (size_t m = 0; m < modulok.size(); ++m) {
-      auto& sorok = P.Modulok[m].Tablazat.Sorok;
+      auto& sorok = P.Forras.Modulok[m].Tablazat.Sorok;
       for (const auto& s : modulok[m].Tabla)
         sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", s.Azon, s.Tipus, s.Jelleg, ""});
-      P.Modulok[m].Kod = modulok[m].Kod;
+      P.Forras.Modulok[m].Kod = modulok[m].Kod;
     }
     SzintaktikaiEllenorzes(P, false);
-    ASSERT_FALSE(P.VoltSzintHiba) << BelsoToUtf8(HibaAttekintes(P));
+    ASSERT_FALSE(P.Program.VoltSzintHiba) << BelsoToUtf8(HibaAttekintes(P));
     Felulet.Uzenetek.clear();
   }
   // Steps until the current statement is on code line sor (0-based) of modul.
@@ -135,7 +135,7 @@ TEST_F(KifLepesekTest, OwnFunctionResultArrivesWhenTheStatementResumes) {
   LepesSorig(0, 1);
   EXPECT_EQ(Aktualis(), std::vector<std::string>{"A+DUPLA(A-1) | > DUPLA(A-1) eredménye: 4 | A+4 | 3+4 | 7"});
   F.LepesenkentiFuttatas();
-  EXPECT_EQ(AdatToStr(P.Fo().Valtozok.Keres("X")->Ertek(), 1), "7");
+  EXPECT_EQ(AdatToStr(P.Program.Fo().Valtozok.Keres("X")->Ertek(), 1), "7");
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
 
@@ -188,7 +188,7 @@ TEST_F(KifLepesekTest, PreviewDrawsNoRandomNumberAndWaitsForNoKey) {
   // The run draws the number the preview showed.
   const std::string vart = elonezet[0].substr(elonezet[0].rfind(' ') + 1);
   F.LepesenkentiFuttatas();
-  EXPECT_EQ(AdatToStr(P.Fo().Valtozok.Keres("X")->Ertek(), 1), vart);
+  EXPECT_EQ(AdatToStr(P.Program.Fo().Valtozok.Keres("X")->Ertek(), 1), vart);
   // A keyboard function is refused rather than waited for (the analyser's text
   // holds character constants by their codes).
   EXPECT_EQ(Aktualis(), std::vector<std::string>{

@@ -15,19 +15,16 @@ namespace {
 
 class KodKifTest : public ::testing::Test, public TKifKiertProjekt {
  protected:
-  // The analyser alone.
+  // The analyser alone (without a run there is no fast path).
   std::string Lassu(const std::string& kif, int modul, bool kifKelle, TKifEredmenyRek& er) {
-    auto gyors = std::move(p.GyorsKif);
-    std::string h = KifKiertFuttatas(p, kif, false, false, er, modul, kifKelle);
-    p.GyorsKif = std::move(gyors);
-    return h;
+    return KifKiertFuttatas(p.Program, kif, false, false, er, modul, kifKelle);
   }
 
   // Compares both ways; true when the compiled code answered.
   bool Egyezik(const std::string& kif, int modul = 0, bool kifKelle = true) {
-    auto k = KodKifForditas(p, kif, modul);
+    auto k = KodKifForditas(p.Program, kif, modul);
     TKifEredmenyRek lassu, gyors;
-    if (!k || !KodKifKiertekeles(*k, p, kifKelle, gyors)) return false;
+    if (!k || !KodKifKiertekeles(*k, p.Program, kifKelle, gyors)) return false;
     const std::string hiba = Lassu(kif, modul, kifKelle, lassu);
     EXPECT_EQ(hiba, "") << kif;
     EredmenyekEgyeznek(lassu, gyors, kif);
@@ -138,9 +135,9 @@ TEST_F(KodKifTest, DeclinesWhatTheAnalyserMustAnswer) {
       {"CHR(1)+S", false},    {"COPY(S,0,1)", false}, {"S[9]", false},        {"\"ab\"", false},
   };
   for (const TEset& e : esetek) {
-    auto k = KodKifForditas(p, Kod(e.kif), 0);
+    auto k = KodKifForditas(p.Program, Kod(e.kif), 0);
     TKifEredmenyRek er;
-    EXPECT_EQ(k && KodKifKiertekeles(*k, p, true, er), e.kod) << e.kif;
+    EXPECT_EQ(k && KodKifKiertekeles(*k, p.Program, true, er), e.kod) << e.kif;
     if (e.kod) {
       EXPECT_TRUE(Egyezik(Kod(e.kif))) << e.kif;
     }
@@ -148,13 +145,13 @@ TEST_F(KodKifTest, DeclinesWhatTheAnalyserMustAnswer) {
 }
 
 TEST_F(KodKifTest, ReadsTheVariablesAtEveryEvaluation) {
-  auto k = KodKifForditas(p, "I+J", 0);
+  auto k = KodKifForditas(p.Program, "I+J", 0);
   ASSERT_TRUE(k);
   TKifEredmenyRek er;
-  ASSERT_TRUE(KodKifKiertekeles(*k, p, true, er));
+  ASSERT_TRUE(KodKifKiertekeles(*k, p.Program, true, er));
   EXPECT_EQ(er.erErt, "7");
   Ertek("I", "10");
-  ASSERT_TRUE(KodKifKiertekeles(*k, p, true, er));
+  ASSERT_TRUE(KodKifKiertekeles(*k, p.Program, true, er));
   EXPECT_EQ(er.erErt, "14");
 }
 
@@ -162,7 +159,7 @@ TEST_F(KodKifTest, ReadsTheVariablesAtEveryEvaluation) {
 // into an expression it is rounded as its text would be, while one stored by
 // compiled code is known to be rounded already.
 TEST_F(KodKifTest, ARealIsRoundedOnReadUnlessStoredRounded) {
-  auto k = KodKifForditas(p, "X=0.3", 0);
+  auto k = KodKifForditas(p.Program, "X=0.3", 0);
   ASSERT_TRUE(k);
   auto& x = static_cast<TValosAdat&>(*V("X").Adat);
   x.Beallit(1.5);
@@ -173,11 +170,11 @@ TEST_F(KodKifTest, ARealIsRoundedOnReadUnlessStoredRounded) {
   AdatBajtokbol(bajtok, &x, poz);
   EXPECT_EQ(x.Adat, nyers);
   TKifEredmenyRek er;
-  ASSERT_TRUE(KodKifKiertekeles(*k, p, true, er));
+  ASSERT_TRUE(KodKifKiertekeles(*k, p.Program, true, er));
   EXPECT_EQ(er.erErt, "igaz");
   EXPECT_TRUE(Egyezik("X=0.3"));
   x.Beallit(0.3);
-  ASSERT_TRUE(KodKifKiertekeles(*k, p, true, er));
+  ASSERT_TRUE(KodKifKiertekeles(*k, p.Program, true, er));
   EXPECT_EQ(er.erErt, "igaz");
 }
 

@@ -50,15 +50,15 @@ TEST_F(KodoltFuttatasTest, GeneratedProgramsRunAlikeWithAndWithoutCompiledCode) 
   int futott = 0;
   for (unsigned mag = 1; mag <= 300; ++mag) {
     TGenerator g(mag);
-    P.Fo().Kod = g.Fo();
+    P.Forras.Fo().Kod = g.Fo();
     // The final values, written out.
-    P.Fo().Kod.push_back("Ki:A,\" \",B,\" \",C,\" \",X,\" \",S,\" \",T[1],T[2],T[3],T[4],T[5]");
+    P.Forras.Fo().Kod.push_back("Ki:A,\" \",B,\" \",C,\" \",X,\" \",S,\" \",T[1],T[2],T[3],T[4],T[5]");
     std::string program;
-    for (const auto& s : P.Fo().Kod) program += s + "\n";
+    for (const auto& s : P.Forras.Fo().Kod) program += s + "\n";
     SCOPED_TRACE("seed " + std::to_string(mag) + ":\n" + program);
     P.HibakiemelesTorles();
     SzintaktikaiEllenorzes(P, false);
-    if (P.VoltSzintHiba) continue;
+    if (P.Program.VoltSzintHiba) continue;
     ++futott;
     const TFutasKep szoveges = Futtatas(false, false);
     const TFutasKep kodolt = Futtatas(true, false);

@@ -35,13 +35,13 @@ class NyomkovetesiTablaTest : public ::testing::Test, public TFakeKornyezet {
       P.UjSzubrutin(fej.substr(0, fej.find('(')));
     }
     for (size_t m = 0; m < modulok.size(); ++m) {
-      auto& sorok = P.Modulok[m].Tablazat.Sorok;
+      auto& sorok = P.Forras.Modulok[m].Tablazat.Sorok;
       for (const auto& s : modulok[m].Tabla)
         sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", s.Azon, s.Tipus, s.Jelleg, ""});
-      P.Modulok[m].Kod = modulok[m].Kod;
+      P.Forras.Modulok[m].Kod = modulok[m].Kod;
     }
     SzintaktikaiEllenorzes(P, false);
-    ASSERT_FALSE(P.VoltSzintHiba) << BelsoToUtf8(HibaAttekintes(P));
+    ASSERT_FALSE(P.Program.VoltSzintHiba) << BelsoToUtf8(HibaAttekintes(P));
     F.LepesFigyelok.push_back(&T);
   }
   void Jeloles(const std::string& leiras) {

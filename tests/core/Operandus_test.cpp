@@ -125,7 +125,7 @@ TEST_F(OperandusTest, ResultsAreWrittenBackWithTheirSignsRepaired) {
 class KonstansBehelyettesitesTest : public ::testing::Test, public TFakeKornyezet {
  protected:
   void Konstans(const std::string& azon, const std::string& ertek, int tipus) {
-    P.Konstansok.Add(azon, KonstansLetrehozas(azon, ertek, ertek, tipus));
+    P.Program.Konstansok.Add(azon, KonstansLetrehozas(azon, ertek, ertek, tipus));
   }
   TProjekt P{Felulet};
 };
@@ -139,7 +139,7 @@ TEST_F(KonstansBehelyettesitesTest, SimpleConstantsBecomeTheirValues) {
   Konstans("S", S1 + "ab" + S1, 5);
   Konstans("H", "[3,1..2]", 6);
   Konstans("U", "[]", 67);
-  P.Konstansok.Add("T", std::make_unique<TEgydimtombKonstans>("T", "(1,2)", "(1,2)", 1));
+  P.Program.Konstansok.Add("T", std::make_unique<TEgydimtombKonstans>("T", "(1,2)", "(1,2)", 1));
   ASSERT_TRUE(Felulet.BelsoHibak().empty());
   const std::pair<std::string, std::string> esetek[] = {
       {"N+R*2", "5+1.50000000000000E+0000*2"},
@@ -156,7 +156,7 @@ TEST_F(KonstansBehelyettesitesTest, SimpleConstantsBecomeTheirValues) {
   };
   for (const auto& [be, ki] : esetek) {
     std::string kif = be;
-    EXPECT_TRUE(KonstansBehelyettesites(P, kif)) << be;
+    EXPECT_TRUE(KonstansBehelyettesites(P.Program, kif)) << be;
     EXPECT_EQ(kif, ki) << be;
   }
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
@@ -165,7 +165,7 @@ TEST_F(KonstansBehelyettesitesTest, SimpleConstantsBecomeTheirValues) {
 TEST_F(KonstansBehelyettesitesTest, AConstantWithoutAValueIsReported) {
   Konstans("N", "", 1);
   std::string kif = "N+1";
-  EXPECT_FALSE(KonstansBehelyettesites(P, kif));
+  EXPECT_FALSE(KonstansBehelyettesites(P.Program, kif));
   ASSERT_EQ(Felulet.BelsoHibak().size(), 1u);
   EXPECT_EQ(Felulet.BelsoHibak()[0], "Ejnye mi a szösz! A konstansnak (N) van típusa, de nincs értéke!");
 }

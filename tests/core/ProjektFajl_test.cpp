@@ -26,7 +26,7 @@ class ProjektFajlTest : public ::testing::Test, public TFakeKornyezet {
     std::random_device rd;
     Mappa = fs::temp_directory_path() / ("brevio_projektfajl_" + std::to_string(rd()));
     fs::create_directories(Mappa);
-    P.AktDir = Mappa.string() + "/";
+    P.Program.AktDir = Mappa.string() + "/";
   }
   void TearDown() override { fs::remove_all(Mappa); }
 
@@ -86,8 +86,8 @@ TSorok Osszefuz(std::initializer_list<TSorok> reszek) {
 // ---- writing ------------------------------------------------------------------
 
 TEST_F(ProjektFajlTest, WritesTheLayoutInCodePage1250WithCrLf) {
-  SorokatBeallit(P.Fo().Tablazat, {Sor("Bemenő adat", "N", "Egész", "I")});
-  P.Fo().Kod = {"Be:N", "Ki:N*2"};
+  SorokatBeallit(P.Forras.Fo().Tablazat, {Sor("Bemenő adat", "N", "Egész", "I")});
+  P.Forras.Fo().Kod = {"Be:N", "Ki:N*2"};
   P.ModositasJelzes(true);
   ASSERT_TRUE(Mentes(P, "proba.txt", true));
   const std::string fejlec = std::string("Funkci\xF3") + std::string(25, ' ') + "Azonos\xEDt\xF3" + std::string(5, ' ') +
@@ -96,19 +96,19 @@ TEST_F(ProjektFajlTest, WritesTheLayoutInCodePage1250WithCrLf) {
                            std::string(13, ' ') + "Eg\xE9sz" + std::string(27, ' ') + "I" + std::string(7, ' ') +
                            "\r\n" + std::string(86, ' ') + "\r\n\r\nBe:N\r\nKi:N*2\r\n";
   EXPECT_EQ(Olvas(Ut("proba.txt")), vart);
-  EXPECT_FALSE(P.VoltMod);
+  EXPECT_FALSE(P.Forras.VoltMod);
   EXPECT_EQ(Felulet.Utolso(), "A mentés megtörtént!");
   EXPECT_EQ(Felulet.Uzenetek.back().Fajta, uzInf);
 }
 
 TEST_F(ProjektFajlTest, SectionsAndSubroutineBlocksInOrder) {
-  P.KonstansSzoveg = {"N 10"};
-  P.TipusSzoveg = {"", "PONT Rekord", "  X Egész"};
-  P.Fo().Kod = {"Ki:N"};
+  P.Forras.KonstansSzoveg = {"N 10"};
+  P.Forras.TipusSzoveg = {"", "PONT Rekord", "  X Egész"};
+  P.Forras.Fo().Kod = {"Ki:N"};
   P.UjSzubrutin("ATLAG");
-  P.Modulok[1].Kod = {"ATLAG(X)", "  return X"};
+  P.Forras.Modulok[1].Kod = {"ATLAG(X)", "  return X"};
   TSorok sorok;
-  ASSERT_EQ(ProjektSorokba(P, sorok), "");
+  ASSERT_EQ(ProjektSorokba(P.Forras, P.Program.Szubrutinok, sorok), "");
   TSorok ures = Tabla({});
   TSorok vart = Osszefuz({{"Konstans", "", "N 10", "", "Típus", "", "", "PONT Rekord", "  X Egész", ""},
                           ures, {"Ki:N", ""}, ures, {"ATLAG(X)", "  return X", ""}});
@@ -116,21 +116,21 @@ TEST_F(ProjektFajlTest, SectionsAndSubroutineBlocksInOrder) {
 }
 
 TEST_F(ProjektFajlTest, BlankSectionsAreLeftOut) {
-  P.KonstansSzoveg = {"", "   "};
+  P.Forras.KonstansSzoveg = {"", "   "};
   TSorok sorok;
-  ASSERT_EQ(ProjektSorokba(P, sorok), "");
+  ASSERT_EQ(ProjektSorokba(P.Forras, P.Program.Szubrutinok, sorok), "");
   EXPECT_EQ(sorok, Tabla({}));
 }
 
 TEST_F(ProjektFajlTest, ANameWithoutFolderIsSavedInAktDirAndTheCheckStateIsKept) {
-  P.VoltSzintEll = true;
+  P.Program.VoltSzintEll = true;
   P.ModositasJelzes(true);
-  P.VoltSzintEll = true;
+  P.Program.VoltSzintEll = true;
   ASSERT_TRUE(Mentes(P, "csendes.txt", false));
   EXPECT_TRUE(fs::exists(Ut("csendes.txt")));
   EXPECT_TRUE(Felulet.Uzenetek.empty());
-  EXPECT_FALSE(P.VoltMod);
-  EXPECT_TRUE(P.VoltSzintEll);
+  EXPECT_FALSE(P.Forras.VoltMod);
+  EXPECT_TRUE(P.Program.VoltSzintEll);
 }
 
 struct RosszKarakter {
@@ -141,16 +141,16 @@ struct RosszKarakter {
 
 TEST_F(ProjektFajlTest, AFailedSaveKeepsThePreviousFile) {
   const RosszKarakter esetek[] = {
-      {"main code", [](TProjekt& p) { p.Fo().Kod = {"Ki:1", "Ki:\"€\""}; },
+      {"main code", [](TProjekt& p) { p.Forras.Fo().Kod = {"Ki:1", "Ki:\"€\""}; },
        "A mentés sikertelen!\rNem megengedett karakter (#8364, modul:Főprogram, sor:2, pozíció:5)!"},
-      {"constants", [](TProjekt& p) { p.KonstansSzoveg = {"", "S \"Ŵ\""}; },
+      {"constants", [](TProjekt& p) { p.Forras.KonstansSzoveg = {"", "S \"Ŵ\""}; },
        "A mentés sikertelen!\rNem megengedett karakter (#372, modul:Konstans, sor:2, pozíció:4)!"},
-      {"types", [](TProjekt& p) { p.TipusSzoveg = {"T Egész /* → */"}; },
+      {"types", [](TProjekt& p) { p.Forras.TipusSzoveg = {"T Egész /* → */"}; },
        "A mentés sikertelen!\rNem megengedett karakter (#8594, modul:Típus, sor:1, pozíció:12)!"},
       {"subroutine", [](TProjekt& p) {
          p.UjSzubrutin("ATLAG");
          p.UjSzubrutin("MASIK");
-         p.Modulok[2].Kod = {"MASIK()", "", "Ki:\"Ő ő Š\""};
+         p.Forras.Modulok[2].Kod = {"MASIK()", "", "Ki:\"Ő ő Š\""};
        },
        "A mentés sikertelen!\rNem megengedett karakter (#352, modul:MASIK, sor:3, pozíció:9)!"},
   };
@@ -168,7 +168,7 @@ TEST_F(ProjektFajlTest, AFailedSaveKeepsThePreviousFile) {
     ASSERT_EQ(Felulet.Uzenetek.size(), 1u);
     EXPECT_EQ(Felulet.Uzenetek[0].Fajta, uzHiba);
     EXPECT_EQ(Felulet.Uzenetek[0].Szoveg, e.Uzenet);
-    EXPECT_TRUE(P.VoltMod);
+    EXPECT_TRUE(P.Forras.VoltMod);
   }
 }
 
@@ -181,7 +181,7 @@ TEST_F(ProjektFajlTest, AFileThatCannotBeCreated) {
   EXPECT_FALSE(Mentes(P, Ut("mappa.txt"), true));
   EXPECT_EQ(Felulet.Utolso(), "A mentés sikertelen!\rFájl (" + Ut("mappa.txt") + ") megnyitási hiba!");
   EXPECT_TRUE(fs::is_directory(Ut("mappa.txt")));
-  EXPECT_TRUE(P.VoltMod);
+  EXPECT_TRUE(P.Forras.VoltMod);
 }
 
 TEST_F(ProjektFajlTest, ReplacingAFileKeepsItsPermissions) {
@@ -203,7 +203,7 @@ TEST_F(ProjektFajlTest, AReadOnlyProjectIsRefusedAndKept) {
   EXPECT_EQ(fs::status(Ut("p.txt")).permissions(),
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_EQ(MappaTartalma(), std::vector<std::string>{"p.txt"});
-  EXPECT_TRUE(P.VoltMod);
+  EXPECT_TRUE(P.Forras.VoltMod);
 }
 
 TEST_F(ProjektFajlTest, SavingRemovesTheTemporaryFilesOfKilledSaves) {
@@ -232,12 +232,12 @@ TEST_F(ProjektFajlTest, ThePlannedTemporaryNameIsNeverTakenOver) {
 
 TEST_F(ProjektFajlTest, AnUnrepresentableLatinLetterIsWrittenAsItsInternalCode) {
   // Õ (U+00D5) has no code page 1250 byte; its internal code 213 is Ő's byte.
-  P.Fo().Kod = {"Ki:\"Õ\""};
+  P.Forras.Fo().Kod = {"Ki:\"Õ\""};
   ASSERT_TRUE(Mentes(P, "o.txt", false));
   EXPECT_NE(Olvas(Ut("o.txt")).find("Ki:\"\xD5\"\r\n"), std::string::npos);
   TProjekt q(Felulet);
   ASSERT_TRUE(Megnyitas(q, Ut("o.txt")));
-  EXPECT_EQ(q.Fo().Kod, TSorok{"Ki:\"Ő\""});
+  EXPECT_EQ(q.Forras.Fo().Kod, TSorok{"Ki:\"Ő\""});
 }
 
 // ---- save as -------------------------------------------------------------------
@@ -249,25 +249,25 @@ TEST_F(ProjektFajlTest, SaveAsChecksTheExtensionAndTheFolder) {
   EXPECT_EQ(Felulet.Utolso(), "A kiterjesztés nem 'txt'!");
   EXPECT_FALSE(MentesMaskent(P, Ut("nincs/p.txt")));
   EXPECT_EQ(Felulet.Utolso(), "Nemlétező mappa (" + Ut("nincs") + ")!");
-  EXPECT_EQ(P.AktProjekt, "Projekt1");
+  EXPECT_EQ(P.Forras.AktProjekt, "Projekt1");
   EXPECT_TRUE(MappaTartalma().empty());
 }
 
 TEST_F(ProjektFajlTest, SaveAsTakesTheFoldersAndTheFilesName) {
   fs::create_directory(Ut("masik"));
-  P.AktDir = "/";
+  P.Program.AktDir = "/";
   P.ModositasJelzes(true);
   ASSERT_TRUE(MentesMaskent(P, Ut("masik/uj.v2.TXT")));
   EXPECT_TRUE(fs::exists(Ut("masik/uj.v2.TXT")));
-  EXPECT_EQ(P.AktProjekt, "uj");
-  EXPECT_EQ(P.AktDir, Ut("masik") + "/");
-  EXPECT_FALSE(P.VoltMod);
+  EXPECT_EQ(P.Forras.AktProjekt, "uj");
+  EXPECT_EQ(P.Program.AktDir, Ut("masik") + "/");
+  EXPECT_FALSE(P.Forras.VoltMod);
   ASSERT_EQ(Felulet.Uzenetek.size(), 1u);
   EXPECT_EQ(Felulet.Utolso(), "A mentés megtörtént!");
 }
 
 TEST_F(ProjektFajlTest, TheSaveQuestionSavesOnIgen) {
-  P.AktProjekt = "Kerdezett";
+  P.Forras.AktProjekt = "Kerdezett";
   P.ModositasJelzes(true);
   Felulet.Valaszok = {TValasz::Igen};
   EXPECT_EQ(MentesKerdes(P), TValasz::Igen);
@@ -279,16 +279,16 @@ TEST_F(ProjektFajlTest, TheSaveQuestionSavesOnIgen) {
 // ---- reading -------------------------------------------------------------------
 
 TEST_F(ProjektFajlTest, SavedAndOpenedAgainGivesTheSameProject) {
-  P.KonstansSzoveg = {"", "N 10", "", "NEV \"Árvíztűrő\" /* ő */", "  "};
-  P.TipusSzoveg = {"PONT Rekord", "  X Egész", "  Y Egész", ""};
-  SorokatBeallit(P.Fo().Tablazat, {Sor("Darabszám", "DB", "Egész", "M"), Sor("Pont", "P", "PONT", "M")});
-  P.Fo().Kod = {"", "Be:DB", "Ki:ATLAG(DB)  ", "", "NOVEL(DB)", ""};
+  P.Forras.KonstansSzoveg = {"", "N 10", "", "NEV \"Árvíztűrő\" /* ő */", "  "};
+  P.Forras.TipusSzoveg = {"PONT Rekord", "  X Egész", "  Y Egész", ""};
+  SorokatBeallit(P.Forras.Fo().Tablazat, {Sor("Darabszám", "DB", "Egész", "M"), Sor("Pont", "P", "PONT", "M")});
+  P.Forras.Fo().Kod = {"", "Be:DB", "Ki:ATLAG(DB)  ", "", "NOVEL(DB)", ""};
   P.UjSzubrutin("ATLAG");
-  SorokatBeallit(P.Modulok[1].Tablazat, {Sor("Bemenet", "X", "Egész", "I"), Sor("Eredmény", "A", "Valós", "O")});
-  P.Modulok[1].Kod = {"ATLAG(X)", "  A <- X / 2", "  return A"};
+  SorokatBeallit(P.Forras.Modulok[1].Tablazat, {Sor("Bemenet", "X", "Egész", "I"), Sor("Eredmény", "A", "Valós", "O")});
+  P.Forras.Modulok[1].Kod = {"ATLAG(X)", "  A <- X / 2", "  return A"};
   P.UjSzubrutin("NOVEL");
-  SorokatBeallit(P.Modulok[2].Tablazat, {Sor("Változó", "Y", "Egész", "I,O")});
-  P.Modulok[2].Kod = {"/* növel */", "NOVEL(Y)", "  Y <- Y + 1", ""};
+  SorokatBeallit(P.Forras.Modulok[2].Tablazat, {Sor("Változó", "Y", "Egész", "I,O")});
+  P.Forras.Modulok[2].Kod = {"/* növel */", "NOVEL(Y)", "  Y <- Y + 1", ""};
   ASSERT_TRUE(Mentes(P, "kor.txt", false));
 
   TFakeFelulet f2;
@@ -296,18 +296,18 @@ TEST_F(ProjektFajlTest, SavedAndOpenedAgainGivesTheSameProject) {
   q.ModositasJelzes(true);
   ASSERT_TRUE(Megnyitas(q, Ut("kor.txt"))) << f2.Utolso();
   EXPECT_TRUE(f2.Uzenetek.empty());
-  EXPECT_EQ(q.AktProjekt, "Kor");
-  EXPECT_EQ(q.AktDir, Mappa.string() + "/");
-  EXPECT_FALSE(q.VoltMod);
-  EXPECT_EQ(q.KonstansSzoveg, (TSorok{"N 10", "", "NEV \"Árvíztűrő\" /* ő */"}));
-  EXPECT_EQ(q.TipusSzoveg, (TSorok{"PONT Rekord", "  X Egész", "  Y Egész"}));
+  EXPECT_EQ(q.Forras.AktProjekt, "Kor");
+  EXPECT_EQ(q.Program.AktDir, Mappa.string() + "/");
+  EXPECT_FALSE(q.Forras.VoltMod);
+  EXPECT_EQ(q.Forras.KonstansSzoveg, (TSorok{"N 10", "", "NEV \"Árvíztűrő\" /* ő */"}));
+  EXPECT_EQ(q.Forras.TipusSzoveg, (TSorok{"PONT Rekord", "  X Egész", "  Y Egész"}));
   ASSERT_EQ(q.ModulDb(), 3);
-  EXPECT_EQ(q.Szubrutinok.Kulcs(0), "ATLAG");
-  EXPECT_EQ(q.Szubrutinok.Kulcs(1), "NOVEL");
-  for (int m = 0; m < 3; ++m) EXPECT_EQ(q.Modulok[m].Tablazat.Sorok, P.Modulok[m].Tablazat.Sorok) << m;
-  EXPECT_EQ(q.Fo().Kod, (TSorok{"Be:DB", "Ki:ATLAG(DB)  ", "", "NOVEL(DB)"}));
-  EXPECT_EQ(q.Modulok[1].Kod, P.Modulok[1].Kod);
-  EXPECT_EQ(q.Modulok[2].Kod, (TSorok{"/* növel */", "NOVEL(Y)", "  Y <- Y + 1"}));
+  EXPECT_EQ(q.Program.Szubrutinok.Kulcs(0), "ATLAG");
+  EXPECT_EQ(q.Program.Szubrutinok.Kulcs(1), "NOVEL");
+  for (int m = 0; m < 3; ++m) EXPECT_EQ(q.Forras.Modulok[m].Tablazat.Sorok, P.Forras.Modulok[m].Tablazat.Sorok) << m;
+  EXPECT_EQ(q.Forras.Fo().Kod, (TSorok{"Be:DB", "Ki:ATLAG(DB)  ", "", "NOVEL(DB)"}));
+  EXPECT_EQ(q.Forras.Modulok[1].Kod, P.Forras.Modulok[1].Kod);
+  EXPECT_EQ(q.Forras.Modulok[2].Kod, (TSorok{"/* növel */", "NOVEL(Y)", "  Y <- Y + 1"}));
 }
 
 TEST_F(ProjektFajlTest, ReadsLfLineEndsAndALastLineWithoutEnd) {
@@ -317,23 +317,23 @@ TEST_F(ProjektFajlTest, ReadsLfLineEndsAndALastLineWithoutEnd) {
   s.pop_back();
   Ir(Ut("lf.txt"), s);
   ASSERT_TRUE(Megnyitas(P, Ut("lf.txt"))) << Felulet.Utolso();
-  EXPECT_TRUE(P.KonstansSzoveg.empty());
-  EXPECT_EQ(P.TipusSzoveg, TSorok{"T Egész"});
-  EXPECT_EQ(P.Fo().Tablazat.Cella(1, toJelleg), "I,O");
-  EXPECT_EQ(P.Fo().Kod, TSorok{"Ki:A"});
+  EXPECT_TRUE(P.Forras.KonstansSzoveg.empty());
+  EXPECT_EQ(P.Forras.TipusSzoveg, TSorok{"T Egész"});
+  EXPECT_EQ(P.Forras.Fo().Tablazat.Cella(1, toJelleg), "I,O");
+  EXPECT_EQ(P.Forras.Fo().Kod, TSorok{"Ki:A"});
 }
 
 TEST_F(ProjektFajlTest, TheNameIsCapitalised) {
   Ir(Ut("ÁRVÍZTŰRŐ.minta.txt"), Fajl(Tabla({})));
   ASSERT_TRUE(Megnyitas(P, Ut("ÁRVÍZTŰRŐ.minta.txt")));
-  EXPECT_EQ(P.AktProjekt, "Árvíztűrő");
+  EXPECT_EQ(P.Forras.AktProjekt, "Árvíztűrő");
 }
 
 TEST_F(ProjektFajlTest, SectionTitlesAfterTheFirstTableAreCode) {
   Ir(Ut("p.txt"), Fajl(Osszefuz({Tabla({}), {"Konstans", "", "N 1", "Típus"}})));
   ASSERT_TRUE(Megnyitas(P, Ut("p.txt")));
-  EXPECT_TRUE(P.KonstansSzoveg.empty());
-  EXPECT_EQ(P.Fo().Kod, (TSorok{"Konstans", "", "N 1", "Típus"}));
+  EXPECT_TRUE(P.Forras.KonstansSzoveg.empty());
+  EXPECT_EQ(P.Forras.Fo().Kod, (TSorok{"Konstans", "", "N 1", "Típus"}));
 }
 
 TEST_F(ProjektFajlTest, ATableRunningToTheEndLeavesNoCode) {
@@ -342,12 +342,12 @@ TEST_F(ProjektFajlTest, ATableRunningToTheEndLeavesNoCode) {
   t.pop_back();  // the empty last row
   Ir(Ut("p.txt"), Fajl(t));
   ASSERT_TRUE(Megnyitas(P, Ut("p.txt")));
-  EXPECT_EQ(P.Fo().Tablazat.RowCount(), 3);
-  EXPECT_TRUE(P.Fo().Kod.empty());
+  EXPECT_EQ(P.Forras.Fo().Tablazat.RowCount(), 3);
+  EXPECT_TRUE(P.Forras.Fo().Kod.empty());
 }
 
 TEST_F(ProjektFajlTest, OpeningChecksTheExtensionAndThatTheFileExists) {
-  P.Fo().Kod = {"Ki:1"};
+  P.Forras.Fo().Kod = {"Ki:1"};
   EXPECT_FALSE(Megnyitas(P, Ut("p.dat")));
   EXPECT_EQ(Felulet.Utolso(), "A kiterjesztés nem 'txt'!");
   EXPECT_FALSE(Megnyitas(P, Ut("nincs.txt")));
@@ -355,18 +355,18 @@ TEST_F(ProjektFajlTest, OpeningChecksTheExtensionAndThatTheFileExists) {
   fs::create_directory(Ut("mappa.txt"));
   EXPECT_FALSE(Megnyitas(P, Ut("mappa.txt")));
   EXPECT_EQ(Felulet.Utolso(), "Nincs ilyen fájl (" + Ut("mappa.txt") + ")!");
-  EXPECT_EQ(P.Fo().Kod, TSorok{"Ki:1"});
+  EXPECT_EQ(P.Forras.Fo().Kod, TSorok{"Ki:1"});
 }
 
 TEST_F(ProjektFajlTest, ADisallowedCharacterLeavesTheProjectUntouched) {
   Ir(Ut("p.txt"), "Konstans\r\nN \x80\r\n");  // 0x80 is the euro sign
-  P.Fo().Kod = {"Ki:1"};
+  P.Forras.Fo().Kod = {"Ki:1"};
   P.ModositasJelzes(true);
   EXPECT_FALSE(Megnyitas(P, Ut("p.txt")));
   EXPECT_EQ(Felulet.Utolso(), "A megnyitás sikertelen!\rNem megengedett karakter (#8364, sor:2, pozíció:3)!");
-  EXPECT_EQ(P.Fo().Kod, TSorok{"Ki:1"});
-  EXPECT_EQ(P.AktProjekt, "Projekt1");
-  EXPECT_TRUE(P.VoltMod);
+  EXPECT_EQ(P.Forras.Fo().Kod, TSorok{"Ki:1"});
+  EXPECT_EQ(P.Forras.AktProjekt, "Projekt1");
+  EXPECT_TRUE(P.Forras.VoltMod);
 }
 
 TEST_F(ProjektFajlTest, ProjektFajlOlvasasReportsAnUnreadableFile) {
@@ -424,9 +424,9 @@ TEST_F(ProjektFajlTest, ReaderErrorsWithTheirLineNumbers) {
     EXPECT_EQ(Felulet.Uzenetek[0].Fajta, uzHiba);
     EXPECT_EQ(Felulet.Uzenetek[0].Szoveg, std::string("A megnyitás sikertelen!\r") + e.Uzenet);
     // What was read stays, named after the file and not modified.
-    EXPECT_EQ(P.AktProjekt, "Hibas");
-    EXPECT_FALSE(P.VoltMod);
-    EXPECT_EQ(P.ModulDb(), P.Szubrutinok.Count() + 1);
+    EXPECT_EQ(P.Forras.AktProjekt, "Hibas");
+    EXPECT_FALSE(P.Forras.VoltMod);
+    EXPECT_EQ(P.ModulDb(), P.Program.Szubrutinok.Count() + 1);
   }
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
@@ -436,12 +436,12 @@ TEST_F(ProjektFajlTest, APartlyReadProjectKeepsItsModules) {
   Ir(Ut("p.txt"), Fajl(Osszefuz({{"Konstans", "", "N 1", ""}, egy, {"Ki:N", ""}, egy, {"ATLAG(X)", ""},
                                  Tabla({Sor("x", "X", "Egész", "Q")}), {"MASIK(X)"}})));
   EXPECT_FALSE(Megnyitas(P, Ut("p.txt")));
-  EXPECT_EQ(P.KonstansSzoveg, TSorok{"N 1"});
-  EXPECT_EQ(P.Fo().Kod, TSorok{"Ki:N"});
+  EXPECT_EQ(P.Forras.KonstansSzoveg, TSorok{"N 1"});
+  EXPECT_EQ(P.Forras.Fo().Kod, TSorok{"Ki:N"});
   ASSERT_EQ(P.ModulDb(), 3);
-  EXPECT_EQ(P.Modulok[1].Kod, TSorok{"ATLAG(X)"});
-  EXPECT_EQ(P.Szubrutinok.Kulcs(1), "MASIK");
-  EXPECT_EQ(P.Modulok[2].Tablazat.RowCount(), 2);
+  EXPECT_EQ(P.Forras.Modulok[1].Kod, TSorok{"ATLAG(X)"});
+  EXPECT_EQ(P.Program.Szubrutinok.Kulcs(1), "MASIK");
+  EXPECT_EQ(P.Forras.Modulok[2].Tablazat.RowCount(), 2);
 }
 
 TEST_F(ProjektFajlTest, SzubrutinFejsorKeresFindsTheFirstLineWithMoreThanComments) {

@@ -13,60 +13,60 @@ class ProjektTest : public ::testing::Test, public TFakeKornyezet {
 
 TEST_F(ProjektTest, StartsWithOneModuleAndTheKeyNameConstants) {
   EXPECT_EQ(P.ModulDb(), 1);
-  EXPECT_EQ(P.AktProjekt, "Projekt1");
-  ASSERT_EQ(P.Konstansok.Count(), 28);
-  EXPECT_EQ(P.Konstansok.Kulcs(0), "HOME");
-  EXPECT_EQ(P.Konstansok.Kulcs(27), "F12");
-  EXPECT_EQ(P.Konstansok.IndexOf("kilep"), 9);
-  EXPECT_EQ(P.Fo().Tablazat.RowCount(), 2);
+  EXPECT_EQ(P.Forras.AktProjekt, "Projekt1");
+  ASSERT_EQ(P.Program.Konstansok.Count(), 28);
+  EXPECT_EQ(P.Program.Konstansok.Kulcs(0), "HOME");
+  EXPECT_EQ(P.Program.Konstansok.Kulcs(27), "F12");
+  EXPECT_EQ(P.Program.Konstansok.IndexOf("kilep"), 9);
+  EXPECT_EQ(P.Forras.Fo().Tablazat.RowCount(), 2);
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
 
 TEST_F(ProjektTest, NewProjectsAreNumberedOnWithoutAsking) {
   P.UjProjekt(false);
-  EXPECT_EQ(P.AktProjekt, "Projekt2");
+  EXPECT_EQ(P.Forras.AktProjekt, "Projekt2");
   P.UjProjekt(false);
-  EXPECT_EQ(P.AktProjekt, "Projekt3");
+  EXPECT_EQ(P.Forras.AktProjekt, "Projekt3");
 }
 
 TEST_F(ProjektTest, SwitchedOffSaveWarningDiscardsChangesWithoutAQuestion) {
-  P.Beall.JeloloNegyzetek[jnMentesFigyelmeztetes - 1] = false;
-  P.KonstansSzoveg = {"N=1"};
+  P.Program.Beall.JeloloNegyzetek[jnMentesFigyelmeztetes - 1] = false;
+  P.Forras.KonstansSzoveg = {"N=1"};
   P.ModositasJelzes(true);
   P.UjProjekt(true);
   EXPECT_TRUE(Felulet.Kerdesek.empty());
-  EXPECT_TRUE(P.KonstansSzoveg.empty());
-  EXPECT_FALSE(P.VoltMod);
+  EXPECT_TRUE(P.Forras.KonstansSzoveg.empty());
+  EXPECT_FALSE(P.Forras.VoltMod);
 }
 
 TEST_F(ProjektTest, CancelledSaveQuestionKeepsTheProject) {
-  P.KonstansSzoveg = {"N=1"};
+  P.Forras.KonstansSzoveg = {"N=1"};
   P.ModositasJelzes(true);
   Felulet.Valaszok = {TValasz::Megse};
   P.UjProjekt(true);
   ASSERT_EQ(Felulet.Kerdesek.size(), 1u);
   EXPECT_EQ(Felulet.Kerdesek[0], "Mentsük az aktuális projektet?");
-  EXPECT_EQ(P.AktProjekt, "Projekt1");
-  EXPECT_EQ(P.KonstansSzoveg.size(), 1u);
+  EXPECT_EQ(P.Forras.AktProjekt, "Projekt1");
+  EXPECT_EQ(P.Forras.KonstansSzoveg.size(), 1u);
 }
 
 TEST_F(ProjektTest, SubroutineFromTheDialogStartsWithItsHeader) {
   P.UjSzubrutin("ATLAG", true);
   P.UjSzubrutin("OSSZEG");
   ASSERT_EQ(P.ModulDb(), 3);
-  EXPECT_EQ(P.Modulok[1].Kod, std::vector<std::string>{"ATLAG()"});
-  EXPECT_TRUE(P.Modulok[2].Kod.empty());
-  EXPECT_TRUE(P.VoltMod);
+  EXPECT_EQ(P.Forras.Modulok[1].Kod, std::vector<std::string>{"ATLAG()"});
+  EXPECT_TRUE(P.Forras.Modulok[2].Kod.empty());
+  EXPECT_TRUE(P.Forras.VoltMod);
 }
 
 TEST_F(ProjektTest, RemovingTheMiddleSubroutineMovesTheLastUp) {
   for (const char* s : {"A", "B", "C"}) P.UjSzubrutin(s);
-  P.Modulok[3].Kod = {"C()"};
+  P.Forras.Modulok[3].Kod = {"C()"};
   P.SzubrutinTorles(2);
-  ASSERT_EQ(P.Szubrutinok.Count(), 2);
-  EXPECT_EQ(P.Szubrutinok.Kulcs(0), "A");
-  EXPECT_EQ(P.Szubrutinok.Kulcs(1), "C");
-  EXPECT_EQ(P.Modulok[2].Kod, std::vector<std::string>{"C()"});
+  ASSERT_EQ(P.Program.Szubrutinok.Count(), 2);
+  EXPECT_EQ(P.Program.Szubrutinok.Kulcs(0), "A");
+  EXPECT_EQ(P.Program.Szubrutinok.Kulcs(1), "C");
+  EXPECT_EQ(P.Forras.Modulok[2].Kod, std::vector<std::string>{"C()"});
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
 
@@ -80,17 +80,17 @@ TEST_F(ProjektTest, RemovingASubroutineOutOfRangeRemovesNothing) {
 TEST_F(ProjektTest, ReorderingMovesTextsAndVariableLists) {
   for (const char* s : {"A", "B", "C"}) P.UjSzubrutin(s);
   for (int m = 0; m < 4; ++m) {
-    P.Modulok[m].Kod = {std::string("kod") + char('0' + m)};
-    P.Modulok[m].Valtozok.Add(std::string("V") + char('0' + m));
+    P.Forras.Modulok[m].Kod = {std::string("kod") + char('0' + m)};
+    P.Program.Modulok[m].Valtozok.Add(std::string("V") + char('0' + m));
   }
   P.SzubrutinokSorrendje({"C", "A", "B"});
-  EXPECT_EQ(P.Szubrutinok.Kulcs(0), "C");
-  EXPECT_EQ(P.Modulok[0].Valtozok.Kulcs(0), "V0");
-  EXPECT_EQ(P.Modulok[1].Valtozok.Kulcs(0), "V3");
-  EXPECT_EQ(P.Modulok[2].Valtozok.Kulcs(0), "V1");
-  EXPECT_EQ(P.Modulok[3].Valtozok.Kulcs(0), "V2");
-  EXPECT_EQ(P.Modulok[1].Kod[0], "kod3");
-  EXPECT_EQ(P.Modulok[3].Kod[0], "kod2");
+  EXPECT_EQ(P.Program.Szubrutinok.Kulcs(0), "C");
+  EXPECT_EQ(P.Program.Modulok[0].Valtozok.Kulcs(0), "V0");
+  EXPECT_EQ(P.Program.Modulok[1].Valtozok.Kulcs(0), "V3");
+  EXPECT_EQ(P.Program.Modulok[2].Valtozok.Kulcs(0), "V1");
+  EXPECT_EQ(P.Program.Modulok[3].Valtozok.Kulcs(0), "V2");
+  EXPECT_EQ(P.Forras.Modulok[1].Kod[0], "kod3");
+  EXPECT_EQ(P.Forras.Modulok[3].Kod[0], "kod2");
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
 
@@ -102,17 +102,64 @@ TEST_F(ProjektTest, ReorderingWithWrongCountsIsReported) {
 
 TEST_F(ProjektTest, VariableLookupPrefersTheSubroutinesOwnVariable) {
   P.UjSzubrutin("S");
-  P.Modulok[0].Valtozok.Add("I");
-  P.Modulok[0].Valtozok.Add("N");
-  P.Modulok[1].Valtozok.Add("I");
-  auto i = P.ValtozoKeres("I", 1);
+  P.Program.Modulok[0].Valtozok.Add("I");
+  P.Program.Modulok[0].Valtozok.Add("N");
+  P.Program.Modulok[1].Valtozok.Add("I");
+  auto i = P.Program.ValtozoKeres("I", 1);
   ASSERT_TRUE(i);
   EXPECT_EQ(i->Modul, 1);
-  auto n = P.ValtozoKeres("N", 1);
+  auto n = P.Program.ValtozoKeres("N", 1);
   ASSERT_TRUE(n);
   EXPECT_EQ(n->Modul, 0);
   EXPECT_EQ(n->Index, 1);
-  EXPECT_FALSE(P.ValtozoKeres("X", 1));
+  EXPECT_FALSE(P.Program.ValtozoKeres("X", 1));
+}
+
+// After every module operation the source and the program describe the same
+// modules: module m's code and variable list carry the same name. Deleting a
+// module empties the program's lists (the next check rebuilds them).
+TEST_F(ProjektTest, SourceAndProgramModulesStayAlignedThroughReordersAndDeletes) {
+  auto jeloles = [&] {
+    for (int m = 1; m < P.ModulDb(); ++m) {
+      const std::string nev = P.Program.Szubrutinok.Kulcs(m - 1);
+      if (P.Forras.Modulok[m].Kod.empty()) P.Forras.Modulok[m].Kod = {nev + "()"};
+      if (P.Program.Modulok[m].Valtozok.Ures()) P.Program.Modulok[m].Valtozok.Add("V" + nev);
+    }
+  };
+  auto egyezik = [&](const std::vector<std::string>& vart, bool valtozok) {
+    ASSERT_EQ(P.Forras.ModulDb(), static_cast<int>(vart.size()) + 1);
+    ASSERT_EQ(P.Program.ModulDb(), static_cast<int>(vart.size()) + 1);
+    ASSERT_TRUE(P.DinTombHosszEgyezes());
+    for (int m = 1; m < P.ModulDb(); ++m) {
+      const std::string& nev = vart[static_cast<size_t>(m - 1)];
+      EXPECT_EQ(P.Program.Szubrutinok.Kulcs(m - 1), nev);
+      EXPECT_EQ(P.Forras.Modulok[m].Kod, std::vector<std::string>{nev + "()"}) << m;
+      if (!valtozok) {
+        EXPECT_TRUE(P.Program.Modulok[m].Valtozok.Ures()) << m;
+        continue;
+      }
+      ASSERT_EQ(P.Program.Modulok[m].Valtozok.Count(), 1) << m;
+      EXPECT_EQ(P.Program.Modulok[m].Valtozok.Kulcs(0), "V" + nev) << m;
+    }
+  };
+  for (const char* s : {"A", "B", "C", "D"}) P.UjSzubrutin(s);
+  jeloles();
+  P.SzubrutinokSorrendje({"D", "B", "A", "C"});
+  egyezik({"D", "B", "A", "C"}, true);
+  P.SzubrutinTorles(2);
+  egyezik({"D", "A", "C"}, false);
+  P.UjSzubrutin("E");
+  jeloles();
+  P.SzubrutinokSorrendje({"E", "C", "D", "A"});
+  egyezik({"E", "C", "D", "A"}, true);
+  P.SzubrutinokSorrendje({"A", "D", "E", "C"});
+  egyezik({"A", "D", "E", "C"}, true);
+  P.SzubrutinTorles(4);
+  P.SzubrutinTorles(1);
+  egyezik({"D", "E"}, false);
+  P.ProjektKezdes();
+  egyezik({}, false);
+  EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct TSorEset {
 class RobusztussagTest : public ::testing::TestWithParam<TSorEset>, public TFakeKornyezet {
  protected:
   RobusztussagTest() {
-    auto& sorok = P.Fo().Tablazat.Sorok;
+    auto& sorok = P.Forras.Fo().Tablazat.Sorok;
     sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", "I", "Egész", "M", ""});
     sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", "T", "Egydimenziós Egész típusú adatokból álló tömb[5]", "M", ""});
     sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", "M", "Kétdimenziós Egész típusú adatokból álló tömb[5,3]", "M", ""});
@@ -32,10 +32,10 @@ class RobusztussagTest : public ::testing::TestWithParam<TSorEset>, public TFake
 // brackets; a target left with unpaired brackets is no single reference
 // (a bracket inside a string does not count).
 TEST_P(RobusztussagTest, AssignmentPiecesWithUnpairedBrackets) {
-  P.Fo().Kod = {GetParam().Sor};
+  P.Forras.Fo().Kod = {GetParam().Sor};
   SzintaktikaiEllenorzes(P, false);
-  EXPECT_TRUE(P.VoltSzintHiba);
-  EXPECT_EQ(BelsoToUtf8(P.Fo().UtHibak[0]), GetParam().Hiba);
+  EXPECT_TRUE(P.Program.VoltSzintHiba);
+  EXPECT_EQ(BelsoToUtf8(P.Program.Fo().UtHibak[0]), GetParam().Hiba);
   EXPECT_TRUE(Felulet.BelsoHibak().empty()) << Felulet.BelsoHibak().front();
 }
 

@@ -11,6 +11,7 @@
 #include "adat/FajlValtozo.h"
 #include "adat/Valtozo.h"
 #include "felulet/Kodolas.h"
+#include "kifejezes/FuttatoSzolgaltatas.h"
 #include "kifejezes/Veletlen.h"
 #include "adat/Literal.h"
 #include "kifejezes/StandardFgv.h"
@@ -55,18 +56,18 @@ class StandardFgvTest : public TFakeKornyezet, public ::testing::Test {
     Valtozo("H", "Sztring", "\"1,5\"");
     Valtozo("I", "Egész", "12");
     Valtozo("L", "Logikai", "igaz");
-    auto f = std::make_unique<TProbaSzovFajl>(p, "F");
+    auto f = std::make_unique<TProbaSzovFajl>(p.Program, "F");
     F = f.get();
-    p.Modulok[0].Valtozok.Add("F", std::move(f));
-    auto g = std::make_unique<TTipFajlValtozo>(p, "G", B("Egész típusú adatokból álló típusos fájl"), B("Egész"));
+    p.Program.Modulok[0].Valtozok.Add("F", std::move(f));
+    auto g = std::make_unique<TTipFajlValtozo>(p.Program, "G", B("Egész típusú adatokból álló típusos fájl"), B("Egész"));
     G = g.get();
-    p.Modulok[0].Valtozok.Add("G", std::move(g));
+    p.Program.Modulok[0].Valtozok.Add("G", std::move(g));
   }
 
   void Valtozo(const std::string& azon, std::string_view leiras, std::string_view ertek) {
-    auto v = std::make_unique<TValtozo>(p, azon, B(leiras), true);
+    auto v = std::make_unique<TValtozo>(p.Program, azon, B(leiras), true);
     v->Ertekadas(E(ertek));
-    p.Modulok[0].Valtozok.Add(azon, std::move(v));
+    p.Program.Modulok[0].Valtozok.Add(azon, std::move(v));
   }
 
   // Evaluates the call that begins at the first capital letter of hivas and
@@ -77,7 +78,7 @@ class StandardFgvTest : public TFakeKornyezet, public ::testing::Test {
     const size_t nyito = kif.find('(', kezd);
     const size_t csuko = kif.rfind(')');
     const std::string nev = kif.substr(kezd, nyito - kezd);
-    TFgvKornyezet k{p, mod != mFutas, mod == mKonst, kodIndex};
+    TFgvKornyezet k{p.Program, mod != mFutas, mod == mKonst, kodIndex};
     return StandardFuggvenyKiertekeles(k, kif, nev, static_cast<int>(nyito) + 1, static_cast<int>(csuko) + 1, ert, tip);
   }
 
@@ -181,7 +182,13 @@ TEST_F(StandardFgvTest, FajlvanFindsAnExistingFile) {
 }
 
 TEST_F(StandardFgvTest, RandomDrawsFromTheInterpretersGenerator) {
-  p.Veletlen.Mag(42);
+  struct TFutas : TFuttatoSzolgaltatas {
+    std::string BillKezFgvFuttatas(std::string_view, int, std::string&) override { return {}; }
+    TVeletlen& Veletlen() override { return Gen; }
+    TVeletlen Gen;
+  } futas;
+  p.Program.Futtato = &futas;
+  futas.Gen.Mag(42);
   TVeletlen minta;
   minta.Mag(42);
   for (int i = 0; i < 5; ++i) {
@@ -190,6 +197,7 @@ TEST_F(StandardFgvTest, RandomDrawsFromTheInterpretersGenerator) {
     ASSERT_EQ(Hivas("RANDOM(1000)", mFutas, ert, tip), "");
     EXPECT_EQ(ert, std::to_string(minta.Huzas(1000)));
   }
+  p.Program.Futtato = nullptr;
 }
 
 TEST_F(StandardFgvTest, CallInsideALongerTextUsesItsOwnBrackets) {
@@ -292,7 +300,7 @@ TEST_F(StandardFgvTest, MissingClosingBracket) {
   const std::string kif = "ABS(1";
   std::string ert;
   int tip = 0;
-  TFgvKornyezet k{p, false, false, 0};
+  TFgvKornyezet k{p.Program, false, false, 0};
   EXPECT_EQ(BelsoToUtf8(StandardFuggvenyKiertekeles(k, kif, "ABS", 4, 5, ert, tip)),
             "Nincs meg a függvény (ABS) csukózárójele!");
 }
@@ -356,7 +364,7 @@ TEST_F(StandardFgvTest, ConstantExpressionsComputeOrRefuse) {
 }
 
 TEST_F(StandardFgvTest, FileParameterIsAFileVariableOfTheModule) {
-  p.Modulok.emplace_back();  // a subroutine without variables: the main program's F is not seen
+  p.Program.Modulok.emplace_back();  // a subroutine without variables: the main program's F is not seen
   const struct {
     const char* Hivas;
     int Modul;
@@ -396,14 +404,14 @@ TEST_F(StandardFgvTest, KeyboardFunctionArguments) {
       {1, {"[#97]", "[]", "I"}, "Az aktuális paraméterlista 3. elemének típusa nem megfelelő!"},
       {2, {"X"}, "Ismeretlen azonosító (X)!"},
   };
-  TFgvKornyezet k{p, true, false, 0};
+  TFgvKornyezet k{p.Program, true, false, 0};
   for (const auto& e : esetek) {
     std::vector<std::string> param;
     for (const char* s : e.Param) param.push_back(E(s));
     EXPECT_EQ(BelsoToUtf8(BillKezParameterEll(k, e.Fajta, param)), e.Uzenet)
         << e.Fajta << " " << (e.Param.empty() ? "" : e.Param[0]);
   }
-  TFgvKornyezet konst{p, true, true, 0};
+  TFgvKornyezet konst{p.Program, true, true, 0};
   EXPECT_EQ(BelsoToUtf8(BillKezParameterEll(konst, 1, {"[]", "[]", "L"})),
             "Ez a függvény (BILLBE) itt nem használható!");
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
@@ -431,7 +439,7 @@ TEST_F(StandardFgvTest, BrokenCallPositionsAreReportedNotFollowed) {
       {"POZICIO(G", "POZICIO", 8, 9, "A függvény (POZICIO) paramétere után nem kerek csukózárójel áll!"},
       {"POZICIO(G)", "POZICIO", 8, 40, "A függvény (POZICIO) paramétere után nem kerek csukózárójel áll!"},
   };
-  TFgvKornyezet k{p, false, false, 0};
+  TFgvKornyezet k{p.Program, false, false, 0};
   for (const auto& e : esetek) {
     Felulet.Uzenetek.clear();
     std::string ert;

@@ -55,7 +55,7 @@ class StruktogramTest : public ::testing::Test, public TFakeKornyezet {
   }
 
   TStruktogram Fo(std::vector<std::string> kod) {
-    P.Fo().Kod = std::move(kod);
+    P.Forras.Fo().Kod = std::move(kod);
     SzintaktikaiEllenorzes(P, true);
     return StruktogramEpites(P, 0);
   }
@@ -88,7 +88,7 @@ TEST_F(StruktogramTest, EveryStatementFormNestsByIndentation) {
   Szubrutinok();
   for (const Eset& e : esetek) {
     TStruktogram s = Fo(e.Kod);
-    EXPECT_FALSE(P.VoltSzintHiba) << BelsoToUtf8(HibaAttekintes(P));
+    EXPECT_FALSE(P.Program.VoltSzintHiba) << BelsoToUtf8(HibaAttekintes(P));
     EXPECT_TRUE(s.Teljes()) << s.Ok;
     EXPECT_EQ(Vaz(s.Gyoker), e.Vaz);
   }
@@ -108,14 +108,14 @@ TEST_F(StruktogramTest, BlocksKnowTheirLines) {
 TEST_F(StruktogramTest, AFaultyProjectIsDrawnUpToItsFirstFaultyLine) {
   // The faulty line 4 cuts the while's body; the drawing says why.
   TStruktogram s = Fo({"A <- 0", "while A < 3", "  A <- A + 1", "  Ki:1 DIV 0", "Ki:A"});
-  ASSERT_TRUE(P.VoltSzintHiba);
+  ASSERT_TRUE(P.Program.VoltSzintHiba);
   EXPECT_EQ(Vaz(s.Gyoker), "{#Főprogram; A <- 0; loop(while A < 3){A <- A + 1}; ...}");
   EXPECT_EQ(s.Ok, "A struktogram csak részben rajzolható meg: a(z) 4. sorban hiba van (0-val való osztás!).");
 
   // An error elsewhere stops the block check: the drawing finds the bad indentation itself.
-  P.KonstansSzoveg = {"K"};
+  P.Forras.KonstansSzoveg = {"K"};
   s = Fo({"Ki:1", "if A > 0", "      Ki:2", "Ki:3"});
-  ASSERT_TRUE(P.VoltSzintHiba);
+  ASSERT_TRUE(P.Program.VoltSzintHiba);
   EXPECT_EQ(Vaz(s.Gyoker), "{#Főprogram; Ki:1; if(A > 0){}{}; ...}");
   EXPECT_EQ(s.Ok, "A struktogram csak részben rajzolható meg: a(z) 3. sor tagolása hibás.");
 
@@ -129,7 +129,7 @@ TEST_F(StruktogramTest, AVeryDeepNestingIsCutWithItsReason) {
   for (int d = 0; d < 70; ++d) kod.push_back(std::string(2 * d, ' ') + "while A < 9");
   kod.push_back(std::string(140, ' ') + "A <- A + 1");
   TStruktogram s = Fo(kod);
-  ASSERT_FALSE(P.VoltSzintHiba);
+  ASSERT_FALSE(P.Program.VoltSzintHiba);
   EXPECT_EQ(s.Ok, "A struktogram csak részben rajzolható meg: a(z) 62. sornál túl mély a blokkok egymásba ágyazása.");
   const TElrendezes e = StruktogramElrendezes(s, {8, 16, 12});
   EXPECT_GT(e.Alakzatok.size(), 60u);
@@ -138,12 +138,12 @@ TEST_F(StruktogramTest, AVeryDeepNestingIsCutWithItsReason) {
   kod = {"if A = 0", "  Ki:0"};
   for (int i = 1; i < 100; ++i) kod.insert(kod.end(), {"else if A = " + std::to_string(i), "  Ki:1"});
   s = Fo(kod);
-  ASSERT_FALSE(P.VoltSzintHiba);
+  ASSERT_FALSE(P.Program.VoltSzintHiba);
   EXPECT_EQ(s.Ok, "A struktogram csak részben rajzolható meg: a(z) 122. sornál túl mély a blokkok egymásba ágyazása.");
 }
 
 TEST_F(StruktogramTest, NothingIsDrawnBeforeACheck) {
-  P.Fo().Kod = {"Ki:1"};
+  P.Forras.Fo().Kod = {"Ki:1"};
   TStruktogram s = StruktogramEpites(P, 0);
   EXPECT_EQ(Vaz(s.Gyoker), "{#Főprogram}");
   EXPECT_EQ(s.Ok, "A struktogram a szintaktikai ellenőrzés után rajzolható meg.");

@@ -35,12 +35,12 @@ class SzintEllTest : public ::testing::Test, public TFakeKornyezet {
 // ---- the result message and the overview, from the error lists alone ----------------
 
 TEST_F(SzintEllTest, ResultMessages) {
-  P.KonstHibak = {"", B("k")};
-  P.TipusHibak = {B("t")};
+  P.Program.KonstHibak = {"", B("k")};
+  P.Program.TipusHibak = {B("t")};
   P.UjSzubrutin("F");
-  P.Modulok[0].ValtHibak = {"", B("v"), ""};
-  P.Modulok[1].ValtHibak = {"", B("v"), B("w")};
-  P.Modulok[1].UtHibak = {B("u"), ""};
+  P.Program.Modulok[0].ValtHibak = {"", B("v"), ""};
+  P.Program.Modulok[1].ValtHibak = {"", B("v"), B("w")};
+  P.Program.Modulok[1].UtHibak = {B("u"), ""};
   TSzintEllEredmeny e = SzintEllEredmeny(P, true, true);
   EXPECT_EQ(e.Fajta, uzHiba);
   EXPECT_EQ(BelsoToUtf8(e.Szoveg), "Szintaktikailag hibás a projekt!\rHibás változók száma: 3\rHibás sorok száma: 3");
@@ -53,23 +53,23 @@ TEST_F(SzintEllTest, ResultMessages) {
 }
 
 TEST_F(SzintEllTest, OverviewNumbersLinesFromOneAndVariablesByRow) {
-  P.KonstHibak = {"", B("Hiányzó érték!")};
-  P.TipusHibak = {B("Rossz típusleírás (T2)!"), ""};
+  P.Program.KonstHibak = {"", B("Hiányzó érték!")};
+  P.Program.TipusHibak = {B("Rossz típusleírás (T2)!"), ""};
   P.UjSzubrutin("ATLAG");
-  P.Modulok[0].ValtHibak = {"", ""};
-  P.Modulok[1].ValtHibak = {"", "", B("A jelleg adat nem megfelelő!")};
-  P.Modulok[0].UtHibak = {"", "", B("Hiányzó változólista!")};
-  P.Modulok[1].UtHibak = {B("Hiányzó vessző!")};
+  P.Program.Modulok[0].ValtHibak = {"", ""};
+  P.Program.Modulok[1].ValtHibak = {"", "", B("A jelleg adat nem megfelelő!")};
+  P.Program.Modulok[0].UtHibak = {"", "", B("Hiányzó változólista!")};
+  P.Program.Modulok[1].UtHibak = {B("Hiányzó vessző!")};
   EXPECT_EQ(Atlekintes(),
             "Konstans hibák:\r2. Hiányzó érték!\r\r"
             "Típus hibák:\r1. Rossz típusleírás (T2)!\r\r"
             "Változó hibák (ATLAG):\r2. A jelleg adat nem megfelelő!\r\r"
             "Utasítás hibák (Főprogram):\r3. Hiányzó változólista!\r\r"
             "Utasítás hibák (ATLAG):\r1. Hiányzó vessző!\r");
-  P.KonstHibak.clear();
-  P.TipusHibak.clear();
-  P.Modulok[0].ValtHibak = {"", B("Hiányzó azonosító!")};
-  P.Modulok[0].UtHibak.clear();
+  P.Program.KonstHibak.clear();
+  P.Program.TipusHibak.clear();
+  P.Program.Modulok[0].ValtHibak = {"", B("Hiányzó azonosító!")};
+  P.Program.Modulok[0].UtHibak.clear();
   EXPECT_EQ(Atlekintes(),
             "Változó hibák (Változók):\r1. Hiányzó azonosító!\r\r"
             "Változó hibák (ATLAG):\r2. A jelleg adat nem megfelelő!\r\r"
@@ -84,14 +84,14 @@ TEST_F(SzintEllTest, OverviewKeepsFiftyLines) {
   };
   // n errors make n + 2 lines (title, errors, empty line), the last dropped.
   for (const Eset& e : {Eset{60, 50, true}, Eset{49, 50, true}, Eset{48, 49, false}}) {
-    P.Fo().UtHibak.assign(e.Hibak, B("Hiba!"));
+    P.Program.Fo().UtHibak.assign(e.Hibak, B("Hiba!"));
     std::string s = Atlekintes();
     int sorok = 0;
     for (char c : s) sorok += c == '\r';
     EXPECT_EQ(sorok, e.Sorok) << e.Hibak;
     EXPECT_EQ(s.size() >= 3 && s.compare(s.size() - 3, 3, "...") == 0, e.Harompont) << e.Hibak;
   }
-  P.Fo().UtHibak.assign(60, B("Hiba!"));
+  P.Program.Fo().UtHibak.assign(60, B("Hiba!"));
   std::string s = Atlekintes();
   EXPECT_EQ(s.rfind("Utasítás hibák (Főprogram):\r1. Hiba!\r2. Hiba!\r", 0), 0u);
   EXPECT_EQ(s.substr(s.size() - 23), "48. Hiba!\r49. Hiba!\r...");
@@ -104,19 +104,19 @@ TEST_F(SzintEllTest, NoErrorsNoOverview) { EXPECT_EQ(Atlekintes(), ""); }
 TEST_F(SzintEllTest, ACorrectProjectIsLinkedAndItsVariablesCollected) {
   Sor(0, "N", "Egész", "M");
   Sor(0, "I", "Egész", "M");
-  P.Fo().Kod = {"Be:N", "I<-0", "", "while I<N", "  I<-I+1", "  Ki:I", "Ki:N"};
+  P.Forras.Fo().Kod = {"Be:N", "I<-0", "", "while I<N", "  I<-I+1", "  Ki:I", "Ki:N"};
   SzintaktikaiEllenorzes(P, false);
-  EXPECT_TRUE(P.VoltSzintEll);
-  EXPECT_FALSE(P.VoltSzintHiba);
-  EXPECT_FALSE(P.VoltUzenet);
+  EXPECT_TRUE(P.Program.VoltSzintEll);
+  EXPECT_FALSE(P.Program.VoltSzintHiba);
+  EXPECT_FALSE(P.Program.VoltUzenet);
   ASSERT_EQ(Felulet.Uzenetek.size(), 1u) << Felulet.Utolso();
   EXPECT_EQ(Felulet.Uzenetek[0].Fajta, uzInf);
   EXPECT_EQ(Felulet.Utolso(), "Szintaktikailag helyes a projekt!");
-  ASSERT_EQ(P.ValtAzon.size(), 1u);
-  EXPECT_EQ(P.ValtAzon[0], (std::vector<std::string>{"N", "I"}));
+  ASSERT_EQ(P.Program.ValtAzon.size(), 1u);
+  EXPECT_EQ(P.Program.ValtAzon[0], (std::vector<std::string>{"N", "I"}));
 
   // The empty line is skipped: statements are keyed by their line.
-  const TLista<TUtasitas>& ut = P.Fo().Utasitasok;
+  const TLista<TUtasitas>& ut = P.Program.Fo().Utasitasok;
   ASSERT_EQ(ut.Count(), 6);
   EXPECT_EQ(ut.Kulcs(2), "3");
   EXPECT_EQ(ut.Obj(2)->Sor, 3);
@@ -128,7 +128,7 @@ TEST_F(SzintEllTest, ACorrectProjectIsLinkedAndItsVariablesCollected) {
 }
 
 TEST_F(SzintEllTest, TheSuccessMessageFollowsTheSettingAndTheWayOfStarting) {
-  P.Fo().Kod = {"Ki:1"};
+  P.Forras.Fo().Kod = {"Ki:1"};
   struct Eset {
     bool Kapcsolo;
     bool Automatikus;
@@ -136,22 +136,22 @@ TEST_F(SzintEllTest, TheSuccessMessageFollowsTheSettingAndTheWayOfStarting) {
   };
   for (const Eset& e : {Eset{true, false, true}, Eset{false, false, false}, Eset{true, true, false}}) {
     Felulet.Uzenetek.clear();
-    P.Beall.JeloloNegyzetek[jnSzintEllUzenet - 1] = e.Kapcsolo;
+    P.Program.Beall.JeloloNegyzetek[jnSzintEllUzenet - 1] = e.Kapcsolo;
     P.HibakiemelesTorles();
     SzintaktikaiEllenorzes(P, e.Automatikus);
-    EXPECT_TRUE(P.VoltSzintEll);
+    EXPECT_TRUE(P.Program.VoltSzintEll);
     EXPECT_EQ(Felulet.Uzenetek.size(), e.Uzenet ? 1u : 0u) << e.Kapcsolo << e.Automatikus;
   }
 }
 
 TEST_F(SzintEllTest, ErrorsAreAlwaysReportedAndKeepValtAzonEmpty) {
-  P.Beall.JeloloNegyzetek[jnSzintEllUzenet - 1] = false;
+  P.Program.Beall.JeloloNegyzetek[jnSzintEllUzenet - 1] = false;
   Sor(0, "N", "Egész", "M");
-  P.Fo().Kod = {"Ki:1 DIV 0", "Be:"};
+  P.Forras.Fo().Kod = {"Ki:1 DIV 0", "Be:"};
   std::optional<TSzintEllEredmeny> eredmeny;
   SzintaktikaiEllenorzes(P, true, &eredmeny);
-  EXPECT_TRUE(P.VoltSzintHiba);
-  EXPECT_TRUE(P.ValtAzon.empty());
+  EXPECT_TRUE(P.Program.VoltSzintHiba);
+  EXPECT_TRUE(P.Program.ValtAzon.empty());
   EXPECT_TRUE(Felulet.Uzenetek.empty()) << Felulet.Utolso();  // handed back instead
   ASSERT_TRUE(eredmeny.has_value());
   EXPECT_EQ(eredmeny->Fajta, uzHiba);
@@ -160,28 +160,28 @@ TEST_F(SzintEllTest, ErrorsAreAlwaysReportedAndKeepValtAzonEmpty) {
 }
 
 TEST_F(SzintEllTest, AConstantErrorStopsEveryBlockCheckButNoCompilation) {
-  P.KonstansSzoveg = {"N 10", "K"};
+  P.Forras.KonstansSzoveg = {"N 10", "K"};
   int f = Szubrutin("F", {"F()", "  Ki:1"});  // would be "beljebb" in a block check
-  P.Fo().Kod = {"Ki:N", "  Ki:2", "Be:"};
+  P.Forras.Fo().Kod = {"Ki:N", "  Ki:2", "Be:"};
   SzintaktikaiEllenorzes(P, false);
-  EXPECT_TRUE(P.VoltSzintHiba);
-  EXPECT_EQ(P.KonstHibak[1], B("Hiányzó érték!"));
+  EXPECT_TRUE(P.Program.VoltSzintHiba);
+  EXPECT_EQ(P.Program.KonstHibak[1], B("Hiányzó érték!"));
   // Every line was compiled; no block rule ran.
-  EXPECT_EQ(P.Fo().Utasitasok.Count(), 2);
-  EXPECT_EQ(P.Fo().UtHibak, (std::vector<std::string>{"", "", B("Hiányzó változólista!")}));
-  EXPECT_EQ(P.Modulok[f].Utasitasok.Count(), 2);
-  EXPECT_EQ(P.Modulok[f].UtHibak, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(P.Program.Fo().Utasitasok.Count(), 2);
+  EXPECT_EQ(P.Program.Fo().UtHibak, (std::vector<std::string>{"", "", B("Hiányzó változólista!")}));
+  EXPECT_EQ(P.Program.Modulok[f].Utasitasok.Count(), 2);
+  EXPECT_EQ(P.Program.Modulok[f].UtHibak, (std::vector<std::string>{"", ""}));
   EXPECT_EQ(Felulet.Utolso(), "Szintaktikailag hibás a projekt!\rHibás változók száma: 0\rHibás sorok száma: 2");
 }
 
 TEST_F(SzintEllTest, BlockErrorsOfTheFirstFaultyModuleOnly) {
   int f = Szubrutin("F", {"F()", "  Ki:1"});
   int g = Szubrutin("G", {"G()", "  Ki:2"});
-  P.Fo().Kod = {"Ki:0"};
+  P.Forras.Fo().Kod = {"Ki:0"};
   SzintaktikaiEllenorzes(P, false);
-  EXPECT_TRUE(P.VoltSzintHiba);
-  EXPECT_EQ(P.Modulok[f].UtHibak[1], B("Az előző utasításhoz képest nem lehet beljebb!"));
-  EXPECT_EQ(P.Modulok[g].UtHibak[1], "");
+  EXPECT_TRUE(P.Program.VoltSzintHiba);
+  EXPECT_EQ(P.Program.Modulok[f].UtHibak[1], B("Az előző utasításhoz képest nem lehet beljebb!"));
+  EXPECT_EQ(P.Program.Modulok[g].UtHibak[1], "");
   EXPECT_EQ(Atlekintes(), "Utasítás hibák (F):\r2. Az előző utasításhoz képest nem lehet beljebb!\r");
 }
 
@@ -192,10 +192,10 @@ TEST_F(SzintEllTest, OwnFunctionCallsAreCountedByWholeName) {
   int ff = Szubrutin("FF", {"FF(B)", "return B*2"});
   Sor(ff, "B", "Egész", "I");
   Szubrutin("ELJ", {"ELJ()", "Ki:1"});
-  P.Fo().Kod = {"X<-FF(1)", "Ki:F(X)+F(2),\"F(\"", "if F(X)>0", "  ELJ"};
+  P.Forras.Fo().Kod = {"X<-FF(1)", "Ki:F(X)+F(2),\"F(\"", "if F(X)>0", "  ELJ"};
   SzintaktikaiEllenorzes(P, false);
-  ASSERT_FALSE(P.VoltSzintHiba) << Atlekintes();
-  const TLista<TUtasitas>& ut = P.Fo().Utasitasok;
+  ASSERT_FALSE(P.Program.VoltSzintHiba) << Atlekintes();
+  const TLista<TUtasitas>& ut = P.Program.Fo().Utasitasok;
   const auto* ertekado = Mint<TErtekadoUtasitas>(ut.Obj(0));
   ASSERT_NE(ertekado, nullptr);
   EXPECT_EQ(ertekado->KifRek.SajatFgvDb, 1);  // FF( is no call of F
@@ -209,21 +209,21 @@ TEST_F(SzintEllTest, OwnFunctionCallsAreCountedByWholeName) {
 }
 
 TEST_F(SzintEllTest, BreakpointsAreGone) {
-  P.Fo().Kod = {"Ki:1"};
+  P.Forras.Fo().Kod = {"Ki:1"};
   SzintaktikaiEllenorzes(P, false);
   ASSERT_EQ(P.TorespontValtas(0, 0), std::optional<bool>(true));
   SzintaktikaiEllenorzes(P, false);
   EXPECT_EQ(P.Torespontok.Db(), 0);
-  ASSERT_EQ(P.Fo().Utasitasok.Count(), 1);
-  EXPECT_FALSE(P.Fo().Utasitasok.Obj(0)->Torespont);
+  ASSERT_EQ(P.Program.Fo().Utasitasok.Count(), 1);
+  EXPECT_FALSE(P.Program.Fo().Utasitasok.Obj(0)->Torespont);
 }
 
 TEST_F(SzintEllTest, ChecksWithHighlightsShownAreReportedAndRunAnyway) {
-  P.Fo().Kod = {"Ki:1"};
-  P.VoltSzintHiba = true;
+  P.Forras.Fo().Kod = {"Ki:1"};
+  P.Program.VoltSzintHiba = true;
   SzintaktikaiEllenorzes(P, false);
   ASSERT_EQ(Felulet.BelsoHibak().size(), 1u);
-  EXPECT_FALSE(P.VoltSzintHiba);
+  EXPECT_FALSE(P.Program.VoltSzintHiba);
   EXPECT_EQ(Felulet.Utolso(), "Szintaktikailag helyes a projekt!");
 }
 
@@ -231,7 +231,7 @@ TEST_F(SzintEllTest, TheDebugLogGetsTheStageLines) {
   std::random_device rd;
   fs::path fajl = fs::temp_directory_path() / ("brevio_naplo_" + std::to_string(rd()) + ".txt");
   P.DebugFajl = fajl.string();
-  P.Fo().Kod = {"Ki:1"};
+  P.Forras.Fo().Kod = {"Ki:1"};
   SzintaktikaiEllenorzes(P, false);
   std::ifstream be(fajl, std::ios::binary);
   std::stringstream ss;
@@ -260,12 +260,12 @@ TEST_F(SzintEllTest, TheDebugLogGetsTheStageLines) {
 
 TEST_F(SzintEllTest, AFailingDebugLogIsReportedPerLineAndTheCheckGoesOn) {
   P.DebugFajl = "/nincs/ilyen/mappa/napló.txt";
-  P.Fo().Kod = {"Ki:1"};
+  P.Forras.Fo().Kod = {"Ki:1"};
   SzintaktikaiEllenorzes(P, false);
   ASSERT_EQ(Felulet.Uzenetek.size(), 19u);
   EXPECT_EQ(Felulet.Uzenetek[0].Szoveg, "Nem sikerült a fájl (/nincs/ilyen/mappa/napló.txt) bővítése!");
   EXPECT_EQ(Felulet.Uzenetek[17].Szoveg, "Szintaktikailag helyes a projekt!");
-  EXPECT_TRUE(P.VoltSzintEll);
+  EXPECT_TRUE(P.Program.VoltSzintEll);
 }
 
 }  // namespace

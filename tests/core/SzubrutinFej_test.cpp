@@ -20,18 +20,18 @@ using TSor = std::array<std::string, 4>;  // Funkció, Azonosító, Típus, Jell
 
 class SzubrutinFejTest : public ::testing::Test, public TFakeKornyezet {
  protected:
-  SzubrutinFejTest() { KonstKifKiertekeloTelepites(p); }
+  SzubrutinFejTest() { KonstKifKiertekeloTelepites(p.Program); }
 
   // Appends subroutine azon with its code and table; returns its module.
   int Szubrutin(const std::string& azon, std::vector<std::string> kod, const std::vector<TSor>& sorok) {
     p.UjSzubrutin(azon);
     int m = p.ModulDb() - 1;
-    p.Modulok[m].Kod = std::move(kod);
+    p.Forras.Modulok[m].Kod = std::move(kod);
     Tablazat(m, sorok);
     return m;
   }
   void Tablazat(int m, const std::vector<TSor>& sorok) {
-    TTablazat& t = p.Modulok[m].Tablazat;
+    TTablazat& t = p.Forras.Modulok[m].Tablazat;
     t.Alaphelyzet();
     t.Sorok.pop_back();
     for (const auto& s : sorok) t.Sorok.push_back({s[0], s[1], s[2], s[3], ""});
@@ -42,21 +42,23 @@ class SzubrutinFejTest : public ::testing::Test, public TFakeKornyezet {
     KonstansokEllenorzese(p, j);
     TipusokEllenorzese(p, j);
     ValtozokEllenorzese(p, j);
-    for (auto& modul : p.Modulok) {
+    for (int m = 0; m < p.ModulDb(); ++m) {
+      TModulProgram& modul = p.Program.Modulok[m];
+      const size_t sorDb = p.Forras.Modulok[m].Kod.size();
       modul.Utasitasok.Clear();
-      modul.UtHibak.assign(modul.Kod.size(), {});
-      modul.UtUzenetek.assign(modul.Kod.size(), {});
+      modul.UtHibak.assign(sorDb, {});
+      modul.UtUzenetek.assign(sorDb, {});
     }
     SzubFejekSzintEll(p, j);
     SajatFuggvenyekTipusMeghatarozasa(p, j);
     SzubValtJellegEllMind(p, j);
   }
   TSzubrutinFejUtasitas* Fej(int m) {
-    auto& u = p.Modulok[m].Utasitasok;
+    auto& u = p.Program.Modulok[m].Utasitasok;
     return u.Ures() ? nullptr : Mint<TSzubrutinFejUtasitas>(u.Obj(0));
   }
-  std::string UtHiba(int m, int sor) { return BelsoToUtf8(p.Modulok[m].UtHibak.at(sor)); }
-  std::string ValtHiba(int m, int sor) { return BelsoToUtf8(p.Modulok[m].ValtHibak.at(sor)); }
+  std::string UtHiba(int m, int sor) { return BelsoToUtf8(p.Program.Modulok[m].UtHibak.at(sor)); }
+  std::string ValtHiba(int m, int sor) { return BelsoToUtf8(p.Program.Modulok[m].ValtHibak.at(sor)); }
 
   TProjekt p{Felulet};
   TSzintEllJelzok j;
@@ -101,11 +103,11 @@ TEST_P(FejsorTest, Fejsor) {
   std::vector<std::string> azonok;
   for (TValtozo* v : fej->FormPar) {
     azonok.push_back(v->Azon);
-    EXPECT_EQ(v, p.Modulok[m].Valtozok.Keres(v->Azon));
+    EXPECT_EQ(v, p.Program.Modulok[m].Valtozok.Keres(v->Azon));
   }
   EXPECT_EQ(azonok, e.Parameterek);
   EXPECT_EQ(fej->FormParOut, e.Kimenok);
-  EXPECT_EQ(p.Modulok[m].Utasitasok.Kulcs(0), "0");
+  EXPECT_EQ(p.Program.Modulok[m].Utasitasok.Kulcs(0), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,16 +143,16 @@ TEST_F(SzubrutinFejTest, FejsorAzElsoNemUresSor) {
   Ellenorzes();
   ASSERT_NE(Fej(m), nullptr);
   EXPECT_EQ(Fej(m)->Sor, 2);
-  EXPECT_EQ(p.Modulok[m].Utasitasok.Kulcs(0), "2");
-  EXPECT_EQ(FejsorKereses(p.Modulok[m].Kod, p.Beall.Behuzas).Index, 2);
+  EXPECT_EQ(p.Program.Modulok[m].Utasitasok.Kulcs(0), "2");
+  EXPECT_EQ(FejsorKereses(p.Forras.Modulok[m].Kod, p.Program.Beall.Behuzas).Index, 2);
 }
 
 TEST_F(SzubrutinFejTest, UresSzubrutinFejsortKap) {
   int m = Szubrutin("ATLAG", {}, {});
   Ellenorzes();
-  EXPECT_EQ(p.Modulok[m].Kod, std::vector<std::string>{"ATLAG()"});
-  EXPECT_EQ(p.Modulok[m].UtHibak.size(), 1u);
-  EXPECT_EQ(p.Modulok[m].UtUzenetek.size(), 1u);
+  EXPECT_EQ(p.Forras.Modulok[m].Kod, std::vector<std::string>{"ATLAG()"});
+  EXPECT_EQ(p.Program.Modulok[m].UtHibak.size(), 1u);
+  EXPECT_EQ(p.Program.Modulok[m].UtUzenetek.size(), 1u);
   ASSERT_NE(Fej(m), nullptr);
   EXPECT_TRUE(Fej(m)->FormPar.empty());
   EXPECT_FALSE(j.Hiba);
@@ -247,7 +249,7 @@ TEST_F(SzubrutinFejTest, FuggvenyErtekeNemOJellegu) {
   int f = Szubrutin("F", {"F(R)", "return R"}, {{"be", "R", "Egész", "I"}});
   Ellenorzes();
   EXPECT_EQ(ValtHiba(f, 1), "A változó nem O jellegű de ez a függvény értéke!");
-  EXPECT_TRUE(p.Modulok[f].Tablazat.HibaOszlop);
+  EXPECT_TRUE(p.Forras.Modulok[f].Tablazat.HibaOszlop);
 }
 
 TEST_F(SzubrutinFejTest, JellegSzabalyok) {
@@ -272,7 +274,7 @@ TEST_F(SzubrutinFejTest, JellegSzabalyok) {
   EXPECT_EQ(ValtHiba(g, 2), kO);
   EXPECT_EQ(ValtHiba(g, 3), "");
   EXPECT_EQ(ValtHiba(e, 2), kO);
-  EXPECT_FALSE(p.Modulok[f].Tablazat.Sorok[4][toHiba].empty());
+  EXPECT_FALSE(p.Forras.Modulok[f].Tablazat.Sorok[4][toHiba].empty());
 }
 
 TEST_F(SzubrutinFejTest, MJelleguFormalisParameter) {
@@ -280,7 +282,7 @@ TEST_F(SzubrutinFejTest, MJelleguFormalisParameter) {
   // built otherwise is still checked.
   int m = Szubrutin("F", {"F"}, {{"munka", "W", "Egész", "M"}, {"hibás", "R", "Nincsilyen", "I"}});
   Ellenorzes();
-  TSzubrutinFejUtasitas fej(0, "F", m, {p.Modulok[m].Valtozok.Keres("W")}, {false});
+  TSzubrutinFejUtasitas fej(0, "F", m, {p.Program.Modulok[m].Valtozok.Keres("W")}, {false});
   TSzintEllJelzok j2;
   SzubValtJellegEll(p, m, fej, j2);
   EXPECT_EQ(ValtHiba(m, 1), "A változó M jellegű de szerepel a szubrutin formális paraméterlistáján!");
@@ -304,12 +306,12 @@ TEST_F(SzubrutinFejTest, BelsoHibak) {
 TEST_F(SzubrutinFejTest, ValtozoMasolatok) {
   int m = Szubrutin("F", {"F(A)"}, {{"be", "A", "Egész", "I"}, {"szöveg", "S", "Sztring[5]", "M"}});
   Ellenorzes();
-  p.Modulok[m].Valtozok.Keres("A")->Ertekadas("42");
+  p.Program.Modulok[m].Valtozok.Keres("A")->Ertekadas("42");
   TLista<TValtozo> masolat = ValtozoMasolatok(p, m);
   ASSERT_EQ(masolat.Count(), 2);
   TValtozo* a = masolat.Keres("A");
   ASSERT_NE(a, nullptr);
-  EXPECT_NE(a, p.Modulok[m].Valtozok.Keres("A"));
+  EXPECT_NE(a, p.Program.Modulok[m].Valtozok.Keres("A"));
   EXPECT_EQ(a->Adat->AdatSt(), "42");
   EXPECT_TRUE(a->Adat->Definialt);
   EXPECT_EQ(masolat.Keres("S")->Tipus->TipusLeiras, "Sztring[5]");
@@ -323,8 +325,8 @@ TEST_F(SzubrutinFejTest, ACopyHasTheTypeAFreshDeclarationGets) {
   Ellenorzes();
   TLista<TValtozo> masolat = ValtozoMasolatok(p, m);
   for (const char* nev : {"A", "B", "C"}) {
-    const TValtozo& eredeti = *p.Modulok[m].Valtozok.Keres(nev);
-    TValtozo friss(p, nev, eredeti.Tipus->TipusLeiras, true);
+    const TValtozo& eredeti = *p.Program.Modulok[m].Valtozok.Keres(nev);
+    TValtozo friss(p.Program, nev, eredeti.Tipus->TipusLeiras, true);
     const TTipus& t = *masolat.Keres(nev)->Tipus;
     EXPECT_EQ(t.Azon, friss.Tipus->Azon);
     EXPECT_EQ(t.MegadottTipusLeiras, friss.Tipus->MegadottTipusLeiras);

@@ -81,13 +81,13 @@ class SzubrutinHivasTest : public ::testing::Test, public TFakeKornyezet {
       P.UjSzubrutin(fej.substr(0, fej.find('(')));
     }
     for (size_t m = 0; m < modulok.size(); ++m) {
-      auto& sorok = P.Modulok[m].Tablazat.Sorok;
+      auto& sorok = P.Forras.Modulok[m].Tablazat.Sorok;
       for (const auto& s : modulok[m].Tabla)
         sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", s.Azon, s.Tipus, s.Jelleg, ""});
-      P.Modulok[m].Kod = modulok[m].Kod;
+      P.Forras.Modulok[m].Kod = modulok[m].Kod;
     }
     SzintaktikaiEllenorzes(P, false);
-    ASSERT_FALSE(P.VoltSzintHiba) << BelsoToUtf8(HibaAttekintes(P));
+    ASSERT_FALSE(P.Program.VoltSzintHiba) << BelsoToUtf8(HibaAttekintes(P));
     Felulet.Uzenetek.clear();
   }
   std::string Konzol() const {
@@ -119,7 +119,7 @@ class HivasProgramTest : public SzubrutinHivasTest, public ::testing::WithParamI
 
 TEST_P(HivasProgramTest, RunsToItsOutput) {
   const TProgramEset& e = GetParam();
-  P.Beall.VeremMelyseg = e.VeremMelyseg;
+  P.Program.Beall.VeremMelyseg = e.VeremMelyseg;
   Projekt(e.Modulok);
   EXPECT_EQ(F.FolyamatosFutas(), TMegallas::Befejezodott);
   EXPECT_EQ(Konzol(), e.Konzol);
@@ -295,7 +295,7 @@ class NativHivasTest : public SzubrutinHivasTest, public ::testing::WithParamInt
     Lepesek = F.LepesDb;
     std::string kep = Konzol() + "|" + BelsoToUtf8(F.FutasiHiba) + "|";
     for (int m = 0; m < P.ModulDb(); ++m)
-      for (const auto& v : P.ModulValtozok(m))
+      for (const auto& v : P.Program.ModulValtozok(m))
         if (v.Obj && v.Obj->Ertek()) kep += v.Obj->Ertek()->AdatSt() + ";";
     return kep;
   }
@@ -303,7 +303,7 @@ class NativHivasTest : public SzubrutinHivasTest, public ::testing::WithParamInt
 };
 
 TEST_P(NativHivasTest, SameAsTheInterpreter) {
-  P.Beall.VeremMelyseg = GetParam().VeremMelyseg;
+  P.Program.Beall.VeremMelyseg = GetParam().VeremMelyseg;
   Projekt(GetParam().Modulok);
   const std::string szoveges = Futas(false);
   EXPECT_EQ(Futas(true), szoveges);
@@ -377,26 +377,26 @@ TEST_F(SzubrutinHivasTest, ManyCallsInOneExpressionStepOneCallAtATime) {
 
 TEST_F(SzubrutinHivasTest, OutputParameterNeedsAReference) {
   Projekt({{{{"X", "Egész", "M"}}, {"X<-1"}}, {{{"Y", "Egész", "O"}}, {"P(Y)", "Y<-2"}}});
-  const TSzubrutinFejRec* fej = SzubrutinFej(P, 1);
+  const TSzubrutinFejRec* fej = SzubrutinFej(P.Program, 1);
   ASSERT_NE(fej, nullptr);
-  P.Fo().Valtozok.Keres("X")->Ertekadas("1");
+  P.Program.Fo().Valtozok.Keres("X")->Ertekadas("1");
   TVeremElem e(P, 0, 0, 1, {});
   EXPECT_EQ(BelsoToUtf8(ParameterAtadas(P, 0, *fej, {"X+1"}, e)),
             "Az aktuális paraméterlista 1. eleme nem változóhivatkozás!");
   EXPECT_EQ(ParameterAtadas(P, 0, *fej, {"X"}, e), "");
-  EXPECT_EQ(fej->FormPar[0]->Ertek(), P.Fo().Valtozok.Keres("X")->Adat.get());
+  EXPECT_EQ(fej->FormPar[0]->Ertek(), P.Program.Fo().Valtozok.Keres("X")->Adat.get());
 }
 
 TEST_F(SzubrutinHivasTest, InputParametersGetCopiesAndValues) {
   Projekt({{{{"T", "Egydimenziós Egész típusú adatokból álló tömb[2]", "M"}, {"S", "Sztring", "M"}}, {"S<-\"x\""}},
            {{{"U", "Egydimenziós Egész típusú adatokból álló tömb[2]", "I"}, {"V", "Valós", "I"}, {"C", "Karakter", "I"}},
             {"P(U,V,C)", "V<-0"}}});
-  const TSzubrutinFejRec* fej = SzubrutinFej(P, 1);
+  const TSzubrutinFejRec* fej = SzubrutinFej(P.Program, 1);
   ASSERT_NE(fej, nullptr);
-  auto* t = static_cast<TEgydimtombAdat*>(P.Fo().Valtozok.Keres("T")->Adat.get());
+  auto* t = static_cast<TEgydimtombAdat*>(P.Program.Fo().Valtozok.Keres("T")->Adat.get());
   t->Adat.Elem(0)->AdatBeallitas("4");
   t->Adat.Elem(1)->AdatBeallitas("5");
-  P.Fo().Valtozok.Keres("S")->Ertekadas(B("\1abc\1"));
+  P.Program.Fo().Valtozok.Keres("S")->Ertekadas(B("\1abc\1"));
   TVeremElem e(P, 0, 0, 1, {});
   ASSERT_EQ(ParameterAtadas(P, 0, *fej, {"T", "2+1", "S[2]"}, e), "");
   auto* u = static_cast<TEgydimtombAdat*>(fej->FormPar[0]->Ertek());
@@ -411,12 +411,12 @@ TEST_F(SzubrutinHivasTest, InputParametersGetCopiesAndValues) {
 
 TEST_F(SzubrutinHivasTest, AnalyserErrorOfAnActualEndsTheCall) {
   Projekt({{{{"X", "Egész", "M"}}, {"X<-1"}}, {{{"Y", "Egész", "I"}}, {"P(Y)", "Y<-2"}}});
-  DefinialtTorles(P.Fo().Valtozok.Keres("X")->Adat.get());
+  DefinialtTorles(P.Program.Fo().Valtozok.Keres("X")->Adat.get());
   TVeremElem e(P, 0, 0, 1, {});
-  EXPECT_EQ(BelsoToUtf8(ParameterAtadas(P, 0, *SzubrutinFej(P, 1), {"X+1"}, e)), "Definiálatlan értékű változó (X)!");
+  EXPECT_EQ(BelsoToUtf8(ParameterAtadas(P, 0, *SzubrutinFej(P.Program, 1), {"X+1"}, e)), "Definiálatlan értékű változó (X)!");
   // A reference is handed over as it is, undefined or not.
-  EXPECT_EQ(ParameterAtadas(P, 0, *SzubrutinFej(P, 1), {"X"}, e), "");
-  EXPECT_FALSE(SzubrutinFej(P, 1)->FormPar[0]->Ertek()->Definialt);
+  EXPECT_EQ(ParameterAtadas(P, 0, *SzubrutinFej(P.Program, 1), {"X"}, e), "");
+  EXPECT_FALSE(SzubrutinFej(P.Program, 1)->FormPar[0]->Ertek()->Definialt);
 }
 
 // ---- file parameters ----------------------------------------------------------------------------
@@ -429,22 +429,22 @@ class FajlParameterTest : public SzubrutinHivasTest, public ::testing::WithParam
 TEST_P(FajlParameterTest, CallersFileIsLentForTheCall) {
   Projekt({{{{"F", "Szövegfájl", "M"}, {"N", "Egész", "M"}}, {"N<-0", "P(F)", "Ki:N"}},
            {{{"G", "Szövegfájl", "I"}}, {"P(G)", GetParam(), "if N>5", "  ZAR(G)"}}});
-  TValtozo* sajat = P.Modulok[1].Valtozok.Keres("G");
-  TValtozo* hivo = P.Fo().Valtozok.Keres("F");
-  auto* zar = Mint<TFajlEljarasUtasitas>(P.Modulok[1].Utasitasok.Obj(3));
+  TValtozo* sajat = P.Program.Modulok[1].Valtozok.Keres("G");
+  TValtozo* hivo = P.Program.Fo().Valtozok.Keres("F");
+  auto* zar = Mint<TFajlEljarasUtasitas>(P.Program.Modulok[1].Utasitasok.Obj(3));
   ASSERT_NE(zar, nullptr);
 
   F.LepesenkentiFuttatas();  // starts on N<-0
   F.LepesenkentiFuttatas();  // to the call
   F.LepesenkentiFuttatas();  // into the header of P
   ASSERT_EQ(F.AktUtKodIndex, 1);
-  EXPECT_EQ(P.Modulok[1].Valtozok.Keres("G"), sajat);
+  EXPECT_EQ(P.Program.Modulok[1].Valtozok.Keres("G"), sajat);
   EXPECT_EQ(static_cast<TValtozo*>(zar->FValt->Cel()), hivo);
   EXPECT_EQ(sajat->Ertek(), hivo->Ertek());
 
   F.FolyamatosFutas();
   EXPECT_FALSE(F.Fut);
-  EXPECT_EQ(P.Modulok[1].Valtozok.Keres("G"), sajat);
+  EXPECT_EQ(P.Program.Modulok[1].Valtozok.Keres("G"), sajat);
   EXPECT_EQ(static_cast<TValtozo*>(zar->FValt->Cel()), sajat);
   EXPECT_EQ(sajat->Ertek(), sajat->Adat.get());
   EXPECT_EQ(F.Verem->VeremMut, 0);

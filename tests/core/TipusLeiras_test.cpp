@@ -35,13 +35,13 @@ class TipusLeirasTest : public ::testing::Test, public TFakeKornyezet {
     Tipus("PONT", "PONT Rekord;X Egész;Y Egész");
   }
   void Konstans(const std::string& azon, const std::string& ertek, int tipSsz) {
-    p.Konstansok.Add(azon, KonstansLetrehozas(azon, ertek, ertek, tipSsz));
+    p.Program.Konstansok.Add(azon, KonstansLetrehozas(azon, ertek, ertek, tipSsz));
   }
   void Tipus(const std::string& azon, const std::string& leirasUtf8) {
-    p.Tipusok.Add(azon, std::make_unique<TTipus>(p, azon, B(leirasUtf8)));
+    p.Program.Tipusok.Add(azon, std::make_unique<TTipus>(p.Program, azon, B(leirasUtf8)));
   }
   TTipusEllenorzes Ell(const std::string& utf8, bool rekord = true, bool fajl = true) {
-    return TipusLeirasEllenorzes(p, B(utf8), rekord, fajl);
+    return TipusLeirasEllenorzes(p.Program, B(utf8), rekord, fajl);
   }
 
   TProjekt p{Felulet};
@@ -83,8 +83,8 @@ TEST_F(TipusLeirasTest, ValidDescriptionsHaveTheirOrdinalAndSize) {
     SCOPED_TRACE(e.Leiras);
     TTipusEllenorzes r = Ell(e.Leiras);
     EXPECT_EQ(BelsoToUtf8(r.Hiba), "");
-    EXPECT_EQ(TipusSorszam(p, B(e.Leiras)), e.TipSsz);
-    EXPECT_EQ(Helyigeny(p, B(e.Leiras)), e.Helyigeny);
+    EXPECT_EQ(TipusSorszam(p.Program, B(e.Leiras)), e.TipSsz);
+    EXPECT_EQ(Helyigeny(p.Program, B(e.Leiras)), e.Helyigeny);
   }
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
@@ -177,12 +177,12 @@ TEST_F(TipusLeirasTest, ClassificationLooksAtTheHeadOnlyAndInOrder) {
       {"Egydimenziós", -1},
       {"PONT", 9},
   };
-  for (const auto& [leiras, k] : esetek) EXPECT_EQ(TipusSorszam(p, B(leiras)), k) << leiras;
+  for (const auto& [leiras, k] : esetek) EXPECT_EQ(TipusSorszam(p.Program, B(leiras)), k) << leiras;
 }
 
 TEST_F(TipusLeirasTest, ArrayParseGivesItsParts) {
   TTombLeiras t;
-  ASSERT_EQ(TombTipusElemzes(p, B(kKet + "T2" + kTomb + "[N,7]"), t), "");
+  ASSERT_EQ(TombTipusElemzes(p.Program, B(kKet + "T2" + kTomb + "[N,7]"), t), "");
   EXPECT_EQ(t.Dimenzio, 2);
   EXPECT_EQ(t.ElemTipus, "T2");
   EXPECT_EQ(t.ElemTipSsz, 1);
@@ -193,28 +193,28 @@ TEST_F(TipusLeirasTest, ArrayParseGivesItsParts) {
 
   std::string elem;
   int elemTip = 0;
-  ASSERT_EQ(TipFajlTipusElemzes(p, B("SZ10" + kTipFajl), elem, elemTip), "");
+  ASSERT_EQ(TipFajlTipusElemzes(p.Program, B("SZ10" + kTipFajl), elem, elemTip), "");
   EXPECT_EQ(elem, "SZ10");
   EXPECT_EQ(elemTip, 10);
 
   int n = 0;
-  ASSERT_EQ(SztringTipusElemzes(p, "SZ10", n), "");
+  ASSERT_EQ(SztringTipusElemzes(p.Program, "SZ10", n), "");
   EXPECT_EQ(n, 10);
-  ASSERT_EQ(SztringTipusElemzes(p, "Sztring", n), "");
+  ASSERT_EQ(SztringTipusElemzes(p.Program, "Sztring", n), "");
   EXPECT_EQ(n, 255);
 }
 
 TEST_F(TipusLeirasTest, DeclaredNamesResolveThroughChains) {
-  const TTipus* t2 = p.Tipusok.Keres("T2");
+  const TTipus* t2 = p.Program.Tipusok.Keres("T2");
   ASSERT_NE(t2, nullptr);
   EXPECT_EQ(t2->MegadottTipusLeiras, "T1");
   EXPECT_EQ(t2->TipusLeiras, B("Egész"));
   EXPECT_EQ(t2->AlapTipSsz, 1);
   EXPECT_EQ(t2->Helyigeny, 4);
-  EXPECT_EQ(TipusFeloldas(p, "t2"), B("Egész"));  // list lookups ignore case
-  EXPECT_EQ(TipusFeloldas(p, "T9"), "T9");
+  EXPECT_EQ(TipusFeloldas(p.Program, "t2"), B("Egész"));  // list lookups ignore case
+  EXPECT_EQ(TipusFeloldas(p.Program, "T9"), "T9");
 
-  TValtozo v(p, "A", "T2", true);
+  TValtozo v(p.Program, "A", "T2", true);
   EXPECT_EQ(v.Tipus->Azon, "A_TIPUS");
   EXPECT_EQ(v.Tipus->TipusLeiras, B("Egész"));
   EXPECT_EQ(v.Tipus->AlapTipSsz, 1);
@@ -222,19 +222,19 @@ TEST_F(TipusLeirasTest, DeclaredNamesResolveThroughChains) {
 
 TEST_F(TipusLeirasTest, ACycleOfNamesIsReportedAndCut) {
   // A list the declaration check never builds.
-  p.Tipusok.Keres("T1")->TipusLeiras = "T2";
-  p.Tipusok.Keres("T2")->TipusLeiras = "T1";
-  std::string s = TipusFeloldas(p, "T1");
+  p.Program.Tipusok.Keres("T1")->TipusLeiras = "T2";
+  p.Program.Tipusok.Keres("T2")->TipusLeiras = "T1";
+  std::string s = TipusFeloldas(p.Program, "T1");
   EXPECT_TRUE(s == "T1" || s == "T2") << s;
   ASSERT_EQ(Felulet.BelsoHibak().size(), 1u);
   EXPECT_NE(Felulet.BelsoHibak()[0].find("TipusFeloldas"), std::string::npos);
 }
 
 TEST_F(TipusLeirasTest, OversizedOrUnparsableTypesReachingTheSizeAreReported) {
-  TTipus t(p, "X", B(kKet + "Valós" + kTomb + "[100,100]"));
+  TTipus t(p.Program, "X", B(kKet + "Valós" + kTomb + "[100,100]"));
   EXPECT_EQ(t.Helyigeny, 80000);
-  EXPECT_EQ(Helyigeny(p, B(kEgy + "Egész" + kTomb)), 0);
-  EXPECT_EQ(Helyigeny(p, "Sztring[0]"), 0);
+  EXPECT_EQ(Helyigeny(p.Program, B(kEgy + "Egész" + kTomb)), 0);
+  EXPECT_EQ(Helyigeny(p.Program, "Sztring[0]"), 0);
   const std::vector<std::string> vart = {
       "Ejnye mi a szösz! A típus helyigénye (80000) meghaladja a megengedett korlátot (65536)!",
       "Ejnye mi a szösz! Nem jó tömbtípus leiras (" + kEgy + "Egész" + kTomb + ")!",
@@ -258,12 +258,12 @@ class TKetszerOt : public TKonstKifKiertekelo {
 };
 
 TEST_F(TipusLeirasTest, ExpressionSizesGoThroughTheProjectsEvaluator) {
-  p.KonstKifKiert = nullptr;  // every project has the analyser's; without one:
+  p.Program.KonstKifKiert = nullptr;  // every project has the analyser's; without one:
   EXPECT_EQ(BelsoToUtf8(Ell("Sztring[2*5]").Hiba), "A méret nem egész típusú!");
   TKetszerOt kiert;
-  p.KonstKifKiert = &kiert;
+  p.Program.KonstKifKiert = &kiert;
   EXPECT_EQ(BelsoToUtf8(Ell("Sztring[2*5]").Hiba), "");
-  EXPECT_EQ(Helyigeny(p, "Sztring[2*5]"), 10);
+  EXPECT_EQ(Helyigeny(p.Program, "Sztring[2*5]"), 10);
   EXPECT_EQ(BelsoToUtf8(Ell("Sztring[2*6]").Hiba), "?");
 }
 
@@ -280,7 +280,7 @@ TEST_F(TipusLeirasTest, NamesAndOrdinals) {
 TEST_F(TipusLeirasTest, TypeChoiceListsOfferBuiltInsThenFittingDeclaredTypes) {
   auto lista = [&](int k) {
     std::vector<std::string> v;
-    for (const auto& s : TipusValasztek(p, k)) v.push_back(BelsoToUtf8(s));
+    for (const auto& s : TipusValasztek(p.Program, k)) v.push_back(BelsoToUtf8(s));
     return v;
   };
   const std::vector<std::string> egyszeru = {"Egész",   "Valós",       "Karakter",      "Logikai",
@@ -300,11 +300,11 @@ TEST_F(TipusLeirasTest, TypeChoiceListsOfferBuiltInsThenFittingDeclaredTypes) {
 }
 
 TEST_F(TipusLeirasTest, TotalVariableSizeSumsEveryModule) {
-  p.Modulok.emplace_back();
-  p.Modulok[0].Valtozok.Add("A", std::make_unique<TValtozo>(p, "A", "PONT", true));
-  p.Modulok[0].Valtozok.Add("F", std::make_unique<TValtozo>(p, "F", "F", true));
-  p.Modulok[1].Valtozok.Add("S", std::make_unique<TValtozo>(p, "S", "Sztring", true));
-  EXPECT_EQ(ValtozokHelyigenye(p), 8 + 0 + 256);
+  p.Program.Modulok.emplace_back();
+  p.Program.Modulok[0].Valtozok.Add("A", std::make_unique<TValtozo>(p.Program, "A", "PONT", true));
+  p.Program.Modulok[0].Valtozok.Add("F", std::make_unique<TValtozo>(p.Program, "F", "F", true));
+  p.Program.Modulok[1].Valtozok.Add("S", std::make_unique<TValtozo>(p.Program, "S", "Sztring", true));
+  EXPECT_EQ(ValtozokHelyigenye(p.Program), 8 + 0 + 256);
 }
 
 }  // namespace

@@ -284,7 +284,7 @@ TEST_F(UCrtTest, AnswerOutsideTheSetsIsReported) {
 class UCrtFutasTest : public ::testing::Test {
  protected:
   void Valtozo(const std::string& azon, const std::string& tipus, int m = 0, const std::string& jelleg = "M") {
-    auto& sorok = P.Modulok[m].Tablazat.Sorok;
+    auto& sorok = P.Forras.Modulok[m].Tablazat.Sorok;
     sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", azon, tipus, jelleg, ""});
   }
   // A function of one integer parameter K and result R of the given type.
@@ -293,21 +293,21 @@ class UCrtFutasTest : public ::testing::Test {
     const int m = P.ModulDb() - 1;
     Valtozo("K", "Egész", m, "I");
     Valtozo("R", tipus, m, "O");
-    P.Modulok[m].Kod = {azon + "(K)", ertekadas, "return R"};
+    P.Forras.Modulok[m].Kod = {azon + "(K)", ertekadas, "return R"};
   }
   // Checks and runs the main program; returns the run-time error (UTF-8).
   std::string Futtat(std::vector<std::string> kod) {
-    P.Modulok[0].Kod = std::move(kod);
+    P.Forras.Modulok[0].Kod = std::move(kod);
     P.HibakiemelesTorles();  // as the IDE does before a new check
     SzintaktikaiEllenorzes(P, true);
-    if (P.VoltSzintHiba) return "hibás: " + BelsoToUtf8(HibaAttekintes(P));
+    if (P.Program.VoltSzintHiba) return "hibás: " + BelsoToUtf8(HibaAttekintes(P));
     F = std::make_unique<TFuttato>(P);
     if (!F->Futtatas()) return "nem indult";
     F->FolyamatosFutas();
     return BelsoToUtf8(F->FutasiHiba);
   }
   std::string SorUtf8(int sor) const { return BelsoToUtf8(F->Kepernyo->Sor(sor)); }
-  std::string Ertek(const std::string& azon) { return P.Modulok[0].Valtozok.Keres(azon)->Ertek()->AdatSt(); }
+  std::string Ertek(const std::string& azon) { return P.Program.Modulok[0].Valtozok.Keres(azon)->Ertek()->AdatSt(); }
   bool Figyelmeztetes(const std::string& szoveg) const {
     for (const auto& u : Felulet.Uzenetek)
       if (u.Fajta == uzFigy && u.Szoveg == szoveg) return true;
@@ -363,8 +363,8 @@ TEST_F(UCrtFutasTest, ValuesAreWrittenInDisplayForm) {
 }
 
 TEST_F(UCrtFutasTest, ColoursOfTheWrites) {
-  P.Beall.Szinek[ssOutputNormal] = 0x111111;
-  P.Beall.Szinek[ssOutputInverz] = 0x222222;
+  P.Program.Beall.Szinek[ssOutputNormal] = 0x111111;
+  P.Program.Beall.Szinek[ssOutputInverz] = 0x222222;
   EXPECT_EQ(Futtat({"IR(\"n\",1,1)", "KARSZIN(12)", "IR(\"rr\",2,1)", "KARSZIN(3)", "IR(\"t\",4,1)",
                     "INVERZIR", "IR(\"i\",5,1)", "NORMALIR", "IR(\"n\",6,1)", "KARSZIN(0)", "IR(\"k\",7,1)"}),
             "");

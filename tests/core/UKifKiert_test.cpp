@@ -22,7 +22,7 @@ class KifKiertTest : public ::testing::Test, public TKifKiertProjekt {
  protected:
   std::string Futtat(const std::string& kif, TMod mod, TKifEredmenyRek& er, bool kifKelle = true, int modul = 0,
                      bool konst = false) {
-    return MegjelenitoSzoveg(KifKiertFuttatas(p, Kod(kif), konst, mod == Ell, er, modul, kifKelle));
+    return MegjelenitoSzoveg(KifKiertFuttatas(p.Program, Kod(kif), konst, mod == Ell, er, modul, kifKelle));
   }
   void Tabla(const std::vector<TEset>& esetek, int modul = 0) {
     for (const TEset& e : esetek) {
@@ -120,9 +120,9 @@ TEST_F(KifKiertTest, OwnFunctionsAreStoodInAtCheckAndHandedBackAtRun) {
   // An array element passed to a function with an output parameter travels
   // as a fictitious variable standing for the element itself.
   EXPECT_EQ(Futtat("KI(T[2])", Fut, er), "");
-  ASSERT_EQ(p.FValtHiv.Count(), 1);
+  ASSERT_EQ(p.Program.FValtHiv.Count(), 1);
   EXPECT_EQ(er.erSajatFgvHivas, "KI(VVVVVVVVVVVV1)");
-  EXPECT_EQ(p.FValtHiv.Obj(0)->Ertek(), static_cast<TEgydimtombAdat*>(V("T").Adat.get())->Adat.Elem(1));
+  EXPECT_EQ(p.Program.FValtHiv.Obj(0)->Ertek(), static_cast<TEgydimtombAdat*>(V("T").Adat.get())->Adat.Elem(1));
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
 
@@ -146,15 +146,15 @@ TEST_F(KifKiertTest, ConstantExpressions) {
   EXPECT_EQ(Futtat("SZO[2]", Ell, er, true, 0, true), "");
   EXPECT_EQ(er.erErt, "#98");
   EXPECT_EQ(Futtat("P.X", Ell, er, true, 0, true), "Egy konstanskifejezésben nem lehet változó (P)!");
-  std::string nev = FiktivValtozoLetrehozas(p, B("Egész"), V("I").Adat.get());
+  std::string nev = FiktivValtozoLetrehozas(p.Program, B("Egész"), V("I").Adat.get());
   EXPECT_EQ(Futtat(nev, Ell, er, true, 0, true), "A konstanskifejezésben nem lehet változó!");
   EXPECT_EQ(Futtat("RANDOM(3)", Ell, er, true, 0, true), "Ez a függvény (RANDOM) itt nem használható!");
   EXPECT_EQ(Futtat("JELBE(KH)", Ell, er, true, 0, true), "Ez a függvény (JELBE) itt nem használható!");
 
   // Every project evaluates constant expressions through the analyser.
-  ASSERT_NE(p.KonstKifKiert, nullptr);
+  ASSERT_NE(p.Program.KonstKifKiert, nullptr);
   TKonstansFelismeres e;
-  EXPECT_EQ(KonstansFelismeres("2*N", e, false, p.KonstKifKiert), 1);
+  EXPECT_EQ(KonstansFelismeres("2*N", e, false, p.Program.KonstKifKiert), 1);
   EXPECT_EQ(e.Szoveg, "20");
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
@@ -210,14 +210,16 @@ TEST_F(KifKiertTest, KeyboardFunctions) {
       hiba.clear();
       return "#66";
     }
+    TVeletlen Gen;
+    TVeletlen& Veletlen() override { return Gen; }
   } bill;
   TKifEredmenyRek er;
   EXPECT_EQ(Futtat("JELBE(KH)", Fut, er), "A billentyűzet itt nem érhető el (JELBE(KH))!");
-  p.Futtato = &bill;
+  p.Program.Futtato = &bill;
   EXPECT_EQ(Futtat("ASC(JELBE(KH))+1", Fut, er), "");
   EXPECT_EQ(bill.Hivas, "JELBE(KH)");
   EXPECT_EQ(er.erErt, "67");
-  p.Futtato = nullptr;
+  p.Program.Futtato = nullptr;
 }
 
 TEST_F(KifKiertTest, ListSplitting) {

@@ -25,15 +25,15 @@ const std::string kTomb = " típusú adatokból álló tömb";
 class UTypeTest : public ::testing::Test, public TFakeKornyezet {
  protected:
   UTypeTest() {
-    p.Konstansok.Add("N", KonstansLetrehozas("N", "3", "3", 1));
+    p.Program.Konstansok.Add("N", KonstansLetrehozas("N", "3", "3", 1));
     Tipus("PONT", "PONT Rekord;X Egész;Y Egész");
     Tipus("NEVES", "NEVES Rekord;NEV Sztring[10];KOD Egész");
   }
   void Tipus(const std::string& azon, const std::string& leirasUtf8) {
-    p.Tipusok.Add(azon, std::make_unique<TTipus>(p, azon, B(leirasUtf8)));
+    p.Program.Tipusok.Add(azon, std::make_unique<TTipus>(p.Program, azon, B(leirasUtf8)));
   }
   std::unique_ptr<TAdat> Uj(const std::string& leirasUtf8, const std::string& st = {}) {
-    return AdatLetrehozas(p, st, B(leirasUtf8));
+    return AdatLetrehozas(p.Program, st, B(leirasUtf8));
   }
   size_t Jelentesek() const { return Felulet.BelsoHibak().size(); }
   std::string UtolsoJelentes() const {
@@ -358,9 +358,9 @@ TEST_F(UTypeTest, CreationFollowsTheDescription) {
 }
 
 TEST_F(UTypeTest, BadSizesAndRecordsAtCreationAreReported) {
-  TEgydimtombAdat a(p, "", "Egész", 0);
-  TKetdimtombAdat b(p, "", "Egész", 2, -1);
-  TRekordAdat r(p, "R Rekord", true);
+  TEgydimtombAdat a(p.Program, "", "Egész", 0);
+  TKetdimtombAdat b(p.Program, "", "Egész", 2, -1);
+  TRekordAdat r(p.Program, "R Rekord", true);
   EXPECT_TRUE(a.Adat.empty());
   EXPECT_TRUE(b.Adat.empty());
   EXPECT_TRUE(r.Mezok.empty());
@@ -566,7 +566,7 @@ TEST_F(UTypeTest, ByteImageFaultsAreReportedOnce) {
 
 TEST_F(UTypeTest, VariablesCreateTheirValueByKind) {
   Tipus("SZ", "Sztring[80]");
-  TValtozo v(p, "NEV", "SZ", true);
+  TValtozo v(p.Program, "NEV", "SZ", true);
   EXPECT_EQ(v.Tipus->Azon, "NEV_TIPUS");
   EXPECT_EQ(v.Tipus->MegadottTipusLeiras, "SZ");
   EXPECT_EQ(static_cast<TSztringAdat&>(*v.Adat).MaxHossz, 80);
@@ -574,24 +574,24 @@ TEST_F(UTypeTest, VariablesCreateTheirValueByKind) {
   v.Ertekadas(Sz("x"));
   EXPECT_EQ(AdatToStr(v.Adat.get(), 1), Sz("x"));
 
-  TValtozo tipusos(p, "T", B("Egész típusú adatokból álló típusos fájl"), true);
+  TValtozo tipusos(p.Program, "T", B("Egész típusú adatokból álló típusos fájl"), true);
   EXPECT_EQ(AdatTipSsz(tipusos.Adat.get()), 12);
-  TValtozo nincs(p, "X", "PONT", false);
+  TValtozo nincs(p.Program, "X", "PONT", false);
   EXPECT_EQ(nincs.Adat, nullptr);
   EXPECT_EQ(Jelentesek(), 0u);
 
-  TValtozo rossz(p, "Y", "Valami", true);
+  TValtozo rossz(p.Program, "Y", "Valami", true);
   EXPECT_EQ(rossz.Adat, nullptr);
   EXPECT_EQ(UtolsoJelentes(), "Ejnye mi a szösz! A változó típusa nem beazonosított (TipSsz:-1)!");
 }
 
 TEST_F(UTypeTest, FileVariablesHoldAFileRecord) {
-  TSzovFajlValtozo sz(p, "F");
+  TSzovFajlValtozo sz(p.Program, "F");
   EXPECT_EQ(sz.Tipus->AlapTipSsz, 11);
   ASSERT_NE(sz.FajlRek(), nullptr);
   EXPECT_EQ(sz.FajlRek()->FNyMod, fnymNone);
 
-  TTipFajlValtozo t(p, "G", "PONT" + B(" típusú adatokból álló típusos fájl"), "PONT");
+  TTipFajlValtozo t(p.Program, "G", "PONT" + B(" típusú adatokból álló típusos fájl"), "PONT");
   EXPECT_EQ(t.Elemtipus->Azon, "G_TIPUS");
   EXPECT_EQ(t.Elemtipus->Helyigeny, 8);
   EXPECT_EQ(AdatTipSsz(t.Adat.get()), 12);
@@ -619,7 +619,7 @@ TEST_F(UTypeTest, ConstantsHoldTheirValue) {
   EXPECT_EQ(UtolsoJelentes(), "Ejnye mi a szösz! A konstans nem kész típusú (8)!");
 
   // The key-name constants of every project.
-  const auto* home = dynamic_cast<const TKarakterKonstans*>(p.Konstansok.Keres("HOME"));
+  const auto* home = dynamic_cast<const TKarakterKonstans*>(p.Program.Konstansok.Keres("HOME"));
   ASSERT_NE(home, nullptr);
   EXPECT_EQ(home->KarakterAdat->Adat, 36);
 }

@@ -26,9 +26,9 @@ constexpr int kFo = 0, kSub = 6;
 class UtSzintEllTest : public ::testing::Test, public TFakeKornyezet {
  protected:
   UtSzintEllTest() {
-    KonstKifKiertekeloTelepites(p);
-    p.KonstansSzoveg = {"N 10"};
-    p.TipusSzoveg = {"PONT Rekord", "  X Egész", "  Y Egész",
+    KonstKifKiertekeloTelepites(p.Program);
+    p.Forras.KonstansSzoveg = {"N 10"};
+    p.Forras.TipusSzoveg = {"PONT Rekord", "  X Egész", "  Y Egész",
                      "KOR Rekord", "  X Egész", "  Y Egész",
                      "VONAL Rekord", "  KEZD PONT", "  VEG PONT"};
     Tablazat(0, {{"", "A", "Egész", "M"},
@@ -59,16 +59,18 @@ class UtSzintEllTest : public ::testing::Test, public TFakeKornyezet {
     KonstansokEllenorzese(p, j);
     TipusokEllenorzese(p, j);
     ValtozokEllenorzese(p, j);
-    for (auto& modul : p.Modulok) {
-      modul.UtHibak.assign(modul.Kod.size() + 10, {});
-      modul.UtUzenetek.assign(modul.Kod.size() + 10, {});
+    for (int m = 0; m < p.ModulDb(); ++m) {
+      TModulProgram& modul = p.Program.Modulok[m];
+      const size_t sorDb = p.Forras.Modulok[m].Kod.size();
+      modul.UtHibak.assign(sorDb + 10, {});
+      modul.UtUzenetek.assign(sorDb + 10, {});
     }
     SzubFejekSzintEll(p, j);
     SajatFuggvenyekTipusMeghatarozasa(p, j);
   }
 
   void Tablazat(int m, const std::vector<TSor>& sorok) {
-    TTablazat& t = p.Modulok[m].Tablazat;
+    TTablazat& t = p.Forras.Modulok[m].Tablazat;
     t.Alaphelyzet();
     t.Sorok.pop_back();
     for (const auto& s : sorok) t.Sorok.push_back({s[0].empty() ? "x" : s[0], s[1], s[2], s[3], ""});
@@ -76,15 +78,15 @@ class UtSzintEllTest : public ::testing::Test, public TFakeKornyezet {
   }
   void Szubrutin(const std::string& azon, std::vector<std::string> kod, const std::vector<TSor>& sorok) {
     p.UjSzubrutin(azon);
-    p.Modulok.back().Kod = std::move(kod);
+    p.Forras.Modulok.back().Kod = std::move(kod);
     Tablazat(p.ModulDb() - 1, sorok);
   }
 
   // Prepares the user's line as the check does and compiles it as line 5.
   std::string Forditas(int m, const std::string& sor) {
-    TElokeszitettSor e = ForrasKodSorElokeszites(sor, false, true, true, p.Beall.Behuzas);
+    TElokeszitettSor e = ForrasKodSorElokeszites(sor, false, true, true, p.Program.Beall.Behuzas);
     EXPECT_EQ(e.Hiba, "") << sor;
-    return BelsoToUtf8(UtSzintEll(p, e.Sor, m, 5, ut));
+    return BelsoToUtf8(UtSzintEll(p.Program, e.Sor, m, 5, ut));
   }
   template <class T>
   T* Ut() {
@@ -334,7 +336,7 @@ TEST_F(UtSzintEllTest, FajlBeolvasoSorEmelese) {
   ASSERT_EQ(Forditas(kFo, "Be F:A,"), "");
   auto* u = Ut<TSzovFajlBeolvasoUtasitas>();
   EXPECT_FALSE(u->SorEmeles);
-  EXPECT_EQ(u->FValt, p.Fo().Valtozok.Keres("F"));
+  EXPECT_EQ(u->FValt, p.Program.Fo().Valtozok.Keres("F"));
   EXPECT_EQ(u->fvAzonSzintEll, "F");
   EXPECT_EQ(Szovegek(u->ValtHiv), std::vector<std::string>{"A"});
   EXPECT_TRUE(FajlUtasitas(u));
@@ -366,7 +368,7 @@ TEST_F(UtSzintEllTest, ForLepeskozeEsValtozoja) {
   ASSERT_EQ(Forditas(kFo, "for A<-1,10"), "");
   auto* u = Ut<TForEgeszUtasitas>();
   EXPECT_EQ(Szovegek(u->KifRekTomb), (std::vector<std::string>{"1", "10", "1"}));
-  EXPECT_EQ(u->cv, p.Fo().Valtozok.Keres("A"));
+  EXPECT_EQ(u->cv, p.Program.Fo().Valtozok.Keres("A"));
   EXPECT_EQ(u->FeltRek.Kifejezes, "");
   EXPECT_EQ(u->KovUtSszHamis, -2);
   EXPECT_TRUE(CiklusFej(u));
@@ -409,7 +411,7 @@ TEST_F(UtSzintEllTest, HivasParameterei) {
   ASSERT_EQ(Forditas(kFo, "NYIT(F, \"a.txt\", \"r\")"), "");
   auto* n = Ut<TNyitUtasitas>();
   EXPECT_EQ(n->szAzon, "NYIT");
-  EXPECT_EQ(n->FValt, p.Fo().Valtozok.Keres("F"));
+  EXPECT_EQ(n->FValt, p.Program.Fo().Valtozok.Keres("F"));
   EXPECT_EQ(n->AktPar.size(), 3u);
   EXPECT_TRUE(Ez<TEljarasHivasUtasitas>(n));
   EXPECT_TRUE(FajlUtasitas(n));
@@ -424,9 +426,9 @@ TEST_F(UtSzintEllTest, HivasParameterei) {
 
 TEST_F(UtSzintEllTest, ReturnAtveszASorHibajat) {
   // A message the function typing left on the line becomes the statement's.
-  p.Modulok[kSub].UtHibak[5] = B("Nem megengedett eredménytípus!");
+  p.Program.Modulok[kSub].UtHibak[5] = B("Nem megengedett eredménytípus!");
   EXPECT_EQ(Forditas(kSub, "return T"), "Nem megengedett eredménytípus!");
-  EXPECT_EQ(p.Modulok[kSub].UtHibak[5], "");
+  EXPECT_EQ(p.Program.Modulok[kSub].UtHibak[5], "");
   EXPECT_EQ(ut, nullptr);
 
   ASSERT_EQ(Forditas(kSub, "return J+1"), "");
@@ -434,9 +436,9 @@ TEST_F(UtSzintEllTest, ReturnAtveszASorHibajat) {
 }
 
 TEST_F(UtSzintEllTest, FiktivValtozokTorlese) {
-  p.FValtHiv.Add("VVVVVVVVVVVV1", std::make_unique<TValtozo>(p, "VVVVVVVVVVVV1", "Egész", true));
+  p.Program.FValtHiv.Add("VVVVVVVVVVVV1", std::make_unique<TValtozo>(p.Program, "VVVVVVVVVVVV1", "Egész", true));
   Forditas(kFo, "else");
-  EXPECT_TRUE(p.FValtHiv.Ures());
+  EXPECT_TRUE(p.Program.FValtHiv.Ures());
 }
 
 TEST_F(UtSzintEllTest, ElseFeltetele) {
@@ -532,7 +534,7 @@ TEST_F(UtSzintEllTest, ToredekSorok) {
                          "returnX", "return ", "else if ", "S[<-1",   "T[1<-2",  "A<-B<-",  "Be:V.KEZD.", "ZAR()"};
   for (int m : {kFo, kSub}) {
     for (const char* s : sorok) {
-      std::string hiba = UtSzintEll(p, s, m, 5, ut);
+      std::string hiba = UtSzintEll(p.Program, s, m, 5, ut);
       EXPECT_NE(hiba.empty(), ut == nullptr) << s << " " << BelsoToUtf8(hiba);
     }
   }

@@ -22,7 +22,7 @@ class ValtozoHivatkozasTest : public ::testing::Test, public TKifKiertProjekt {
     for (const TEset& e : esetek) {
       SCOPED_TRACE(e.Kif + (e.Mod == Ell ? " (check)" : " (run)"));
       TKifEredmenyRek er;
-      std::string hiba = MegjelenitoSzoveg(KifKiertFuttatas(p, Kod(e.Kif), false, e.Mod == Ell, er, 0, true));
+      std::string hiba = MegjelenitoSzoveg(KifKiertFuttatas(p.Program, Kod(e.Kif), false, e.Mod == Ell, er, 0, true));
       EXPECT_EQ(hiba, e.Hiba);
       EXPECT_EQ(MegjelenitoSzoveg(er.erErt), e.Ert);
       EXPECT_EQ(er.erTipSsz, e.Tip);
@@ -122,7 +122,7 @@ TEST_F(ValtozoHivatkozasTest, OneVariableReference) {
   for (const TEgy& e : esetek) {
     SCOPED_TRACE(e.Kif);
     std::string hiba;
-    EXPECT_EQ(EgyValtozoHivatkozas(p, Kod(e.Kif), e.Modul, hiba), e.Egy);
+    EXPECT_EQ(EgyValtozoHivatkozas(p.Program, Kod(e.Kif), e.Modul, hiba), e.Egy);
     EXPECT_EQ(MegjelenitoSzoveg(hiba), e.Hiba);
   }
   std::string_view hiv;
@@ -135,55 +135,55 @@ TEST_F(ValtozoHivatkozasTest, OneVariableReference) {
 
 TEST_F(ValtozoHivatkozasTest, IdentifierClasses) {
   Konstans("NEV", "\"abc\"", 5);
-  EXPECT_TRUE(RekordMezoNev(p, "NEV", true));
-  EXPECT_FALSE(RekordMezoNev(p, "KOR", true));
-  EXPECT_TRUE(RekordMezoNev(p, "KOR", false));
-  EXPECT_FALSE(RekordMezoNev(p, "Z", false));
+  EXPECT_TRUE(RekordMezoNev(p.Program, "NEV", true));
+  EXPECT_FALSE(RekordMezoNev(p.Program, "KOR", true));
+  EXPECT_TRUE(RekordMezoNev(p.Program, "KOR", false));
+  EXPECT_FALSE(RekordMezoNev(p.Program, "Z", false));
   const std::string t = Kod("SZT[1].NEV[1]+NEV[1]+X[1]");
-  EXPECT_EQ(AzonositoBesorolas(p, t, "SZT", 1, 0), 2);
-  EXPECT_EQ(AzonositoBesorolas(p, t, "NEV", 8, 0), 3);   // after "."
-  EXPECT_EQ(AzonositoBesorolas(p, t, "NEV", 15, 0), 1);  // the string constant
-  EXPECT_EQ(AzonositoBesorolas(p, t, "FGV", 1, 0), 4);
-  EXPECT_EQ(AzonositoBesorolas(p, t, "Z", 1, 0), 0);
+  EXPECT_EQ(AzonositoBesorolas(p.Program, t, "SZT", 1, 0), 2);
+  EXPECT_EQ(AzonositoBesorolas(p.Program, t, "NEV", 8, 0), 3);   // after "."
+  EXPECT_EQ(AzonositoBesorolas(p.Program, t, "NEV", 15, 0), 1);  // the string constant
+  EXPECT_EQ(AzonositoBesorolas(p.Program, t, "FGV", 1, 0), 4);
+  EXPECT_EQ(AzonositoBesorolas(p.Program, t, "Z", 1, 0), 0);
   bool fikt = true;
-  EXPECT_EQ(ValtozoTipus(p, "RS", 0, fikt), 10);
+  EXPECT_EQ(ValtozoTipus(p.Program, "RS", 0, fikt), 10);
   EXPECT_FALSE(fikt);
-  EXPECT_EQ(ValtozoTipus(p, "I", 1, fikt), 2);
-  EXPECT_EQ(ValtozoTipus(p, "J", 1, fikt), 1);
-  std::string nev = FiktivValtozoLetrehozas(p, "PONT", V("P").Adat.get());
+  EXPECT_EQ(ValtozoTipus(p.Program, "I", 1, fikt), 2);
+  EXPECT_EQ(ValtozoTipus(p.Program, "J", 1, fikt), 1);
+  std::string nev = FiktivValtozoLetrehozas(p.Program, "PONT", V("P").Adat.get());
   EXPECT_EQ(nev, "VVVVVVVVVVVV1");
-  EXPECT_EQ(ValtozoTipus(p, nev, 0, fikt), 9);
+  EXPECT_EQ(ValtozoTipus(p.Program, nev, 0, fikt), 9);
   EXPECT_TRUE(fikt);
-  EXPECT_EQ(V("P").Adat.get(), p.FValtHiv.Obj(0)->Ertek());
+  EXPECT_EQ(V("P").Adat.get(), p.Program.FValtHiv.Obj(0)->Ertek());
 }
 
 TEST_F(ValtozoHivatkozasTest, ActualParameters) {
-  const TSzubrutinFejRec& ki = *SzubrutinFej(p, 3);
-  const TSzubrutinFejRec& valos = *SzubrutinFej(p, 5);
-  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p, 0, 3, {Kod("C")}, ki)), "");
-  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p, 0, 3, {Kod("S[1]")}, ki)),
+  const TSzubrutinFejRec& ki = *SzubrutinFej(p.Program, 3);
+  const TSzubrutinFejRec& valos = *SzubrutinFej(p.Program, 5);
+  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p.Program, 0, 3, {Kod("C")}, ki)), "");
+  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p.Program, 0, 3, {Kod("S[1]")}, ki)),
             "A formális paraméter output jellegű, így az aktuális paraméter csak karakter típusú lehet!");
-  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p, 0, 3, {Kod("#65")}, ki)),
+  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p.Program, 0, 3, {Kod("#65")}, ki)),
             "Az aktuális paraméter nem változóhivatkozás!");
-  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p, 0, 5, {Kod("I")}, valos)),
+  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p.Program, 0, 5, {Kod("I")}, valos)),
             "Az aktuális és formális paraméter típusa nem egyezik!");
-  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p, 0, 5, {Kod("I+0")}, valos)), "");
-  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p, 0, 5, {Kod("X"), Kod("X")}, valos)),
+  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p.Program, 0, 5, {Kod("I+0")}, valos)), "");
+  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p.Program, 0, 5, {Kod("X"), Kod("X")}, valos)),
             "Az aktuális és formális paraméterek száma nem egyezik!");
-  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p, 0, 5, {Kod("NINCS")}, valos)),
+  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p.Program, 0, 5, {Kod("NINCS")}, valos)),
             "Ismeretlen azonosító (NINCS)!");
   // Two parameters: the messages carry the number.
   TSzubrutinFejUtasitas ket;
   ket.FormPar = {&V("I"), &V("C")};
   ket.FormParOut = {false, true};
   ket.Eljaras = true;
-  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p, 0, 2, {Kod("1"), Kod("S[2]")}, ket)),
+  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p.Program, 0, 2, {Kod("1"), Kod("S[2]")}, ket)),
             "A formális paraméterlista 2. eleme output jellegű, így az aktuális paraméter csak karakter típusú lehet!");
-  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p, 0, 2, {Kod("X"), Kod("C")}, ket)),
+  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p.Program, 0, 2, {Kod("X"), Kod("C")}, ket)),
             "Az aktuális és formális paraméterlista 1. elemeinek típusa nem egyezik!");
-  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p, 0, 2, {Kod("\"a\""), Kod("C")}, ket)),
+  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p.Program, 0, 2, {Kod("\"a\""), Kod("C")}, ket)),
             "Az aktuális és formális paraméterlista 1. elemeinek típusa nem kompatibilis!");
-  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p, 0, 2, {Kod("1"), Kod("2")}, ket)),
+  EXPECT_EQ(MegjelenitoSzoveg(AktualisParameterEll(p.Program, 0, 2, {Kod("1"), Kod("2")}, ket)),
             "Az aktuális paraméterlista 2. eleme nem változóhivatkozás!");
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }

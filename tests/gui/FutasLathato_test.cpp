@@ -42,10 +42,10 @@ void Faktorialis(TKeretForm& k) {
   Foprogram(k, {}, {"Ki:F(3)"});
   TProjekt& p = k.P();
   p.UjSzubrutin(B("F"));
-  TTablazat& t = p.Modulok[1].Tablazat;
+  TTablazat& t = p.Forras.Modulok[1].Tablazat;
   t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"be", "N", "Egész", "I", ""});
   t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"eredmény", "ER", "Egész", "O", ""});
-  p.Modulok[1].Kod = {"F(N)", "if N > 1", "  ER <- N * F(N - 1)", "else", "  ER <- 1", "return ER"};
+  p.Forras.Modulok[1].Kod = {"F(N)", "if N > 1", "  ER <- N * F(N - 1)", "else", "  ER <- 1", "return ER"};
   k.NezetFelepites();
 }
 
@@ -69,7 +69,7 @@ class FutasLathatoTest : public QObject {
     Foprogram(k, {{"szám", "I", "Egész", "M"}, {"szám", "A", "Egész", "M"}},
               {"I <- 0", "while I < 30000", "  I <- I + 1", "Be:A", "Ki:I DIV A"});
     Indit(k, "mpSzintaktikaiEllenorzes");
-    QVERIFY(k.P().VoltSzintEll && !k.P().VoltSzintHiba);
+    QVERIFY(k.P().Program.VoltSzintEll && !k.P().Program.VoltSzintHiba);
     QStringList lattuk;
     TDialogusHorgok& h = DialogusHorgok();
     auto bemenet = h.Adatbekeres;
@@ -96,10 +96,10 @@ class FutasLathatoTest : public QObject {
     TKeretForm k;
     k.show();
     WatchLathato(k);
-    k.P().Beall.JeloloNegyzetek[jnFutasVegeUzenet - 1] = false;
+    k.P().Program.Beall.JeloloNegyzetek[jnFutasVegeUzenet - 1] = false;
     Foprogram(k, {{"szám", "I", "Egész", "M"}}, {"I <- 0", "while I < 300000", "  I <- I + 1"});
     Indit(k, "mpSzintaktikaiEllenorzes");
-    QVERIFY(k.P().VoltSzintEll && !k.P().VoltSzintHiba);
+    QVERIFY(k.P().Program.VoltSzintEll && !k.P().Program.VoltSzintHiba);
     Indit(k, "mpFuttatas");
     QVERIFY(Vegig(k));
     QCOMPARE(FaErtek(k, "I"), QStringLiteral("I: 300000"));
@@ -138,7 +138,7 @@ class FutasLathatoTest : public QObject {
     k.show();
     Faktorialis(k);
     Indit(k, "mpSzintaktikaiEllenorzes");
-    QVERIFY(k.P().VoltSzintEll && !k.P().VoltSzintHiba);
+    QVERIFY(k.P().Program.VoltSzintEll && !k.P().Program.VoltSzintHiba);
     Indit(k, "mpLepFuttatas");
     QVERIFY(!k.HivasiVeremPanel->isHidden());
     const auto& kepek = k.HivasiVeremPanel->Kepek();

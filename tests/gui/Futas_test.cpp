@@ -47,7 +47,7 @@ class FutasTest : public QObject {
     n.Bemenetek = {"x", "21"};
     TKeretForm k;
     Foprogram(k, {{"szám", "A", "Egész", "M"}}, {"Be:A", "Ki:A*2"});
-    k.P().Beall.JeloloNegyzetek[jnAutoSzintEll - 1] = true;
+    k.P().Program.Beall.JeloloNegyzetek[jnAutoSzintEll - 1] = true;
     k.MenuBeallit();
     Indit(k, "mpFuttatas");
     QVERIFY(Vegig(k));
@@ -64,13 +64,13 @@ class FutasTest : public QObject {
     TUzenetNaplo n;
     TKeretForm k;
     Foprogram(k, {{"szám", "A", "Egész", "M"}}, {"Ki:1", "Be:A"});
-    k.P().Beall.JeloloNegyzetek[jnAutoSzintEll - 1] = true;
+    k.P().Program.Beall.JeloloNegyzetek[jnAutoSzintEll - 1] = true;
     k.MenuBeallit();
     Indit(k, "mpFuttatas");
     QVERIFY(Vegig(k));
     QCOMPARE(n.Utolso(), QStringLiteral("Futási hiba! Adatmegadás megszakítás!"));
-    QCOMPARE(SorSzine(k.Kod(0), 1), SzinQ(k.P().Beall.Szinek[ssHibasSor]));
-    QCOMPARE(k.P().Fo().UtHibak[1], B("Futási hiba! Adatmegadás megszakítás!"));
+    QCOMPARE(SorSzine(k.Kod(0), 1), SzinQ(k.P().Program.Beall.Szinek[ssHibasSor]));
+    QCOMPARE(k.P().Program.Fo().UtHibak[1], B("Futási hiba! Adatmegadás megszakítás!"));
     QVERIFY(Eng(k, "mpHibakTorlese"));
   }
 
@@ -82,7 +82,7 @@ class FutasTest : public QObject {
     k.show();
     QVERIFY(ProjektMegnyitas(k, Fixture("fuggvenyek.txt")));
     Indit(k, "mpSzintaktikaiEllenorzes");
-    QVERIFY(k.P().VoltSzintEll && !k.P().VoltSzintHiba);
+    QVERIFY(k.P().Program.VoltSzintEll && !k.P().Program.VoltSzintHiba);
 
     // Breakpoint on "Ki:F(A)".
     k.AktivVezerloBeallit(k.Kod(0));
@@ -92,7 +92,7 @@ class FutasTest : public QObject {
     QVERIFY(Eng(k, "mpTorespont"));
     Indit(k, "mpTorespont");
     QCOMPARE(k.P().Torespontok.Db(), 1);
-    const TBeallRec& b = k.P().Beall;
+    const TBeallRec& b = k.P().Program.Beall;
     QCOMPARE(SorSzine(k.Kod(0), 1), SzinQ(b.Szinek[ssTorespont]));
 
     Indit(k, "mpFuttatas");
@@ -153,8 +153,8 @@ class FutasTest : public QObject {
     QVERIFY(n.Volt(QStringLiteral("A futás leállítása megtörtént!")));
     const int sor = k.Kod(0)->textCursor().blockNumber();
     QVERIFY(sor >= 1 && sor <= 3);
-    QCOMPARE(SorSzine(k.Kod(0), sor), SzinQ(k.P().Beall.Szinek[ssHibasSor]));
-    QCOMPARE(k.P().Fo().UtHibak[sor], B("Futás leállítás!"));
+    QCOMPARE(SorSzine(k.Kod(0), sor), SzinQ(k.P().Program.Beall.Szinek[ssHibasSor]));
+    QCOMPARE(k.P().Program.Fo().UtHibak[sor], B("Futás leállítás!"));
     QVERIFY(Eng(k, "mpHibakTorlese"));
   }
 
@@ -162,7 +162,7 @@ class FutasTest : public QObject {
     TUzenetNaplo n;
     TKeretForm k;
     Foprogram(k, {}, {"KARSZIN(12)", "IR(\"Piros\", 3, 2)", "KARSZIN(9)", "IR(\"Kék\", 78, 40)"});
-    k.P().Beall.JeloloNegyzetek[jnAutoSzintEll - 1] = true;
+    k.P().Program.Beall.JeloloNegyzetek[jnAutoSzintEll - 1] = true;
     k.MenuBeallit();
     Indit(k, "mpFuttatas");
     QVERIFY(Vegig(k));

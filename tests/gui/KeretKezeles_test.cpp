@@ -79,12 +79,12 @@ class KeretKezelesTest : public QObject {
     QTest::qWait(0);
     QCOMPARE(k.Algoritmus->tabText(0), QStringLiteral("Főprogram"));
     QCOMPARE(k.Adatszerkezet->tabText(2), QStringLiteral("Változók"));
-    QCOMPARE(BelsoToUtf8(k.P().Szubrutinok.Kulcs(0)), std::string("A"));
+    QCOMPARE(BelsoToUtf8(k.P().Program.Szubrutinok.Kulcs(0)), std::string("A"));
 
     QSignalSpy mozgott(k.Algoritmus->tabBar(), &QTabBar::tabMoved);
     Huzas(k.Algoritmus->tabBar(), 2, 1);
     QVERIFY(mozgott.count() > 0);
-    QTRY_COMPARE(BelsoToUtf8(k.P().Szubrutinok.Kulcs(0)), std::string("B"));
+    QTRY_COMPARE(BelsoToUtf8(k.P().Program.Szubrutinok.Kulcs(0)), std::string("B"));
   }
 
   // Typing goes into the first field of every declaration dialog at once.
@@ -238,7 +238,7 @@ class KeretKezelesTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&k));
     Foprogram(k, {{"szám", "A", "Egész", "M"}}, {"A <- 1", "Ki:1 DIV 0", "A <- 2", "Ki:B"});
     Indit(k, "mpSzintaktikaiEllenorzes");
-    const auto& hibak = k.P().Fo().UtHibak;
+    const auto& hibak = k.P().Program.Fo().UtHibak;
     QVERIFY(!hibak[1].empty() && !hibak[3].empty() && hibak[2].empty());
     const QString elso = QString::fromStdString(BelsoToUtf8(hibak[1]));
 

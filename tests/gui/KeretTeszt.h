@@ -62,9 +62,9 @@ inline void Foprogram(TKeretForm& k, const std::vector<std::array<std::string, 4
                       const std::vector<std::string>& kod) {
   TProjekt& p = k.P();
   p.ProjektKezdes();
-  TTablazat& t = p.Fo().Tablazat;
+  TTablazat& t = p.Forras.Fo().Tablazat;
   for (const auto& v : valtozok) t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{v[0], v[1], v[2], v[3], ""});
-  p.Fo().Kod = kod;
+  p.Forras.Fo().Kod = kod;
   k.NezetFelepites();
 }
 

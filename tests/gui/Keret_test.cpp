@@ -65,7 +65,7 @@ class KeretTest : public QObject {
   void enablingFollowsTheState() {
     TUzenetNaplo n;
     TKeretForm k;
-    k.P().Beall.JeloloNegyzetek[jnAutoSzintEll - 1] = false;
+    k.P().Program.Beall.JeloloNegyzetek[jnAutoSzintEll - 1] = false;
     Foprogram(k, {{"szám", "A", "Egész", "M"}}, {"A <- 1", "Ki:A"});
     k.MenuBeallit();
 
@@ -108,7 +108,7 @@ class KeretTest : public QObject {
     QVERIFY(!Eng(k, "mpFuttatas"));
     QVERIFY(!Eng(k, "mpUjSzubrutin"));
     QVERIFY(k.Kod(0)->isReadOnly());
-    QCOMPARE(SorSzine(k.Kod(0), 0), SzinQ(k.P().Beall.Szinek[ssHibasSor]));
+    QCOMPARE(SorSzine(k.Kod(0), 0), SzinQ(k.P().Program.Beall.Szinek[ssHibasSor]));
     Indit(k, "mpHibakTorlese");
     QVERIFY(n.Volt(QStringLiteral("A hibakiemelések törlése megtörtént!")));
     QVERIFY(!Eng(k, "mpHibakTorlese"));
@@ -125,7 +125,7 @@ class KeretTest : public QObject {
     QVERIFY(!Eng(k, "mpSzintaktikaiEllenorzes"));
     QVERIFY(!Eng(k, "mpUjSzubrutin"));
     QVERIFY(k.Kod(0)->isReadOnly());
-    QCOMPARE(SorSzine(k.Kod(0), 0), SzinQ(k.P().Beall.Szinek[ssHibasSor]));
+    QCOMPARE(SorSzine(k.Kod(0), 0), SzinQ(k.P().Program.Beall.Szinek[ssHibasSor]));
     Indit(k, "mpHibakTorlese");
     QVERIFY(!k.Kod(0)->isReadOnly());
     QVERIFY(Eng(k, "mpSzintaktikaiEllenorzes"));
@@ -134,7 +134,7 @@ class KeretTest : public QObject {
   void automaticCheckEnablesTheRunCommandsOfAFreshProject() {
     TUzenetNaplo n;
     TKeretForm k;
-    k.P().Beall.JeloloNegyzetek[jnAutoSzintEll - 1] = true;
+    k.P().Program.Beall.JeloloNegyzetek[jnAutoSzintEll - 1] = true;
     k.MenuBeallit();
     QVERIFY(Eng(k, "mpFuttatas"));
     Indit(k, "mpFuttatas");
@@ -146,15 +146,15 @@ class KeretTest : public QObject {
     TKeretForm k;
     QVERIFY(ProjektMegnyitas(k, Fixture("tobb_hiba.txt")));
     QCOMPARE(k.windowTitle(), QStringLiteral("Brevio - Tobb_hiba"));
-    QVERIFY(!k.P().VoltMod);
+    QVERIFY(!k.P().Forras.VoltMod);
     Indit(k, "mpSzintaktikaiEllenorzes");
     QVERIFY(n.Utolso().startsWith(QStringLiteral("Szintaktikailag hibás a projekt!")));
-    const QColor hibas = SzinQ(k.P().Beall.Szinek[ssHibasSor]);
+    const QColor hibas = SzinQ(k.P().Program.Beall.Szinek[ssHibasSor]);
     // Every line with an error text carries the error colour, the others do not.
-    const auto& hibak = k.P().Fo().UtHibak;
+    const auto& hibak = k.P().Program.Fo().UtHibak;
     int hibasSorok = 0;
     for (int i = 0; i < static_cast<int>(hibak.size()); ++i) {
-      if (k.P().Fo().Kod[i].empty()) continue;
+      if (k.P().Forras.Fo().Kod[i].empty()) continue;
       QCOMPARE(SorSzine(k.Kod(0), i) == hibas, !hibak[i].empty());
       hibasSorok += !hibak[i].empty();
     }
@@ -219,7 +219,7 @@ class KeretTest : public QObject {
     valasztott = dir.filePath("proba.txt");
     Indit(masik, "mpMegnyitas");
     QCOMPARE(masik.windowTitle(), QStringLiteral("Brevio - Proba"));
-    QCOMPARE(masik.Kod(0)->Sorok(), k.P().Fo().Kod);
+    QCOMPARE(masik.Kod(0)->Sorok(), k.P().Forras.Fo().Kod);
     QCOMPARE(masik.ValtozokRacs(0)->Cella(1, 1), QStringLiteral("A"));
 
     // A cancelled dialog changes nothing.
@@ -269,8 +269,8 @@ class KeretTest : public QObject {
     k.Kod(0)->setTextCursor(c);
     k.MenuBeallit();
     Indit(k, "mpJobbraLeptet");
-    QCOMPARE(k.P().Fo().Kod[0], std::string(" Ki:1"));
-    QVERIFY(k.P().VoltMod);
+    QCOMPARE(k.P().Forras.Fo().Kod[0], std::string(" Ki:1"));
+    QVERIFY(k.P().Forras.VoltMod);
     k.MenuBeallit();
     QVERIFY(Eng(k, "mpBalraLeptet"));
     QApplication::clipboard()->clear();
@@ -299,11 +299,11 @@ class KeretTest : public QObject {
   void zoomStopsAtItsLimitsAndEmptiesTheConsole() {
     TUzenetNaplo n;
     TKeretForm k;
-    k.P().Beall.KarMeretInd = 4;
+    k.P().Program.Beall.KarMeretInd = 4;
     k.InpOut->Hozzafuz(QStringLiteral("valami"));
     k.MenuBeallit();
     Indit(k, "mpNagyitas");
-    QCOMPARE(k.P().Beall.KarMeretInd, 5);
+    QCOMPARE(k.P().Program.Beall.KarMeretInd, 5);
     QVERIFY(k.InpOut->Sorok().isEmpty());
     QVERIFY(!Eng(k, "mpNagyitas"));
     QVERIFY(Eng(k, "mpKicsinyites"));
@@ -380,10 +380,10 @@ class KeretTest : public QObject {
     QVERIFY(uj);
     uj->trigger();
     DialogusHorog() = nullptr;
-    QCOMPARE(k.P().KonstansSzoveg, std::vector<std::string>{"MAX 100"});
+    QCOMPARE(k.P().Forras.KonstansSzoveg, std::vector<std::string>{"MAX 100"});
     QCOMPARE(k.KonstansLeirasok->Sor(0), QStringLiteral("MAX 100"));
     QCOMPARE(k.MegfigyPanel->KonstFa->topLevelItem(1)->child(0)->text(0), QStringLiteral("MAX: 100"));
-    QVERIFY(k.P().VoltMod);
+    QVERIFY(k.P().Forras.VoltMod);
   }
 
   void newAndDeletedSubroutinesHaveTheirPages() {
@@ -438,9 +438,9 @@ class KeretTest : public QObject {
     QCOMPARE(k.Adatszerkezet->tabText(3), QStringLiteral("G"));
     QCOMPARE(k.Kod(2)->Sor(0), QStringLiteral("F(X)"));
     QCOMPARE(k.ValtozokRacs(1)->Cella(1, 1), QStringLiteral("Y"));
-    QVERIFY(k.P().VoltMod);
+    QVERIFY(k.P().Forras.VoltMod);
     Indit(k, "mpSzintaktikaiEllenorzes");
-    QVERIFY(!k.P().VoltSzintHiba);
+    QVERIFY(!k.P().Program.VoltSzintHiba);
 
     // Dragging the "F" code tab back to the front of the subroutines.
     Indit(k, "mpHibakTorlese");
@@ -465,12 +465,12 @@ class KeretTest : public QObject {
     k.Kod(0)->setTextCursor(QTextCursor(k.Kod(0)->document()->findBlockByNumber(1)));
     k.MenuBeallit();
     Indit(k, "mpTorespont");
-    const QColor torespont = SzinQ(k.P().Beall.Szinek[ssTorespont]);
+    const QColor torespont = SzinQ(k.P().Program.Beall.Szinek[ssTorespont]);
     QCOMPARE(SorSzine(k.Kod(0), 1), torespont);
     QVERIFY(!Eng(k, "mpSzintaktikaiEllenorzes"));
     k.Kod(0)->moveCursor(QTextCursor::End);
     QTest::keyClick(k.Kod(0), Qt::Key_1);
-    QCOMPARE(k.P().Fo().Kod[1], std::string("Ki:A1"));
+    QCOMPARE(k.P().Forras.Fo().Kod[1], std::string("Ki:A1"));
     QVERIFY(Eng(k, "mpSzintaktikaiEllenorzes"));
     QCOMPARE(k.P().Torespontok.Db(), 0);
     QVERIFY(SorSzine(k.Kod(0), 1) != torespont);
@@ -490,7 +490,7 @@ class KeretTest : public QObject {
   void closingAsksTheSaveQuestionAndMegseKeepsTheWindow() {
     TUzenetNaplo n;
     TKeretForm k;
-    k.P().Beall.JeloloNegyzetek[jnMentesFigyelmeztetes - 1] = true;
+    k.P().Program.Beall.JeloloNegyzetek[jnMentesFigyelmeztetes - 1] = true;
     k.show();
     k.P().ModositasJelzes(true);
     n.KerdesValasz = TValasz::Megse;

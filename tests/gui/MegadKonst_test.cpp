@@ -73,7 +73,7 @@ class MegadKonstTeszt : public QObject {
 
   void ujKonstans() {
     TMegadKornyezet k;
-    const int db = k.P.Konstansok.Count();
+    const int db = k.P.Program.Konstansok.Count();
     {
       TDialogValaszolo v({Kitolt<TKonstMegadForm>([](TKonstMegadForm& d) {
                             d.edAzonosito->setText("MAX");
@@ -83,9 +83,9 @@ class MegadKonstTeszt : public QObject {
       QCOMPARE(KonstansUj(k.P), std::optional<std::string>("MAX 2*50"));
       QCOMPARE(KonstansUj(k.P), std::nullopt);
     }
-    QCOMPARE(k.P.Konstansok.Count(), db + 1);
-    QCOMPARE(k.P.Konstansok.Obj(db)->TipSsz(), 1);
-    QCOMPARE(k.P.Konstansok.Obj(db)->KifErt, std::string("100"));
+    QCOMPARE(k.P.Program.Konstansok.Count(), db + 1);
+    QCOMPARE(k.P.Program.Konstansok.Obj(db)->TipSsz(), 1);
+    QCOMPARE(k.P.Program.Konstansok.Obj(db)->KifErt, std::string("100"));
   }
 
   void azonositoDialogus_data() {

@@ -22,8 +22,8 @@ struct TMegadKornyezet {
 
   // Constants and types as the user would write them, checked by the core.
   void Deklaraciok(std::vector<std::string> konstansok, std::vector<std::string> tipusok) {
-    P.KonstansSzoveg = std::move(konstansok);
-    P.TipusSzoveg = std::move(tipusok);
+    P.Forras.KonstansSzoveg = std::move(konstansok);
+    P.Forras.TipusSzoveg = std::move(tipusok);
     TSzintEllJelzok j;
     KonstansokEllenorzese(P, j);
     TipusokEllenorzese(P, j);

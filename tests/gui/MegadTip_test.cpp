@@ -172,7 +172,7 @@ class MegadTipTeszt : public QObject {
 
   void ujTipus() {
     TMegadKornyezet k;
-    k.P.Beall.Behuzas = 3;
+    k.P.Program.Beall.Behuzas = 3;
     {
       TDialogValaszolo v({Kitolt<TTipMegadForm>([](TTipMegadForm& d) {
                             d.edAzonosito->setText("PONT");
@@ -186,9 +186,9 @@ class MegadTipTeszt : public QObject {
       QCOMPARE(TipusUj(k.P), std::optional<std::vector<std::string>>({"PONT Rekord", "   X Egész", "   Y Valós"}));
       QCOMPARE(TipusUj(k.P), std::optional<std::vector<std::string>>({"NEV Sztring"}));
     }
-    QCOMPARE(k.P.Tipusok.Count(), 2);
-    QVERIFY(k.P.Tipusok.Keres("PONT"));
-    QVERIFY(k.P.VoltMod);
+    QCOMPARE(k.P.Program.Tipusok.Count(), 2);
+    QVERIFY(k.P.Program.Tipusok.Keres("PONT"));
+    QVERIFY(k.P.Forras.VoltMod);
   }
 
   void meglevoLeiras() {

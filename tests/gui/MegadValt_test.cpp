@@ -43,7 +43,7 @@ class MegadValtTeszt : public QObject {
     QFETCH(QString, eredmeny);
     TMegadKornyezet k;
     k.Deklaraciok({}, {"PONT Rekord", "  X Egész"});
-    k.P.Fo().Tablazat.Sorok.insert(k.P.Fo().Tablazat.Sorok.begin() + 1, {"f", "A", "Egész", "M", ""});
+    k.P.Forras.Fo().Tablazat.Sorok.insert(k.P.Forras.Fo().Tablazat.Sorok.begin() + 1, {"f", "A", "Egész", "M", ""});
     TSzintEllJelzok j;
     ValtozokEllenorzese(k.P, j);
     QVERIFY(!j.Hiba);

@@ -34,11 +34,11 @@ class MunkaMegorzesTest : public QObject {
     TUzenetNaplo n;
     n.KerdesValasz = TValasz::Igen;
     TKeretForm k;
-    k.P().Beall.JeloloNegyzetek[jnMentesFigyelmeztetes - 1] = true;
+    k.P().Program.Beall.JeloloNegyzetek[jnMentesFigyelmeztetes - 1] = true;
     k.show();
     Foprogram(k, {}, {"Ki:1"});
     k.P().ModositasJelzes(true);
-    k.P().AktDir = kElerhetetlen;
+    k.P().Program.AktDir = kElerhetetlen;
     int parbeszed = 0;
     ProjektFajlHorog() = [&](bool, const QString&, const QString&) {
       ++parbeszed;
@@ -53,7 +53,7 @@ class MunkaMegorzesTest : public QObject {
     QCOMPARE(k.Kod(0)->Sorok(), std::vector<std::string>{"Ki:1"});
     Indit(k, "mpMegnyitas");
     QCOMPARE(parbeszed, 0);
-    QVERIFY(k.P().VoltMod);
+    QVERIFY(k.P().Forras.VoltMod);
 
     // "Nem" still lets the user go on without saving.
     n.KerdesValasz = TValasz::Nem;
@@ -67,10 +67,10 @@ class MunkaMegorzesTest : public QObject {
     n.KerdesValasz = TValasz::Igen;
     QTemporaryDir dir;
     TKeretForm k;
-    k.P().Beall.JeloloNegyzetek[jnMentesFigyelmeztetes - 1] = true;
+    k.P().Program.Beall.JeloloNegyzetek[jnMentesFigyelmeztetes - 1] = true;
     Foprogram(k, {}, {"Ki:1"});
     k.P().ModositasJelzes(true);
-    k.P().AktDir = dir.path().toStdString() + "/";
+    k.P().Program.AktDir = dir.path().toStdString() + "/";
     Indit(k, "mpUjProjekt");
     QVERIFY(QFileInfo::exists(dir.filePath("Projekt1.txt")));
     QCOMPARE(k.windowTitle(), QStringLiteral("Brevio - Projekt2"));
@@ -91,7 +91,7 @@ class MunkaMegorzesTest : public QObject {
     TKeretForm k;
     QVERIFY(ProjektMegnyitas(k, kicsi));
     QCOMPARE(k.windowTitle(), QStringLiteral("Brevio - Osszeg"));
-    k.P().Fo().Kod = {"Ki:2"};
+    k.P().Forras.Fo().Kod = {"Ki:2"};
     k.P().ModositasJelzes(true);
     Indit(k, "mpMentes");
     QCOMPARE(n.Utolso(), QStringLiteral("A mentés megtörtént!"));
@@ -111,13 +111,13 @@ class MunkaMegorzesTest : public QObject {
     QTemporaryDir dir;
     {
       TKeretForm k;
-      QVERIFY(k.P().AktDir != k.P().ExeDir);
+      QVERIFY(k.P().Program.AktDir != k.P().ExeDir);
       Foprogram(k, {}, {"Ki:1"});
       ProjektFajlHorog() = [&](bool, const QString&, const QString&) { return dir.filePath("elso.txt"); };
       Indit(k, "mpMentesMaskent");
     }
     TKeretForm k;
-    QCOMPARE(QString::fromStdString(k.P().AktDir), dir.path() + "/");
+    QCOMPARE(QString::fromStdString(k.P().Program.AktDir), dir.path() + "/");
     QString mappa;
     ProjektFajlHorog() = [&](bool, const QString& m, const QString&) {
       mappa = m;

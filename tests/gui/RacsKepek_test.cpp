@@ -26,8 +26,8 @@ class RacsKepekTeszt : public QObject {
     }
     QVERIFY(kesz[0].endsWith("pmValtozok.png"));
     QVERIFY(kesz[1].endsWith("ValtMegad_Tomb.png"));
-    QVERIFY(!k.P.VoltMod);
-    QCOMPARE(k.P.Fo().Tablazat.RowCount(), 2);
+    QVERIFY(!k.P.Forras.VoltMod);
+    QCOMPARE(k.P.Forras.Fo().Tablazat.RowCount(), 2);
     QVERIFY(DialogusHorog() == nullptr);
   }
 };

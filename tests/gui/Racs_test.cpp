@@ -105,8 +105,8 @@ class RacsTeszt : public QObject {
     QFETCH(QStringList, elemek);
     TRacsKornyezet k;
     k.R.Betoltes(kHarom);
-    k.P.VoltSzintEll = true;
-    k.P.Fo().ValtHibak = {"", B("Rossz!"), "", "", ""};
+    k.P.Program.VoltSzintEll = true;
+    k.P.Program.Fo().ValtHibak = {"", B("Rossz!"), "", "", ""};
     k.szerkesztheto = szerk;
     QApplication::clipboard()->setText("x");
     k.R.AktSorBeallit(sor);
@@ -164,12 +164,12 @@ class RacsTeszt : public QObject {
     QCOMPARE(k.R.Cella(1, toFunkcio), QString("darabszám"));
     QCOMPARE(k.R.Cella(1, toTipus), QString("Karakter"));
     QCOMPARE(jel.count(), 3);
-    QVERIFY(k.P.VoltMod);
+    QVERIFY(k.P.Forras.VoltMod);
     // The project's table and the module's variables follow the grid.
-    QCOMPARE(k.P.Fo().Tablazat.RowCount(), 4);
-    QCOMPARE(k.P.Fo().Tablazat.Cella(2, toAzonosito), std::string("S"));
-    QCOMPARE(k.P.Fo().Valtozok.Count(), 2);
-    QVERIFY(k.P.Fo().Valtozok.Keres("DB"));
+    QCOMPARE(k.P.Forras.Fo().Tablazat.RowCount(), 4);
+    QCOMPARE(k.P.Forras.Fo().Tablazat.Cella(2, toAzonosito), std::string("S"));
+    QCOMPARE(k.P.Program.Fo().Valtozok.Count(), 2);
+    QVERIFY(k.P.Program.Fo().Valtozok.Keres("DB"));
   }
 
   void torles() {
@@ -203,7 +203,7 @@ class RacsTeszt : public QObject {
     Menu(k.R, "pmValtozokFel");
     QCOMPARE(Azonositok(k.R), QStringList({"B", "A", "C", ""}));
     QCOMPARE(k.R.Cella(2, toTipus), QString("Egész"));  // every cell moves with the row
-    QVERIFY(k.P.VoltMod);
+    QVERIFY(k.P.Forras.VoltMod);
   }
 
   void billentyuk() {
@@ -283,20 +283,20 @@ class RacsTeszt : public QObject {
   void vagolapHibas() {
     TRacsKornyezet k;
     QApplication::clipboard()->setText("Funkció Azonosító Típus Jelleg\n_______\nvalami  X\n");
-    k.P.VoltMod = false;
+    k.P.Forras.VoltMod = false;
     Menu(k.R, "pmValtozokPaste");
     QCOMPARE(QString::fromStdString(k.UtolsoUzenet()),
              QString("A vágólapon lévő adatszerkezeti táblázat nem illeszthető be!\r"
                      "A(z) 1. változónak nincs meg minden adata!"));
     QCOMPARE(k.R.rowCount(), 1);
-    QVERIFY(k.P.VoltMod);
+    QVERIFY(k.P.Forras.VoltMod);
   }
 
   void hibaMegtekintes() {
     TRacsKornyezet k;
     k.R.Betoltes(kHarom);
-    k.P.VoltSzintEll = true;
-    k.P.Fo().ValtHibak = {"", "", B("A típus hibás!"), "", ""};
+    k.P.Program.VoltSzintEll = true;
+    k.P.Program.Fo().ValtHibak = {"", "", B("A típus hibás!"), "", ""};
     k.R.AktSorBeallit(2);
     Menu(k.R, "pmValtozokHiba");
     QCOMPARE(k.Felulet.Uzenetek.back().Fajta, uzHiba);

@@ -162,9 +162,9 @@ class SugoTest : public QObject {
     Indit(k, "mpPeldak");
     DialogusHorog() = {};
     qputenv("HOME", regiHome);
-    QCOMPARE(QString::fromStdString(k.P().AktProjekt), QStringLiteral("Hanoi"));
-    QVERIFY2(QString::fromStdString(k.P().AktDir).startsWith(otthon.path()), k.P().AktDir.c_str());
-    QCOMPARE(k.P().Szubrutinok.Count(), 1);
+    QCOMPARE(QString::fromStdString(k.P().Forras.AktProjekt), QStringLiteral("Hanoi"));
+    QVERIFY2(QString::fromStdString(k.P().Program.AktDir).startsWith(otthon.path()), k.P().Program.AktDir.c_str());
+    QCOMPARE(k.P().Program.Szubrutinok.Count(), 1);
   }
 
   // With BREVIO_SCREENSHOT_DIR set (scripts/screenshots): the help window with
