@@ -3,6 +3,7 @@
 // a project filled in place, the commands triggered by their item names.
 #include <QAction>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QtTest>
@@ -45,7 +46,12 @@ struct TUzenetNaplo {
 };
 
 inline void TesztKornyezet() {
-  // Settings and the debug log go to a throw-away location.
+  // Settings and the debug log go to a throw-away location of this test
+  // program's own: the window names the application "Brevio" in every test
+  // program, and programs run side by side must not read each other's saved
+  // settings.
+  static QTemporaryDir otthon;
+  qputenv("HOME", otthon.path().toLocal8Bit());
   QStandardPaths::setTestModeEnabled(true);
 }
 
