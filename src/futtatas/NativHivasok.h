@@ -1,0 +1,146 @@
+#pragma once
+// The native calls' own view of the modules (used by NativHivas.cpp, which
+// runs them, and NativModulVizsgalat.cpp, which examines and compiles them):
+// each module's statements as compiled, its simple variables' slots, its
+// arrays and output parameters, the undo records of a call, and the object
+// that runs the calls of one run.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "adat/ElemTar.h"
+#include "kifejezes/KodKif.h"
+#include "utasitas/Utasitas.h"
+
+class TFuttato;
+class TProgram;
+
+// A statement in the native form.
+struct TNUt {
+  TUtFajta Fajta = TUtFajta::Repeat;
+  const TUtasitas* U = nullptr;
+  std::shared_ptr<const TKodKif> Kif;     // value, condition, result
+  std::shared_ptr<const TKodKif> Cel;     // assignment target
+  std::shared_ptr<const TKodKif> Ke, Ve, Le;
+  int CelHely = -1;                       // a simple target's slot
+  const TValtozo* CelValt = nullptr;      // a procedure's simple output parameter as the target
+  int CvHely = -1;                        // the for loop's variable's slot
+  int Kov = -1, KovHamis = -1, Melyseg = 0;
+  int ForIndex = -1;                      // the slot of a for loop's state
+};
+
+using TMentett = TLokalis;
+
+// An array element's content before a write, to be put back.
+struct TNaploBejegyzes {
+  THely H;
+  TMentett M;
+};
+
+// A store's contents before its first write since the mark was set.
+struct TTarMentes {
+  TElemTar* T = nullptr;
+  std::vector<uint8_t> Ertek, Allapot;
+};
+
+struct TNModul {
+  int Allapot = 0;  // 0 not examined, 1 being examined, 2 native, 3 not native
+  bool Eljaras = false;                  // a procedure (called as a statement)
+  std::vector<const TValtozo*> Kimenok;  // a procedure's output parameters: the caller's storage
+  std::vector<TNUt> Ut;
+  std::shared_ptr<const TKodKif> Torzs;  // the body, run by KodKifTorzsFuttatas
+  std::vector<TAdat*> Valtozok;  // the simple variables' values
+  std::vector<const TValtozo*> HelyValtozok;  // the same variables: slot i is HelyValtozok[i]'s
+  std::vector<TAdatFajta> Fajtak;             // their kinds
+  std::vector<int> MaxHosszak;                // a string's declared length
+  std::vector<TLokalis> Sor;                  // the slots while an evaluation runs
+  std::vector<char> Eleri;                    // module i can be called again from a call of this one
+  std::vector<TAdat*> Tombok;    // the arrays (of simple elements), never parameters
+  std::vector<int> Hivottak;     // the modules its expressions call
+  std::vector<int> Parameterek;  // the formal parameters' slots, in order
+  int ForDb = 0;
+  // The array elements written since the module's innermost call in progress
+  // (or since the start of the evaluation): the interpreter would give that
+  // activation its own values back when the call returns.
+  std::vector<TNaploBejegyzes> Naplo;
+  // A native store with many elements written is kept whole (a copy of a
+  // few bytes per element) instead of a record per element. The first
+  // TarDb entries are in use; the buffers stay for the next ones.
+  std::vector<TTarMentes> TarNaplo;
+  size_t TarDb = 0;
+  uint32_t Szakasz = 0;  // the mark of that call; 0: nothing is recorded
+};
+
+// What the native calls know about the modules of the current run.
+class TNativHivasok final : public TKodKifHivo {
+ public:
+  explicit TNativHivasok(TFuttato& f);
+
+  bool Kiertekeles(const TKodKif& k, TErtek& e);
+  bool EljarasHivas(TEljarasHivasUtasitas& u);
+  bool Nativ(int c);
+
+  bool Tiltva = false;  // a call ran too long for the IDE: the rest of the run goes the usual way
+
+  bool Hivas(int modul, const TErtek* arg, int db, TErtek& er) override;
+  void ElemIras(const THely& h) override { ElemIras(AktModul, h); }
+  bool Megszakitas() override { return Idokorlat(); }
+
+  // Before an array element of module c is written.
+  void ElemIras(int c, const THely& h);
+
+ private:
+  bool Vizsgalat(int c);
+  // The module's statements as one program (TNModul::Torzs).
+  bool TorzsEpites(TNModul& m);
+  // Every module the calls of k can reach (to be put back if the evaluation
+  // gives up), once per program; null when one of them cannot run natively.
+  const std::vector<int>* Erintettek(const TKodKif& k);
+  bool UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt& n);
+  bool SajatCel(const TNModul& m, const TKodKif& k) const;
+  // The modules a call of c can reach (itself when it recurses), by index.
+  const std::vector<char>& Eleri(int c) {
+    const TNModul& m = Modulok[static_cast<size_t>(c)];
+    return m.Eleri.empty() ? EleriSzamitas(c) : m.Eleri;
+  }
+  const std::vector<char>& EleriSzamitas(int c);
+  bool Idokorlat();
+
+  TFuttato& F;
+  TProgram& P;
+  std::vector<TNModul> Modulok;
+  // The callers' values, call after call: the first MentesDb entries are in
+  // use; the vector only grows, so a call constructs nothing.
+  std::vector<TMentett> MentesVerem;
+  size_t MentesDb = 0;
+  std::unordered_map<const TKodKif*, std::optional<std::vector<int>>> ErintettTar;
+  // A procedure call's actual parameters, compiled in the caller's module
+  // (a reference for an output or a referenced input, else a value); null
+  // when the call is the text path's.
+  struct TAktualisok {
+    int Modul = -1;
+    std::vector<std::shared_ptr<const TKodKif>> Kod;  // null: the whole variable Valt
+    std::vector<const TValtozo*> Valt;
+    std::vector<char> Hivatkozas;
+  };
+  std::unordered_map<const TEljarasHivasUtasitas*, std::unique_ptr<TAktualisok>> AktualisTar;
+  const TAktualisok* Aktualisok(TEljarasHivasUtasitas& u);
+  // Loads the slots of module c and of every module its calls reach; marks
+  // their array writes for undoing.
+  bool Betoltes(const std::vector<int>& modulok);
+  // Their end: the slots become the values (siker), or the arrays written
+  // are put back.
+  void Lezaras(const std::vector<int>& modulok, bool siker);
+  int AktModul = 0;
+  // AktModul, and the undo mark its body's element stores go by.
+  void AktModulBeallit(int c) {
+    AktModul = c;
+    KodKifNaploJel(c > 0 && c < static_cast<int>(Modulok.size()) ? Modulok[static_cast<size_t>(c)].Szakasz : 0);
+  }
+  int Melyseg = 0;
+  unsigned Szamlalo = 0;
+  std::chrono::steady_clock::time_point Kezdet;
+};

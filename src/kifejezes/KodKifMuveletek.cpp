@@ -1,0 +1,177 @@
+#include "kifejezes/KodKifMuveletek.h"
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "adat/ValosKerekites.h"
+
+namespace {
+
+// The text of a character or string operand.
+std::string_view Szoveg(const TErtek& e, char& buf) {
+  if (e.Tip == tsSztring) return e.S;
+  buf = static_cast<char>(e.I);
+  return {&buf, 1};
+}
+
+}  // namespace
+
+bool ValosMuvelet(TKOp op, double x, double y, TErtek& ki) {
+  const long double a = x, b = y;
+  long double r = 0;
+  switch (op) {
+    case TKOp::Szor: r = a * b; break;
+    case TKOp::Plusz: r = a + b; break;
+    case TKOp::Minusz: r = a - b; break;
+    case TKOp::Per:
+      if (b == 0) return false;
+      r = a / b;
+      break;
+    default: return false;
+  }
+  if (!std::isfinite(r) || std::fabs(r) > static_cast<long double>(DBL_MAX)) return false;
+  ki.Tip = tsValos;
+  return Valos15(static_cast<double>(r), ki.R);
+}
+
+bool Ketoperandusu(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
+  if (Relacio(op)) {
+    int c = 0;
+    if (a.Tip == tsEgesz && b.Tip == tsEgesz) c = a.I < b.I ? -1 : (a.I > b.I ? 1 : 0);
+    else if (Szam(a) && Szam(b)) c = Valos(a) < Valos(b) ? -1 : (Valos(a) > Valos(b) ? 1 : 0);
+    else if (a.Tip == tsLogikai && b.Tip == tsLogikai) c = static_cast<int>(a.I - b.I);
+    else if (KarSzov(a) && KarSzov(b)) {
+      char x = 0, y = 0;
+      const int h = Szoveg(a, x).compare(Szoveg(b, y));
+      c = h < 0 ? -1 : (h > 0 ? 1 : 0);
+    } else return false;
+    ki.Tip = tsLogikai;
+    ki.I = Hasonlitas(op, c) ? 1 : 0;
+    return true;
+  }
+  if (op == TKOp::And || op == TKOp::Or) {
+    if (a.Tip != tsLogikai || b.Tip != tsLogikai) return false;
+    ki.Tip = tsLogikai;
+    ki.I = op == TKOp::And ? (a.I & b.I) : (a.I | b.I);
+    return true;
+  }
+  if (op == TKOp::Plusz && KarSzov(a) && KarSzov(b)) {
+    // Concatenation; the delimiter and an overlong result (with its warning)
+    // are the analyser's.
+    char x = 0, y = 0;
+    const std::string_view sa = Szoveg(a, x), sb = Szoveg(b, y);
+    if (sa.size() + sb.size() > kSztringMax || (a.Tip == tsKarakter && a.I == 1) || (b.Tip == tsKarakter && b.I == 1)) return false;
+    if (&ki == &a && a.Tip == tsSztring) {
+      // The left operand's own buffer grows in place.
+      ki.S.append(sb);
+      return true;
+    }
+    std::string uj;
+    uj.reserve(sa.size() + sb.size());
+    uj.append(sa).append(sb);
+    ki.Tip = tsSztring;
+    ki.S = std::move(uj);
+    return true;
+  }
+  if (!Szam(a) || !Szam(b)) return false;
+  if (op == TKOp::Per) return ValosMuvelet(op, Valos(a), Valos(b), ki);
+  if (op == TKOp::Div || op == TKOp::Mod) {
+    if (a.Tip != tsEgesz || b.Tip != tsEgesz) return false;
+  } else if (a.Tip != tsEgesz || b.Tip != tsEgesz) {
+    return ValosMuvelet(op, Valos(a), Valos(b), ki);
+  }
+  TEgeszMuvelet m = TEgeszMuvelet::Szor;
+  switch (op) {
+    case TKOp::Szor: m = TEgeszMuvelet::Szor; break;
+    case TKOp::Plusz: m = TEgeszMuvelet::Plusz; break;
+    case TKOp::Minusz: m = TEgeszMuvelet::Minusz; break;
+    case TKOp::Div: m = TEgeszMuvelet::Div; break;
+    default: m = TEgeszMuvelet::Mod; break;
+  }
+  ki.Tip = tsEgesz;
+  return EgeszSzamitas(m, a.I, b.I, ki.I) == TEgeszHiba::Nincs && ki.I != kLegkisebb;
+}
+
+bool SztringFuggveny(TKOp op, TErtek* args) {
+  TErtek& e = args[0];
+  switch (op) {
+    case TKOp::Chr:
+      if (e.Tip != tsEgesz || e.I < 0 || e.I > 255 || e.I == 1) return false;
+      e.Tip = tsKarakter;
+      return true;
+    case TKOp::Asc:
+      if (e.Tip != tsKarakter) return false;
+      e.Tip = tsEgesz;
+      return true;
+    case TKOp::Length: {
+      if (!KarSzov(e)) return false;
+      const int64_t n = e.Tip == tsSztring ? static_cast<int64_t>(e.S.size()) : 1;
+      e.Tip = tsEgesz;
+      e.I = n;
+      return true;
+    }
+    case TKOp::Copy: {
+      const TErtek& n = args[1];
+      const TErtek& m = args[2];
+      if (!KarSzov(e) || n.Tip != tsEgesz || m.Tip != tsEgesz || n.I < 1 || m.I < 0) return false;
+      char b = 0;
+      const std::string_view s = Szoveg(e, b);
+      const size_t tol = static_cast<size_t>(n.I) - 1;
+      std::string uj(tol < s.size() ? s.substr(tol, static_cast<size_t>(m.I)) : std::string_view());
+      e.Tip = tsSztring;
+      e.S = std::move(uj);
+      return true;
+    }
+    case TKOp::Pos: {
+      const TErtek& miben = args[1];
+      if (!KarSzov(e) || !KarSzov(miben)) return false;
+      char b1 = 0, b2 = 0;
+      const std::string_view t = Szoveg(e, b1), s = Szoveg(miben, b2);
+      const size_t hol = t.empty() ? std::string_view::npos : s.find(t);
+      e.Tip = tsEgesz;
+      e.I = hol == std::string_view::npos ? 0 : static_cast<int64_t>(hol) + 1;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool Egyoperandusu(TKOp op, TErtek& e) {
+  switch (op) {
+    case TKOp::Not:
+      if (e.Tip != tsLogikai) return false;
+      e.I ^= 1;
+      return true;
+    case TKOp::Neg:
+      if (e.Tip == tsEgesz) e.I = -e.I;
+      else if (e.Tip == tsValos) e.R = -e.R;
+      else return false;
+      return true;
+    case TKOp::Abs:
+      if (e.Tip == tsEgesz) e.I = e.I < 0 ? -e.I : e.I;
+      else if (e.Tip == tsValos) e.R = std::fabs(e.R);
+      else return false;
+      return true;
+    case TKOp::Sqr:
+      if (e.Tip == tsEgesz) {
+        // The 32-bit product: only its low 32 bits are kept.
+        e.I = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(e.I * e.I)));
+        return e.I != kLegkisebb;
+      }
+      if (e.Tip != tsValos) return false;
+      e.R = e.R * e.R;
+      return std::isfinite(e.R) && Valos15(e.R, e.R);
+    case TKOp::Sqrt: {
+      if (!Szam(e)) return false;
+      const double x = Valos(e);
+      if (x < 0) return false;
+      e.Tip = tsValos;
+      return Valos15(std::sqrt(x), e.R);
+    }
+    default:
+      return false;
+  }
+}
