@@ -39,7 +39,7 @@ struct TMeroProjekt {
     Valtozo("H", "Egészhalmaz", "[1..2,5]");
     Valtozo("T", "Egydimenziós Egész típusú adatokból álló tömb[10]", "");
     auto* t = static_cast<TEgydimtombAdat*>(P.Program.Modulok[0].Valtozok.Keres("T")->Adat.get());
-    for (int i = 0; i < 10; ++i) t->Adat[i]->AdatBeallitas(std::to_string(10 - i));
+    for (int i = 0; i < 10; ++i) t->Adat.Elem(static_cast<size_t>(i))->AdatBeallitas(std::to_string(10 - i));
   }
   void Valtozo(const std::string& azon, const std::string& leiras, const std::string& ertek) {
     auto v = std::make_unique<TValtozo>(P.Program, azon, B(leiras), true);
