@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FakeFelulet.h"
 #include "adat/FajlValtozo.h"
+#include "adat/UType.h"
 #include "adat/Valtozo.h"
 #include "felulet/Kodolas.h"
 #include "futtatas/Futtato.h"
@@ -335,6 +337,42 @@ std::vector<TProgramEset> HibatlanNativProgramok() {
 
 INSTANTIATE_TEST_SUITE_P(NativHivas, NativLepesTest, ::testing::ValuesIn(HibatlanNativProgramok()),
                          [](const auto& i) { return std::string(i.param.Nev); });
+
+// A breakpoint inside a procedure that the run makes natively: what the
+// native call wrote before reaching it is undone, the call is made afresh
+// the usual way, and the run stops there with the values the interpreter
+// alone would have; going on, it ends as usual.
+class NativToresTest : public SzubrutinHivasTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NativToresTest, BreakpointInsideAProcedureStopsWithTheInterpretersValues) {
+  const char* tomb = "Egydimenziós Egész típusú adatokból álló tömb[3]";
+  Projekt({{{{"A", tomb, "M"}}, {"A[1]<-0", "A[2]<-0", "A[3]<-0", "TOLT(A)", "Ki:A[1],A[2],A[3]"}},
+           {{{"V", tomb, "O"}, {"J", "Egész", "M"}, {"L", "Egész", "M"}},
+            {"TOLT(V)", "for J<-1,3", "  V[J]<-J*10", "  if J=2", "    L<-J"}}});
+  F.NativHivasEngedve = GetParam();
+  ASSERT_EQ(P.TorespontValtas(1, 4), std::optional<bool>(true));
+  F.Futtatas();
+  for (int i = 0; i < 100 && F.Fut && !F.LepesenkentFut; ++i)
+    F.FutasSzelet(std::chrono::steady_clock::time_point::max());
+  ASSERT_TRUE(F.LepesenkentFut);
+  EXPECT_EQ(F.AktUtKodIndex, 1);
+  ASSERT_NE(F.AktUtasitas(), nullptr);
+  EXPECT_EQ(F.AktUtasitas()->Sor, 4);
+  auto* a = static_cast<TEgydimtombAdat*>(P.Program.Fo().Valtozok.Keres("A")->Ertek());
+  std::unique_ptr<TAdat> ideiglenes;
+  EXPECT_EQ(a->Adat.Nezet(0, ideiglenes)->AdatSt(), "10");
+  EXPECT_EQ(a->Adat.Nezet(1, ideiglenes)->AdatSt(), "20");
+  EXPECT_EQ(a->Adat.Nezet(2, ideiglenes)->AdatSt(), "0");
+  // Off the breakpoint by one step, then on to the end.
+  F.LepesenkentiFuttatas();
+  EXPECT_TRUE(F.Futtatas());
+  for (int i = 0; i < 100 && F.Fut && !F.LepesenkentFut; ++i)
+    F.FutasSzelet(std::chrono::steady_clock::time_point::max());
+  EXPECT_FALSE(F.Fut);
+  EXPECT_EQ(Konzol(), "10 20 30\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(NativHivas, NativToresTest, ::testing::Bool());
 
 // One assignment with many own-function calls, stepped: every call suspends
 // the assignment once, the calls run left to right, and each result (a long
