@@ -251,11 +251,8 @@ bool TNativHivasok::TorzsEpites(TNModul& m) {
       const TNUt& t = m.Ut[static_cast<size_t>(j.Cel)];
       cel = kezdet[static_cast<size_t>(j.Cel)];
       if (t.Fajta == TUtFajta::ForEgesz) {
-        // As the interpreter decides: entered afresh, or continued from the
-        // end of its own body.
-        bool uj = j.Honnan < j.Cel;
-        if (j.Honnan > j.Cel) uj = !(m.Ut[static_cast<size_t>(j.Honnan)].Melyseg > t.Melyseg);
-        if (!uj) cel = folytatas[static_cast<size_t>(j.Cel)];
+        if (!ForUjraKezdodik(j.Cel, t.Melyseg, j.Honnan, m.Ut[static_cast<size_t>(j.Honnan)].Melyseg))
+          cel = folytatas[static_cast<size_t>(j.Cel)];
       }
     }
     b.Javitas(j.Lepes, cel);

@@ -77,19 +77,9 @@ int EljarasHivas(void* adat) {
 // take it.
 int ForFolytatas(void* adat) {
   auto& u = *static_cast<TForUtasitas*>(adat);
-  if (u.AktIndex <= 3 || u.Indul || !u.cv) return 0;
-  TEgeszHiba h = TEgeszHiba::Nincs;
   int kov = -1;
-  if (!EgeszLepes(u, h, kov) || h != TEgeszHiba::Nincs) return 0;
+  if (!FolyoForLepes(u, kov)) return 0;
   return kov == u.KovUtSsz ? 1 : 2;
-}
-
-// Arriving at for statement ide from honnan starts it afresh (as the
-// dispatcher's jump decides) rather than continuing it.
-bool ForUjra(const TLista<TUtasitas>& lista, int ide, int honnan) {
-  if (honnan < ide) return true;
-  if (honnan > ide) return !(lista.Obj(honnan)->Melyseg > lista.Obj(ide)->Melyseg);
-  return false;
 }
 
 }  // namespace
@@ -180,7 +170,8 @@ std::unique_ptr<TSzakaszProgram> Forditas(TFuttato& f, int m) {
     if (j.Cel >= 0 && j.Cel < n) {
       const size_t c = static_cast<size_t>(j.Cel);
       if (sz->Fajtak[c] == TSzFajta::ForLepes) {
-        if (!ForUjra(lista, j.Cel, j.Honnan)) cel = sz->Folytatas[c];
+        if (!ForUjraKezdodik(j.Cel, lista.Obj(j.Cel)->Melyseg, j.Honnan, lista.Obj(j.Honnan)->Melyseg))
+          cel = sz->Folytatas[c];
       } else {
         cel = sz->Kezdet[c];
       }

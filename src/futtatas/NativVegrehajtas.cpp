@@ -95,6 +95,9 @@ bool EgeszFeltetel(TFuttato& f, TForUtasitas& u) {
   return true;
 }
 
+namespace {
+
+// EgeszLeptetes without the jump: kov is where the loop goes on.
 bool EgeszLepes(TForUtasitas& u, TEgeszHiba& h, int& kov) {
   TEgeszAdat* a = EgeszCiklusValtozo(u);
   if (!a || !u.EgeszHatarok) return false;
@@ -106,6 +109,8 @@ bool EgeszLepes(TForUtasitas& u, TEgeszHiba& h, int& kov) {
   return true;
 }
 
+}  // namespace
+
 // True when the step was taken here; h then tells its fault, if any.
 bool EgeszLeptetes(TFuttato& f, TForUtasitas& u, TEgeszHiba& h) {
   int kov = -1;
@@ -114,10 +119,17 @@ bool EgeszLeptetes(TFuttato& f, TForUtasitas& u, TEgeszHiba& h) {
   return true;
 }
 
-bool NativForLepes(TFuttato& f, TForUtasitas& u) {
+bool FolyoForLepes(TForUtasitas& u, int& kov) {
   // Only a loop under way: entering one takes the dispatcher's steps, and an
   // overflow (nothing changed then) is the dispatcher's to report.
-  if (u.ElsoVegrehajtas || u.AktIndex <= 3 || u.Indul || !u.cv) return false;
+  if (u.AktIndex <= 3 || u.Indul || !u.cv) return false;
   TEgeszHiba h = TEgeszHiba::Nincs;
-  return EgeszLeptetes(f, u, h) && h == TEgeszHiba::Nincs;
+  return EgeszLepes(u, h, kov) && h == TEgeszHiba::Nincs;
+}
+
+bool NativForLepes(TFuttato& f, TForUtasitas& u) {
+  int kov = -1;
+  if (u.ElsoVegrehajtas || !FolyoForLepes(u, kov)) return false;
+  f.Ugras(kov);
+  return true;
 }

@@ -36,7 +36,8 @@ bool NativFeltetel(TFuttato& f, TFeltetelesUtasitas& u);
 // path must do them. A step past the range sets h and changes nothing.
 bool EgeszFeltetel(TFuttato& f, TForUtasitas& u);
 bool EgeszLeptetes(TFuttato& f, TForUtasitas& u, TEgeszHiba& h);
-// The same without the jump: kov is where the loop goes on.
-bool EgeszLepes(TForUtasitas& u, TEgeszHiba& h, int& kov);
+// The step and test of an integer for loop under way, without the jump: kov
+// is where it goes on; false when the dispatcher must take it.
+bool FolyoForLepes(TForUtasitas& u, int& kov);
 // The step and test of an integer for loop under way.
 bool NativForLepes(TFuttato& f, TForUtasitas& u);

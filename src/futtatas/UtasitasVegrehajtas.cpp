@@ -38,11 +38,8 @@ void TFuttato::ElsoVegrehajtasBeallit(int modul, int ide, int honnan) {
   if (honnan < 0 || a->Fajta == TUtFajta::Repeat || a->Fajta == TUtFajta::SzubrutinFej) {
     a->ElsoVegrehajtas = true;
   } else if (Ez<TForUtasitas>(a)) {
-    // Entered from above, or re-entered from a statement that is not inside its
-    // own body; the end of its own body only continues it.
-    if (honnan < ide) a->ElsoVegrehajtas = true;
-    else if (honnan > ide) a->ElsoVegrehajtas = !(honnan < lista.Count() && lista.Obj(honnan)->Melyseg > a->Melyseg);
-    else a->ElsoVegrehajtas = false;
+    const int honnanMelyseg = honnan < lista.Count() ? lista.Obj(honnan)->Melyseg : a->Melyseg;
+    a->ElsoVegrehajtas = ForUjraKezdodik(ide, a->Melyseg, honnan, honnanMelyseg);
   } else {
     a->ElsoVegrehajtas = ide != honnan;
   }

@@ -132,7 +132,7 @@ thread_local TSzakaszAllapot* tSzakasz = nullptr;
 thread_local uint32_t tNaploJel = 0;  // statements of bodies, for TKodKifHivo::Megszakitas
 
 // A slot read as KodKifOlvasas reads the value object it stands for.
-bool LokOlvasas(const TLokalis& s, TErtek& e) {
+inline bool LokOlvasas(const TLokalis& s, TErtek& e) {
   if (!s.Def) return false;
   e.Tip = s.E.Tip;
   switch (s.E.Tip) {
@@ -267,77 +267,20 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utol
         if (l.E.Tip == tsSztring) e.S = l.E.S;
         break;
       }
-      case TKOp::Valt: {
-        TAdat* a = l.V->Ertek();
-        if constexpr (HelyKell) utolso = THely{a, nullptr, 0};
-        TErtek& e = verem[sp++];
-        if (a && a->Fajta() == TAdatFajta::Egesz && a->Definialt) {
-          e.Tip = tsEgesz;
-          e.I = static_cast<const TEgeszAdat*>(a)->Adat;
-          if (e.I == kLegkisebb) return false;
-        } else if (!KodKifOlvasas(a, e)) {
-          return false;
-        }
-        break;
-      }
+      case TKOp::Valt:
       case TKOp::ValtKonst: {
-        TAdat* a = l.V->Ertek();
-        if constexpr (HelyKell) utolso = THely{a, nullptr, 0};
+        if constexpr (HelyKell) utolso = THely{l.V->Ertek(), nullptr, 0};
         TErtek& e = verem[sp++];
-        if (a && a->Fajta() == TAdatFajta::Egesz && a->Definialt) {
-          const int64_t x = static_cast<const TEgeszAdat*>(a)->Adat;
-          if (x == kLegkisebb) return false;
-          const int64_t c = l.E.I;
-          if (Relacio(l.Op2)) {
-            e.Tip = tsLogikai;
-            e.I = Hasonlitas(l.Op2, x < c ? -1 : (x > c ? 1 : 0)) ? 1 : 0;
-            break;
-          }
-          // Operands of 32 bits: the 64-bit result is exact; the range's lower end is refused as below.
-          const int64_t r = l.Op2 == TKOp::Plusz ? x + c : (l.Op2 == TKOp::Minusz ? x - c : x * c);
-          if (r <= kLegkisebb || r > std::numeric_limits<int32_t>::max()) return false;
-          e.Tip = tsEgesz;
-          e.I = r;
-          break;
-        }
-        if (!KodKifOlvasas(a, e)) return false;
-        if (!Ketoperandusu(l.Op2, e, l.E, e)) return false;
+        if (!ValtOlvasas(l.V, e)) return false;
+        if (l.Op == TKOp::ValtKonst && !BinarisMuvelet(l.Op2, e, l.E)) return false;
         break;
       }
-      case TKOp::Lok: {
-        const TLokalis& s = tKeret[l.Hely];
-        TErtek& e = verem[sp++];
-        if (s.Def && s.E.Tip == tsEgesz) {
-          e.Tip = tsEgesz;
-          e.I = s.E.I;
-          if (e.I == kLegkisebb) return false;
-        } else if (!LokOlvasas(s, e)) {
-          return false;
-        }
-        if constexpr (HelyKell) utolso = THely{};
-        break;
-      }
+      case TKOp::Lok:
       case TKOp::LokKonst: {
-        const TLokalis& s = tKeret[l.Hely];
-        TErtek& e = verem[sp++];
         if constexpr (HelyKell) utolso = THely{};
-        if (s.Def && s.E.Tip == tsEgesz) {
-          const int64_t x = s.E.I;
-          if (x == kLegkisebb) return false;
-          const int64_t c = l.E.I;
-          if (Relacio(l.Op2)) {
-            e.Tip = tsLogikai;
-            e.I = Hasonlitas(l.Op2, x < c ? -1 : (x > c ? 1 : 0)) ? 1 : 0;
-            break;
-          }
-          const int64_t r = l.Op2 == TKOp::Plusz ? x + c : (l.Op2 == TKOp::Minusz ? x - c : x * c);
-          if (r <= kLegkisebb || r > std::numeric_limits<int32_t>::max()) return false;
-          e.Tip = tsEgesz;
-          e.I = r;
-          break;
-        }
-        if (!LokOlvasas(s, e)) return false;
-        if (!Ketoperandusu(l.Op2, e, l.E, e)) return false;
+        TErtek& e = verem[sp++];
+        if (!LokOlvasas(tKeret[l.Hely], e)) return false;
+        if (l.Op == TKOp::LokKonst && !BinarisMuvelet(l.Op2, e, l.E)) return false;
         break;
       }
       case TKOp::Elem1:

@@ -37,20 +37,20 @@ void TKodTorzsEpito::Lep(int hatas) {
   legmelyebb_ = std::max(legmelyebb_, mely_);
 }
 
+TKLepes& TKodTorzsEpito::Uj(TKOp op, int hatas) {
+  TKLepes& l = k_->Lepesek.emplace_back();
+  l.Op = op;
+  Lep(hatas);
+  return l;
+}
+
 void TKodTorzsEpito::Foglalas(int forDb) {
-  TKLepes l;
-  l.Op = TKOp::Foglal;
-  l.ArgDb = 2 * forDb;
-  k_->Lepesek.push_back(l);
   foglalt_ = 2 * forDb;
-  Lep(foglalt_);
+  Uj(TKOp::Foglal, foglalt_).ArgDb = foglalt_;
 }
 
 void TKodTorzsEpito::Pont(const bool* torespont) {
-  TKLepes l;
-  l.Op = TKOp::Pont;
-  l.Torespont = torespont;
-  k_->Lepesek.push_back(l);
+  Uj(TKOp::Pont).Torespont = torespont;
   mely_ = foglalt_;
 }
 
@@ -59,21 +59,14 @@ void TKodTorzsEpito::Kifejezes(const TKodKif& k) {
     k_->Lepesek.push_back(l);
     Lep(Hatas(l));
   }
-  if (k.Elojeles) {
-    TKLepes l;
-    l.Op = TKOp::Elojel;
-    k_->Lepesek.push_back(l);
-  }
+  if (k.Elojeles) Uj(TKOp::Elojel);
 }
 
 void TKodTorzsEpito::LokTarolas(int hely, TAdatFajta fajta, int maxHossz) {
-  TKLepes l;
-  l.Op = TKOp::LokTarol;
+  TKLepes& l = Uj(TKOp::LokTarol, -1);
   l.Hely = hely;
   l.Fajta = static_cast<uint8_t>(fajta);
   l.MaxHossz = maxHossz;
-  k_->Lepesek.push_back(l);
-  Lep(-1);
 }
 
 void TKodTorzsEpito::ElemTarolas(const TKodKif& cel) {
@@ -82,89 +75,54 @@ void TKodTorzsEpito::ElemTarolas(const TKodKif& cel) {
     k_->Lepesek.push_back(cel.Lepesek[i]);
     Lep(Hatas(cel.Lepesek[i]));
   }
-  TKLepes l;
-  l.V = cel.Lepesek[n - 1].V;
-  l.Op = cel.Lepesek[n - 1].Op == TKOp::Elem2 ? TKOp::ElemTarol2 : TKOp::ElemTarol1;
-  k_->Lepesek.push_back(l);
-  Lep(l.Op == TKOp::ElemTarol2 ? -3 : -2);
+  const bool ketdim = cel.Lepesek[n - 1].Op == TKOp::Elem2;
+  const TValtozo* v = cel.Lepesek[n - 1].V;
+  Uj(ketdim ? TKOp::ElemTarol2 : TKOp::ElemTarol1, ketdim ? -3 : -2).V = v;
 }
 
 int TKodTorzsEpito::Ugras() {
-  TKLepes l;
-  l.Op = TKOp::Ugrik;
-  k_->Lepesek.push_back(l);
+  Uj(TKOp::Ugrik);
   return Hely() - 1;
 }
 
 int TKodTorzsEpito::HamisUgras() {
-  TKLepes l;
-  l.Op = TKOp::HamisUgrik;
-  k_->Lepesek.push_back(l);
-  Lep(-1);
+  Uj(TKOp::HamisUgrik, -1);
   return Hely() - 1;
 }
 
 int TKodTorzsEpito::ForKezdes(int hely, int forIndex) {
-  TKLepes l;
-  l.Op = TKOp::ForKezd;
+  TKLepes& l = Uj(TKOp::ForKezd, -3);
   l.Hely = hely;
   l.ArgDb = forIndex;
-  k_->Lepesek.push_back(l);
-  Lep(-3);
   return Hely() - 1;
 }
 
 int TKodTorzsEpito::ForLepes(int hely, int forIndex) {
-  TKLepes l;
-  l.Op = TKOp::ForLep;
+  TKLepes& l = Uj(TKOp::ForLep);
   l.Hely = hely;
   l.ArgDb = forIndex;
-  k_->Lepesek.push_back(l);
   return Hely() - 1;
 }
 
-void TKodTorzsEpito::Visszateres() {
-  TKLepes l;
-  l.Op = TKOp::Vissza;
-  k_->Lepesek.push_back(l);
-}
+void TKodTorzsEpito::Visszateres() { Uj(TKOp::Vissza); }
 
-void TKodTorzsEpito::Feladas() {
-  TKLepes l;
-  l.Op = TKOp::Felad;
-  k_->Lepesek.push_back(l);
-}
+void TKodTorzsEpito::Feladas() { Uj(TKOp::Felad); }
 
 void TKodTorzsEpito::SzakaszPont(int utasitas, const bool* torespont) {
-  TKLepes l;
-  l.Op = TKOp::SzPont;
+  TKLepes& l = Uj(TKOp::SzPont);
   l.Hely = utasitas;
   l.Torespont = torespont;
-  k_->Lepesek.push_back(l);
   mely_ = 0;
 }
 
-void TKodTorzsEpito::Kilepes(int utasitas) {
-  TKLepes l;
-  l.Op = TKOp::Kilep;
-  l.Hely = utasitas;
-  k_->Lepesek.push_back(l);
-}
+void TKodTorzsEpito::Kilepes(int utasitas) { Uj(TKOp::Kilep).Hely = utasitas; }
 
-void TKodTorzsEpito::Tarolas(const TValtozo* v) {
-  TKLepes l;
-  l.Op = TKOp::Tarol;
-  l.V = v;
-  k_->Lepesek.push_back(l);
-  Lep(-1);
-}
+void TKodTorzsEpito::Tarolas(const TValtozo* v) { Uj(TKOp::Tarol, -1).V = v; }
 
 int TKodTorzsEpito::Kulso(int (*fgv)(void*), void* adat) {
-  TKLepes l;
-  l.Op = TKOp::Kulso;
+  TKLepes& l = Uj(TKOp::Kulso);
   l.Fgv = fgv;
   l.Adat = adat;
-  k_->Lepesek.push_back(l);
   return Hely() - 1;
 }
 

@@ -16,6 +16,8 @@
 
 enum class TAdatFajta : uint8_t;
 class TValtozo;
+struct TKLepes;
+enum class TKOp : uint8_t;
 
 class TKodTorzsEpito {
  public:
@@ -63,6 +65,8 @@ class TKodTorzsEpito {
 
  private:
   void Lep(int hatas);
+  // A new step of kind op that changes the stack's height by hatas.
+  TKLepes& Uj(TKOp op, int hatas = 0);
   std::shared_ptr<TKodKif> k_;
   int mely_ = 0;
   int foglalt_ = 0;

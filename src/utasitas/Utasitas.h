@@ -86,6 +86,16 @@ class TUtasitas {
   int KovUtSsz = -1;             // next statement; -1 end of module, -2 being linked
 };
 
+// Control arriving at a for loop (statement ide of its module, at depth
+// ideMelyseg) from statement honnan (-1: none, else at depth honnanMelyseg)
+// enters it afresh: from above, or from a statement that is not inside its
+// own body. The end of its own body only continues it.
+inline bool ForUjraKezdodik(int ide, int ideMelyseg, int honnan, int honnanMelyseg) {
+  if (honnan < ide) return true;
+  if (honnan > ide) return !(honnanMelyseg > ideMelyseg);
+  return false;
+}
+
 // u is a T (subclasses included); null is nothing.
 template <class T>
 bool Ez(const TUtasitas* u) {
