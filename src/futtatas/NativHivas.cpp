@@ -159,78 +159,85 @@ bool TNativHivasok::Idokorlat() {
   return Ora::now() - Kezdet > F.NativTurelem;
 }
 
-bool TNativHivasok::Hivas(int c, const TErtek* arg, int db, TErtek& er) {
-  if (c <= 0 || c >= static_cast<int>(Modulok.size()) || Modulok[static_cast<size_t>(c)].Allapot != 2) return false;
+TLokalis* TSorVerem::UjBlokk(size_t n) {
+  // The next block (this one, when nothing in it is taken); a block not in
+  // use that is too small for the row is replaced.
+  if (hely_ > 0) ++darab_;
+  if (darab_ >= blokkok_.size()) blokkok_.resize(darab_ + 1);
+  std::vector<TLokalis>& b = blokkok_[darab_];
+  if (b.size() < n) b = std::vector<TLokalis>(std::max<size_t>(n, 1024));
+  hely_ = n;
+  return b.data();
+}
+
+bool TNativHivasok::Belepes(int c, const TErtek* arg, int db, TKodKifHivas& h) {
+  if (c <= 0 || c >= static_cast<int>(Modulok.size())) return false;
+  TNModul& cm = Modulok[static_cast<size_t>(c)];
+  if (cm.Allapot != 2 || static_cast<int>(cm.Parameterek.size()) != db) return false;
   // The interpreter's stack holds the calls in progress; native ones count too.
   if (F.Verem->VeremMut + Melyseg >= F.Verem->VeremMelyseg) return false;
-  TNModul& cm = Modulok[static_cast<size_t>(c)];
-  if (static_cast<int>(cm.Parameterek.size()) != db) return false;
 
-  const int hivo = AktModul;
-  const size_t alap = MentesDb;
-  size_t naploAlap = 0, tarAlap = 0;
-  uint32_t elozoSzakasz = 0;
-  // The caller's row (and its arrays' contents) is saved only when the call
-  // can come back to its module: nothing else writes them.
-  const bool ment = hivo > 0 && Modulok[static_cast<size_t>(hivo)].Allapot == 2 && Eleri(c)[static_cast<size_t>(hivo)];
-  // Sizes and buffers in locals: every slot written could alias them.
-  TNModul* hm = ment ? &Modulok[static_cast<size_t>(hivo)] : nullptr;
-  const size_t sorDb = hm ? hm->Sor.size() : 0;
-  if (ment) {
-    MentesDb = alap + sorDb;
-    if (MentesVerem.size() < MentesDb) MentesVerem.resize(MentesDb);
-    const TLokalis* sor = hm->Sor.data();
-    TLokalis* mentes = MentesVerem.data() + alap;
-    for (size_t i = 0; i < sorDb; ++i) Masolas(sor[i], mentes[i]);
-    if (!hm->Tombok.empty()) {
+  // An activation of a function already active works on a row of its own,
+  // begun as a copy of the innermost one: the interpreter gives the caller
+  // its values back when the call returns. Its array writes are undone then.
+  h.Ujra = cm.Aktiv > 0;
+  TLokalis* keret = cm.AktSor;
+  if (h.Ujra) {
+    const size_t sorDb = cm.Sor.size();
+    TLokalis* uj = Sorok.Foglalas(sorDb, h.SorDarab, h.SorHely);
+    for (size_t i = 0; i < sorDb; ++i) Masolas(keret[i], uj[i]);
+    if (!cm.Tombok.empty()) {
       if (SzakaszSzamlalo == UINT32_MAX) return false;
-      naploAlap = hm->Naplo.size();
-      tarAlap = hm->TarDb;
-      elozoSzakasz = hm->Szakasz;
-      hm->Szakasz = ++SzakaszSzamlalo;
+      h.NaploAlap = cm.Naplo.size();
+      h.TarAlap = cm.TarDb;
+      h.ElozoJel = cm.Szakasz;
+      cm.Szakasz = ++SzakaszSzamlalo;
     }
+    h.ElozoSor = keret;
+    keret = uj;
+    cm.AktSor = uj;
   }
-  TLokalis* keret = cm.Sor.data();
   const int* parameterek = cm.Parameterek.data();
   const TAdatFajta* fajtak = cm.Fajtak.data();
   const int* maxHosszak = cm.MaxHosszak.data();
   for (int i = 0; i < db; ++i) {
-    const int h = parameterek[i];
-    if (!NativTarolas(keret[h], fajtak[h], maxHosszak[h], arg[i])) return false;
+    const int p = parameterek[i];
+    if (!NativTarolas(keret[p], fajtak[p], maxHosszak[p], arg[i])) return false;
   }
+  ++cm.Aktiv;
   ++Melyseg;
+  h.Hivo = AktModul;
   AktModul = c;
   // The undo mark changes only where there are arrays to keep.
-  const bool jelValtozik = cm.Szakasz != 0 || (hm && !hm->Tombok.empty());
-  if (jelValtozik) KodKifNaploJel(cm.Szakasz);
-  TLokalis* elozoKeret = KodKifKeret(keret);
-  const bool ok = KodKifTorzsFuttatas(*cm.Torzs, er);
-  KodKifKeret(elozoKeret);
-  --Melyseg;
-  if (!ok) {
-    AktModulBeallit(hivo);
-    return false;
-  }
-  if (ment) {
-    // The calls inside may have moved the saved rows.
-    TLokalis* sor = hm->Sor.data();
-    const TLokalis* mentes = MentesVerem.data() + alap;
-    for (size_t i = 0; i < sorDb; ++i) Masolas(mentes[i], sor[i]);
-    MentesDb = alap;
-    if (!hm->Tombok.empty()) {
-      NaploVisszaallitas(*hm, naploAlap, tarAlap);
-      hm->Szakasz = elozoSzakasz;
-    }
-  }
-  AktModul = hivo;
-  if (jelValtozik) AktModulBeallit(hivo);
+  h.ElozoNaploJel = AktJel;
+  if (cm.Szakasz != AktJel) NaploJelBeallit(cm.Szakasz);
+  h.Torzs = cm.Torzs.get();
+  h.Keret = keret;
   return true;
+}
+
+void TNativHivasok::Kilepes(const TKodKifHivas& h) {
+  TNModul& cm = Modulok[static_cast<size_t>(AktModul)];
+  --cm.Aktiv;
+  --Melyseg;
+  if (h.Ujra) {
+    if (!cm.Tombok.empty()) {
+      NaploVisszaallitas(cm, h.NaploAlap, h.TarAlap);
+      cm.Szakasz = h.ElozoJel;
+    }
+    cm.AktSor = h.ElozoSor;
+    Sorok.Visszaadas(h.SorDarab, h.SorHely);
+  }
+  AktModul = h.Hivo;
+  if (AktJel != h.ElozoNaploJel) NaploJelBeallit(h.ElozoNaploJel);
 }
 
 bool TNativHivasok::Betoltes(const std::vector<int>& modulok) {
   for (int c : modulok) {
     TNModul& m = Modulok[static_cast<size_t>(c)];
     for (size_t i = 0; i < m.Valtozok.size(); ++i) Mentes(m.Valtozok[i], m.Sor[i]);
+    m.AktSor = m.Sor.data();
+    m.Aktiv = 0;
     if (!m.Tombok.empty() || !m.Kimenok.empty()) {
       if (SzakaszSzamlalo == UINT32_MAX) return false;
       m.Szakasz = ++SzakaszSzamlalo;
@@ -252,7 +259,9 @@ void TNativHivasok::Lezaras(const std::vector<int>& modulok, bool siker) {
     m.Naplo.clear();
     m.TarDb = 0;
     m.Szakasz = 0;
+    m.Aktiv = 0;
   }
+  Sorok.Uritas();
 }
 
 bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
@@ -262,8 +271,12 @@ bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
   if (!Betoltes(erintett)) return false;
 
   AktModulBeallit(F.AktUtKodIndex);
+  // The module the expression belongs to is active: a call reaching it
+  // again works on a row of its own.
+  const int kornyezet = F.AktUtKodIndex;
+  if (kornyezet > 0 && std::find(erintett.begin(), erintett.end(), kornyezet) != erintett.end())
+    Modulok[static_cast<size_t>(kornyezet)].Aktiv = 1;
   Melyseg = 0;
-  MentesDb = 0;
   Kezdet = Ora::now();
   bool ok = false;
   {
@@ -272,7 +285,7 @@ bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
     ok = KodKifErtek(k, e);
     KodKifKeret(elozoKeret);
   }
-  KodKifNaploJel(0);
+  NaploJelBeallit(0);
   Lezaras(erintett, ok);
   if (!ok && Idokorlat() && !F.FutasLeallitasKell) Tiltva = true;
   return ok;
@@ -318,14 +331,14 @@ bool TNativHivasok::EljarasHivas(TEljarasHivasUtasitas& u) {
   if (ok) {
     AktModulBeallit(c);
     Melyseg = 1;
-    MentesDb = 0;
+    m.Aktiv = 1;
     Kezdet = Ora::now();
     KodKifHivasKezelo kezelo(this);
     TLokalis* elozoKeret = KodKifKeret(m.Sor.data());
     TErtek e;
     ok = KodKifTorzsFuttatas(*m.Torzs, e);
     KodKifKeret(elozoKeret);
-    KodKifNaploJel(0);
+    NaploJelBeallit(0);
     Lezaras(modulok, ok);
   }
   if (!ok) {

@@ -57,6 +57,10 @@ struct TNModul {
   std::vector<TAdatFajta> Fajtak;             // their kinds
   std::vector<int> MaxHosszak;                // a string's declared length
   std::vector<TLokalis> Sor;                  // the slots while an evaluation runs
+  // The slots of its innermost activation (Sor, or a row of TSorVerem when
+  // it is active more than once), and its activations in progress.
+  TLokalis* AktSor = nullptr;
+  int Aktiv = 0;
   std::vector<char> Eleri;                    // module i can be called again from a call of this one
   std::vector<TAdat*> Tombok;    // the arrays (of simple elements), never parameters
   std::vector<int> Hivottak;     // the modules its expressions call
@@ -74,6 +78,34 @@ struct TNModul {
   uint32_t Szakasz = 0;  // the mark of that call; 0: nothing is recorded
 };
 
+// The rows of slots of activations of a function already active (a
+// recursive call): taken and given back in the order of the calls, in
+// blocks that never move.
+class TSorVerem {
+ public:
+  // n slots; darab and hely mark where the rows in use ended before.
+  TLokalis* Foglalas(size_t n, size_t& darab, size_t& hely) {
+    darab = darab_;
+    hely = hely_;
+    if (darab_ < blokkok_.size() && hely_ + n <= blokkok_[darab_].size()) {
+      TLokalis* p = blokkok_[darab_].data() + hely_;
+      hely_ += n;
+      return p;
+    }
+    return UjBlokk(n);
+  }
+  void Visszaadas(size_t darab, size_t hely) {
+    darab_ = darab;
+    hely_ = hely;
+  }
+  void Uritas() { darab_ = hely_ = 0; }
+
+ private:
+  TLokalis* UjBlokk(size_t n);
+  std::vector<std::vector<TLokalis>> blokkok_;
+  size_t darab_ = 0, hely_ = 0;  // the block in use and its slots taken
+};
+
 // What the native calls know about the modules of the current run.
 class TNativHivasok final : public TKodKifHivo {
  public:
@@ -85,7 +117,8 @@ class TNativHivasok final : public TKodKifHivo {
 
   bool Tiltva = false;  // a call ran too long for the IDE: the rest of the run goes the usual way
 
-  bool Hivas(int modul, const TErtek* arg, int db, TErtek& er) override;
+  bool Belepes(int modul, const TErtek* arg, int db, TKodKifHivas& h) override;
+  void Kilepes(const TKodKifHivas& h) override;
   void ElemIras(const THely& h) override { ElemIras(AktModul, h); }
   bool Megszakitas() override { return Idokorlat(); }
 
@@ -112,10 +145,7 @@ class TNativHivasok final : public TKodKifHivo {
   TFuttato& F;
   TProgram& P;
   std::vector<TNModul> Modulok;
-  // The callers' values, call after call: the first MentesDb entries are in
-  // use; the vector only grows, so a call constructs nothing.
-  std::vector<TMentett> MentesVerem;
-  size_t MentesDb = 0;
+  TSorVerem Sorok;
   std::unordered_map<const TKodKif*, std::optional<std::vector<int>>> ErintettTar;
   // A procedure call's actual parameters, compiled in the caller's module
   // (a reference for an output or a referenced input, else a value); null
@@ -138,8 +168,13 @@ class TNativHivasok final : public TKodKifHivo {
   // AktModul, and the undo mark its body's element stores go by.
   void AktModulBeallit(int c) {
     AktModul = c;
-    KodKifNaploJel(c > 0 && c < static_cast<int>(Modulok.size()) ? Modulok[static_cast<size_t>(c)].Szakasz : 0);
+    NaploJelBeallit(c > 0 && c < static_cast<int>(Modulok.size()) ? Modulok[static_cast<size_t>(c)].Szakasz : 0);
   }
+  void NaploJelBeallit(uint32_t jel) {
+    AktJel = jel;
+    KodKifNaploJel(jel);
+  }
+  uint32_t AktJel = 0;
   int Melyseg = 0;
   unsigned Szamlalo = 0;
   std::chrono::steady_clock::time_point Kezdet;

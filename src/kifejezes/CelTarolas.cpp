@@ -45,7 +45,7 @@ inline bool EgyszeruCelErtek(TAdatFajta f, const TErtek& e, int64_t& i, double& 
 
 }  // namespace
 
-bool NativTarolas(TAdat* cel, const TErtek& e) {
+bool NativTarolasAltalanos(TAdat* cel, const TErtek& e) {
   if (cel == nullptr) return false;
   const TAdatFajta f = cel->Fajta();
   if (f == TAdatFajta::Egesz && e.Tip == tsEgesz) {  // the common case first
@@ -85,7 +85,7 @@ bool NativTarolas(const THely& cel, const TErtek& e) {
   return true;
 }
 
-bool NativTarolas(TLokalis& cel, TAdatFajta fajta, int maxHossz, const TErtek& e) {
+bool NativTarolasAltalanos(TLokalis& cel, TAdatFajta fajta, int maxHossz, const TErtek& e) {
   if (fajta == TAdatFajta::Egesz && e.Tip == tsEgesz) {  // the common case first
     cel.Def = true;
     cel.E.Tip = tsEgesz;

@@ -117,14 +117,21 @@ namespace {
 // Runs the steps [0, n) of k on the evaluation stack; false when the analyser
 // must answer. sp is the stack height after them, utolso the last value
 // object read.
-// The evaluation stacks: an own-function call's handler evaluates the
-// callee's expressions while the caller's evaluation waits, each on its own
-// stretch of one store that keeps its strings' buffers between evaluations.
+// The evaluation stack. A call of an own function runs its callee's body in
+// the caller's loop, on the stack above the caller's entries (from where
+// its arguments were); the stack is sized once, so no stretch of it moves.
 constexpr size_t kVeremHossz = kMaxVerem + 1;
-constexpr size_t kMaxSzint = 40;
-// Sized once: the callers' stretches never move.
-thread_local std::vector<TErtek> tVeremTar(kVeremHossz * kMaxSzint);
-thread_local size_t tSzint = 0;
+constexpr size_t kVeremMeret = 64 * kVeremHossz;
+thread_local std::vector<TErtek> tVeremTar(kVeremMeret);
+// The calls in progress: where each caller goes on.
+struct TVisszaCim {
+  const TKLepes *Lep, *Ip, *Veg;
+  size_t Sp;
+  TErtek* Verem;
+  TLokalis* Keret;
+  TKodKifHivas H;
+};
+thread_local std::vector<TVisszaCim> tCimek;
 thread_local TKodKifHivo* tHivo = nullptr;
 thread_local TLokalis* tKeret = nullptr;
 thread_local unsigned tPontDb = 0;
@@ -150,22 +157,25 @@ inline bool LokOlvasas(const TLokalis& s, TErtek& e) {
   }
 }
 
-TErtek* Verem() { return tVeremTar.data() + tSzint * kVeremHossz; }
+TErtek* Verem() { return tVeremTar.data(); }
 
-bool SajatHivas(const TKLepes& l, TErtek* verem, size_t& sp) {
-  if (tHivo == nullptr || tSzint + 1 >= kMaxSzint || sp < static_cast<size_t>(l.ArgDb)) return false;
-  sp -= static_cast<size_t>(l.ArgDb);
-  struct TSzintLepes {  // back even when the handler throws
-    TSzintLepes() { ++tSzint; }
-    ~TSzintLepes() { --tSzint; }
-  };
-  TSzintLepes szint;
-  // The result takes the first argument's place: the callee has read its
-  // arguments before it has a result.
-  if (!tHivo->Hivas(l.Modul, verem + sp, l.ArgDb, verem[sp])) return false;
-  ++sp;
-  return true;
-}
+// The calls an evaluation began and has not ended are dropped when it gives
+// up, and the slots in use are its caller's again.
+class TCimVisszaallitas {
+ public:
+  TCimVisszaallitas() : alap_(tCimek.size()), keret_(tKeret) {}
+  ~TCimVisszaallitas() {
+    if (tCimek.size() > alap_) {
+      tCimek.resize(alap_);
+      tKeret = keret_;
+    }
+  }
+  size_t Alap() const { return alap_; }
+
+ private:
+  size_t alap_;
+  TLokalis* keret_;
+};
 
 // A body's store into an element of l.V: the indexes (one or two) on top,
 // the value under them.
@@ -195,7 +205,8 @@ bool ElemTarolas(const TKLepes& l, TErtek* verem, size_t& sp) {
 
 // The integer for loop as the interpreter runs it; the bounds of loop
 // l.ArgDb are the stack entries 2 * l.ArgDb (end) and 2 * l.ArgDb + 1 (step).
-bool ForLepes(const TKLepes& l, TErtek* verem, size_t& sp, size_t& li) {
+// 0: give up, 1: go on, 2: the loop is over (jump to l.Cel).
+int ForLepes(const TKLepes& l, TErtek* verem, size_t& sp) {
   TErtek& ve = verem[2 * static_cast<size_t>(l.ArgDb)];
   TErtek& le = verem[2 * static_cast<size_t>(l.ArgDb) + 1];
   TLokalis& cv = tKeret[l.Hely];
@@ -205,29 +216,35 @@ bool ForLepes(const TKLepes& l, TErtek* verem, size_t& sp, size_t& li) {
     const TErtek& k = verem[sp];
     const TErtek& v = verem[sp + 1];
     const TErtek& s = verem[sp + 2];
-    if (k.Tip != tsEgesz || v.Tip != tsEgesz || s.Tip != tsEgesz || s.I == 0) return false;
+    if (k.Tip != tsEgesz || v.Tip != tsEgesz || s.Tip != tsEgesz || s.I == 0) return 0;
     ve.I = static_cast<int32_t>(v.I);
     le.I = static_cast<int32_t>(s.I);
     ertek = k.I;
   } else {
-    if (!cv.Def) return false;
+    if (!cv.Def) return 0;
     ertek = cv.E.I + le.I;
-    if (ertek < INT32_MIN || ertek > INT32_MAX) return false;
+    if (ertek < INT32_MIN || ertek > INT32_MAX) return 0;
   }
   cv.Def = true;
   cv.E.Tip = tsEgesz;
   cv.E.I = static_cast<int32_t>(ertek);
-  if (!(le.I > 0 ? ertek <= ve.I : ertek >= ve.I)) li = static_cast<size_t>(l.Cel);
-  return true;
+  return le.I > 0 ? (ertek <= ve.I ? 1 : 2) : (ertek >= ve.I ? 1 : 2);
 }
 
 // Variable v's value into e, as a Valt step reads it.
 inline bool ValtOlvasas(const TValtozo* v, TErtek& e) {
   const TAdat* a = v->Ertek();
-  if (a && a->Fajta() == TAdatFajta::Egesz && a->Definialt) {
-    e.Tip = tsEgesz;
-    e.I = static_cast<const TEgeszAdat*>(a)->Adat;
-    return e.I != kLegkisebb;
+  if (a && a->Definialt) {
+    if (a->Fajta() == TAdatFajta::Egesz) {
+      e.Tip = tsEgesz;
+      e.I = static_cast<const TEgeszAdat*>(a)->Adat;
+      return e.I != kLegkisebb;
+    }
+    if (a->Fajta() == TAdatFajta::Valos && static_cast<const TValosAdat*>(a)->Kerek) {
+      e.Tip = tsValos;
+      e.R = static_cast<const TValosAdat*>(a)->Adat;
+      return true;
+    }
   }
   return KodKifOlvasas(a, e);
 }
@@ -253,173 +270,243 @@ inline bool Elem1Olvasas(TAdat* a, TErtek& e, THely& utolso) {
   return HelyOlvasas(h, e);
 }
 
+// The steps are dispatched through a table of their handlers' addresses:
+// each handler jumps to the next step's own (a GNU extension both GCC and
+// Clang have), which costs a few instructions per step instead of a switch.
+#define KOVETKEZO()                                    \
+  do {                                                 \
+    if (ip == veg) goto vege;                          \
+    l = ip++;                                          \
+    goto* kCimek[static_cast<uint8_t>(l->Op)];         \
+  } while (0)
+#define UGRAS(cel)             \
+  do {                         \
+    ip = lep + (cel);          \
+    KOVETKEZO();               \
+  } while (0)
+
 template <bool HelyKell>
-bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& sp, THely& utolso, size_t li = 0) {
+bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& utolso, size_t kezdet = 0) {
+  static const void* const kCimek[] = {
+      &&Ertek, &&Valt, &&Elem1, &&Elem2, &&SzKar,
+      &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu,
+      &&SztringEgy, &&SztringEgy, &&SztringEgy, &&Copy, &&Pos,
+      &&Binaris, &&Binaris, &&Binaris, &&Binaris, &&Binaris, &&Binaris,
+      &&Binaris, &&Binaris,
+      &&Binaris, &&Binaris, &&Binaris, &&Binaris, &&Binaris, &&Binaris,
+      &&Hivas, &&Valt, &&Lok, &&Lok, &&ElemValt, &&MuvValt, &&MuvKonst,
+      &&Foglal, &&Pont, &&Elojel, &&Ugrik, &&HamisUgrik, &&LokTarol, &&ElemTarol, &&ElemTarol,
+      &&For, &&For, &&Vissza, &&Felad,
+      &&SzPont, &&Kilep, &&Tarol, &&Kulso};
+  static_assert(sizeof kCimek / sizeof *kCimek == kKOpDb, "a handler for every step");
+  // In locals: a store of a value's kind (a byte) could alias anything else.
+  const TKLepes* lep = k.Lepesek.data();
+  const TKLepes* ip = lep + kezdet;
+  const TKLepes* veg = lep + n;
+  const TKLepes* l = nullptr;
+  size_t sp = 0;
+  TCimVisszaallitas cimek;
+  KOVETKEZO();
+
+Ertek: {
+  TErtek& e = verem[sp++];
+  e.Tip = l->E.Tip;
+  e.I = l->E.I;
+  e.R = l->E.R;
+  if (l->E.Tip == tsSztring) e.S = l->E.S;
+  KOVETKEZO();
+}
+Valt: {  // Valt, ValtKonst
+  if constexpr (HelyKell) utolso = THely{l->V->Ertek(), nullptr, 0};
+  TErtek& e = verem[sp++];
+  if (!ValtOlvasas(l->V, e)) return false;
+  if (l->Op == TKOp::ValtKonst && !BinarisMuvelet(l->Op2, e, l->E)) return false;
+  KOVETKEZO();
+}
+Lok: {  // Lok, LokKonst
+  if constexpr (HelyKell) utolso = THely{};
+  TErtek& e = verem[sp++];
+  if (!LokOlvasas(tKeret[l->Hely], e)) return false;
+  if (l->Op == TKOp::LokKonst && !BinarisMuvelet(l->Op2, e, l->E)) return false;
+  KOVETKEZO();
+}
+Elem1:
+  if (!Elem1Olvasas<HelyKell>(l->V->Ertek(), verem[sp - 1], utolso)) return false;
+  KOVETKEZO();
+// The fused steps appear only in value programs, where the last value
+// object read is not asked for.
+ElemValt: {
+  TErtek& e = verem[sp++];
+  if (!ValtOlvasas(l->V2, e) || !Elem1Olvasas<false>(l->V->Ertek(), e, utolso)) return false;
+  KOVETKEZO();
+}
+MuvValt: {
+  TErtek& b = verem[sp];
+  if (!ValtOlvasas(l->V, b) || !BinarisMuvelet(l->Op2, verem[sp - 1], b)) return false;
+  KOVETKEZO();
+}
+MuvKonst:
+  if (!BinarisMuvelet(l->Op2, verem[sp - 1], l->E)) return false;
+  KOVETKEZO();
+Elem2: {
+  --sp;
+  if (verem[sp - 1].Tip != tsEgesz || verem[sp].Tip != tsEgesz) return false;
+  const THely h = Elem(l->V->Ertek(), verem[sp - 1].I, verem[sp].I, true);
+  if constexpr (HelyKell) utolso = h;
+  if (!HelyOlvasas(h, verem[sp - 1])) return false;
+  KOVETKEZO();
+}
+SzKar: {
+  TErtek& i = verem[sp - 1];
+  const TAdat* a = l->V->Ertek();
+  if (i.Tip != tsEgesz || !a || !a->Definialt || a->Fajta() != TAdatFajta::Sztring) return false;
+  const std::string& s = static_cast<const TSztringAdat*>(a)->Adat;
+  if (i.I < 1 || static_cast<uint64_t>(i.I) > s.size() || s[static_cast<size_t>(i.I) - 1] == '\1') return false;
+  i.Tip = tsKarakter;
+  i.I = static_cast<unsigned char>(s[static_cast<size_t>(i.I) - 1]);
+  KOVETKEZO();
+}
+SztringEgy:  // CHR, ASC, LENGTH
+  if (!SztringFuggveny(l->Op, &verem[sp - 1])) return false;
+  KOVETKEZO();
+Pos:
+  --sp;
+  if (!SztringFuggveny(l->Op, &verem[sp - 1])) return false;
+  KOVETKEZO();
+Copy:
+  sp -= 2;
+  if (!SztringFuggveny(l->Op, &verem[sp - 1])) return false;
+  KOVETKEZO();
+Egyoperandusu:
+  if (!::Egyoperandusu(l->Op, verem[sp - 1])) return false;
+  KOVETKEZO();
+Binaris:
+  --sp;
+  if (!BinarisMuvelet(l->Op, verem[sp - 1], verem[sp])) return false;
+  KOVETKEZO();
+Hivas: {
+  // The callee's body goes on here, on the stack from its arguments up.
+  if (tHivo == nullptr || sp < static_cast<size_t>(l->ArgDb)) return false;
+  sp -= static_cast<size_t>(l->ArgDb);
+  TErtek* uj = verem + sp;
+  if (uj + kVeremHossz > tVeremTar.data() + tVeremTar.size()) return false;
+  TVisszaCim& c = tCimek.emplace_back();
+  if (!tHivo->Belepes(l->Modul, uj, l->ArgDb, c.H)) return false;
+  c.Lep = lep;
+  c.Ip = ip;
+  c.Veg = veg;
+  c.Sp = sp;
+  c.Verem = verem;
+  c.Keret = tKeret;
+  lep = c.H.Torzs->Lepesek.data();
+  ip = lep;
+  veg = lep + c.H.Torzs->Lepesek.size();
+  verem = uj;
   sp = 0;
-  while (li < n) {
-    const TKLepes& l = k.Lepesek[li++];
-    switch (l.Op) {
-      case TKOp::Ertek: {
-        TErtek& e = verem[sp++];
-        e.Tip = l.E.Tip;
-        e.I = l.E.I;
-        e.R = l.E.R;
-        if (l.E.Tip == tsSztring) e.S = l.E.S;
-        break;
-      }
-      case TKOp::Valt:
-      case TKOp::ValtKonst: {
-        if constexpr (HelyKell) utolso = THely{l.V->Ertek(), nullptr, 0};
-        TErtek& e = verem[sp++];
-        if (!ValtOlvasas(l.V, e)) return false;
-        if (l.Op == TKOp::ValtKonst && !BinarisMuvelet(l.Op2, e, l.E)) return false;
-        break;
-      }
-      case TKOp::Lok:
-      case TKOp::LokKonst: {
-        if constexpr (HelyKell) utolso = THely{};
-        TErtek& e = verem[sp++];
-        if (!LokOlvasas(tKeret[l.Hely], e)) return false;
-        if (l.Op == TKOp::LokKonst && !BinarisMuvelet(l.Op2, e, l.E)) return false;
-        break;
-      }
-      case TKOp::Elem1:
-        if (!Elem1Olvasas<HelyKell>(l.V->Ertek(), verem[sp - 1], utolso)) return false;
-        break;
-      // The fused steps appear only in value programs, where the last value
-      // object read is not asked for.
-      case TKOp::ElemValt: {
-        TErtek& e = verem[sp++];
-        if (!ValtOlvasas(l.V2, e) || !Elem1Olvasas<false>(l.V->Ertek(), e, utolso)) return false;
-        break;
-      }
-      case TKOp::MuvValt: {
-        TErtek& b = verem[sp];
-        if (!ValtOlvasas(l.V, b) || !BinarisMuvelet(l.Op2, verem[sp - 1], b)) return false;
-        break;
-      }
-      case TKOp::MuvKonst:
-        if (!BinarisMuvelet(l.Op2, verem[sp - 1], l.E)) return false;
-        break;
-      case TKOp::Elem2: {
-        --sp;
-        if (verem[sp - 1].Tip != tsEgesz || verem[sp].Tip != tsEgesz) return false;
-        const THely h = Elem(l.V->Ertek(), verem[sp - 1].I, verem[sp].I, true);
-        if constexpr (HelyKell) utolso = h;
-        if (!HelyOlvasas(h, verem[sp - 1])) return false;
-        break;
-      }
-      case TKOp::SzKar: {
-        TErtek& i = verem[sp - 1];
-        const TAdat* a = l.V->Ertek();
-        if (i.Tip != tsEgesz || !a || !a->Definialt || a->Fajta() != TAdatFajta::Sztring) return false;
-        const std::string& s = static_cast<const TSztringAdat*>(a)->Adat;
-        if (i.I < 1 || static_cast<uint64_t>(i.I) > s.size() || s[static_cast<size_t>(i.I) - 1] == '\1') return false;
-        i.Tip = tsKarakter;
-        i.I = static_cast<unsigned char>(s[static_cast<size_t>(i.I) - 1]);
-        break;
-      }
-      case TKOp::Chr:
-      case TKOp::Asc:
-      case TKOp::Length:
-        if (!SztringFuggveny(l.Op, &verem[sp - 1])) return false;
-        break;
-      case TKOp::Pos:
-        --sp;
-        if (!SztringFuggveny(l.Op, &verem[sp - 1])) return false;
-        break;
-      case TKOp::Copy:
-        sp -= 2;
-        if (!SztringFuggveny(l.Op, &verem[sp - 1])) return false;
-        break;
-      case TKOp::Neg:
-      case TKOp::Not:
-      case TKOp::Abs:
-      case TKOp::Sqr:
-      case TKOp::Sqrt:
-        if (!Egyoperandusu(l.Op, verem[sp - 1])) return false;
-        break;
-      case TKOp::Hivas:
-        if (!SajatHivas(l, verem, sp)) return false;
-        break;
-      case TKOp::Foglal:
-        sp += static_cast<size_t>(l.ArgDb);
-        break;
-      case TKOp::Pont:
-        if (*l.Torespont) return false;
-        if ((++tPontDb & 1023) == 0 && tHivo->Megszakitas()) return false;
-        break;
-      case TKOp::Elojel: {
-        const TErtek& e = verem[sp - 1];
-        if ((e.Tip == tsEgesz && e.I == 0) || (e.Tip == tsValos && e.R == 0)) return false;
-        break;
-      }
-      case TKOp::Ugrik:
-        li = static_cast<size_t>(l.Cel);
-        break;
-      case TKOp::HamisUgrik: {
-        const TErtek& e = verem[--sp];
-        if (e.Tip != tsLogikai) return false;
-        if (e.I == 0) li = static_cast<size_t>(l.Cel);
-        break;
-      }
-      case TKOp::LokTarol:
-        --sp;
-        if (!NativTarolas(tKeret[l.Hely], static_cast<TAdatFajta>(l.Fajta), l.MaxHossz, verem[sp])) return false;
-        break;
-      case TKOp::ElemTarol1:
-      case TKOp::ElemTarol2:
-        if (!ElemTarolas(l, verem, sp)) return false;
-        break;
-      case TKOp::ForKezd:
-      case TKOp::ForLep:
-        if (!ForLepes(l, verem, sp, li)) return false;
-        break;
-      case TKOp::Vissza:
-        return true;
-      case TKOp::Felad:
-        return false;
-      case TKOp::SzPont: {
-        TSzakaszAllapot& a = *tSzakasz;
-        if (a.Akt >= 0) {
-          ++a.Db;
-          if (a.Db >= a.Max || *a.Leallitas || *l.Torespont) {
-            a.Kilep = l.Hely;
-            a.Honnan = a.Akt;
-            return false;
-          }
-        }
-        a.Elozo = a.Akt;
-        a.Akt = l.Hely;
-        break;
-      }
-      case TKOp::Kilep: {
-        TSzakaszAllapot& a = *tSzakasz;
-        if (a.Akt >= 0) ++a.Db;
-        a.Kilep = l.Hely;
-        a.Honnan = a.Akt;
-        return false;
-      }
-      case TKOp::Tarol: {
-        --sp;
-        TAdat* a = l.V->Ertek();
-        if (tHivo) tHivo->ElemIras(THely{a, nullptr, 0});  // another activation's storage: kept to undo
-        if (!NativTarolas(a, verem[sp])) return false;
-        break;
-      }
-      case TKOp::Kulso: {
-        const int r = l.Fgv(l.Adat);
-        if (r == 0) return false;
-        if (r == 2) li = static_cast<size_t>(l.Cel);
-        break;
-      }
-      default:
-        --sp;
-        if (!BinarisMuvelet(l.Op, verem[sp - 1], verem[sp])) return false;
+  tKeret = c.H.Keret;
+  KOVETKEZO();
+}
+Vissza: {
+  if (tCimek.size() == cimek.Alap()) {
+    spKi = sp;
+    return true;
+  }
+  // The result takes its call's place: where the arguments were.
+  TVisszaCim& c = tCimek.back();
+  tHivo->Kilepes(c.H);
+  const TErtek& er = verem[sp - 1];
+  TErtek& hely = verem[0];
+  if (&hely != &er) {
+    hely.Tip = er.Tip;
+    hely.I = er.I;
+    hely.R = er.R;
+    if (er.Tip == tsSztring) hely.S = er.S;
+  }
+  lep = c.Lep;
+  ip = c.Ip;
+  veg = c.Veg;
+  sp = c.Sp + 1;
+  verem = c.Verem;
+  tKeret = c.Keret;
+  tCimek.pop_back();
+  KOVETKEZO();
+}
+Foglal:
+  sp += static_cast<size_t>(l->ArgDb);
+  KOVETKEZO();
+Pont:
+  if (*l->Torespont) return false;
+  if ((++tPontDb & 1023) == 0 && tHivo->Megszakitas()) return false;
+  KOVETKEZO();
+Elojel: {
+  const TErtek& e = verem[sp - 1];
+  if ((e.Tip == tsEgesz && e.I == 0) || (e.Tip == tsValos && e.R == 0)) return false;
+  KOVETKEZO();
+}
+Ugrik:
+  UGRAS(l->Cel);
+HamisUgrik: {
+  const TErtek& e = verem[--sp];
+  if (e.Tip != tsLogikai) return false;
+  if (e.I == 0) UGRAS(l->Cel);
+  KOVETKEZO();
+}
+LokTarol:
+  --sp;
+  if (!NativTarolas(tKeret[l->Hely], static_cast<TAdatFajta>(l->Fajta), l->MaxHossz, verem[sp])) return false;
+  KOVETKEZO();
+ElemTarol:
+  if (!ElemTarolas(*l, verem, sp)) return false;
+  KOVETKEZO();
+For:
+  switch (ForLepes(*l, verem, sp)) {
+    case 0: return false;
+    case 2: UGRAS(l->Cel);
+    default: KOVETKEZO();
+  }
+Felad:
+  return false;
+SzPont: {
+  TSzakaszAllapot& a = *tSzakasz;
+  if (a.Akt >= 0) {
+    ++a.Db;
+    if (a.Db >= a.Max || *a.Leallitas || *l->Torespont) {
+      a.Kilep = l->Hely;
+      a.Honnan = a.Akt;
+      return false;
     }
   }
+  a.Elozo = a.Akt;
+  a.Akt = l->Hely;
+  KOVETKEZO();
+}
+Kilep: {
+  TSzakaszAllapot& a = *tSzakasz;
+  if (a.Akt >= 0) ++a.Db;
+  a.Kilep = l->Hely;
+  a.Honnan = a.Akt;
+  return false;
+}
+Tarol: {
+  --sp;
+  TAdat* a = l->V->Ertek();
+  if (tHivo) tHivo->ElemIras(THely{a, nullptr, 0});  // another activation's storage: kept to undo
+  if (!NativTarolas(a, verem[sp])) return false;
+  KOVETKEZO();
+}
+Kulso: {
+  const int r = l->Fgv(l->Adat);
+  if (r == 0) return false;
+  if (r == 2) UGRAS(l->Cel);
+  KOVETKEZO();
+}
+vege:
+  spKi = sp;
   return true;
 }
+
+#undef KOVETKEZO
+#undef UGRAS
 
 // The whole program: the single value left on the stack, or null.
 template <bool HelyKell>

@@ -87,15 +87,34 @@ bool KodKifErtek(const TKodKif& k, TErtek& e);
 // form, a string's character, an index out of range or not computable here).
 THely KodKifHivatkozas(const TKodKif& k);
 
+// A call of an own function in progress: what its handler began
+// (TKodKifHivo::Belepes) and keeps to end it.
+struct TKodKifHivas {
+  const TKodKif* Torzs = nullptr;  // the callee's body (KodTorzs.h)
+  TLokalis* Keret = nullptr;       // the callee's slots
+  // The handler's own record of the call: the caller's module, and for a
+  // callee already active the slots and undo records it had before.
+  int Hivo = 0;
+  bool Ujra = false;
+  TLokalis* ElozoSor = nullptr;
+  size_t SorDarab = 0, SorHely = 0;
+  uint32_t ElozoJel = 0, ElozoNaploJel = 0;
+  size_t NaploAlap = 0, TarAlap = 0;
+};
+
 // What a compiled program with own-function calls needs from the one who
 // runs it: the calls themselves, and for a function's body (see KodTorzs.h)
-// the element writes and a way to give up.
+// the element writes and a way to give up. The evaluator runs the callee's
+// body itself, in the same loop as its caller's code.
 class TKodKifHivo {
  public:
   virtual ~TKodKifHivo() = default;
-  // Runs own function modul on its argument values; true with the result,
-  // false to give up the evaluation.
-  virtual bool Hivas(int modul, const TErtek* argumentumok, int db, TErtek& eredmeny) = 0;
+  // Begins a call of own function modul on its argument values: its body
+  // and slots into h; false to give up the evaluation (nothing is ended
+  // then: the whole evaluation is given up).
+  virtual bool Belepes(int modul, const TErtek* argumentumok, int db, TKodKifHivas& h) = 0;
+  // The call h returned its result.
+  virtual void Kilepes(const TKodKifHivas& h) = 0;
   // Before a body writes the array element h.
   virtual void ElemIras(const THely& h) = 0;
   // Asked every 1024 statements of the bodies: true to give up.

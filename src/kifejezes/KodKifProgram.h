@@ -44,6 +44,8 @@ enum class TKOp : uint8_t {
   Kulso,                                   // Fgv(Adat): 0 give up, 1 go on, 2 jump to Cel
 };
 
+inline constexpr size_t kKOpDb = static_cast<size_t>(TKOp::Kulso) + 1;
+
 inline bool Relacio(TKOp op) { return op >= TKOp::Egyenlo && op <= TKOp::NagyobbEgyenlo; }
 // An operator of two operands.
 inline bool Binaris(TKOp op) { return (op >= TKOp::Szor && op <= TKOp::Or) || Relacio(op); }
