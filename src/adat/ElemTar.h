@@ -33,6 +33,8 @@ class TElemTar {
   bool empty() const { return n_ == 0; }
   // Native storage: the elements' kind is ElemFajta, each has a state.
   bool Nativ() const { return nativ_; }
+  // Native storage with no element turned into an object.
+  bool CsakErtekek() const { return nativ_ && objDb_ == 0; }
   TAdatFajta ElemFajta() const { return fajta_; }
   TAllapot Allapot(size_t i) const { return nativ_ ? static_cast<TAllapot>(allapot_[i]) : kObjektum; }
 

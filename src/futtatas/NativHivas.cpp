@@ -123,8 +123,9 @@ thread_local uint32_t SzakaszSzamlalo = 0;
 
 }  // namespace
 
-void TNativHivasok::ElemIras(int c, const THely& h) {
-  TNModul& m = Modulok[static_cast<size_t>(c)];
+void TNativHivasok::ElemIras(int c, const THely& h) { NaploIras(Modulok[static_cast<size_t>(c)], h); }
+
+void TNativHivasok::NaploIras(TNModul& m, const THely& h) {
   if (m.Szakasz == 0) return;
   if (!h.A && h.T->Allapot(h.I) != TElemTar::kObjektum) {
     // A few elements each on record; beyond, the whole store at once.
@@ -135,12 +136,10 @@ void TNativHivasok::ElemIras(int c, const THely& h) {
     } else if (t.TarIrasDb < 0) {
       return;
     }
-    if (t.Jel(h.I) != m.Szakasz && ++t.TarIrasDb > std::max<int32_t>(8, static_cast<int32_t>(t.size() / 8))) {
-      t.TarIrasDb = -1;
-      if (m.TarNaplo.size() <= m.TarDb) m.TarNaplo.emplace_back();
-      TTarMentes& b = m.TarNaplo[m.TarDb++];
-      b.T = &t;
-      t.Pillanatkep(b.Ertek, b.Allapot);
+    // Copying a store costs about a third of an instruction per element, a
+    // record some two hundred: beyond a few records, the copy is cheaper.
+    if (t.Jel(h.I) != m.Szakasz && ++t.TarIrasDb > std::max<int32_t>(2, static_cast<int32_t>(t.size() / 256))) {
+      TarMentes(m, t);
       return;
     }
   }
@@ -150,6 +149,52 @@ void TNativHivasok::ElemIras(int c, const THely& h) {
   TNaploBejegyzes& b = m.Naplo.emplace_back();
   b.H = h;
   Mentes(h, b.M);
+}
+
+bool TNativHivasok::TarMentes(TNModul& m, TElemTar& t) {
+  if (m.Szakasz == 0 || (t.TarJel == m.Szakasz && t.TarIrasDb < 0)) return false;
+  t.TarJel = m.Szakasz;
+  t.TarIrasDb = -1;
+  if (m.TarNaplo.size() <= m.TarDb) m.TarNaplo.emplace_back();
+  TTarMentes& b = m.TarNaplo[m.TarDb++];
+  b.T = &t;
+  t.Pillanatkep(b.Ertek, b.Allapot);
+  return true;
+}
+
+bool TNativHivasok::TombAtadas(TNModul& m, TAdat* cel, const TErtek& e) {
+  if (e.Tip != kTombHivatkozas || !cel) return false;
+  const TAdat* forras = reinterpret_cast<const TAdat*>(static_cast<intptr_t>(e.I));
+  if (forras == cel) return true;  // the array itself (a recursive call): the copy changes nothing
+  // Another array of the callee's own: the text path copies every argument
+  // before it writes any parameter.
+  if (!forras || std::find(m.Tombok.begin(), m.Tombok.end(), forras) != m.Tombok.end()) return false;
+  if (forras->Fajta() != cel->Fajta()) return false;
+  const TElemTar* f = nullptr;
+  TElemTar* t = nullptr;
+  if (cel->Fajta() == TAdatFajta::Egydimtomb) {
+    const auto* fa = static_cast<const TEgydimtombAdat*>(forras);
+    auto* ca = static_cast<TEgydimtombAdat*>(cel);
+    if (fa->ElemTipusLeiras != ca->ElemTipusLeiras) return false;
+    f = &fa->Adat;
+    t = &ca->Adat;
+  } else if (cel->Fajta() == TAdatFajta::Ketdimtomb) {
+    const auto* fa = static_cast<const TKetdimtombAdat*>(forras);
+    auto* ca = static_cast<TKetdimtombAdat*>(cel);
+    if (fa->ElemTipusLeiras != ca->ElemTipusLeiras || fa->SorDb != ca->SorDb || fa->OszlopDb != ca->OszlopDb) return false;
+    f = &fa->Adat;
+    t = &ca->Adat;
+  } else {
+    return false;
+  }
+  // Shapes the text path would refuse are its own.
+  if (f->size() != t->size() || !f->Nativ() || !t->Nativ() || f->ElemFajta() != t->ElemFajta()) return false;
+  // The values are kept whole; the elements that are objects each on record.
+  if (TarMentes(m, *t) && !t->CsakErtekek())
+    for (size_t i = 0; i < t->size(); ++i)
+      if (t->Allapot(i) == TElemTar::kObjektum) NaploIras(m, THely{t->Elem(i), nullptr, 0});
+  t->Masolas(*f);
+  return true;
 }
 
 TNativHivasok::TNativHivasok(TFuttato& f) : F(f), P(f.P.Program), Modulok(static_cast<size_t>(f.P.ModulDb())) {}
@@ -202,7 +247,9 @@ bool TNativHivasok::Belepes(int c, const TErtek* arg, int db, TKodKifHivas& h) {
   const int* maxHosszak = cm.MaxHosszak.data();
   for (int i = 0; i < db; ++i) {
     const int p = parameterek[i];
-    if (!NativTarolas(keret[p], fajtak[p], maxHosszak[p], arg[i])) return false;
+    if (p < 0 ? !TombAtadas(cm, cm.TombParameterek[static_cast<size_t>(i)], arg[i])
+              : !NativTarolas(keret[p], fajtak[p], maxHosszak[p], arg[i]))
+      return false;
   }
   ++cm.Aktiv;
   ++Melyseg;

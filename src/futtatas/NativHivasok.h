@@ -62,9 +62,10 @@ struct TNModul {
   TLokalis* AktSor = nullptr;
   int Aktiv = 0;
   std::vector<char> Eleri;                    // module i can be called again from a call of this one
-  std::vector<TAdat*> Tombok;    // the arrays (of simple elements), never parameters
+  std::vector<TAdat*> Tombok;    // the arrays (of simple elements), a function's array parameters too
   std::vector<int> Hivottak;     // the modules its expressions call
-  std::vector<int> Parameterek;  // the formal parameters' slots, in order
+  std::vector<int> Parameterek;  // the formal parameters' slots, in order (-1: an array)
+  std::vector<TAdat*> TombParameterek;  // the array of each parameter that is one (else null)
   int ForDb = 0;
   // The array elements written since the module's innermost call in progress
   // (or since the start of the evaluation): the interpreter would give that
@@ -124,6 +125,13 @@ class TNativHivasok final : public TKodKifHivo {
 
   // Before an array element of module c is written.
   void ElemIras(int c, const THely& h);
+  void NaploIras(TNModul& m, const THely& h);
+  // Before the store t of module m is written whole: kept to be put back
+  // (false: it is kept already, or nothing is kept for m).
+  bool TarMentes(TNModul& m, TElemTar& t);
+  // An array argument e copied into the array parameter cel of module m, as
+  // the text path copies it; false when that path must do it.
+  bool TombAtadas(TNModul& m, TAdat* cel, const TErtek& e);
 
  private:
   bool Vizsgalat(int c);

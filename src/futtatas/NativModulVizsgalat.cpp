@@ -155,19 +155,21 @@ bool TNativHivasok::Vizsgalat(int c) {
       m.MaxHosszak.push_back(a->Fajta() == TAdatFajta::Sztring ? static_cast<TSztringAdat*>(a)->MaxHossz : 0);
       continue;
     }
-    // A function's array parameter would be copied at every call: not here.
-    bool parameter = false;
-    for (const TValtozo* f : fej->FormPar) parameter = parameter || f == v.Obj.get();
-    if ((parameter && !m.Eljaras) || !EgyszeruTomb(a)) return false;
+    // A function's array parameter is one of its arrays: each call copies
+    // the argument into it.
+    if (!EgyszeruTomb(a)) return false;
     m.Tombok.push_back(a);
   }
   m.Sor.resize(m.Valtozok.size());
   // A procedure's parameters are handed over by its call (EljarasHivas).
   for (const TValtozo* f : fej->FormPar) {
     if (m.Eljaras) break;
-    const int h = f ? HelyKeres(m, f->Ertek()) : -1;
-    if (h < 0) return false;
+    TAdat* a = f ? f->Ertek() : nullptr;
+    const int h = HelyKeres(m, a);
+    const bool tomb = h < 0 && a && std::find(m.Tombok.begin(), m.Tombok.end(), a) != m.Tombok.end();
+    if (h < 0 && !tomb) return false;
     m.Parameterek.push_back(h);
+    m.TombParameterek.push_back(tomb ? a : nullptr);
   }
   const auto& lista = P.Modulok[static_cast<size_t>(c)].Utasitasok;
   m.Ut.resize(static_cast<size_t>(lista.Count()));

@@ -297,7 +297,7 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& ut
       &&Hivas, &&Valt, &&Lok, &&Lok, &&ElemValt, &&MuvValt, &&MuvKonst,
       &&Foglal, &&Pont, &&Elojel, &&Ugrik, &&HamisUgrik, &&LokTarol, &&ElemTarol, &&ElemTarol,
       &&For, &&For, &&Vissza, &&Felad,
-      &&SzPont, &&Kilep, &&Tarol, &&Kulso};
+      &&SzPont, &&Kilep, &&Tarol, &&Kulso, &&TombRef};
   static_assert(sizeof kCimek / sizeof *kCimek == kKOpDb, "a handler for every step");
   // In locals: a store of a value's kind (a byte) could alias anything else.
   const TKLepes* lep = k.Lepesek.data();
@@ -498,6 +498,12 @@ Kulso: {
   const int r = l->Fgv(l->Adat);
   if (r == 0) return false;
   if (r == 2) UGRAS(l->Cel);
+  KOVETKEZO();
+}
+TombRef: {
+  TErtek& e = verem[sp++];
+  e.Tip = kTombHivatkozas;
+  e.I = static_cast<int64_t>(reinterpret_cast<intptr_t>(l->V->Ertek()));
   KOVETKEZO();
 }
 vege:

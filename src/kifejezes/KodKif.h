@@ -28,13 +28,16 @@ struct TKifEredmenyRek;
 class TKodKif;
 
 // A value on the evaluation stack: type ordinal 1 (I), 2 (R), 3 (I is the
-// character code), 4 (I is 0 or 1) or 5 (S is the content).
+// character code), 4 (I is 0 or 1) or 5 (S is the content); as an own
+// function's argument also kTombHivatkozas (I is the array's TAdat*).
 struct TErtek {
   uint8_t Tip = 0;
   int64_t I = 0;
   double R = 0;
   std::string S;
 };
+
+inline constexpr uint8_t kTombHivatkozas = 8;
 
 // A variable's value in a native call's frame: what a value object of a
 // simple kind holds (Kerek as TValosAdat's).

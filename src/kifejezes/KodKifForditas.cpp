@@ -426,15 +426,42 @@ class TFordito {
 
   // A call of own function c with its arguments, when c is a function with
   // a simple result and only input parameters.
+  // An array parameter takes a whole array variable, named alone; the call
+  // copies it (its shape is checked then).
   bool SajatFuggveny(int c) {
     const TSzubrutinFejRec* fej = VanJoSzubFej(p_, c) ? SzubrutinFej(p_, c) : nullptr;
     if (!fej || fej->Eljaras || fej->FgvErtTip < 1 || fej->FgvErtTip > 5) return false;
     for (size_t i = 0; i < fej->FormParOut.size(); ++i)
       if (fej->FormParOut[i]) return false;
     const int db = static_cast<int>(fej->FormPar.size());
-    if (!Fuggveny(TKOp::Hivas, db)) return false;
+    Lep();
+    if (tok_.Fajta != TTok::Nyito) return false;
+    Lep();
+    for (int i = 0; i < db; ++i) {
+      if (i > 0) {
+        if (tok_.Fajta != TTok::Vesszo) return false;
+        Lep();
+      }
+      const TValtozo* f = fej->FormPar[static_cast<size_t>(i)];
+      int fajta = 0;
+      if (f && ValtozoTipSsz(*f) == tsTomb ? !TombParameter() : !Relacios(fajta)) return false;
+    }
+    if (tok_.Fajta != TTok::Csuko) return false;
+    Lep();
+    Kiad(TKOp::Hivas, 1 - db);
     ki_.Lepesek.back().Modul = c;
     ki_.Lepesek.back().ArgDb = db;
+    return true;
+  }
+
+  bool TombParameter() {
+    if (tok_.Fajta != TTok::Azon) return false;
+    const TValtozo* v = ValtozoKeresObj(p_, tok_.Nev, kod_);
+    if (!v || ValtozoTipSsz(*v) != tsTomb) return false;
+    Lep();
+    if (tok_.Fajta != TTok::Vesszo && tok_.Fajta != TTok::Csuko) return false;
+    Kiad(TKOp::TombRef, 1);
+    ki_.Lepesek.back().V = v;
     return true;
   }
 

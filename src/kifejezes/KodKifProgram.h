@@ -42,9 +42,10 @@ enum class TKOp : uint8_t {
   Kilep,                                   // the stretch ends, arriving at statement Hely
   Tarol,                                   // pop into the value object of V
   Kulso,                                   // Fgv(Adat): 0 give up, 1 go on, 2 jump to Cel
+  TombRef,                                 // the array V as an own function's argument (kTombHivatkozas)
 };
 
-inline constexpr size_t kKOpDb = static_cast<size_t>(TKOp::Kulso) + 1;
+inline constexpr size_t kKOpDb = static_cast<size_t>(TKOp::TombRef) + 1;
 
 inline bool Relacio(TKOp op) { return op >= TKOp::Egyenlo && op <= TKOp::NagyobbEgyenlo; }
 // An operator of two operands.

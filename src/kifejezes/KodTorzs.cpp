@@ -14,7 +14,8 @@ int Hatas(const TKLepes& l) {
     case TKOp::ValtKonst:
     case TKOp::Lok:
     case TKOp::LokKonst:
-    case TKOp::ElemValt: return 1;
+    case TKOp::ElemValt:
+    case TKOp::TombRef: return 1;
     case TKOp::MuvValt:
     case TKOp::MuvKonst: return 0;
     case TKOp::Elem2:
