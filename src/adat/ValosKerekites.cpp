@@ -52,27 +52,34 @@ bool Osszerakas(uint64_t d, int k, double& v) {
   return std::isfinite(v);
 }
 
-// a * b exactly, as hi + lo (Dekker's product: no fused multiply-add is
-// involved, the build targets plain SSE2).
-inline void Szorzat(double a, double b, double& hi, double& lo) {
-  constexpr double kHasito = 134217729.0;  // 2^27 + 1
+// a * b exactly, as hi + lo: one fused multiply-add gives the error of the
+// product where the processor has it (Fma), Dekker's product elsewhere (the
+// build targets plain SSE2). Both are exact, so the two agree bit for bit.
+template <bool Fma>
+[[gnu::always_inline]] inline void Szorzat(double a, double b, double& hi, double& lo) {
   hi = a * b;
-  double c = kHasito * a;
-  const double ah = c - (c - a), al = a - ah;
-  c = kHasito * b;
-  const double bh = c - (c - b), bl = b - bh;
-  lo = ((ah * bh - hi) + ah * bl + al * bh) + al * bl;
+  if constexpr (Fma) {
+    lo = __builtin_fma(a, b, -hi);
+  } else {
+    constexpr double kHasito = 134217729.0;  // 2^27 + 1
+    double c = kHasito * a;
+    const double ah = c - (c - a), al = a - ah;
+    c = kHasito * b;
+    const double bh = c - (c - b), bl = b - bh;
+    lo = ((ah * bh - hi) + ah * bl + al * bh) + al * bl;
+  }
 }
 
 // The 15 digits of ax (skala = 14 - its decimal exponent, 0..22) without
 // extended precision: ax * 10^skala exactly as hi + lo, its whole part and
 // fraction in doubles. False when the long way must decide (a value at the
 // edge of the 15 digits or near a rounding point).
-bool GyorsJegyek(double ax, int skala, uint64_t& jegyek, int& k) {
+template <bool Fma>
+[[gnu::always_inline]] inline bool GyorsJegyek(double ax, int skala, uint64_t& jegyek, int& k) {
   double hi = 0, lo = 0;
-  Szorzat(ax, kHatvanyD[static_cast<size_t>(skala)], hi, lo);
-  if (hi >= 1e15 && skala > 0) Szorzat(ax, kHatvanyD[static_cast<size_t>(--skala)], hi, lo);
-  else if (hi < 1e14 && skala < 22) Szorzat(ax, kHatvanyD[static_cast<size_t>(++skala)], hi, lo);
+  Szorzat<Fma>(ax, kHatvanyD[static_cast<size_t>(skala)], hi, lo);
+  if (hi >= 1e15 && skala > 0) Szorzat<Fma>(ax, kHatvanyD[static_cast<size_t>(--skala)], hi, lo);
+  else if (hi < 1e14 && skala < 22) Szorzat<Fma>(ax, kHatvanyD[static_cast<size_t>(++skala)], hi, lo);
   if (hi <= 1e14 || hi >= 1e15) return false;
   // hi < 2^50: adding 2^52 rounds it to a whole number.
   double egesz = (hi + 0x1p52) - 0x1p52;
@@ -88,9 +95,8 @@ bool GyorsJegyek(double ax, int skala, uint64_t& jegyek, int& k) {
   return true;
 }
 
-}  // namespace
-
-bool Valos15(double x, double& y) {
+template <bool Fma>
+[[gnu::always_inline]] inline bool Valos15Torzs(double x, double& y) {
   const double ax = std::fabs(x);
   // Whole numbers of at most 15 digits (zero too) are their own text.
   if (ax < 1e15 && ax == static_cast<double>(static_cast<int64_t>(ax))) {
@@ -109,7 +115,7 @@ bool Valos15(double x, double& y) {
   if (skala >= 0 && skala <= 22) {
     uint64_t d = 0;
     int k = 0;
-    if (GyorsJegyek(ax, skala, d, k)) {
+    if (GyorsJegyek<Fma>(ax, skala, d, k)) {
       if (d == 1000000000000000ULL) {  // 999...9.5 carried into a new digit
         d = 100000000000000ULL;
         ++k;
@@ -152,4 +158,23 @@ bool Valos15(double x, double& y) {
   if (!Osszerakas(d, kk, v)) return SzovegUtjan(x, y);
   y = x < 0 ? -v : v;
   return true;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define BREVIO_FMA_VALTOZAT 1
+// The same with the fused multiply-add (the file is built without
+// contracting anything else into one).
+__attribute__((target("fma"))) bool Valos15Fma(double x, double& y) { return Valos15Torzs<true>(x, y); }
+#endif
+
+}  // namespace
+
+bool Valos15Hordozhato(double x, double& y) { return Valos15Torzs<false>(x, y); }
+
+bool Valos15(double x, double& y) {
+#ifdef BREVIO_FMA_VALTOZAT
+  static const bool kFma = __builtin_cpu_supports("fma");
+  if (kFma) return Valos15Fma(x, y);
+#endif
+  return Valos15Hordozhato(x, y);
 }

@@ -9,3 +9,6 @@
 // x must be finite; y is the double ValosKonvertal(ValosToStr(x)) gives.
 // False when that read fails: the 15 digits of the largest doubles overflow.
 bool Valos15(double x, double& y);
+// The same without the processor's fused multiply-add, which Valos15 uses
+// where there is one; both give the same bits.
+bool Valos15Hordozhato(double x, double& y);

@@ -134,9 +134,8 @@ struct TVisszaCim {
 thread_local std::vector<TVisszaCim> tCimek;
 thread_local TKodKifHivo* tHivo = nullptr;
 thread_local TLokalis* tKeret = nullptr;
-thread_local unsigned tPontDb = 0;
 thread_local TSzakaszAllapot* tSzakasz = nullptr;
-thread_local uint32_t tNaploJel = 0;  // statements of bodies, for TKodKifHivo::Megszakitas
+thread_local uint32_t tNaploJel = 0;
 
 // A slot read as KodKifOlvasas reads the value object it stands for.
 inline bool LokOlvasas(const TLokalis& s, TErtek& e) {
@@ -297,7 +296,7 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& ut
       &&Hivas, &&Valt, &&Lok, &&Lok, &&ElemValt, &&MuvValt, &&MuvKonst,
       &&Foglal, &&Pont, &&Elojel, &&Ugrik, &&HamisUgrik, &&LokTarol, &&ElemTarol, &&ElemTarol,
       &&For, &&For, &&Vissza, &&Felad,
-      &&SzPont, &&Kilep, &&Tarol, &&Kulso, &&TombRef};
+      &&SzPont, &&Kilep, &&Tarol, &&Kulso, &&TombRef, &&LokElem, &&MuvLok};
   static_assert(sizeof kCimek / sizeof *kCimek == kKOpDb, "a handler for every step");
   // In locals: a store of a value's kind (a byte) could alias anything else.
   const TKLepes* lep = k.Lepesek.data();
@@ -305,6 +304,7 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& ut
   const TKLepes* veg = lep + n;
   const TKLepes* l = nullptr;
   size_t sp = 0;
+  unsigned pontDb = 0;  // statements of bodies, for TKodKifHivo::Megszakitas
   TCimVisszaallitas cimek;
   KOVETKEZO();
 
@@ -348,6 +348,16 @@ MuvValt: {
 MuvKonst:
   if (!BinarisMuvelet(l->Op2, verem[sp - 1], l->E)) return false;
   KOVETKEZO();
+LokElem: {
+  TErtek& e = verem[sp++];
+  if (!LokOlvasas(tKeret[l->Hely], e) || !Elem1Olvasas<false>(l->V->Ertek(), e, utolso)) return false;
+  KOVETKEZO();
+}
+MuvLok: {
+  TErtek& b = verem[sp];
+  if (!LokOlvasas(tKeret[l->Hely], b) || !BinarisMuvelet(l->Op2, verem[sp - 1], b)) return false;
+  KOVETKEZO();
+}
 Elem2: {
   --sp;
   if (verem[sp - 1].Tip != tsEgesz || verem[sp].Tip != tsEgesz) return false;
@@ -436,7 +446,7 @@ Foglal:
   KOVETKEZO();
 Pont:
   if (*l->Torespont) return false;
-  if ((++tPontDb & 1023) == 0 && tHivo->Megszakitas()) return false;
+  if ((++pontDb & 1023) == 0 && tHivo->Megszakitas()) return false;
   KOVETKEZO();
 Elojel: {
   const TErtek& e = verem[sp - 1];

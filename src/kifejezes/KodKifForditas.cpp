@@ -578,30 +578,17 @@ std::shared_ptr<const TKodKif> KodKifForditasHivasokkal(const TKornyezet& p, std
 std::shared_ptr<const TKodKif> KodKifLokalisan(const TKodKif& k, const std::vector<const TValtozo*>& valtozok) {
   auto ki = std::make_shared<TKodKif>(k);
   auto lokalis = [&](const TValtozo* v) { return std::find(valtozok.begin(), valtozok.end(), v) != valtozok.end(); };
-  // A fused read of a slot's variable comes apart: the slot is read on its own.
-  std::vector<TKLepes> szet;
-  for (const TKLepes& l : ki->Lepesek) {
+  auto hely = [&](const TValtozo* v) { return static_cast<int>(std::find(valtozok.begin(), valtozok.end(), v) - valtozok.begin()); };
+  // A fused read of a slot's variable reads the slot.
+  for (TKLepes& l : ki->Lepesek) {
     if (l.Op == TKOp::ElemValt && lokalis(l.V2)) {
-      TKLepes o;
-      o.Op = TKOp::Valt;
-      o.V = l.V2;
-      szet.push_back(o);
-      TKLepes e = l;
-      e.Op = TKOp::Elem1;
-      e.V2 = nullptr;
-      szet.push_back(e);
+      l.Op = TKOp::LokElem;
+      l.Hely = hely(l.V2);
     } else if (l.Op == TKOp::MuvValt && lokalis(l.V)) {
-      TKLepes o = l;
-      o.Op = TKOp::Valt;
-      szet.push_back(o);
-      TKLepes m;
-      m.Op = l.Op2;
-      szet.push_back(m);
-    } else {
-      szet.push_back(l);
+      l.Op = TKOp::MuvLok;
+      l.Hely = hely(l.V);
     }
   }
-  ki->Lepesek = std::move(szet);
   for (TKLepes& l : ki->Lepesek) {
     if (l.Op != TKOp::Valt && l.Op != TKOp::ValtKonst) continue;
     const auto it = std::find(valtozok.begin(), valtozok.end(), l.V);

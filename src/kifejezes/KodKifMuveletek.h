@@ -39,7 +39,7 @@ bool SztringFuggveny(TKOp op, TErtek* args);
 bool Egyoperandusu(TKOp op, TErtek& e);
 
 // a op b into a: integers and reals inline, the rest as Ketoperandusu.
-inline bool BinarisMuvelet(TKOp op, TErtek& a, const TErtek& b) {
+[[gnu::always_inline]] inline bool BinarisMuvelet(TKOp op, TErtek& a, const TErtek& b) {
   if (a.Tip == tsEgesz && b.Tip == tsEgesz) {
     if (op == TKOp::Plusz || op == TKOp::Minusz || op == TKOp::Szor) {
       // Operands of 32 bits: the 64-bit result is exact; the range's lower end is refused as below.

@@ -43,9 +43,10 @@ enum class TKOp : uint8_t {
   Tarol,                                   // pop into the value object of V
   Kulso,                                   // Fgv(Adat): 0 give up, 1 go on, 2 jump to Cel
   TombRef,                                 // the array V as an own function's argument (kTombHivatkozas)
+  LokElem, MuvLok,                         // ElemValt, MuvValt with the variable (V2, V) in slot Hely
 };
 
-inline constexpr size_t kKOpDb = static_cast<size_t>(TKOp::TombRef) + 1;
+inline constexpr size_t kKOpDb = static_cast<size_t>(TKOp::MuvLok) + 1;
 
 inline bool Relacio(TKOp op) { return op >= TKOp::Egyenlo && op <= TKOp::NagyobbEgyenlo; }
 // An operator of two operands.

@@ -15,7 +15,9 @@ int Hatas(const TKLepes& l) {
     case TKOp::Lok:
     case TKOp::LokKonst:
     case TKOp::ElemValt:
+    case TKOp::LokElem:
     case TKOp::TombRef: return 1;
+    case TKOp::MuvLok:
     case TKOp::MuvValt:
     case TKOp::MuvKonst: return 0;
     case TKOp::Elem2:

@@ -1,4 +1,5 @@
-// The numeric 15-digit rounding against the text round trip it stands for.
+// The numeric 15-digit rounding against the text round trip it stands for,
+// with and without the fused multiply-add.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +19,12 @@ void Egyezik(double x) {
   ASSERT_EQ(szam, szoveg) << "x=" << x << " text " << ValosToStr(x);
   if (szoveg) {
     ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "x=" << x << " text " << ValosToStr(x) << " numeric " << a;
+  }
+  // Without the processor's fused multiply-add: the same bits.
+  double c = 0;
+  ASSERT_EQ(Valos15Hordozhato(x, c), szam) << "x=" << x;
+  if (szam) {
+    ASSERT_EQ(std::memcmp(&a, &c, sizeof a), 0) << "x=" << x << " portable " << c;
   }
 }
 
