@@ -199,6 +199,8 @@ bool TNativHivasok::TombAtadas(TNModul& m, TAdat* cel, const TErtek& e) {
 
 TNativHivasok::TNativHivasok(TFuttato& f) : F(f), P(f.P.Program), Modulok(static_cast<size_t>(f.P.ModulDb())) {}
 
+void TNativHivasok::MelysegKorlatBeallit() { MelysegKorlat = F.Verem->VeremMelyseg - F.Verem->VeremMut; }
+
 bool TNativHivasok::Idokorlat() {
   if (F.FutasLeallitasKell) return true;
   return Ora::now() - Kezdet > F.NativTurelem;
@@ -219,8 +221,7 @@ bool TNativHivasok::Belepes(int c, const TErtek* arg, int db, TKodKifHivas& h) {
   if (c <= 0 || c >= static_cast<int>(Modulok.size())) return false;
   TNModul& cm = Modulok[static_cast<size_t>(c)];
   if (cm.Allapot != 2 || static_cast<int>(cm.Parameterek.size()) != db) return false;
-  // The interpreter's stack holds the calls in progress; native ones count too.
-  if (F.Verem->VeremMut + Melyseg >= F.Verem->VeremMelyseg) return false;
+  if (Melyseg >= MelysegKorlat) return false;
 
   // An activation of a function already active works on a row of its own,
   // begun as a copy of the innermost one: the interpreter gives the caller
@@ -318,6 +319,7 @@ bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
   if (!Betoltes(erintett)) return false;
 
   AktModulBeallit(F.AktUtKodIndex);
+  MelysegKorlatBeallit();
   // The module the expression belongs to is active: a call reaching it
   // again works on a row of its own.
   const int kornyezet = F.AktUtKodIndex;
@@ -378,6 +380,7 @@ bool TNativHivasok::EljarasHivas(TEljarasHivasUtasitas& u) {
   if (ok) {
     AktModulBeallit(c);
     Melyseg = 1;
+    MelysegKorlatBeallit();
     m.Aktiv = 1;
     Kezdet = Ora::now();
     KodKifHivasKezelo kezelo(this);

@@ -184,6 +184,10 @@ class TNativHivasok final : public TKodKifHivo {
   }
   uint32_t AktJel = 0;
   int Melyseg = 0;
+  // The interpreter's stack holds the calls in progress; native ones count
+  // too: at most MelysegKorlat of them (set as an evaluation begins).
+  int MelysegKorlat = 0;
+  void MelysegKorlatBeallit();
   unsigned Szamlalo = 0;
   std::chrono::steady_clock::time_point Kezdet;
 };

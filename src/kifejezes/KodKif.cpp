@@ -131,7 +131,9 @@ struct TVisszaCim {
   TLokalis* Keret;
   TKodKifHivas H;
 };
+// The first tCimDb are in use; the rest are kept for the next calls.
 thread_local std::vector<TVisszaCim> tCimek;
+thread_local size_t tCimDb = 0;
 thread_local TKodKifHivo* tHivo = nullptr;
 thread_local TLokalis* tKeret = nullptr;
 thread_local TSzakaszAllapot* tSzakasz = nullptr;
@@ -141,6 +143,10 @@ thread_local uint32_t tNaploJel = 0;
 inline bool LokOlvasas(const TLokalis& s, TErtek& e) {
   if (!s.Def) return false;
   e.Tip = s.E.Tip;
+  if (s.E.Tip == tsEgesz) {  // the common case first
+    e.I = s.E.I;
+    return e.I != kLegkisebb;
+  }
   switch (s.E.Tip) {
     case tsEgesz:
       e.I = s.E.I;
@@ -162,10 +168,10 @@ TErtek* Verem() { return tVeremTar.data(); }
 // up, and the slots in use are its caller's again.
 class TCimVisszaallitas {
  public:
-  TCimVisszaallitas() : alap_(tCimek.size()), keret_(tKeret) {}
+  TCimVisszaallitas() : alap_(tCimDb), keret_(tKeret) {}
   ~TCimVisszaallitas() {
-    if (tCimek.size() > alap_) {
-      tCimek.resize(alap_);
+    if (tCimDb > alap_) {
+      tCimDb = alap_;
       tKeret = keret_;
     }
   }
@@ -178,11 +184,11 @@ class TCimVisszaallitas {
 
 // A body's store into an element of l.V: the indexes (one or two) on top,
 // the value under them.
-bool ElemTarolas(const TKLepes& l, TErtek* verem, size_t& sp) {
+// sp: the stack's height after the value and the indexes are popped.
+bool ElemTarolas(const TKLepes& l, TErtek* verem, size_t sp) {
   const bool ketdim = l.Op == TKOp::ElemTarol2;
-  const TErtek& i2 = verem[sp - 1];
-  const TErtek& i1 = ketdim ? verem[sp - 2] : verem[sp - 1];
-  sp -= ketdim ? 3 : 2;
+  const TErtek& i2 = ketdim ? verem[sp + 2] : verem[sp + 1];
+  const TErtek& i1 = verem[sp + 1];
   if (i1.Tip != tsEgesz || i2.Tip != tsEgesz) return false;
   TAdat* a = l.V->Ertek();
   const TErtek& e = verem[sp];
@@ -205,13 +211,13 @@ bool ElemTarolas(const TKLepes& l, TErtek* verem, size_t& sp) {
 // The integer for loop as the interpreter runs it; the bounds of loop
 // l.ArgDb are the stack entries 2 * l.ArgDb (end) and 2 * l.ArgDb + 1 (step).
 // 0: give up, 1: go on, 2: the loop is over (jump to l.Cel).
-int ForLepes(const TKLepes& l, TErtek* verem, size_t& sp) {
+// sp: the stack's height (after ForKezd's start, end and step are popped).
+int ForLepes(const TKLepes& l, TErtek* verem, size_t sp) {
   TErtek& ve = verem[2 * static_cast<size_t>(l.ArgDb)];
   TErtek& le = verem[2 * static_cast<size_t>(l.ArgDb) + 1];
   TLokalis& cv = tKeret[l.Hely];
   int64_t ertek = 0;
   if (l.Op == TKOp::ForKezd) {
-    sp -= 3;
     const TErtek& k = verem[sp];
     const TErtek& v = verem[sp + 1];
     const TErtek& s = verem[sp + 2];
@@ -400,7 +406,8 @@ Hivas: {
   sp -= static_cast<size_t>(l->ArgDb);
   TErtek* uj = verem + sp;
   if (uj + kVeremHossz > tVeremTar.data() + tVeremTar.size()) return false;
-  TVisszaCim& c = tCimek.emplace_back();
+  if (tCimDb == tCimek.size()) tCimek.emplace_back();
+  TVisszaCim& c = tCimek[tCimDb++];
   if (!tHivo->Belepes(l->Modul, uj, l->ArgDb, c.H)) return false;
   c.Lep = lep;
   c.Ip = ip;
@@ -417,12 +424,12 @@ Hivas: {
   KOVETKEZO();
 }
 Vissza: {
-  if (tCimek.size() == cimek.Alap()) {
+  if (tCimDb == cimek.Alap()) {
     spKi = sp;
     return true;
   }
   // The result takes its call's place: where the arguments were.
-  TVisszaCim& c = tCimek.back();
+  TVisszaCim& c = tCimek[tCimDb - 1];
   tHivo->Kilepes(c.H);
   const TErtek& er = verem[sp - 1];
   TErtek& hely = verem[0];
@@ -438,7 +445,7 @@ Vissza: {
   sp = c.Sp + 1;
   verem = c.Verem;
   tKeret = c.Keret;
-  tCimek.pop_back();
+  --tCimDb;
   KOVETKEZO();
 }
 Foglal:
@@ -466,9 +473,11 @@ LokTarol:
   if (!NativTarolas(tKeret[l->Hely], static_cast<TAdatFajta>(l->Fajta), l->MaxHossz, verem[sp])) return false;
   KOVETKEZO();
 ElemTarol:
+  sp -= l->Op == TKOp::ElemTarol2 ? 3 : 2;
   if (!ElemTarolas(*l, verem, sp)) return false;
   KOVETKEZO();
 For:
+  if (l->Op == TKOp::ForKezd) sp -= 3;
   switch (ForLepes(*l, verem, sp)) {
     case 0: return false;
     case 2: UGRAS(l->Cel);

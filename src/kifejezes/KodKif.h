@@ -113,8 +113,9 @@ class TKodKifHivo {
  public:
   virtual ~TKodKifHivo() = default;
   // Begins a call of own function modul on its argument values: its body
-  // and slots into h; false to give up the evaluation (nothing is ended
-  // then: the whole evaluation is given up).
+  // and slots into h (a record of an earlier call: every field the handler
+  // reads back it sets here); false to give up the evaluation (nothing is
+  // ended then: the whole evaluation is given up).
   virtual bool Belepes(int modul, const TErtek* argumentumok, int db, TKodKifHivas& h) = 0;
   // The call h returned its result.
   virtual void Kilepes(const TKodKifHivas& h) = 0;
