@@ -125,7 +125,7 @@ constexpr size_t kVeremMeret = 64 * kVeremHossz;
 thread_local std::vector<TErtek> tVeremTar(kVeremMeret);
 // The calls in progress: where each caller goes on.
 struct TVisszaCim {
-  const TKLepes *Lep, *Ip, *Veg;
+  const TKLepes *Lep, *Ip;
   size_t Sp;
   TErtek* Verem;
   TLokalis* Keret;
@@ -278,11 +278,13 @@ inline bool Elem1Olvasas(TAdat* a, TErtek& e, THely& utolso) {
 // The steps are dispatched through a table of their handlers' addresses:
 // each handler jumps to the next step's own (a GNU extension both GCC and
 // Clang have), which costs a few instructions per step instead of a switch.
-#define KOVETKEZO()                                    \
-  do {                                                 \
-    if (ip == veg) goto vege;                          \
-    l = ip++;                                          \
-    goto* kCimek[static_cast<uint8_t>(l->Op)];         \
+#define KOVETKEZO()                              \
+  do {                                           \
+    if constexpr (VegEll) {                      \
+      if (ip == veg) goto vege;                  \
+    }                                            \
+    l = ip++;                                    \
+    goto* kCimek[static_cast<uint8_t>(l->Op)];   \
   } while (0)
 #define UGRAS(cel)             \
   do {                         \
@@ -290,7 +292,9 @@ inline bool Elem1Olvasas(TAdat* a, TErtek& e, THely& utolso) {
     KOVETKEZO();               \
   } while (0)
 
-template <bool HelyKell>
+// A finished program ends with its Vege step; VegEll runs only its first n
+// steps (a reference without its last one).
+template <bool HelyKell, bool VegEll = false>
 bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& utolso, size_t kezdet = 0) {
   static const void* const kCimek[] = {
       &&Ertek, &&Valt, &&Elem1, &&Elem2, &&SzKar,
@@ -302,12 +306,12 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& ut
       &&Hivas, &&Valt, &&Lok, &&Lok, &&ElemValt, &&MuvValt, &&MuvKonst,
       &&Foglal, &&Pont, &&Elojel, &&Ugrik, &&HamisUgrik, &&LokTarol, &&ElemTarol, &&ElemTarol,
       &&For, &&For, &&Vissza, &&Felad,
-      &&SzPont, &&Kilep, &&Tarol, &&Kulso, &&TombRef, &&LokElem, &&MuvLok};
+      &&SzPont, &&Kilep, &&Tarol, &&Kulso, &&TombRef, &&LokElem, &&MuvLok, &&vege};
   static_assert(sizeof kCimek / sizeof *kCimek == kKOpDb, "a handler for every step");
   // In locals: a store of a value's kind (a byte) could alias anything else.
   const TKLepes* lep = k.Lepesek.data();
   const TKLepes* ip = lep + kezdet;
-  const TKLepes* veg = lep + n;
+  const TKLepes* veg = VegEll ? lep + n : nullptr;
   const TKLepes* l = nullptr;
   size_t sp = 0;
   unsigned pontDb = 0;  // statements of bodies, for TKodKifHivo::Megszakitas
@@ -411,13 +415,11 @@ Hivas: {
   if (!tHivo->Belepes(l->Modul, uj, l->ArgDb, c.H)) return false;
   c.Lep = lep;
   c.Ip = ip;
-  c.Veg = veg;
   c.Sp = sp;
   c.Verem = verem;
   c.Keret = tKeret;
   lep = c.H.Torzs->Lepesek.data();
   ip = lep;
-  veg = lep + c.H.Torzs->Lepesek.size();
   verem = uj;
   sp = 0;
   tKeret = c.H.Keret;
@@ -441,7 +443,6 @@ Vissza: {
   }
   lep = c.Lep;
   ip = c.Ip;
-  veg = c.Veg;
   sp = c.Sp + 1;
   verem = c.Verem;
   tKeret = c.Keret;
@@ -602,10 +603,11 @@ bool KodKifErtek(const TKodKif& k, TErtek& e) {
 }
 
 THely KodKifHivatkozas(const TKodKif& k) {
-  if (!k.EgyHiv || k.Lepesek.empty()) return {};
-  if (k.Lepesek.size() == 1 && k.Lepesek[0].Op == TKOp::Valt) return THely{k.Lepesek[0].V->Ertek(), nullptr, 0};
+  const size_t db = KodKifLepesDb(k);
+  if (!k.EgyHiv || db == 0) return {};
+  if (db == 1 && k.Lepesek[0].Op == TKOp::Valt) return THely{k.Lepesek[0].V->Ertek(), nullptr, 0};
   // T[I], the most common target, without the evaluator.
-  if (k.Lepesek.size() == 2 && k.Lepesek[0].Op == TKOp::Valt && k.Lepesek[1].Op == TKOp::Elem1) {
+  if (db == 2 && k.Lepesek[0].Op == TKOp::Valt && k.Lepesek[1].Op == TKOp::Elem1) {
     const TAdat* i = k.Lepesek[0].V->Ertek();
     if (i && i->Fajta() == TAdatFajta::Egesz && i->Definialt) {
       const int32_t x = static_cast<const TEgeszAdat*>(i)->Adat;
@@ -614,8 +616,8 @@ THely KodKifHivatkozas(const TKodKif& k) {
   }
   size_t sp = 0;
   THely utolso;
-  const size_t n = k.Lepesek.size() - 1;
-  if (!Futtatas<false>(k, n, Verem(), sp, utolso)) return {};
+  const size_t n = db - 1;
+  if (!Futtatas<false, true>(k, n, Verem(), sp, utolso)) return {};
   const TErtek* v = Verem();
   const TKLepes& l = k.Lepesek[n];
   switch (l.Op) {

@@ -562,6 +562,7 @@ std::shared_ptr<const TKodKif> Forditas(const TKornyezet& p, std::string_view ki
     k->Szoveges = l.Op != TKOp::Valt || (tip != tsEgesz && tip != tsValos && tip != tsLogikai);
     if (l.Op == TKOp::Elem1 || l.Op == TKOp::Elem2) k->Szoveges = false;
   }
+  KodKifLezaras(*k);
   return k;
 }
 
@@ -599,7 +600,7 @@ std::shared_ptr<const TKodKif> KodKifLokalisan(const TKodKif& k, const std::vect
   return ki;
 }
 
-bool KodKifEgyValtozo(const TKodKif& k) { return k.Lepesek.size() == 1 && k.Lepesek[0].Op == TKOp::Valt; }
+bool KodKifEgyValtozo(const TKodKif& k) { return KodKifLepesDb(k) == 1 && k.Lepesek[0].Op == TKOp::Valt; }
 
 const TValtozo* KodKifValtozo(const TKodKif& k) { return k.Lepesek.front().V; }
 
@@ -611,6 +612,7 @@ TKodKif LogikaiProgram(bool ertek) {
   l.E.Tip = tsLogikai;
   l.E.I = ertek ? 1 : 0;
   k.Lepesek.push_back(l);
+  KodKifLezaras(k);
   return k;
 }
 
@@ -622,8 +624,8 @@ const TKodKif& KodKifLogikai(bool ertek) {
 }
 
 bool KodKifElemHivatkozas(const TKodKif& k) {
-  return k.EgyHiv && !k.Lepesek.empty() &&
-         (k.Lepesek.back().Op == TKOp::Elem1 || k.Lepesek.back().Op == TKOp::Elem2);
+  const size_t n = KodKifLepesDb(k);
+  return k.EgyHiv && n > 0 && (k.Lepesek[n - 1].Op == TKOp::Elem1 || k.Lepesek[n - 1].Op == TKOp::Elem2);
 }
 
 void KodKifHivottak(const TKodKif& k, std::vector<int>& modulok) {

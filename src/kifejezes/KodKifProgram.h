@@ -44,9 +44,10 @@ enum class TKOp : uint8_t {
   Kulso,                                   // Fgv(Adat): 0 give up, 1 go on, 2 jump to Cel
   TombRef,                                 // the array V as an own function's argument (kTombHivatkozas)
   LokElem, MuvLok,                         // ElemValt, MuvValt with the variable (V2, V) in slot Hely
+  Vege,                                    // every finished program's last step: the evaluation ends
 };
 
-inline constexpr size_t kKOpDb = static_cast<size_t>(TKOp::MuvLok) + 1;
+inline constexpr size_t kKOpDb = static_cast<size_t>(TKOp::Vege) + 1;
 
 inline bool Relacio(TKOp op) { return op >= TKOp::Egyenlo && op <= TKOp::NagyobbEgyenlo; }
 // An operator of two operands.
@@ -81,6 +82,11 @@ class TKodKif {
   bool Szoveges = false;    // a reference to a character or string (its object is the analyser's to give)
   std::string TipLeir;      // a reference's resolved type description
 };
+
+// A finished program ends with a Vege step (KodKifLezaras), so the evaluator
+// never asks whether it is past the end; the steps before it are the program.
+inline void KodKifLezaras(TKodKif& k) { k.Lepesek.emplace_back().Op = TKOp::Vege; }
+inline size_t KodKifLepesDb(const TKodKif& k) { return k.Lepesek.empty() ? 0 : k.Lepesek.size() - 1; }
 
 // A simple value as the analyser would substitute it; false: undefined, of
 // another kind, or a value the analyser's texts treat their own way.

@@ -58,9 +58,10 @@ void TKodTorzsEpito::Pont(const bool* torespont) {
 }
 
 void TKodTorzsEpito::Kifejezes(const TKodKif& k) {
-  for (const TKLepes& l : k.Lepesek) {
-    k_->Lepesek.push_back(l);
-    Lep(Hatas(l));
+  const size_t n = KodKifLepesDb(k);
+  for (size_t i = 0; i < n; ++i) {
+    k_->Lepesek.push_back(k.Lepesek[i]);
+    Lep(Hatas(k.Lepesek[i]));
   }
   if (k.Elojeles) Uj(TKOp::Elojel);
 }
@@ -73,7 +74,7 @@ void TKodTorzsEpito::LokTarolas(int hely, TAdatFajta fajta, int maxHossz) {
 }
 
 void TKodTorzsEpito::ElemTarolas(const TKodKif& cel) {
-  const size_t n = cel.Lepesek.size();
+  const size_t n = KodKifLepesDb(cel);
   for (size_t i = 0; i + 1 < n; ++i) {
     k_->Lepesek.push_back(cel.Lepesek[i]);
     Lep(Hatas(cel.Lepesek[i]));
@@ -139,5 +140,6 @@ std::shared_ptr<const TKodKif> TKodTorzsEpito::Kesz() {
          l.Op == TKOp::Kulso) &&
         (l.Cel < 0 || l.Cel >= Hely()))
       return nullptr;
+  KodKifLezaras(*k_);
   return k_;
 }
