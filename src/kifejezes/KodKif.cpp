@@ -185,15 +185,25 @@ class TCimVisszaallitas {
 // A body's store into an element of l.V: the indexes (one or two) on top,
 // the value under them.
 // sp: the stack's height after the value and the indexes are popped.
-bool ElemTarolas(const TKLepes& l, TErtek* verem, size_t sp) {
+[[gnu::noinline]] bool ElemTarolasLassan(const TKLepes& l, TErtek* verem, size_t sp) {
   const bool ketdim = l.Op == TKOp::ElemTarol2;
   const TErtek& i2 = ketdim ? verem[sp + 2] : verem[sp + 1];
   const TErtek& i1 = verem[sp + 1];
   if (i1.Tip != tsEgesz || i2.Tip != tsEgesz) return false;
   TAdat* a = l.V->Ertek();
+  const THely h = Elem(a, i1.I, ketdim ? i2.I : 1, ketdim);
+  if (h.Ures()) return false;
+  if (tHivo) tHivo->ElemIras(h);  // a stretch has none: nothing is undone there
+  return NativTarolas(h, verem[sp]);
+}
+
+// The common case inline: an integer into a native integer array.
+[[gnu::always_inline]] inline bool ElemTarolas(const TKLepes& l, TErtek* verem, size_t sp) {
+  const TErtek& i1 = verem[sp + 1];
   const TErtek& e = verem[sp];
-  // The common case inline: an integer into a native integer array.
-  if (!ketdim && e.Tip == tsEgesz && a && a->Fajta() == TAdatFajta::Egydimtomb && i1.I >= 1) {
+  TAdat* a = l.V->Ertek();
+  if (l.Op == TKOp::ElemTarol1 && e.Tip == tsEgesz && i1.Tip == tsEgesz && a && a->Fajta() == TAdatFajta::Egydimtomb &&
+      i1.I >= 1) {
     TElemTar& t = static_cast<TEgydimtombAdat*>(a)->Adat;
     const size_t i = static_cast<size_t>(i1.I - 1);
     if (i < t.size() && t.Nativ() && t.ElemFajta() == TAdatFajta::Egesz && t.Allapot(i) != TElemTar::kObjektum) {
@@ -202,10 +212,7 @@ bool ElemTarolas(const TKLepes& l, TErtek* verem, size_t sp) {
       return true;
     }
   }
-  const THely h = Elem(a, i1.I, ketdim ? i2.I : 1, ketdim);
-  if (h.Ures()) return false;
-  if (tHivo) tHivo->ElemIras(h);  // a stretch has none: nothing is undone there
-  return NativTarolas(h, verem[sp]);
+  return ElemTarolasLassan(l, verem, sp);
 }
 
 // The integer for loop as the interpreter runs it; the bounds of loop
@@ -256,7 +263,14 @@ inline bool ValtOlvasas(const TValtozo* v, TErtek& e) {
 
 // The index in e replaced by the element of array a, as an Elem1 step does.
 template <bool HelyKell>
-inline bool Elem1Olvasas(TAdat* a, TErtek& e, THely& utolso) {
+[[gnu::noinline]] bool Elem1Lassan(TAdat* a, TErtek& e, THely& utolso) {
+  const THely h = Elem(a, e.I, 1, false);
+  if constexpr (HelyKell) utolso = h;
+  return HelyOlvasas(h, e);
+}
+
+template <bool HelyKell>
+[[gnu::always_inline]] inline bool Elem1Olvasas(TAdat* a, TErtek& e, THely& utolso) {
   if (e.Tip != tsEgesz) return false;
   // The common case inline: a defined element of a native integer array.
   if (a && a->Fajta() == TAdatFajta::Egydimtomb && e.I >= 1) {
@@ -270,9 +284,7 @@ inline bool Elem1Olvasas(TAdat* a, TErtek& e, THely& utolso) {
       return true;
     }
   }
-  const THely h = Elem(a, e.I, 1, false);
-  if constexpr (HelyKell) utolso = h;
-  return HelyOlvasas(h, e);
+  return Elem1Lassan<HelyKell>(a, e, utolso);
 }
 
 // The steps are dispatched through a table of their handlers' addresses:
