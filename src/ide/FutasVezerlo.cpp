@@ -1,5 +1,7 @@
 #include "ide/FutasVezerlo.h"
 
+#include <algorithm>
+
 #include "futtatas/Futtato.h"
 
 TFutasVezerlo::TFutasVezerlo(TFuttato& f, QObject* parent) : QObject(parent), f_(f) {
@@ -9,6 +11,7 @@ TFutasVezerlo::TFutasVezerlo(TFuttato& f, QObject* parent) : QObject(parent), f_
 
 void TFutasVezerlo::Futtatas() {
   if (szeletben_) return;
+  szeletVege_ = {};
   if (f_.Futtatas()) {
     idozito_.start();
   } else {
@@ -53,7 +56,12 @@ void TFutasVezerlo::Szelet() {
   idozito_.stop();
   szeletben_ = true;
   ++szeletSzam_;
-  TMegallas m = f_.FutasSzelet(std::chrono::steady_clock::now() + SzeletHossz);
+  using Ora = std::chrono::steady_clock;
+  const Ora::time_point kezdet = Ora::now();
+  Ora::duration hossz = SzeletHossz;
+  if (szeletVege_ != Ora::time_point{}) hossz = std::clamp<Ora::duration>(30 * (kezdet - szeletVege_), SzeletHossz, MaxSzeletHossz);
+  TMegallas m = f_.FutasSzelet(kezdet + hossz);
+  szeletVege_ = Ora::now();
   szeletben_ = false;
   if (m == TMegallas::Hatarido) idozito_.start();
   emit SzeletVege();

@@ -1,9 +1,13 @@
 #pragma once
 // Drives the interpreter from the window's event loop. A continuous run is a
 // series of time slices: a zero-interval timer calls TFuttato::FutasSzelet
-// for about ten milliseconds and returns to the event loop, so the window
-// repaints and the stop command is honoured after the step in progress.
-// Step mode performs one step per F8 and returns at once.
+// for a while and returns to the event loop, so the window repaints and the
+// stop command is honoured after the step in progress. A slice lasts at
+// least SzeletHossz; when what the window does between slices (refreshing
+// the panes, painting) takes longer, the slices grow with it, up to
+// MaxSzeletHossz, so that a run spends no more than about a thirtieth of its
+// time outside the program. Step mode performs one step per F8 and returns
+// at once.
 #include <QObject>
 #include <QTimer>
 #include <chrono>
@@ -32,6 +36,7 @@ class TFutasVezerlo : public QObject {
   int SzeletSzam() const { return szeletSzam_; }
 
   std::chrono::milliseconds SzeletHossz{10};
+  std::chrono::milliseconds MaxSzeletHossz{150};
 
  signals:
   // A slice returned; while it ran, refreshes were only noted.
@@ -47,4 +52,6 @@ class TFutasVezerlo : public QObject {
   QTimer idozito_;
   bool szeletben_ = false;
   int szeletSzam_ = 0;
+  // When the last slice of the run in progress ended (none yet: the epoch).
+  std::chrono::steady_clock::time_point szeletVege_{};
 };
