@@ -15,6 +15,7 @@
 // trees, step previews and the trace table). It reads the checked project,
 // checks it when asked, and talks to the user only through TFelulet.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,6 +94,12 @@ class TFuttato : public TFuttatoSzolgaltatas {
   // The modules' statements as native stretches run them (futtatas/NativSzakasz.h).
   std::shared_ptr<TNativSzakaszok> NativSzakaszok;
   std::chrono::steady_clock::duration NativTurelem = std::chrono::milliseconds(250);
+  // Set by a window that runs the program on its own thread: called every
+  // NativEletjelIdokoz while one native evaluation runs, so that the window
+  // stays alive (it may ask for the run to stop). With it, no native
+  // evaluation is given up for its length.
+  std::function<void()> NativEletjel;
+  std::chrono::steady_clock::duration NativEletjelIdokoz = std::chrono::milliseconds(40);
 
   // ---- parts owned here, implemented in their own units ----------------------
   std::unique_ptr<TVerem> Verem;

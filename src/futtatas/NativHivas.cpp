@@ -203,7 +203,13 @@ void TNativHivasok::MelysegKorlatBeallit() { MelysegKorlat = F.Verem->VeremMelys
 
 bool TNativHivasok::Idokorlat() {
   if (F.FutasLeallitasKell) return true;
-  return Ora::now() - Kezdet > F.NativTurelem;
+  const Ora::time_point most = Ora::now();
+  if (!F.NativEletjel) return most - Kezdet > F.NativTurelem;
+  if (most - UtolsoEletjel >= F.NativEletjelIdokoz) {
+    UtolsoEletjel = most;
+    F.NativEletjel();
+  }
+  return F.FutasLeallitasKell;
 }
 
 TLokalis* TSorVerem::UjBlokk(size_t n) {
@@ -326,7 +332,7 @@ bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
   if (kornyezet > 0 && std::find(erintett.begin(), erintett.end(), kornyezet) != erintett.end())
     Modulok[static_cast<size_t>(kornyezet)].Aktiv = 1;
   Melyseg = 0;
-  Kezdet = Ora::now();
+  Kezdet = UtolsoEletjel = Ora::now();
   bool ok = false;
   {
     KodKifHivasKezelo kezelo(this);
@@ -382,7 +388,7 @@ bool TNativHivasok::EljarasHivas(TEljarasHivasUtasitas& u) {
     Melyseg = 1;
     MelysegKorlatBeallit();
     m.Aktiv = 1;
-    Kezdet = Ora::now();
+    Kezdet = UtolsoEletjel = Ora::now();
     KodKifHivasKezelo kezelo(this);
     TLokalis* elozoKeret = KodKifKeret(m.Sor.data());
     TErtek e;

@@ -189,5 +189,5 @@ class TNativHivasok final : public TKodKifHivo {
   int MelysegKorlat = 0;
   void MelysegKorlatBeallit();
   unsigned Szamlalo = 0;
-  std::chrono::steady_clock::time_point Kezdet;
+  std::chrono::steady_clock::time_point Kezdet, UtolsoEletjel;
 };

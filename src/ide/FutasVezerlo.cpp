@@ -1,5 +1,6 @@
 #include "ide/FutasVezerlo.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "futtatas/Futtato.h"
@@ -7,6 +8,11 @@
 TFutasVezerlo::TFutasVezerlo(TFuttato& f, QObject* parent) : QObject(parent), f_(f) {
   idozito_.setInterval(0);
   connect(&idozito_, &QTimer::timeout, this, &TFutasVezerlo::Szelet);
+  // A native call may outlast a slice: the window is kept alive meanwhile
+  // (the commands that could change the project are off during a run; the
+  // stop command is honoured at once, closing when the slice has returned),
+  // and no call is given up for its length.
+  f_.NativEletjel = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
 }
 
 void TFutasVezerlo::Futtatas() {

@@ -973,6 +973,10 @@ void TKeretForm::ModalisElott() {
 void TKeretForm::SzeletVege() {
   if (faEsedekes_) ValtFaFrissitesMost();
   NyomkovetesPanel->Frissites();
+  if (bezarasKert_) {
+    bezarasKert_ = false;
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
 }
 
 void TKeretForm::FutasMegallt() {
@@ -1279,6 +1283,14 @@ void TKeretForm::paintEvent(QPaintEvent* e) {
 }
 
 void TKeretForm::closeEvent(QCloseEvent* e) {
+  // Inside a slice (a long native call keeps the window alive) the run is
+  // asked to stop; the window closes once the slice has returned.
+  if (vezerlo_->Szeletben()) {
+    bezarasKert_ = true;
+    vezerlo_->Leallitas();
+    e->ignore();
+    return;
+  }
   if (!BezarasEngedelyezett(*this)) {
     e->ignore();
     return;

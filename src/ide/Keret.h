@@ -199,6 +199,7 @@ class TKeretForm : public QMainWindow {
   bool ellenorzesMegjelenitve_ = false;
   bool hibaListaMagatol_ = false;  // "Hibák" was opened by a check, not by the user
   bool veremMutatva_ = false;      // the call stack pane was shown for this step-mode run
+  bool bezarasKert_ = false;       // closing was asked for inside a slice: done when it returns
   bool faEsedekes_ = false;        // a variables-tree refresh was noted during a slice
   qint64 elsoMegjelenesMs_ = -1;
   qint64 letrehozasIdo_ = 0;

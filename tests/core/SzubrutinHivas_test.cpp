@@ -349,6 +349,39 @@ std::vector<TProgramEset> HibatlanNativProgramok() {
 INSTANTIATE_TEST_SUITE_P(NativHivas, NativLepesTest, ::testing::ValuesIn(HibatlanNativProgramok()),
                          [](const auto& i) { return std::string(i.param.Nev); });
 
+// A native evaluation longer than the caller may wait is given up, and the
+// interpreter makes the call; a window that keeps itself alive meanwhile
+// (called back while the call runs) lets it run natively to its end, and
+// may stop the run from there.
+class NativTurelemTest : public NativHivasTest {
+ protected:
+  void SetUp() override {
+    Projekt({{{{"N", "Egész", "M"}}, {"N<-FIB(15)", "Ki:N"}},
+             {{{"K", "Egész", "I"}, {"R", "Egész", "O"}},
+              {"FIB(K)", "if K<3", "  R<-1", "else", "  R<-FIB(K-1)+FIB(K-2)", "return R"}}});
+    F.NativTurelem = std::chrono::steady_clock::duration::zero();
+    F.NativEletjelIdokoz = std::chrono::steady_clock::duration::zero();
+  }
+};
+
+TEST_F(NativTurelemTest, AWindowKeptAliveLetsALongCallRunNatively) {
+  const std::string szoveges = Futas(true);
+  const long long lepesek = Lepesek;
+  EXPECT_EQ(Konzol(), "610\n");
+  int jelek = 0;
+  F.NativEletjel = [&] { ++jelek; };
+  EXPECT_EQ(Futas(true), szoveges);
+  EXPECT_GT(jelek, 0);
+  EXPECT_LT(Lepesek, lepesek);
+}
+
+TEST_F(NativTurelemTest, TheWindowStopsTheRunFromInsideALongCall) {
+  F.NativEletjel = [&] { F.FutasLeallitas(); };
+  Futas(true);
+  EXPECT_EQ(F.Vege, TFutasVege::Leallitas);
+  EXPECT_EQ(Konzol(), "");
+}
+
 // A breakpoint inside a procedure that the run makes natively: what the
 // native call wrote before reaching it is undone, the call is made afresh
 // the usual way, and the run stops there with the values the interpreter

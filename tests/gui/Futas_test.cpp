@@ -175,6 +175,61 @@ class FutasTest : public QObject {
     QCOMPARE(k.IO->currentWidget(), static_cast<QWidget*>(k.Output4080));
   }
 
+  // One native evaluation (a recursive function's calls) longer than the
+  // caller may wait: the window keeps itself alive meanwhile, and the call
+  // runs to its end natively instead of being made again by the interpreter.
+  void aLongCallRunsNativelyWhileTheWindowStaysAlive() {
+    TUzenetNaplo n;
+    n.Bemenetek = {"1"};
+    TKeretForm k;
+    k.show();
+    QVERIFY(ProjektMegnyitas(k, Fixture("hosszu_hivas.txt")));
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    TFuttato& f = k.Futtato();
+    f.NativTurelem = std::chrono::steady_clock::duration::zero();
+    f.NativEletjelIdokoz = std::chrono::steady_clock::duration::zero();
+    int jelek = 0;
+    const std::function<void()> eletjel = f.NativEletjel;
+    QVERIFY(eletjel);
+    f.NativEletjel = [&] {
+      ++jelek;
+      eletjel();
+    };
+    Indit(k, "mpFuttatas");
+    QVERIFY(Vegig(k));
+    QCOMPARE(k.InpOut->Sorok(), QStringList({"1", "987 987", ""}));
+    QVERIFY(jelek > 0);
+    QCOMPARE(n.Utolso(), QStringLiteral("A futás befejeződött!"));
+  }
+
+  // Closing the window while such a call runs stops the run first; the
+  // window closes when the slice has returned.
+  void closingTheWindowInsideALongCallStopsTheRunFirst() {
+    TUzenetNaplo n;
+    n.Bemenetek = {"1"};
+    TKeretForm k;
+    k.show();
+    QVERIFY(ProjektMegnyitas(k, Fixture("hosszu_hivas.txt")));
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    TFuttato& f = k.Futtato();
+    f.NativEletjelIdokoz = std::chrono::steady_clock::duration::zero();
+    const std::function<void()> eletjel = f.NativEletjel;
+    bool bezarva = false;
+    f.NativEletjel = [&] {
+      if (!bezarva) {
+        bezarva = true;
+        k.close();
+        QVERIFY(k.isVisible());
+      }
+      eletjel();
+    };
+    Indit(k, "mpFuttatas");
+    QTRY_VERIFY(!k.isVisible());
+    QVERIFY(bezarva);
+    QVERIFY(!k.Futtato().Fut);
+    QVERIFY(n.Volt(QStringLiteral("A futás leállítása megtörtént!")));
+  }
+
   void watchTreeShowsValuesAfterSteps() {
     TUzenetNaplo n;
     TKeretForm k;
