@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -171,10 +172,26 @@ __attribute__((target("fma"))) bool Valos15Fma(double x, double& y) { return Val
 
 bool Valos15Hordozhato(double x, double& y) { return Valos15Torzs<false>(x, y); }
 
-bool Valos15(double x, double& y) {
+namespace {
+
+using TValos15 = bool (*)(double, double&);
+
+bool Valos15Elso(double x, double& y);
+
+// The variant for this processor, chosen at the first call (whoever calls
+// first, even during static initialisation, finds the chooser in place).
+std::atomic<TValos15> tValos15{Valos15Elso};
+
+bool Valos15Elso(double x, double& y) {
+  TValos15 v = Valos15Hordozhato;
 #ifdef BREVIO_FMA_VALTOZAT
-  static const bool kFma = __builtin_cpu_supports("fma");
-  if (kFma) return Valos15Fma(x, y);
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("fma")) v = Valos15Fma;
 #endif
-  return Valos15Hordozhato(x, y);
+  tValos15.store(v, std::memory_order_relaxed);
+  return v(x, y);
 }
+
+}  // namespace
+
+bool Valos15(double x, double& y) { return tValos15.load(std::memory_order_relaxed)(x, y); }

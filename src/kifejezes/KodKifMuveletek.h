@@ -57,6 +57,7 @@ bool Egyoperandusu(TKOp op, TErtek& e);
       const TEgeszMuvelet m = op == TKOp::Div ? TEgeszMuvelet::Div : TEgeszMuvelet::Mod;
       return EgeszSzamitas(m, a.I, b.I, a.I) == TEgeszHiba::Nincs && a.I != kLegkisebb;
     }
+    if (op == TKOp::Per) return ValosMuvelet(op, static_cast<double>(a.I), static_cast<double>(b.I), a);
   } else if (Szam(a) && Szam(b) && op >= TKOp::Szor && op <= TKOp::Minusz && op != TKOp::Div && op != TKOp::Mod) {
     // A real among the operands, or a division: real arithmetic.
     return ValosMuvelet(op, Valos(a), Valos(b), a);
