@@ -197,19 +197,35 @@ class TCimVisszaallitas {
   return NativTarolas(h, verem[sp]);
 }
 
-// The common case inline: an integer into a native integer array.
+// The common cases inline: an integer, logical value or real into a native
+// array of its own kind.
 [[gnu::always_inline]] inline bool ElemTarolas(const TKLepes& l, TErtek* verem, size_t sp) {
   const TErtek& i1 = verem[sp + 1];
   const TErtek& e = verem[sp];
   TAdat* a = l.V->Ertek();
-  if (l.Op == TKOp::ElemTarol1 && e.Tip == tsEgesz && i1.Tip == tsEgesz && a && a->Fajta() == TAdatFajta::Egydimtomb &&
-      i1.I >= 1) {
+  if (l.Op == TKOp::ElemTarol1 && i1.Tip == tsEgesz && a && a->Fajta() == TAdatFajta::Egydimtomb && i1.I >= 1) {
     TElemTar& t = static_cast<TEgydimtombAdat*>(a)->Adat;
     const size_t i = static_cast<size_t>(i1.I - 1);
-    if (i < t.size() && t.Nativ() && t.ElemFajta() == TAdatFajta::Egesz && t.Allapot(i) != TElemTar::kObjektum) {
-      if (tHivo && tNaploJel != 0 && !(t.TarJel == tNaploJel && t.TarIrasDb < 0)) tHivo->ElemIras(THely{nullptr, &t, i});
-      t.EgeszBeallit(i, static_cast<int32_t>(e.I));
-      return true;
+    if (i < t.size() && t.Nativ() && t.Allapot(i) != TElemTar::kObjektum) {
+      const TAdatFajta f = t.ElemFajta();
+      auto naplo = [&] {
+        if (tHivo && tNaploJel != 0 && !(t.TarJel == tNaploJel && t.TarIrasDb < 0)) tHivo->ElemIras(THely{nullptr, &t, i});
+      };
+      if (f == TAdatFajta::Egesz && e.Tip == tsEgesz) {
+        naplo();
+        t.EgeszBeallit(i, static_cast<int32_t>(e.I));
+        return true;
+      }
+      if (f == TAdatFajta::Logikai && e.Tip == tsLogikai) {
+        naplo();
+        t.BajtBeallit(i, e.I != 0 ? 1 : 0);
+        return true;
+      }
+      if (f == TAdatFajta::Valos && e.Tip == tsValos) {
+        naplo();
+        t.ValosBeallit(i, e.R);
+        return true;
+      }
     }
   }
   return ElemTarolasLassan(l, verem, sp);
@@ -272,16 +288,32 @@ template <bool HelyKell>
 template <bool HelyKell>
 [[gnu::always_inline]] inline bool Elem1Olvasas(TAdat* a, TErtek& e, THely& utolso) {
   if (e.Tip != tsEgesz) return false;
-  // The common case inline: a defined element of a native integer array.
+  // The common cases inline: a defined element of a native integer,
+  // logical or real array.
   if (a && a->Fajta() == TAdatFajta::Egydimtomb && e.I >= 1) {
     TElemTar& t = static_cast<TEgydimtombAdat*>(a)->Adat;
     const size_t i = static_cast<size_t>(e.I - 1);
-    if (i < t.size() && t.Nativ() && t.ElemFajta() == TAdatFajta::Egesz && t.Allapot(i) == TElemTar::kErtek) {
-      const int32_t x = t.Egesz(i);
-      if (x == kLegkisebb) return false;
-      if constexpr (HelyKell) utolso = THely{nullptr, &t, i};
-      e.I = x;
-      return true;
+    if (i < t.size() && t.Nativ() && t.Allapot(i) == TElemTar::kErtek) {
+      const TAdatFajta f = t.ElemFajta();
+      if (f == TAdatFajta::Egesz) {
+        const int32_t x = t.Egesz(i);
+        if (x == kLegkisebb) return false;
+        if constexpr (HelyKell) utolso = THely{nullptr, &t, i};
+        e.I = x;
+        return true;
+      }
+      if (f == TAdatFajta::Logikai) {
+        if constexpr (HelyKell) utolso = THely{nullptr, &t, i};
+        e.Tip = tsLogikai;
+        e.I = t.Bajt(i) ? 1 : 0;
+        return true;
+      }
+      if (f == TAdatFajta::Valos) {  // native reals are kept rounded
+        if constexpr (HelyKell) utolso = THely{nullptr, &t, i};
+        e.Tip = tsValos;
+        e.R = t.Valos(i);
+        return true;
+      }
     }
   }
   return Elem1Lassan<HelyKell>(a, e, utolso);
