@@ -116,12 +116,21 @@ bool SztringFuggveny(TKOp op, TErtek* args) {
       const TErtek& n = args[1];
       const TErtek& m = args[2];
       if (!KarSzov(e) || n.Tip != tsEgesz || m.Tip != tsEgesz || n.I < 1 || m.I < 0) return false;
-      char b = 0;
-      const std::string_view s = Szoveg(e, b);
       const size_t tol = static_cast<size_t>(n.I) - 1;
-      std::string uj(tol < s.size() ? s.substr(tol, static_cast<size_t>(m.I)) : std::string_view());
-      e.Tip = tsSztring;
-      e.S = std::move(uj);
+      const size_t db = static_cast<size_t>(m.I);
+      if (e.Tip == tsKarakter) {
+        const char c = static_cast<char>(e.I);
+        e.Tip = tsSztring;
+        e.S.assign(tol == 0 && db > 0 ? 1 : 0, c);
+        return true;
+      }
+      // In place: the string's buffer stays for the next value.
+      if (tol >= e.S.size()) {
+        e.S.clear();
+      } else {
+        e.S.erase(0, tol);
+        if (db < e.S.size()) e.S.resize(db);
+      }
       return true;
     }
     case TKOp::Pos: {
