@@ -31,7 +31,7 @@ bool ValosMuvelet(TKOp op, double x, double y, TErtek& ki) {
       break;
     default: return false;
   }
-  if (!std::isfinite(r) || std::fabs(r) > static_cast<long double>(DBL_MAX)) return false;
+  if (!(std::fabs(r) <= static_cast<long double>(DBL_MAX))) return false;  // an infinity or NaN too
   ki.Tip = tsValos;
   return Valos15(static_cast<double>(r), ki.R);
 }
