@@ -197,7 +197,8 @@ bool TNativHivasok::TombAtadas(TNModul& m, TAdat* cel, const TErtek& e) {
   return true;
 }
 
-TNativHivasok::TNativHivasok(TFuttato& f) : F(f), P(f.P.Program), Modulok(static_cast<size_t>(f.P.ModulDb())) {}
+TNativHivasok::TNativHivasok(TFuttato& f)
+    : F(f), P(f.P.Program), Modulok(static_cast<size_t>(f.P.ModulDb())), ModulDb(Modulok.size()) {}
 
 void TNativHivasok::MelysegKorlatBeallit() { MelysegKorlat = F.Verem->VeremMelyseg - F.Verem->VeremMut; }
 
@@ -224,10 +225,10 @@ TLokalis* TSorVerem::UjBlokk(size_t n) {
 }
 
 bool TNativHivasok::Belepes(int c, const TErtek* arg, int db, TKodKifHivas& h) {
-  if (c <= 0 || c >= static_cast<int>(Modulok.size())) return false;
+  // The main program (0) is never native.
+  if (static_cast<size_t>(c) >= ModulDb) return false;
   TNModul& cm = Modulok[static_cast<size_t>(c)];
-  if (cm.Allapot != 2 || static_cast<int>(cm.Parameterek.size()) != db) return false;
-  if (Melyseg >= MelysegKorlat) return false;
+  if (cm.Allapot != 2 || cm.ParamDb != db || Melyseg >= MelysegKorlat) return false;
 
   // An activation of a function already active works on a row of its own,
   // begun as a copy of the innermost one: the interpreter gives the caller
@@ -235,7 +236,7 @@ bool TNativHivasok::Belepes(int c, const TErtek* arg, int db, TKodKifHivas& h) {
   h.Ujra = cm.Aktiv > 0;
   TLokalis* keret = cm.AktSor;
   if (h.Ujra) {
-    const size_t sorDb = cm.Sor.size();
+    const size_t sorDb = cm.SorDb;
     TLokalis* uj = Sorok.Foglalas(sorDb, h.SorDarab, h.SorHely);
     for (size_t i = 0; i < sorDb; ++i) Masolas(keret[i], uj[i]);
     if (!cm.Tombok.empty()) {
@@ -252,11 +253,18 @@ bool TNativHivasok::Belepes(int c, const TErtek* arg, int db, TKodKifHivas& h) {
   const int* parameterek = cm.Parameterek.data();
   const TAdatFajta* fajtak = cm.Fajtak.data();
   const int* maxHosszak = cm.MaxHosszak.data();
-  for (int i = 0; i < db; ++i) {
-    const int p = parameterek[i];
-    if (p < 0 ? !TombAtadas(cm, cm.TombParameterek[static_cast<size_t>(i)], arg[i])
-              : !NativTarolas(keret[p], fajtak[p], maxHosszak[p], arg[i]))
-      return false;
+  if (!cm.TombParam) {
+    for (int i = 0; i < db; ++i) {
+      const int p = parameterek[i];
+      if (!NativTarolas(keret[p], fajtak[p], maxHosszak[p], arg[i])) return false;
+    }
+  } else {
+    for (int i = 0; i < db; ++i) {
+      const int p = parameterek[i];
+      if (p < 0 ? !TombAtadas(cm, cm.TombParameterek[static_cast<size_t>(i)], arg[i])
+                : !NativTarolas(keret[p], fajtak[p], maxHosszak[p], arg[i]))
+        return false;
+    }
   }
   ++cm.Aktiv;
   ++Melyseg;

@@ -66,6 +66,11 @@ struct TNModul {
   std::vector<int> Hivottak;     // the modules its expressions call
   std::vector<int> Parameterek;  // the formal parameters' slots, in order (-1: an array)
   std::vector<TAdat*> TombParameterek;  // the array of each parameter that is one (else null)
+  // The same, set once the module is native, for its calls: the number of
+  // parameters, whether one is an array, the slots in a row.
+  int ParamDb = 0;
+  bool TombParam = false;
+  size_t SorDb = 0;
   int ForDb = 0;
   // The array elements written since the module's innermost call in progress
   // (or since the start of the evaluation): the interpreter would give that
@@ -153,6 +158,7 @@ class TNativHivasok final : public TKodKifHivo {
   TFuttato& F;
   TProgram& P;
   std::vector<TNModul> Modulok;
+  size_t ModulDb = 0;
   TSorVerem Sorok;
   std::unordered_map<const TKodKif*, std::optional<std::vector<int>>> ErintettTar;
   // A procedure call's actual parameters, compiled in the caller's module

@@ -181,6 +181,9 @@ bool TNativHivasok::Vizsgalat(int c) {
   if (!TorzsEpites(m)) return false;
   for (int h : m.Hivottak)
     if (!Nativ(h)) return false;
+  m.ParamDb = static_cast<int>(m.Parameterek.size());
+  m.TombParam = std::find(m.Parameterek.begin(), m.Parameterek.end(), -1) != m.Parameterek.end();
+  m.SorDb = m.Sor.size();
   return true;
 }
 
