@@ -236,9 +236,8 @@ bool TNativHivasok::Belepes(int c, const TErtek* arg, int db, TKodKifHivas& h) {
   h.Ujra = cm.Aktiv > 0;
   TLokalis* keret = cm.AktSor;
   if (h.Ujra) {
-    const size_t sorDb = cm.SorDb;
-    TLokalis* uj = Sorok.Foglalas(sorDb, h.SorDarab, h.SorHely);
-    for (size_t i = 0; i < sorDb; ++i) Masolas(keret[i], uj[i]);
+    TLokalis* uj = Sorok.Foglalas(cm.SorDb, h.SorDarab, h.SorHely);
+    for (const int i : cm.Orokolt) Masolas(keret[i], uj[i]);
     if (!cm.Tombok.empty()) {
       if (SzakaszSzamlalo == UINT32_MAX) return false;
       h.NaploAlap = cm.Naplo.size();

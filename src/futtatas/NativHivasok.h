@@ -71,6 +71,9 @@ struct TNModul {
   int ParamDb = 0;
   bool TombParam = false;
   size_t SorDb = 0;
+  // The slots a recursive activation's row takes from the activation before
+  // (the parameters are written by the call anyway).
+  std::vector<int> Orokolt;
   int ForDb = 0;
   // The array elements written since the module's innermost call in progress
   // (or since the start of the evaluation): the interpreter would give that

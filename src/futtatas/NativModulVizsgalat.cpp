@@ -184,6 +184,8 @@ bool TNativHivasok::Vizsgalat(int c) {
   m.ParamDb = static_cast<int>(m.Parameterek.size());
   m.TombParam = std::find(m.Parameterek.begin(), m.Parameterek.end(), -1) != m.Parameterek.end();
   m.SorDb = m.Sor.size();
+  for (int i = 0; i < static_cast<int>(m.SorDb); ++i)
+    if (std::find(m.Parameterek.begin(), m.Parameterek.end(), i) == m.Parameterek.end()) m.Orokolt.push_back(i);
   return true;
 }
 
