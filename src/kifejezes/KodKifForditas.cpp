@@ -580,8 +580,10 @@ std::shared_ptr<const TKodKif> KodKifLokalisan(const TKodKif& k, const std::vect
   auto ki = std::make_shared<TKodKif>(k);
   auto lokalis = [&](const TValtozo* v) { return std::find(valtozok.begin(), valtozok.end(), v) != valtozok.end(); };
   auto hely = [&](const TValtozo* v) { return static_cast<int>(std::find(valtozok.begin(), valtozok.end(), v) - valtozok.begin()); };
-  // A fused read of a slot's variable reads the slot.
+  // A fused read of a slot's variable reads the slot. A character of a
+  // slot's string is not read from a slot: such a program is not taken.
   for (TKLepes& l : ki->Lepesek) {
+    if (l.Op == TKOp::SzKar && lokalis(l.V)) return nullptr;
     if (l.Op == TKOp::ElemValt && lokalis(l.V2)) {
       l.Op = TKOp::LokElem;
       l.Hely = hely(l.V2);

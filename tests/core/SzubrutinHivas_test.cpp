@@ -217,6 +217,13 @@ const TProgramEset kProgramok[] = {
        {"T[1]<-1", "T[2]<-10", "B<-LEP(T[2])*2", "Ki:T[1],T[2],B"}},
       {{{"X", "Egész", "O"}, {"ER", "Egész", "O"}}, {"LEP(X)", "X<-X+1", "ER<-X", "return ER"}}},
      "1 11 22\n", ""},
+    // A character of a function's own string: read where the function keeps
+    // the string while it runs.
+    {"CharacterOfALocalString",
+     {{{}, {"Ki:F(1)*1000+F(2)"}},
+      {{{"K", "Egész", "I"}, {"S", "Sztring", "M"}, {"R", "Egész", "O"}},
+       {"F(K)", "S<-CHR(96+K)+CHR(97+K)", "R<-ASC(S[2])", "return R"}}},
+     "98099\n", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(SzubrutinHivas, HivasProgramTest, ::testing::ValuesIn(kProgramok),
