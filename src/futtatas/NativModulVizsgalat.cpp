@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "futtatas/Futtato.h"
 #include "futtatas/NativHivasok.h"
 #include "kifejezes/KodKif.h"
+#include "kifejezes/KodKifProgram.h"
 #include "kifejezes/KodTorzs.h"
 #include "kifejezes/UKifKiert.h"
 #include "kifejezes/ValtozoHivatkozas.h"
@@ -41,6 +43,49 @@ bool Egyszeru(const TAdat* a) {
     case TAdatFajta::Logikai: case TAdatFajta::Sztring: return true;
     default: return false;
   }
+}
+
+// The slots (of the first 64) that the body may read before it has written
+// them: only those carry a value from the activation before into a
+// recursive call's row; any other is written first on every path.
+uint64_t ElsoOlvasasok(const TNModul& m) {
+  const std::vector<TKLepes>& l = m.Torzs->Lepesek;
+  const size_t n = l.size();
+  auto bit = [](int hely) { return hely >= 0 && hely < 64 ? uint64_t{1} << hely : 0; };
+  auto olvas = [&](const TKLepes& s) -> uint64_t {
+    switch (s.Op) {
+      case TKOp::Lok: case TKOp::LokKonst: case TKOp::LokElem: case TKOp::MuvLok: case TKOp::ForLep: return bit(s.Hely);
+      default: return 0;
+    }
+  };
+  auto ir = [&](const TKLepes& s) -> uint64_t {
+    return s.Op == TKOp::LokTarol || s.Op == TKOp::ForKezd || s.Op == TKOp::ForLep ? bit(s.Hely) : 0;
+  };
+  // Written on every path to a step (all ones: not reached yet).
+  std::vector<uint64_t> irt(n, ~uint64_t{0});
+  uint64_t parameterek = 0;
+  for (int p : m.Parameterek) parameterek |= bit(p);
+  if (n > 0) irt[0] = parameterek;
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (size_t i = 0; i < n; ++i) {
+      const uint64_t ki = irt[i] | ir(l[i]);
+      auto tovabb = [&](size_t j) {
+        if (j < n && (irt[j] & ki) != irt[j]) {
+          irt[j] &= ki;
+          valtozott = true;
+        }
+      };
+      const TKOp op = l[i].Op;
+      if (op == TKOp::Vissza || op == TKOp::Felad || op == TKOp::Vege) continue;
+      if (op == TKOp::Ugrik || op == TKOp::HamisUgrik || op == TKOp::ForKezd || op == TKOp::ForLep)
+        tovabb(static_cast<size_t>(l[i].Cel));
+      if (op != TKOp::Ugrik) tovabb(i + 1);
+    }
+  }
+  uint64_t elso = 0;
+  for (size_t i = 0; i < n; ++i) elso |= olvas(l[i]) & ~irt[i];
+  return elso;
 }
 
 // The slot of the variable whose value is a (-1: none).
@@ -184,8 +229,11 @@ bool TNativHivasok::Vizsgalat(int c) {
   m.ParamDb = static_cast<int>(m.Parameterek.size());
   m.TombParam = std::find(m.Parameterek.begin(), m.Parameterek.end(), -1) != m.Parameterek.end();
   m.SorDb = m.Sor.size();
+  const uint64_t olvasott = ElsoOlvasasok(m);
   for (int i = 0; i < static_cast<int>(m.SorDb); ++i)
-    if (std::find(m.Parameterek.begin(), m.Parameterek.end(), i) == m.Parameterek.end()) m.Orokolt.push_back(i);
+    if (std::find(m.Parameterek.begin(), m.Parameterek.end(), i) == m.Parameterek.end() &&
+        (i >= 64 || (olvasott >> i & 1) != 0))
+      m.Orokolt.push_back(i);
   return true;
 }
 
