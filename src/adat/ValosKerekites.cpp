@@ -96,38 +96,9 @@ template <bool Fma>
   return true;
 }
 
-template <bool Fma>
-[[gnu::always_inline]] inline bool Valos15Torzs(double x, double& y) {
-  const double ax = std::fabs(x);
-  // Whole numbers of at most 15 digits (zero too) are their own text.
-  if (ax < 1e15 && ax == static_cast<double>(static_cast<int64_t>(ax))) {
-    y = x == 0 ? 0 : x;
-    return true;
-  }
-  if (!std::isfinite(x)) return false;
-  // Decimal exponent of the first digit, estimated from the binary one
-  // (log10(2) = 0.30103, as 78913 / 2^18) and corrected on the scaled value.
-  uint64_t bitek;
-  std::memcpy(&bitek, &ax, sizeof bitek);
-  const int e2 = static_cast<int>(bitek >> 52) - 1023;
-  if (e2 == -1023) return SzovegUtjan(x, y);  // subnormal
-  const int e10 = (e2 * 78913) >> 18;
-  int skala = 14 - e10;  // s = ax * 10^skala lies in [1e14, 1e15)
-  if (skala >= 0 && skala <= 22) {
-    uint64_t d = 0;
-    int k = 0;
-    if (GyorsJegyek<Fma>(ax, skala, d, k)) {
-      if (d == 1000000000000000ULL) {  // 999...9.5 carried into a new digit
-        d = 100000000000000ULL;
-        ++k;
-      }
-      double v = 0;
-      if (Osszerakas(d, k, v)) {
-        y = x < 0 ? -v : v;
-        return true;
-      }
-    }
-  }
+// The 15 digits through a long-double scaling, for the magnitudes and the
+// values near a rounding point that the fast way leaves.
+[[gnu::noinline]] bool Valos15Hosszan(double x, double ax, int skala, double& y) {
   if (skala > 28 || skala < -28) return SzovegUtjan(x, y);
   skala = std::min(27, std::max(-27, skala));
   long double s = Skalazas(ax, skala);
@@ -159,6 +130,41 @@ template <bool Fma>
   if (!Osszerakas(d, kk, v)) return SzovegUtjan(x, y);
   y = x < 0 ? -v : v;
   return true;
+}
+
+template <bool Fma>
+[[gnu::always_inline]] inline bool Valos15Torzs(double x, double& y) {
+  const double ax = std::fabs(x);
+  // Whole numbers of at most 15 digits (zero too) are their own text.
+  if (ax < 1e15 && ax == static_cast<double>(static_cast<int64_t>(ax))) {
+    y = x == 0 ? 0 : x;
+    return true;
+  }
+  // Decimal exponent of the first digit, estimated from the binary one
+  // (log10(2) = 0.30103, as 78913 / 2^18) and corrected on the scaled value.
+  uint64_t bitek;
+  std::memcpy(&bitek, &ax, sizeof bitek);
+  const int e2 = static_cast<int>(bitek >> 52) - 1023;
+  if (e2 == 1024) return false;               // an infinity or NaN
+  if (e2 == -1023) return SzovegUtjan(x, y);  // subnormal
+  const int e10 = (e2 * 78913) >> 18;
+  int skala = 14 - e10;  // s = ax * 10^skala lies in [1e14, 1e15)
+  if (skala >= 0 && skala <= 22) {
+    uint64_t d = 0;
+    int k = 0;
+    if (GyorsJegyek<Fma>(ax, skala, d, k)) {
+      if (d == 1000000000000000ULL) {  // 999...9.5 carried into a new digit
+        d = 100000000000000ULL;
+        ++k;
+      }
+      double v = 0;
+      if (Osszerakas(d, k, v)) {
+        y = x < 0 ? -v : v;
+        return true;
+      }
+    }
+  }
+  return Valos15Hosszan(x, ax, skala, y);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
