@@ -36,6 +36,12 @@ bool ValosMuvelet(TKOp op, double x, double y, TErtek& ki) {
   return Valos15(static_cast<double>(r), ki.R);
 }
 
+bool NemEgeszMuvelet(TKOp op, TErtek& a, const TErtek& b) {
+  if (Szam(a) && Szam(b) && op >= TKOp::Szor && op <= TKOp::Minusz && op != TKOp::Div && op != TKOp::Mod)
+    return ValosMuvelet(op, Valos(a), Valos(b), a);
+  return Ketoperandusu(op, a, b, a);
+}
+
 bool Ketoperandusu(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
   if (Relacio(op)) {
     int c = 0;

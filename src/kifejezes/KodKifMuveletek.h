@@ -32,6 +32,9 @@ inline bool Hasonlitas(TKOp op, int c) {
 bool ValosMuvelet(TKOp op, double x, double y, TErtek& ki);
 // a op b into ki (which may be a) for any kinds.
 bool Ketoperandusu(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki);
+// a op b into a when they are not both integers: real arithmetic when a real
+// is among them, else as Ketoperandusu.
+bool NemEgeszMuvelet(TKOp op, TErtek& a, const TErtek& b);
 // The string functions; args holds their arguments in order, the result
 // replaces the first.
 bool SztringFuggveny(TKOp op, TErtek* args);
@@ -58,9 +61,7 @@ bool Egyoperandusu(TKOp op, TErtek& e);
       return EgeszSzamitas(m, a.I, b.I, a.I) == TEgeszHiba::Nincs && a.I != kLegkisebb;
     }
     if (op == TKOp::Per) return ValosMuvelet(op, static_cast<double>(a.I), static_cast<double>(b.I), a);
-  } else if (Szam(a) && Szam(b) && op >= TKOp::Szor && op <= TKOp::Minusz && op != TKOp::Div && op != TKOp::Mod) {
-    // A real among the operands, or a division: real arithmetic.
-    return ValosMuvelet(op, Valos(a), Valos(b), a);
+    return Ketoperandusu(op, a, b, a);
   }
-  return Ketoperandusu(op, a, b, a);
+  return NemEgeszMuvelet(op, a, b);
 }
