@@ -37,8 +37,18 @@ bool ValosMuvelet(TKOp op, double x, double y, TErtek& ki) {
 }
 
 bool NemEgeszMuvelet(TKOp op, TErtek& a, const TErtek& b) {
-  if (Szam(a) && Szam(b) && op >= TKOp::Szor && op <= TKOp::Minusz && op != TKOp::Div && op != TKOp::Mod)
+  // Two reals first: the common case of real arithmetic.
+  if (a.Tip == tsValos && b.Tip == tsValos) {
+    switch (op) {
+      case TKOp::Szor:
+      case TKOp::Per:
+      case TKOp::Plusz:
+      case TKOp::Minusz: return ValosMuvelet(op, a.R, b.R, a);
+      default: break;
+    }
+  } else if (Szam(a) && Szam(b) && op >= TKOp::Szor && op <= TKOp::Minusz && op != TKOp::Div && op != TKOp::Mod) {
     return ValosMuvelet(op, Valos(a), Valos(b), a);
+  }
   return Ketoperandusu(op, a, b, a);
 }
 
