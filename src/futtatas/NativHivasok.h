@@ -197,6 +197,5 @@ class TNativHivasok final : public TKodKifHivo {
   // too: at most MelysegKorlat of them (set as an evaluation begins).
   int MelysegKorlat = 0;
   void MelysegKorlatBeallit();
-  unsigned Szamlalo = 0;
   std::chrono::steady_clock::time_point Kezdet, UtolsoEletjel;
 };

@@ -4,10 +4,11 @@
 // slots) and, between them, the statements themselves: stores into slots or
 // array elements, jumps, integer for loops and the return. The interpreter's
 // native calls (futtatas/NativHivas) build it and run it under their
-// TKodKifHivo, one activation per call, with no function call per
-// statement. Like any compiled program it gives up, with nothing of its own
-// to undo, wherever the analyser must answer; a breakpoint on a statement
-// and TKodKifHivo::Megszakitas give up too.
+// TKodKifHivo: a call's body runs in its caller's evaluation loop, with no
+// function call per statement or per call. Like any compiled program it
+// gives up, with nothing of its own to undo, wherever the analyser must
+// answer; a breakpoint on a statement and TKodKifHivo::Megszakitas give up
+// too.
 #include <memory>
 #include <cstdint>
 #include <vector>
@@ -88,5 +89,6 @@ struct TSzakaszAllapot {
 void KodKifSzakaszFuttatas(const TKodKif& program, int kezdet, TSzakaszAllapot& a);
 
 // Runs a body to its return; true with its result, false when the analyser
-// must answer. Only under a TKodKifHivo, inside its Hivas.
+// must answer. Only under a TKodKifHivo (a procedure's body, run by the
+// handler itself; a function's body runs where its call is evaluated).
 bool KodKifTorzsFuttatas(const TKodKif& torzs, TErtek& er);
