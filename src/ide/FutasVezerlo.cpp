@@ -65,7 +65,7 @@ void TFutasVezerlo::Szelet() {
   using Ora = std::chrono::steady_clock;
   const Ora::time_point kezdet = Ora::now();
   Ora::duration hossz = SzeletHossz;
-  if (szeletVege_ != Ora::time_point{}) hossz = std::clamp<Ora::duration>(30 * (kezdet - szeletVege_), SzeletHossz, MaxSzeletHossz);
+  if (szeletVege_ != Ora::time_point{}) hossz = std::clamp<Ora::duration>(60 * (kezdet - szeletVege_), SzeletHossz, MaxSzeletHossz);
   TMegallas m = f_.FutasSzelet(kezdet + hossz);
   szeletVege_ = Ora::now();
   szeletben_ = false;

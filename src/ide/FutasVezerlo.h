@@ -5,7 +5,7 @@
 // stop command is honoured after the step in progress. A slice lasts at
 // least SzeletHossz; when what the window does between slices (refreshing
 // the panes, painting) takes longer, the slices grow with it, up to
-// MaxSzeletHossz, so that a run spends no more than about a thirtieth of its
+// MaxSzeletHossz, so that a run spends no more than about a sixtieth of its
 // time outside the program. Step mode performs one step per F8 and returns
 // at once.
 #include <QObject>
