@@ -322,13 +322,16 @@ template <bool HelyKell>
 // The steps are dispatched through a table of their handlers' addresses:
 // each handler jumps to the next step's own (a GNU extension both GCC and
 // Clang have), which costs a few instructions per step instead of a switch.
-#define KOVETKEZO()                              \
-  do {                                           \
-    if constexpr (VegEll) {                      \
-      if (ip == veg) goto vege;                  \
-    }                                            \
-    l = ip++;                                    \
-    goto* kCimek[static_cast<uint8_t>(l->Op)];   \
+// The common run (no result place asked for, a finished program) jumps to
+// the address each step carries (KodKifCimek); the other kinds look it up.
+#define KOVETKEZO()                                \
+  do {                                             \
+    if constexpr (VegEll) {                        \
+      if (ip == veg) goto vege;                    \
+    }                                              \
+    l = ip++;                                      \
+    if constexpr (!HelyKell && !VegEll) goto* l->Cim;  \
+    else goto* kCimek[static_cast<uint8_t>(l->Op)]; \
   } while (0)
 #define UGRAS(cel)             \
   do {                         \
@@ -339,7 +342,8 @@ template <bool HelyKell>
 // A finished program ends with its Vege step; VegEll runs only its first n
 // steps (a reference without its last one).
 template <bool HelyKell, bool VegEll = false>
-bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& utolso, size_t kezdet = 0) {
+bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& utolso, size_t kezdet = 0,
+              const void* const** cimTabla = nullptr) {
   static const void* const kCimek[] = {
       &&Ertek, &&Valt, &&Elem1, &&Elem2, &&SzKar,
       &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu,
@@ -352,6 +356,10 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& ut
       &&For, &&For, &&Vissza, &&Felad,
       &&SzPont, &&Kilep, &&Tarol, &&Kulso, &&TombRef, &&LokElem, &&MuvLok, &&vege};
   static_assert(sizeof kCimek / sizeof *kCimek == kKOpDb, "a handler for every step");
+  if (cimTabla) {  // the handlers' addresses are asked for (KodKifCimek)
+    *cimTabla = kCimek;
+    return true;
+  }
   // In locals: a store of a value's kind (a byte) could alias anything else.
   const TKLepes* lep = k.Lepesek.data();
   const TKLepes* ip = lep + kezdet;
@@ -628,6 +636,18 @@ bool KodKifTorzsFuttatas(const TKodKif& torzs, TErtek& er) {
 }
 
 void KodKifNaploJel(uint32_t jel) { tNaploJel = jel; }
+
+void KodKifCimek(TKodKif& k) {
+  static const void* const* const kCimek = [] {
+    const void* const* c = nullptr;
+    const TKodKif ures;
+    size_t sp = 0;
+    THely utolso;
+    Futtatas<false>(ures, 0, nullptr, sp, utolso, 0, &c);
+    return c;
+  }();
+  for (TKLepes& l : k.Lepesek) l.Cim = kCimek[static_cast<uint8_t>(l.Op)];
+}
 
 TLokalis* KodKifKeret(TLokalis* keret) {
   TLokalis* elozo = tKeret;

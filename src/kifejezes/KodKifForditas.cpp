@@ -599,6 +599,7 @@ std::shared_ptr<const TKodKif> KodKifLokalisan(const TKodKif& k, const std::vect
     l.Hely = static_cast<int>(it - valtozok.begin());
     l.Op = l.Op == TKOp::Valt ? TKOp::Lok : TKOp::LokKonst;
   }
+  KodKifCimek(*ki);
   return ki;
 }
 

@@ -68,6 +68,7 @@ struct TKLepes {
   const bool* Torespont = nullptr;  // Pont, SzPont
   int (*Fgv)(void*) = nullptr;      // Kulso
   void* Adat = nullptr;             // Kulso
+  const void* Cim = nullptr;        // the evaluator's handler of Op (KodKifCimek)
 };
 
 inline constexpr int64_t kLegkisebb = std::numeric_limits<int32_t>::min();
@@ -83,9 +84,16 @@ class TKodKif {
   std::string TipLeir;      // a reference's resolved type description
 };
 
+// Each step's Cim set to the evaluator's handler of its Op (after any change
+// of the steps of a finished program).
+void KodKifCimek(TKodKif& k);
+
 // A finished program ends with a Vege step (KodKifLezaras), so the evaluator
 // never asks whether it is past the end; the steps before it are the program.
-inline void KodKifLezaras(TKodKif& k) { k.Lepesek.emplace_back().Op = TKOp::Vege; }
+inline void KodKifLezaras(TKodKif& k) {
+  k.Lepesek.emplace_back().Op = TKOp::Vege;
+  KodKifCimek(k);
+}
 inline size_t KodKifLepesDb(const TKodKif& k) { return k.Lepesek.empty() ? 0 : k.Lepesek.size() - 1; }
 
 // A simple value as the analyser would substitute it; false: undefined, of
