@@ -73,21 +73,6 @@ bool NativFeltetel(TFuttato& f, TFeltetelesUtasitas& u) {
   return true;
 }
 
-// The integer loop's step and test without the analyser: the loop variable
-// is an integer and so are the end and the step, so "I+le" and "I<=ve" give
-// what the analyser would. A step past the integer range is the integer
-// rules' overflow, downwards as upwards.
-namespace {
-
-TEgeszAdat* EgeszCiklusValtozo(TForUtasitas& u) {
-  if (u.Fajta != TUtFajta::ForEgesz) return nullptr;
-  TAdat* a = u.cv->Ertek();
-  if (!a || a->Fajta() != TAdatFajta::Egesz || !a->Definialt) return nullptr;
-  return static_cast<TEgeszAdat*>(a);
-}
-
-}  // namespace
-
 bool EgeszFeltetel(TFuttato& f, TForUtasitas& u) {
   TEgeszAdat* a = EgeszCiklusValtozo(u);
   if (!a || !u.EgeszHatarok) return false;
@@ -95,36 +80,12 @@ bool EgeszFeltetel(TFuttato& f, TForUtasitas& u) {
   return true;
 }
 
-namespace {
-
-// EgeszLeptetes without the jump: kov is where the loop goes on.
-bool EgeszLepes(TForUtasitas& u, TEgeszHiba& h, int& kov) {
-  TEgeszAdat* a = EgeszCiklusValtozo(u);
-  if (!a || !u.EgeszHatarok) return false;
-  int64_t uj = 0;
-  h = EgeszSzamitas(TEgeszMuvelet::Plusz, a->Adat, u.leI, uj);
-  if (h != TEgeszHiba::Nincs) return true;
-  a->Beallit(static_cast<int32_t>(uj));
-  kov = (u.Novekvo ? a->Adat <= u.veI : a->Adat >= u.veI) ? u.KovUtSsz : u.KovUtSszHamis;
-  return true;
-}
-
-}  // namespace
-
 // True when the step was taken here; h then tells its fault, if any.
 bool EgeszLeptetes(TFuttato& f, TForUtasitas& u, TEgeszHiba& h) {
   int kov = -1;
   if (!EgeszLepes(u, h, kov)) return false;
   if (h == TEgeszHiba::Nincs) f.Ugras(kov);
   return true;
-}
-
-bool FolyoForLepes(TForUtasitas& u, int& kov) {
-  // Only a loop under way: entering one takes the dispatcher's steps, and an
-  // overflow (nothing changed then) is the dispatcher's to report.
-  if (u.AktIndex <= 3 || u.Indul || !u.cv) return false;
-  TEgeszHiba h = TEgeszHiba::Nincs;
-  return EgeszLepes(u, h, kov) && h == TEgeszHiba::Nincs;
 }
 
 bool NativForLepes(TFuttato& f, TForUtasitas& u) {

@@ -7,8 +7,10 @@
 // analyser's.
 #include <cstdint>
 
+#include "adat/Valtozo.h"
 #include "kifejezes/CelTarolas.h"
 #include "kifejezes/EgeszSzabaly.h"
+#include "utasitas/Utasitas.h"
 
 class TFuttato;
 class TErtekadoUtasitas;
@@ -36,8 +38,35 @@ bool NativFeltetel(TFuttato& f, TFeltetelesUtasitas& u);
 // path must do them. A step past the range sets h and changes nothing.
 bool EgeszFeltetel(TFuttato& f, TForUtasitas& u);
 bool EgeszLeptetes(TFuttato& f, TForUtasitas& u, TEgeszHiba& h);
+// The integer loop's step and test without the analyser: the loop variable
+// is an integer and so are the end and the step, so "I+le" and "I<=ve" give
+// what the analyser would. A step past the integer range is the integer
+// rules' overflow, downwards as upwards.
+inline TEgeszAdat* EgeszCiklusValtozo(TForUtasitas& u) {
+  if (u.Fajta != TUtFajta::ForEgesz) return nullptr;
+  TAdat* a = u.cv->Ertek();
+  if (!a || a->Fajta() != TAdatFajta::Egesz || !a->Definialt) return nullptr;
+  return static_cast<TEgeszAdat*>(a);
+}
+// EgeszLeptetes without the jump: kov is where the loop goes on.
+inline bool EgeszLepes(TForUtasitas& u, TEgeszHiba& h, int& kov) {
+  TEgeszAdat* a = EgeszCiklusValtozo(u);
+  if (!a || !u.EgeszHatarok) return false;
+  int64_t uj = 0;
+  h = EgeszSzamitas(TEgeszMuvelet::Plusz, a->Adat, u.leI, uj);
+  if (h != TEgeszHiba::Nincs) return true;
+  a->Beallit(static_cast<int32_t>(uj));
+  kov = (u.Novekvo ? a->Adat <= u.veI : a->Adat >= u.veI) ? u.KovUtSsz : u.KovUtSszHamis;
+  return true;
+}
 // The step and test of an integer for loop under way, without the jump: kov
 // is where it goes on; false when the dispatcher must take it.
-bool FolyoForLepes(TForUtasitas& u, int& kov);
+inline bool FolyoForLepes(TForUtasitas& u, int& kov) {
+  // Only a loop under way: entering one takes the dispatcher's steps, and an
+  // overflow (nothing changed then) is the dispatcher's to report.
+  if (u.AktIndex <= 3 || u.Indul || !u.cv) return false;
+  TEgeszHiba h = TEgeszHiba::Nincs;
+  return EgeszLepes(u, h, kov) && h == TEgeszHiba::Nincs;
+}
 // The step and test of an integer for loop under way.
 bool NativForLepes(TFuttato& f, TForUtasitas& u);
