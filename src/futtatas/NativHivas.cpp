@@ -208,6 +208,7 @@ bool TNativHivasok::Idokorlat() {
   if (!F.NativEletjel) return most - Kezdet > F.NativTurelem;
   if (most - UtolsoEletjel >= F.NativEletjelIdokoz) {
     UtolsoEletjel = most;
+    KodKifVarakozas varakozas;
     F.NativEletjel();
   }
   return F.FutasLeallitasKell;

@@ -138,6 +138,7 @@ thread_local TKodKifHivo* tHivo = nullptr;
 thread_local TLokalis* tKeret = nullptr;
 thread_local TSzakaszAllapot* tSzakasz = nullptr;
 thread_local uint32_t tNaploJel = 0;
+thread_local int tVarakozas = 0;  // KodKifVarakozas objects alive
 
 // A slot read as KodKifOlvasas reads the value object it stands for.
 inline bool LokOlvasas(const TLokalis& s, TErtek& e) {
@@ -609,6 +610,9 @@ std::string ErtekSzoveg(const TErtek& e) {
 }
 
 
+KodKifVarakozas::KodKifVarakozas() { ++tVarakozas; }
+KodKifVarakozas::~KodKifVarakozas() { --tVarakozas; }
+
 KodKifHivasKezelo::KodKifHivasKezelo(TKodKifHivo* h) : elozo_(tHivo) { tHivo = h; }
 
 KodKifHivasKezelo::~KodKifHivasKezelo() { tHivo = elozo_; }
@@ -656,6 +660,7 @@ TLokalis* KodKifKeret(TLokalis* keret) {
 }
 
 bool KodKifErtek(const TKodKif& k, TErtek& e) {
+  if (tVarakozas) return false;
   THely utolso;
   const TErtek* r = Eredmeny<false>(k, utolso);
   if (r == nullptr) return false;
@@ -667,6 +672,7 @@ bool KodKifErtek(const TKodKif& k, TErtek& e) {
 }
 
 THely KodKifHivatkozas(const TKodKif& k) {
+  if (tVarakozas) return {};
   const size_t db = KodKifLepesDb(k);
   if (!k.EgyHiv || db == 0) return {};
   if (db == 1 && k.Lepesek[0].Op == TKOp::Valt) return THely{k.Lepesek[0].V->Ertek(), nullptr, 0};
@@ -695,6 +701,7 @@ THely KodKifHivatkozas(const TKodKif& k) {
 
 bool KodKifKiertekeles(const TKodKif& k, const TKornyezet& p, bool kifKelle, TKifEredmenyRek& er) {
   (void)p;
+  if (tVarakozas) return false;
   if (!kifKelle && (!k.EgyHiv || k.Szoveges)) return false;
   THely utolso;  // where the last value read lives
   TErtek* e = Eredmeny<true>(k, utolso);

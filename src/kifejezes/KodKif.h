@@ -125,6 +125,18 @@ class TKodKifHivo {
   virtual bool Megszakitas() = 0;
 };
 
+// While one lives, the evaluation in progress on this thread waits for the
+// window (it keeps itself alive meanwhile): any evaluation started then
+// declines, and the analyser answers it, so the waiting one's stack is left
+// alone.
+class KodKifVarakozas {
+ public:
+  KodKifVarakozas();
+  ~KodKifVarakozas();
+  KodKifVarakozas(const KodKifVarakozas&) = delete;
+  KodKifVarakozas& operator=(const KodKifVarakozas&) = delete;
+};
+
 // The undo mark of the module whose body runs now (0: nothing is kept): a
 // store already kept whole for it (TElemTar::TarJel) is written without
 // asking TKodKifHivo::ElemIras.

@@ -13,6 +13,7 @@
 #include "felulet/Kodolas.h"
 #include "futtatas/Futtato.h"
 #include "futtatas/Verem.h"
+#include "kifejezes/KodKif.h"
 #include "projekt/Projekt.h"
 #include "ellenorzes/SzintaktikaiEllenorzes.h"
 #include "utasitas/Utasitas.h"
@@ -387,6 +388,26 @@ TEST_F(NativTurelemTest, AWindowKeptAliveLetsALongCallRunNatively) {
   EXPECT_EQ(Futas(true), szoveges);
   EXPECT_GT(jelek, 0);
   EXPECT_LT(Lepesek, lepesek);
+}
+
+// What the window evaluates meanwhile goes the analyser's way: the waiting
+// evaluation's values stay as they were.
+TEST_F(NativTurelemTest, AnEvaluationWhileTheCallWaitsLeavesItAlone) {
+  const auto kod = KodKifForditas(P.Program, "2*3+4", 0);
+  ASSERT_TRUE(kod);
+  int valaszolt = 0, jelek = 0;
+  F.NativEletjel = [&] {
+    ++jelek;
+    TErtek e;
+    if (KodKifErtek(*kod, e)) ++valaszolt;
+  };
+  Futas(true);
+  EXPECT_GT(jelek, 0);
+  EXPECT_EQ(valaszolt, 0);
+  EXPECT_EQ(Konzol(), "610\n");
+  TErtek e;
+  ASSERT_TRUE(KodKifErtek(*kod, e));
+  EXPECT_EQ(e.I, 10);
 }
 
 TEST_F(NativTurelemTest, TheWindowStopsTheRunFromInsideALongCall) {
