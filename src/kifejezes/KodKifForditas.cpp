@@ -333,8 +333,10 @@ class TFordito {
     }
   }
 
-  // A standard function of db arguments; its result replaces them.
-  bool Fuggveny(TKOp op, int db = 1) {
+  // A bracketed list of db arguments after a function's name, each taken
+  // by argumentum(i).
+  template <typename F>
+  bool Argumentumok(int db, F&& argumentum) {
     Lep();
     if (tok_.Fajta != TTok::Nyito) return false;
     Lep();
@@ -343,11 +345,20 @@ class TFordito {
         if (tok_.Fajta != TTok::Vesszo) return false;
         Lep();
       }
-      int f = 0;
-      if (!Relacios(f)) return false;
+      if (!argumentum(i)) return false;
     }
     if (tok_.Fajta != TTok::Csuko) return false;
     Lep();
+    return true;
+  }
+
+  // A standard function of db arguments; its result replaces them.
+  bool Fuggveny(TKOp op, int db = 1) {
+    if (!Argumentumok(db, [this](int) {
+          int f = 0;
+          return Relacios(f);
+        }))
+      return false;
     Kiad(op, 1 - db);
     return true;
   }
@@ -434,20 +445,12 @@ class TFordito {
     for (size_t i = 0; i < fej->FormParOut.size(); ++i)
       if (fej->FormParOut[i]) return false;
     const int db = static_cast<int>(fej->FormPar.size());
-    Lep();
-    if (tok_.Fajta != TTok::Nyito) return false;
-    Lep();
-    for (int i = 0; i < db; ++i) {
-      if (i > 0) {
-        if (tok_.Fajta != TTok::Vesszo) return false;
-        Lep();
-      }
-      const TValtozo* f = fej->FormPar[static_cast<size_t>(i)];
-      int fajta = 0;
-      if (f && ValtozoTipSsz(*f) == tsTomb ? !TombParameter() : !Relacios(fajta)) return false;
-    }
-    if (tok_.Fajta != TTok::Csuko) return false;
-    Lep();
+    if (!Argumentumok(db, [&](int i) {
+          const TValtozo* f = fej->FormPar[static_cast<size_t>(i)];
+          int fajta = 0;
+          return f && ValtozoTipSsz(*f) == tsTomb ? TombParameter() : Relacios(fajta);
+        }))
+      return false;
     Kiad(TKOp::Hivas, 1 - db);
     ki_.Lepesek.back().Modul = c;
     ki_.Lepesek.back().ArgDb = db;

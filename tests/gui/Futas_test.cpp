@@ -24,6 +24,16 @@ bool Vegig(TKeretForm& k, int ms = 60000) {
   return !k.Futtato().Fut;
 }
 
+// The window shown with the checked project of long native calls, the
+// window called back at every chance while a call runs.
+bool HosszuHivas(TKeretForm& k) {
+  k.show();
+  if (!ProjektMegnyitas(k, Fixture("hosszu_hivas.txt"))) return false;
+  Indit(k, "mpSzintaktikaiEllenorzes");
+  k.Futtato().NativEletjelIdokoz = std::chrono::steady_clock::duration::zero();
+  return true;
+}
+
 // Counts the paint events of a widget.
 class TFestesSzamlalo : public QObject {
  public:
@@ -182,12 +192,9 @@ class FutasTest : public QObject {
     TUzenetNaplo n;
     n.Bemenetek = {"1"};
     TKeretForm k;
-    k.show();
-    QVERIFY(ProjektMegnyitas(k, Fixture("hosszu_hivas.txt")));
-    Indit(k, "mpSzintaktikaiEllenorzes");
+    QVERIFY(HosszuHivas(k));
     TFuttato& f = k.Futtato();
     f.NativTurelem = std::chrono::steady_clock::duration::zero();
-    f.NativEletjelIdokoz = std::chrono::steady_clock::duration::zero();
     int jelek = 0;
     const std::function<void()> eletjel = f.NativEletjel;
     QVERIFY(eletjel);
@@ -208,11 +215,8 @@ class FutasTest : public QObject {
     TUzenetNaplo n;
     n.Bemenetek = {"1"};
     TKeretForm k;
-    k.show();
-    QVERIFY(ProjektMegnyitas(k, Fixture("hosszu_hivas.txt")));
-    Indit(k, "mpSzintaktikaiEllenorzes");
+    QVERIFY(HosszuHivas(k));
     TFuttato& f = k.Futtato();
-    f.NativEletjelIdokoz = std::chrono::steady_clock::duration::zero();
     const std::function<void()> eletjel = f.NativEletjel;
     bool bezarva = false;
     f.NativEletjel = [&] {
