@@ -150,6 +150,10 @@ class TKeretForm : public QMainWindow {
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  // The smallest size of the main panes.
+  static constexpr int kMinSzelesseg = 140;
+  static constexpr int kMinMagassag = 70;
+
   void ParancsokLetrehozasa();
   void PanelekLetrehozasa();
   void DokkPanelekLetrehozasa();
