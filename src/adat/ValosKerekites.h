@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 // The value rule of reals without text: every real the analyser computes is
 // written as 15 significant digits and read back. Valos15 gives that value
 // numerically, bit for bit: one long-double scaling decides the digits and a
@@ -12,3 +14,13 @@ bool Valos15(double x, double& y);
 // The same without the processor's fused multiply-add, which Valos15 uses
 // where there is one; both give the same bits.
 bool Valos15Hordozhato(double x, double& y);
+
+enum class TValosMuv : uint8_t { Szor, Per, Plusz, Minusz };
+
+// x op y as the analyser computes it (in extended precision, stored as a
+// double), then rounded as Valos15 rounds; false when that result is beyond
+// the doubles or Valos15 fails. y is not zero for Per. Where the doubles'
+// own arithmetic gives the same double it is used, with the same bits.
+bool Valos15Muvelet(TValosMuv op, double x, double y, double& z);
+// The same without the processor's fused multiply-add.
+bool Valos15MuveletHordozhato(TValosMuv op, double x, double y, double& z);

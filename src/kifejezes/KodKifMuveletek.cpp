@@ -19,21 +19,20 @@ std::string_view Szoveg(const TErtek& e, char& buf) {
 }  // namespace
 
 bool ValosMuvelet(TKOp op, double x, double y, TErtek& ki) {
-  const long double a = x, b = y;
-  long double r = 0;
+  TValosMuv m = TValosMuv::Szor;
   switch (op) {
-    case TKOp::Szor: r = a * b; break;
-    case TKOp::Plusz: r = a + b; break;
-    case TKOp::Minusz: r = a - b; break;
+    case TKOp::Szor: m = TValosMuv::Szor; break;
+    case TKOp::Plusz: m = TValosMuv::Plusz; break;
+    case TKOp::Minusz: m = TValosMuv::Minusz; break;
     case TKOp::Per:
-      if (b == 0) return false;
-      r = a / b;
+      if (y == 0) return false;
+      m = TValosMuv::Per;
       break;
     default: return false;
   }
-  if (!(std::fabs(r) <= static_cast<long double>(DBL_MAX))) return false;  // an infinity or NaN too
+  if (!Valos15Muvelet(m, x, y, ki.R)) return false;
   ki.Tip = tsValos;
-  return Valos15(static_cast<double>(r), ki.R);
+  return true;
 }
 
 bool NemEgeszMuvelet(TKOp op, TErtek& a, const TErtek& b) {
