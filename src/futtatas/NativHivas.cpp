@@ -355,8 +355,9 @@ bool TNativHivasok::Kiertekeles(const TKodKif& k, TErtek& e) {
 }
 
 bool TNativHivasok::EljarasHivas(TEljarasHivasUtasitas& u) {
-  if (Tiltva || F.AktUtKodIndex != 0 || !F.Verem || F.Verem->VeremMut + 1 > F.Verem->VeremMelyseg) return false;
-  const TAktualisok* akt = Aktualisok(u);
+  if (Tiltva || !F.Verem || F.Verem->VeremMut + 1 > F.Verem->VeremMelyseg) return false;
+  const int hivo = F.AktUtKodIndex;
+  const TAktualisok* akt = Aktualisok(u, hivo);
   if (!akt) return false;
   const int c = akt->Modul;
   TNModul& m = Modulok[static_cast<size_t>(c)];
@@ -379,6 +380,12 @@ bool TNativHivasok::EljarasHivas(TEljarasHivasUtasitas& u) {
   const std::vector<char>& eleri = Eleri(c);
   for (size_t h = 0; h < eleri.size(); ++h)
     if (eleri[h] && static_cast<int>(h) != c) modulok.push_back(static_cast<int>(h));
+  // A caller the call can reach again would see its own storage in two
+  // places (its slots and its values); so would a referenced storage of a
+  // module the call runs: the text path makes such calls.
+  if (std::find(modulok.begin(), modulok.end(), hivo) != modulok.end()) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (i < fej.FormParOut.size() && fej.FormParOut[i] && Betoltott(modulok, akt->Gyoker[i]->Ertek())) return false;
   // The parameters: an output stands for the actual's storage; an input
   // gets a copy of the referenced value, or the value's text.
   std::vector<TAdat*> kotesek(n, nullptr);

@@ -172,9 +172,14 @@ class TNativHivasok final : public TKodKifHivo {
     std::vector<std::shared_ptr<const TKodKif>> Kod;  // null: the whole variable Valt
     std::vector<const TValtozo*> Valt;
     std::vector<char> Hivatkozas;
+    std::vector<const TValtozo*> Gyoker;  // a reference's variable (the array of an element)
   };
   std::unordered_map<const TEljarasHivasUtasitas*, std::unique_ptr<TAktualisok>> AktualisTar;
-  const TAktualisok* Aktualisok(TEljarasHivasUtasitas& u);
+  // The actuals of u, a statement of module hivo.
+  const TAktualisok* Aktualisok(TEljarasHivasUtasitas& u, int hivo);
+  // The value a is a variable or an array of one of modulok (in a slot, or
+  // kept to be put back, while they run).
+  bool Betoltott(const std::vector<int>& modulok, const TAdat* a) const;
   // Loads the slots of module c and of every module its calls reach; marks
   // their array writes for undoing.
   bool Betoltes(const std::vector<int>& modulok);

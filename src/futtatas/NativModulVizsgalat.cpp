@@ -360,7 +360,7 @@ const std::vector<int>* TNativHivasok::Erintettek(const TKodKif& k) {
   return &erintett;
 }
 
-const TNativHivasok::TAktualisok* TNativHivasok::Aktualisok(TEljarasHivasUtasitas& u) {
+const TNativHivasok::TAktualisok* TNativHivasok::Aktualisok(TEljarasHivasUtasitas& u, int hivo) {
   auto [it, uj] = AktualisTar.try_emplace(&u);
   if (!uj) return it->second.get();
   const int c = P.Szubrutinok.IndexOf(u.szAzon) + 1;
@@ -374,23 +374,41 @@ const TNativHivasok::TAktualisok* TNativHivasok::Aktualisok(TEljarasHivasUtasita
     if (!f || !f->Adat || r.SajatFgvDb > 0) return nullptr;
     const bool ki = i < fej->FormParOut.size() && fej->FormParOut[i];
     std::string formaiHiba;
-    const bool hivatkozas = EgyValtozoHivatkozas(P, r.Kifejezes, 0, formaiHiba);
+    const bool hivatkozas = EgyValtozoHivatkozas(P, r.Kifejezes, hivo, formaiHiba);
     if (!formaiHiba.empty() || (ki && !hivatkozas)) return nullptr;
-    auto kod = KodKifForditas(P, r.Kifejezes, 0);
+    auto kod = KodKifForditas(P, r.Kifejezes, hivo);
     const TValtozo* valt = nullptr;
     if (!kod && hivatkozas) {
       // A whole array or record: the variable itself.
-      const auto hely = P.ValtozoKeres(r.Kifejezes, 0);
+      const auto hely = P.ValtozoKeres(r.Kifejezes, hivo);
       if (hely) valt = P.ModulValtozok(hely->Modul).Obj(hely->Index);
       if (!valt) return nullptr;
     }
     // A referenced input is copied, text and all; a string's character is
     // the text path's.
     if (!valt && (!kod || (hivatkozas && !KodKifEgyValtozo(*kod) && !KodKifElemHivatkozas(*kod)))) return nullptr;
+    const TValtozo* gyoker = valt;
+    if (!gyoker && hivatkozas) {
+      std::vector<const TValtozo*> v;
+      KodKifValtozok(*kod, v);
+      if (v.empty()) return nullptr;
+      gyoker = v.back();
+    }
     a->Kod.push_back(std::move(kod));
     a->Valt.push_back(valt);
     a->Hivatkozas.push_back(hivatkozas ? 1 : 0);
+    a->Gyoker.push_back(gyoker);
   }
   it->second = std::move(a);
   return it->second.get();
+}
+
+bool TNativHivasok::Betoltott(const std::vector<int>& modulok, const TAdat* a) const {
+  for (int c : modulok) {
+    const TNModul& m = Modulok[static_cast<size_t>(c)];
+    if (std::find(m.Valtozok.begin(), m.Valtozok.end(), a) != m.Valtozok.end() ||
+        std::find(m.Tombok.begin(), m.Tombok.end(), a) != m.Tombok.end())
+      return true;
+  }
+  return false;
 }
