@@ -250,10 +250,17 @@ bool TNativHivasok::Belepes(int c, const TErtek* arg, int db, TKodKifHivas& h) {
     keret = uj;
     cm.AktSor = uj;
   }
+  // The caller's own output bindings come back when the call returns: a
+  // call reaching its module again rebinds them.
+  const TNModul& hm = Modulok[static_cast<size_t>(AktModul)];
+  h.KotesAlap = HivoKotesek.size();
+  for (const TValtozo* v : hm.Kimenok) HivoKotesek.push_back(v->KulsoAdat);
   const int* parameterek = cm.Parameterek.data();
   const TAdatFajta* fajtak = cm.Fajtak.data();
   const int* maxHosszak = cm.MaxHosszak.data();
-  if (!cm.TombParam) {
+  if (cm.Eljaras) {
+    if (!EljarasParameterek(cm, keret, arg, db)) return false;
+  } else if (!cm.TombParam) {
     for (int i = 0; i < db; ++i) {
       const int p = parameterek[i];
       if (!NativTarolas(keret[p], fajtak[p], maxHosszak[p], arg[i])) return false;
@@ -278,7 +285,37 @@ bool TNativHivasok::Belepes(int c, const TErtek* arg, int db, TKodKifHivas& h) {
   return true;
 }
 
+bool TNativHivasok::EljarasParameterek(TNModul& cm, TLokalis* keret, const TErtek* arg, int db) {
+  for (int i = 0; i < db; ++i) {
+    const int p = cm.Parameterek[static_cast<size_t>(i)];
+    if (p >= 0) {
+      if (!NativTarolas(keret[p], cm.Fajtak[static_cast<size_t>(p)], cm.MaxHosszak[static_cast<size_t>(p)], arg[i]))
+        return false;
+    } else if (p == -1) {
+      if (!TombAtadas(cm, cm.TombParameterek[static_cast<size_t>(i)], arg[i])) return false;
+    } else {
+      // An output stands for the actual's storage for the whole call.
+      if (arg[i].Tip != kKimenoHivatkozas) return false;
+      cm.KimenoParameterek[static_cast<size_t>(i)]->KulsoAdat = reinterpret_cast<TAdat*>(static_cast<intptr_t>(arg[i].I));
+    }
+  }
+  return true;
+}
+
+TAdat* TNativHivasok::KimenoKotes(const TLokalis& s, const TValtozo* v) {
+  TAdat* a = v->Ertek();
+  if (!a) return nullptr;
+  KulsoIras(THely{a, nullptr, 0});
+  Visszaallitas(a, s);
+  return a;
+}
+
+void TNativHivasok::KimenoVissza(TLokalis& s, const TValtozo* v) { Mentes(v->Ertek(), s); }
+
 void TNativHivasok::Kilepes(const TKodKifHivas& h) {
+  const TNModul& hm = Modulok[static_cast<size_t>(h.Hivo)];
+  for (size_t j = 0; j < hm.Kimenok.size(); ++j) hm.Kimenok[j]->KulsoAdat = HivoKotesek[h.KotesAlap + j];
+  HivoKotesek.resize(h.KotesAlap);
   TNModul& cm = Modulok[static_cast<size_t>(AktModul)];
   --cm.Aktiv;
   --Melyseg;
@@ -295,9 +332,16 @@ void TNativHivasok::Kilepes(const TKodKifHivas& h) {
 }
 
 bool TNativHivasok::Betoltes(const std::vector<int>& modulok) {
+  if (SzakaszSzamlalo == UINT32_MAX) return false;
+  Kulso.Szakasz = ++SzakaszSzamlalo;
+  Kulso.Naplo.clear();
+  Kulso.TarDb = 0;
+  HivoKotesek.clear();
   for (int c : modulok) {
     TNModul& m = Modulok[static_cast<size_t>(c)];
     for (size_t i = 0; i < m.Valtozok.size(); ++i) Mentes(m.Valtozok[i], m.Sor[i]);
+    m.KotesMentes.clear();
+    for (const TValtozo* v : m.Kimenok) m.KotesMentes.push_back(v->KulsoAdat);
     m.AktSor = m.Sor.data();
     m.Aktiv = 0;
     if (!m.Tombok.empty() || !m.Kimenok.empty()) {
@@ -311,13 +355,22 @@ bool TNativHivasok::Betoltes(const std::vector<int>& modulok) {
 }
 
 void TNativHivasok::Lezaras(const std::vector<int>& modulok, bool siker) {
+  // What was written through output parameters: their storage is no
+  // module's of these.
+  if (!siker) NaploVisszaallitas(Kulso, 0, 0);
+  Kulso.Naplo.clear();
+  Kulso.TarDb = 0;
+  Kulso.Szakasz = 0;
+  HivoKotesek.clear();
   for (int c : modulok) {
     TNModul& m = Modulok[static_cast<size_t>(c)];
     // The rows become the values; an unchanged one keeps its text.
-    if (siker)
+    if (siker) {
       for (size_t i = 0; i < m.Valtozok.size(); ++i) Visszaallitas(m.Valtozok[i], m.Sor[i]);
-    else
+    } else {
       NaploVisszaallitas(m, 0, 0);
+      for (size_t i = 0; i < m.Kimenok.size() && i < m.KotesMentes.size(); ++i) m.Kimenok[i]->KulsoAdat = m.KotesMentes[i];
+    }
     m.Naplo.clear();
     m.TarDb = 0;
     m.Szakasz = 0;
@@ -358,7 +411,7 @@ bool TNativHivasok::EljarasHivas(TEljarasHivasUtasitas& u) {
   if (Tiltva || !F.Verem || F.Verem->VeremMut + 1 > F.Verem->VeremMelyseg) return false;
   const int hivo = F.AktUtKodIndex;
   const TAktualisok* akt = Aktualisok(u, hivo);
-  if (!akt) return false;
+  if (!akt || !Ervenyes(akt->Modul)) return false;
   const int c = akt->Modul;
   TNModul& m = Modulok[static_cast<size_t>(c)];
   const TSzubrutinFejRec& fej = *SzubrutinFej(P, c);

@@ -18,6 +18,21 @@
 class TFuttato;
 class TProgram;
 
+// An actual parameter of a procedure's call in a body.
+struct TNArg {
+  enum TFajta : uint8_t {
+    Ertek,     // Kod's value
+    Tomb,      // the array V, copied into the parameter
+    Kimeno,    // the storage V stands for (an output parameter of the caller's)
+    LokKimeno, // the caller's variable V in slot Hely
+    Elem,      // the element Kod names (of an output parameter's array)
+  };
+  TFajta Fajta = Ertek;
+  std::shared_ptr<const TKodKif> Kod;
+  const TValtozo* V = nullptr;
+  int Hely = -1;
+};
+
 // A statement in the native form.
 struct TNUt {
   TUtFajta Fajta = TUtFajta::Repeat;
@@ -30,6 +45,9 @@ struct TNUt {
   int CvHely = -1;                        // the for loop's variable's slot
   int Kov = -1, KovHamis = -1, Melyseg = 0;
   int ForIndex = -1;                      // the slot of a for loop's state
+  bool CelKulso = false;                  // the target element is of an output parameter's array
+  int Modul = -1;                         // a procedure call: the callee
+  std::vector<TNArg> Argok;               // and its actuals
 };
 
 using TMentett = TLokalis;
@@ -49,7 +67,7 @@ struct TTarMentes {
 struct TNModul {
   int Allapot = 0;  // 0 not examined, 1 being examined, 2 native, 3 not native
   bool Eljaras = false;                  // a procedure (called as a statement)
-  std::vector<const TValtozo*> Kimenok;  // a procedure's output parameters: the caller's storage
+  std::vector<TValtozo*> Kimenok;  // a procedure's output parameters: bound to the caller's storage
   std::vector<TNUt> Ut;
   std::shared_ptr<const TKodKif> Torzs;  // the body, run by KodKifTorzsFuttatas
   std::vector<TAdat*> Valtozok;  // the simple variables' values
@@ -64,8 +82,15 @@ struct TNModul {
   std::vector<char> Eleri;                    // module i can be called again from a call of this one
   std::vector<TAdat*> Tombok;    // the arrays (of simple elements), a function's array parameters too
   std::vector<int> Hivottak;     // the modules its expressions call
-  std::vector<int> Parameterek;  // the formal parameters' slots, in order (-1: an array)
+  std::vector<int> Parameterek;  // the formal parameters' slots, in order (-1: an array, -2: an output)
   std::vector<TAdat*> TombParameterek;  // the array of each parameter that is one (else null)
+  std::vector<TValtozo*> KimenoParameterek;  // each output parameter (else null)
+  // The procedures its body calls with a variable of its slots as an
+  // output: such a callee must not reach this module again (Ervenyes).
+  std::vector<int> LokKimenoHivottak;
+  int Ervenyes = 0;  // 0: not validated yet, 1: valid
+  // The bindings of its output parameters when the evaluation began.
+  std::vector<TAdat*> KotesMentes;
   // The same, set once the module is native, for its calls: the number of
   // parameters, whether one is an array, the slots in a row.
   int ParamDb = 0;
@@ -129,6 +154,9 @@ class TNativHivasok final : public TKodKifHivo {
   bool Belepes(int modul, const TErtek* arg, int db, TKodKifHivas& h) override;
   void Kilepes(const TKodKifHivas& h) override;
   void ElemIras(const THely& h) override { ElemIras(AktModul, h); }
+  void KulsoIras(const THely& h) override { NaploIras(Kulso, h); }
+  TAdat* KimenoKotes(const TLokalis& s, const TValtozo* v) override;
+  void KimenoVissza(TLokalis& s, const TValtozo* v) override;
   bool Megszakitas() override { return Idokorlat(); }
 
   // Before an array element of module c is written.
@@ -143,6 +171,15 @@ class TNativHivasok final : public TKodKifHivo {
 
  private:
   bool Vizsgalat(int c);
+  // A procedure call of module c's body.
+  bool EljarasForditas(int c, TNModul& m, const TEljarasHivasUtasitas& u, TNUt& n);
+  // The modules c's calls reach keep the rule of LokKimenoHivottak; a
+  // module that breaks it is not native, nor any that can call it.
+  bool Ervenyes(int c);
+  void Lefokozas(int c);
+  bool Lefokozva = false;  // a module was found not native after all: ErintettTar is stale
+  // The procedure's parameters of a call from a body (Belepes).
+  bool EljarasParameterek(TNModul& cm, TLokalis* keret, const TErtek* arg, int db);
   // The module's statements as one program (TNModul::Torzs).
   bool TorzsEpites(TNModul& m);
   // Every module the calls of k can reach (to be put back if the evaluation
@@ -163,6 +200,11 @@ class TNativHivasok final : public TKodKifHivo {
   std::vector<TNModul> Modulok;
   size_t ModulDb = 0;
   TSorVerem Sorok;
+  // Writes into storage bound to output parameters, kept to be put back if
+  // the evaluation gives up (its own undo mark, never undone otherwise).
+  TNModul Kulso;
+  // The caller's output bindings of the calls in progress (TKodKifHivas::KotesAlap).
+  std::vector<TAdat*> HivoKotesek;
   std::unordered_map<const TKodKif*, std::optional<std::vector<int>>> ErintettTar;
   // A procedure call's actual parameters, compiled in the caller's module
   // (a reference for an output or a referenced input, else a value); null

@@ -54,12 +54,15 @@ uint64_t ElsoOlvasasok(const TNModul& m) {
   auto bit = [](int hely) { return hely >= 0 && hely < 64 ? uint64_t{1} << hely : 0; };
   auto olvas = [&](const TKLepes& s) -> uint64_t {
     switch (s.Op) {
-      case TKOp::Lok: case TKOp::LokKonst: case TKOp::LokElem: case TKOp::MuvLok: case TKOp::ForLep: return bit(s.Hely);
+      case TKOp::Lok: case TKOp::LokKonst: case TKOp::LokElem: case TKOp::MuvLok: case TKOp::ForLep:
+      case TKOp::LokKimeno: return bit(s.Hely);
       default: return 0;
     }
   };
   auto ir = [&](const TKLepes& s) -> uint64_t {
-    return s.Op == TKOp::LokTarol || s.Op == TKOp::ForKezd || s.Op == TKOp::ForLep ? bit(s.Hely) : 0;
+    return s.Op == TKOp::LokTarol || s.Op == TKOp::ForKezd || s.Op == TKOp::ForLep || s.Op == TKOp::LokVissza
+               ? bit(s.Hely)
+               : 0;
   };
   // Written on every path to a step (all ones: not reached yet).
   std::vector<uint64_t> irt(n, ~uint64_t{0});
@@ -86,6 +89,11 @@ uint64_t ElsoOlvasasok(const TNModul& m) {
   uint64_t elso = 0;
   for (size_t i = 0; i < n; ++i) elso |= olvas(l[i]) & ~irt[i];
   return elso;
+}
+
+// v is one of m's output parameters.
+bool Kimeno(const TNModul& m, const TValtozo* v) {
+  return std::find(m.Kimenok.begin(), m.Kimenok.end(), v) != m.Kimenok.end();
 }
 
 // The slot of the variable whose value is a (-1: none).
@@ -136,6 +144,7 @@ bool TNativHivasok::UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt
       if (a->Fajta() == TAdatFajta::Egydimtomb || a->Fajta() == TAdatFajta::Ketdimtomb) {
         // An element; a whole array is the text path's.
         n.Cel = helyi(cel);
+        n.CelKulso = Kimeno(m, v.back());
         return KodKifElemHivatkozas(*cel);
       }
       if (!KodKifEgyValtozo(*cel)) return false;
@@ -168,8 +177,74 @@ bool TNativHivasok::UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt
       n.Kif = kif(static_cast<const TReturnUtasitas&>(u).KifRek);
       return n.Kif != nullptr && u.KovUtSsz == -1;
     }
+    case TUtFajta::EljarasHivas: return EljarasForditas(c, m, static_cast<const TEljarasHivasUtasitas&>(u), n);
     default: return false;
   }
+}
+
+bool TNativHivasok::EljarasForditas(int c, TNModul& m, const TEljarasHivasUtasitas& u, TNUt& n) {
+  const int h = P.Szubrutinok.IndexOf(u.szAzon) + 1;
+  const TSzubrutinFejRec* fej = h > 0 && VanJoSzubFej(P, h) ? SzubrutinFej(P, h) : nullptr;
+  if (!fej || !fej->Eljaras || fej->FormPar.size() != u.AktPar.size()) return false;
+  n.Modul = h;
+  for (size_t i = 0; i < u.AktPar.size(); ++i) {
+    const TKifRek& r = u.AktPar[i];
+    const TValtozo* f = fej->FormPar[i];
+    if (!f || !f->Adat) return false;
+    const bool ki = i < fej->FormParOut.size() && fej->FormParOut[i];
+    std::string formaiHiba;
+    const bool hivatkozas = EgyValtozoHivatkozas(P, r.Kifejezes, c, formaiHiba);
+    if (!formaiHiba.empty() || (ki && !hivatkozas)) return false;
+    TNArg& a = n.Argok.emplace_back();
+    const TAdatFajta ff = f->Adat->Fajta();
+    const bool tombFormalis = ff == TAdatFajta::Egydimtomb || ff == TAdatFajta::Ketdimtomb;
+    std::shared_ptr<const TKodKif> kod = KodKifForditas(P, r.Kifejezes, c);
+    if (!kod && hivatkozas) {
+      // A whole array: an input is copied, an output must be the caller's
+      // own output's (its own arrays' writes are undone with its activation).
+      const auto hely = P.ValtozoKeres(r.Kifejezes, c);
+      const TValtozo* v = hely ? P.ModulValtozok(hely->Modul).Obj(hely->Index) : nullptr;
+      if (!v || !tombFormalis) return false;
+      a.V = v;
+      if (!ki) {
+        a.Fajta = TNArg::Tomb;
+        continue;
+      }
+      if (!Kimeno(m, v)) return false;
+      a.Fajta = TNArg::Kimeno;
+      continue;
+    }
+    if (!ki) {
+      if (tombFormalis) return false;
+      const std::shared_ptr<const TKodKif> ertek = KodKifForditasHivasokkal(P, r.Kifejezes, c);
+      a.Kod = ertek ? KodKifLokalisan(*ertek, m.HelyValtozok) : nullptr;
+      if (!a.Kod) return false;
+      continue;
+    }
+    if (!kod) return false;
+    std::vector<const TValtozo*> v;
+    KodKifValtozok(*kod, v);
+    if (v.empty()) return false;
+    a.V = v.back();
+    if (KodKifEgyValtozo(*kod)) {
+      if (Kimeno(m, a.V)) {
+        a.Fajta = TNArg::Kimeno;
+        continue;
+      }
+      a.Hely = HelyKeres(m, a.V->Ertek());
+      if (a.Hely < 0) return false;  // not the caller's: the main program's
+      a.Fajta = TNArg::LokKimeno;
+      m.LokKimenoHivottak.push_back(h);
+      continue;
+    }
+    // An element of the caller's output array; of its own arrays (undone
+    // with its activation) or the main program's it is the text path's.
+    if (!KodKifElemHivatkozas(*kod) || !Kimeno(m, a.V)) return false;
+    a.Kod = KodKifLokalisan(*kod, m.HelyValtozok);
+    if (!a.Kod) return false;
+    a.Fajta = TNArg::Elem;
+  }
+  return true;
 }
 
 bool TNativHivasok::Vizsgalat(int c) {
@@ -206,28 +281,39 @@ bool TNativHivasok::Vizsgalat(int c) {
     m.Tombok.push_back(a);
   }
   m.Sor.resize(m.Valtozok.size());
-  // A procedure's parameters are handed over by its call (EljarasHivas).
-  for (const TValtozo* f : fej->FormPar) {
-    if (m.Eljaras) break;
+  // The parameters as a call from a body passes them (a procedure called
+  // by a statement the interpreter runs has them bound by EljarasHivas).
+  for (TValtozo* f : fej->FormPar) {
+    if (f && Kimeno(m, f)) {
+      m.Parameterek.push_back(-2);
+      m.TombParameterek.push_back(nullptr);
+      m.KimenoParameterek.push_back(f);
+      continue;
+    }
     TAdat* a = f ? f->Ertek() : nullptr;
     const int h = HelyKeres(m, a);
     const bool tomb = h < 0 && a && std::find(m.Tombok.begin(), m.Tombok.end(), a) != m.Tombok.end();
     if (h < 0 && !tomb) return false;
     m.Parameterek.push_back(h);
     m.TombParameterek.push_back(tomb ? a : nullptr);
+    m.KimenoParameterek.push_back(nullptr);
   }
   const auto& lista = P.Modulok[static_cast<size_t>(c)].Utasitasok;
   m.Ut.resize(static_cast<size_t>(lista.Count()));
   for (int i = 0; i < lista.Count(); ++i) {
-    if (!UtasitasForditas(c, m, *lista.Obj(i), m.Ut[static_cast<size_t>(i)])) return false;
-    for (const auto* k : {m.Ut[i].Kif.get(), m.Ut[i].Ke.get(), m.Ut[i].Ve.get(), m.Ut[i].Le.get()})
+    TNUt& n = m.Ut[static_cast<size_t>(i)];
+    if (!UtasitasForditas(c, m, *lista.Obj(i), n)) return false;
+    for (const auto* k : {n.Kif.get(), n.Ke.get(), n.Ve.get(), n.Le.get()})
       if (k) KodKifHivottak(*k, m.Hivottak);
+    for (const TNArg& a : n.Argok)
+      if (a.Kod) KodKifHivottak(*a.Kod, m.Hivottak);
+    if (n.Modul > 0) m.Hivottak.push_back(n.Modul);
   }
   if (!TorzsEpites(m)) return false;
   for (int h : m.Hivottak)
     if (!Nativ(h)) return false;
   m.ParamDb = static_cast<int>(m.Parameterek.size());
-  m.TombParam = std::find(m.Parameterek.begin(), m.Parameterek.end(), -1) != m.Parameterek.end();
+  m.TombParam = std::find_if(m.Parameterek.begin(), m.Parameterek.end(), [](int p) { return p < 0; }) != m.Parameterek.end();
   m.SorDb = m.Sor.size();
   const uint64_t olvasott = ElsoOlvasasok(m);
   for (int i = 0; i < static_cast<int>(m.SorDb); ++i)
@@ -260,8 +346,23 @@ bool TNativHivasok::TorzsEpites(TNModul& m) {
         } else if (s.CelValt) {
           b.Tarolas(s.CelValt);
         } else {
-          b.ElemTarolas(*s.Cel);
+          b.ElemTarolas(*s.Cel, s.CelKulso);
         }
+        break;
+      case TUtFajta::EljarasHivas:
+        for (const TNArg& a : s.Argok) {
+          switch (a.Fajta) {
+            case TNArg::Ertek: b.Kifejezes(*a.Kod); break;
+            case TNArg::Tomb: b.TombHivatkozas(a.V); break;
+            case TNArg::Kimeno: b.KimenoHivatkozas(a.V); break;
+            case TNArg::LokKimeno: b.LokKimeno(a.Hely, a.V); break;
+            case TNArg::Elem: b.ElemHivatkozas(*a.Kod); break;
+          }
+        }
+        b.Hivas(s.Modul, static_cast<int>(s.Argok.size()));
+        b.Eldobas();
+        for (const TNArg& a : s.Argok)
+          if (a.Fajta == TNArg::LokKimeno) b.LokVissza(a.Hely, a.V);
         break;
       case TUtFajta::If:
       case TUtFajta::ElseIf:
@@ -341,12 +442,18 @@ const std::vector<char>& TNativHivasok::EleriSzamitas(int c) {
 }
 
 const std::vector<int>* TNativHivasok::Erintettek(const TKodKif& k) {
+  if (Lefokozva) {
+    ErintettTar.clear();
+    Lefokozva = false;
+  }
   auto [it, uj] = ErintettTar.try_emplace(&k);
   if (!uj) return it->second ? &*it->second : nullptr;
   std::vector<int> hivottak;
   KodKifHivottak(k, hivottak);
   for (int c : hivottak)
     if (!Nativ(c)) return nullptr;
+  for (int c : hivottak)
+    if (!Ervenyes(c)) return nullptr;
   std::vector<int>& erintett = it->second.emplace();
   std::vector<char> latott(Modulok.size(), 0);
   while (!hivottak.empty()) {
@@ -411,4 +518,43 @@ bool TNativHivasok::Betoltott(const std::vector<int>& modulok, const TAdat* a) c
       return true;
   }
   return false;
+}
+
+bool TNativHivasok::Ervenyes(int c) {
+  TNModul& m = Modulok[static_cast<size_t>(c)];
+  if (m.Allapot != 2) return false;
+  if (m.Ervenyes) return true;
+  // A callee given a variable of the caller's slots as an output has its
+  // value object for storage; a new activation of the caller would read
+  // the slots instead, so the callee must not reach the caller.
+  for (int h : m.LokKimenoHivottak) {
+    if (h == c || Eleri(h)[static_cast<size_t>(c)]) {
+      Lefokozas(c);
+      return false;
+    }
+  }
+  m.Ervenyes = 1;
+  for (size_t h = 0; h < ModulDb; ++h)
+    if (Eleri(c)[h] && !Ervenyes(static_cast<int>(h))) return false;
+  return true;
+}
+
+void TNativHivasok::Lefokozas(int c) {
+  Modulok[static_cast<size_t>(c)].Allapot = 3;
+  // Whoever can call it is not native either; what was learnt of the
+  // modules' reach goes.
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (TNModul& m : Modulok) {
+      if (m.Allapot != 2) continue;
+      for (int h : m.Hivottak) {
+        if (Modulok[static_cast<size_t>(h)].Allapot == 3) {
+          m.Allapot = 3;
+          valtozott = true;
+          break;
+        }
+      }
+    }
+  }
+  Lefokozva = true;
 }

@@ -186,15 +186,18 @@ class TCimVisszaallitas {
 // A body's store into an element of l.V: the indexes (one or two) on top,
 // the value under them.
 // sp: the stack's height after the value and the indexes are popped.
-[[gnu::noinline]] bool ElemTarolasLassan(const TKLepes& l, TErtek* verem, size_t sp) {
-  const bool ketdim = l.Op == TKOp::ElemTarol2;
+[[gnu::noinline]] bool ElemTarolasLassan(const TKLepes& l, TErtek* verem, size_t sp, bool kulso = false) {
+  const bool ketdim = l.Op == TKOp::ElemTarol2 || l.Op == TKOp::KElemTarol2;
   const TErtek& i2 = ketdim ? verem[sp + 2] : verem[sp + 1];
   const TErtek& i1 = verem[sp + 1];
   if (i1.Tip != tsEgesz || i2.Tip != tsEgesz) return false;
   TAdat* a = l.V->Ertek();
   const THely h = Elem(a, i1.I, ketdim ? i2.I : 1, ketdim);
   if (h.Ures()) return false;
-  if (tHivo) tHivo->ElemIras(h);  // a stretch has none: nothing is undone there
+  if (tHivo) {  // a stretch has none: nothing is undone there
+    if (kulso) tHivo->KulsoIras(h);
+    else tHivo->ElemIras(h);
+  }
   return NativTarolas(h, verem[sp]);
 }
 
@@ -355,7 +358,8 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& ut
       &&Hivas, &&Valt, &&Lok, &&Lok, &&ElemValt, &&MuvValt, &&MuvKonst,
       &&Foglal, &&Pont, &&Elojel, &&Ugrik, &&HamisUgrik, &&LokTarol, &&ElemTarol, &&ElemTarol,
       &&For, &&For, &&Vissza, &&Felad,
-      &&SzPont, &&Kilep, &&Tarol, &&Kulso, &&TombRef, &&LokElem, &&MuvLok, &&vege};
+      &&SzPont, &&Kilep, &&Tarol, &&Kulso, &&TombRef, &&LokElem, &&MuvLok,
+      &&KimenoRef, &&LokKimeno, &&LokVissza, &&ElemRef, &&ElemRef, &&Eldob, &&KElemTarol, &&KElemTarol, &&vege};
   static_assert(sizeof kCimek / sizeof *kCimek == kKOpDb, "a handler for every step");
   if (cimTabla) {  // the handlers' addresses are asked for (KodKifCimek)
     *cimTabla = kCimek;
@@ -563,7 +567,7 @@ Kilep: {
 Tarol: {
   --sp;
   TAdat* a = l->V->Ertek();
-  if (tHivo) tHivo->ElemIras(THely{a, nullptr, 0});  // another activation's storage: kept to undo
+  if (tHivo) tHivo->KulsoIras(THely{a, nullptr, 0});  // an output's storage: kept to undo
   if (!NativTarolas(a, verem[sp])) return false;
   KOVETKEZO();
 }
@@ -579,6 +583,44 @@ TombRef: {
   e.I = static_cast<int64_t>(reinterpret_cast<intptr_t>(l->V->Ertek()));
   KOVETKEZO();
 }
+KimenoRef: {
+  TErtek& e = verem[sp++];
+  e.Tip = kKimenoHivatkozas;
+  e.I = static_cast<int64_t>(reinterpret_cast<intptr_t>(l->V->Ertek()));
+  KOVETKEZO();
+}
+LokKimeno: {
+  TAdat* a = tHivo ? tHivo->KimenoKotes(tKeret[l->Hely], l->V) : nullptr;
+  if (!a) return false;
+  TErtek& e = verem[sp++];
+  e.Tip = kKimenoHivatkozas;
+  e.I = static_cast<int64_t>(reinterpret_cast<intptr_t>(a));
+  KOVETKEZO();
+}
+LokVissza:
+  tHivo->KimenoVissza(tKeret[l->Hely], l->V);
+  KOVETKEZO();
+ElemRef: {
+  const bool ketdim = l->Op == TKOp::ElemRef2;
+  sp -= ketdim ? 2 : 1;
+  const TErtek& i1 = verem[sp];
+  const TErtek& i2 = ketdim ? verem[sp + 1] : i1;
+  if (i1.Tip != tsEgesz || i2.Tip != tsEgesz) return false;
+  const THely h = Elem(l->V->Ertek(), i1.I, ketdim ? i2.I : 1, ketdim);
+  TAdat* a = h.Objektum();  // an element of a native store becomes an object, as the text path makes it
+  if (!a) return false;
+  TErtek& e = verem[sp++];
+  e.Tip = kKimenoHivatkozas;
+  e.I = static_cast<int64_t>(reinterpret_cast<intptr_t>(a));
+  KOVETKEZO();
+}
+Eldob:
+  --sp;
+  KOVETKEZO();
+KElemTarol:
+  sp -= l->Op == TKOp::KElemTarol2 ? 3 : 2;
+  if (!ElemTarolasLassan(*l, verem, sp, true)) return false;
+  KOVETKEZO();
 vege:
   spKi = sp;
   return true;

@@ -38,6 +38,8 @@ struct TErtek {
 };
 
 inline constexpr uint8_t kTombHivatkozas = 8;
+// A procedure's argument for an output parameter: I is the storage's TAdat*.
+inline constexpr uint8_t kKimenoHivatkozas = 9;
 
 // A variable's value in a native call's frame: what a value object of a
 // simple kind holds (Kerek as TValosAdat's).
@@ -103,6 +105,7 @@ struct TKodKifHivas {
   size_t SorDarab = 0, SorHely = 0;
   uint32_t ElozoJel = 0, ElozoNaploJel = 0;
   size_t NaploAlap = 0, TarAlap = 0;
+  size_t KotesAlap = 0;  // where the caller's output bindings were kept
 };
 
 // What a compiled program with own-function calls needs from the one who
@@ -121,6 +124,14 @@ class TKodKifHivo {
   virtual void Kilepes(const TKodKifHivas& h) = 0;
   // Before a body writes the array element h.
   virtual void ElemIras(const THely& h) = 0;
+  // Before a body writes storage an output parameter is bound to (kept only
+  // to be put back if the evaluation gives up).
+  virtual void KulsoIras(const THely& h) = 0;
+  // A caller's variable v, held in slot s, as a procedure's output: its
+  // value object gets the slot's value and is the storage (null: give up);
+  // KimenoVissza takes the value back into the slot after the call.
+  virtual TAdat* KimenoKotes(const TLokalis& s, const TValtozo* v) = 0;
+  virtual void KimenoVissza(TLokalis& s, const TValtozo* v) = 0;
   // Asked every 1024 statements of the bodies: true to give up.
   virtual bool Megszakitas() = 0;
 };

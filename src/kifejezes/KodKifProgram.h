@@ -44,6 +44,13 @@ enum class TKOp : uint8_t {
   Kulso,                                   // Fgv(Adat): 0 give up, 1 go on, 2 jump to Cel
   TombRef,                                 // the array V as an own function's argument (kTombHivatkozas)
   LokElem, MuvLok,                         // ElemValt, MuvValt with the variable (V2, V) in slot Hely
+  // A procedure's call in a body (its arguments, Hivas, Eldob):
+  KimenoRef,                               // the value object of V as an output (kKimenoHivatkozas)
+  LokKimeno,                               // slot Hely into the value object of its variable V, then KimenoRef
+  LokVissza,                               // the value object of V back into slot Hely
+  ElemRef1, ElemRef2,                      // pop the indexes: the element of V as an output
+  Eldob,                                   // pop the value on top
+  KElemTarol1, KElemTarol2,                // ElemTarol1, 2 into storage V is bound to (an output parameter)
   Vege,                                    // every finished program's last step: the evaluation ends
 };
 

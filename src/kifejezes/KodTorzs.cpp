@@ -16,7 +16,13 @@ int Hatas(const TKLepes& l) {
     case TKOp::LokKonst:
     case TKOp::ElemValt:
     case TKOp::LokElem:
-    case TKOp::TombRef: return 1;
+    case TKOp::TombRef:
+    case TKOp::KimenoRef:
+    case TKOp::LokKimeno: return 1;
+    case TKOp::ElemRef1:
+    case TKOp::LokVissza: return 0;
+    case TKOp::ElemRef2:
+    case TKOp::Eldob: return -1;
     case TKOp::MuvLok:
     case TKOp::MuvValt:
     case TKOp::MuvKonst: return 0;
@@ -73,16 +79,52 @@ void TKodTorzsEpito::LokTarolas(int hely, TAdatFajta fajta, int maxHossz) {
   l.MaxHossz = maxHossz;
 }
 
-void TKodTorzsEpito::ElemTarolas(const TKodKif& cel) {
+void TKodTorzsEpito::Indexek(const TKodKif& cel) {
   const size_t n = KodKifLepesDb(cel);
   for (size_t i = 0; i + 1 < n; ++i) {
     k_->Lepesek.push_back(cel.Lepesek[i]);
     Lep(Hatas(cel.Lepesek[i]));
   }
-  const bool ketdim = cel.Lepesek[n - 1].Op == TKOp::Elem2;
-  const TValtozo* v = cel.Lepesek[n - 1].V;
-  Uj(ketdim ? TKOp::ElemTarol2 : TKOp::ElemTarol1, ketdim ? -3 : -2).V = v;
 }
+
+void TKodTorzsEpito::ElemTarolas(const TKodKif& cel, bool kulso) {
+  Indexek(cel);
+  const TKLepes& utolso = cel.Lepesek[KodKifLepesDb(cel) - 1];
+  const bool ketdim = utolso.Op == TKOp::Elem2;
+  const TKOp op = kulso ? (ketdim ? TKOp::KElemTarol2 : TKOp::KElemTarol1) : (ketdim ? TKOp::ElemTarol2 : TKOp::ElemTarol1);
+  Uj(op, ketdim ? -3 : -2).V = utolso.V;
+}
+
+void TKodTorzsEpito::KimenoHivatkozas(const TValtozo* v) { Uj(TKOp::KimenoRef, 1).V = v; }
+
+void TKodTorzsEpito::LokKimeno(int hely, const TValtozo* v) {
+  TKLepes& l = Uj(TKOp::LokKimeno, 1);
+  l.Hely = hely;
+  l.V = v;
+}
+
+void TKodTorzsEpito::LokVissza(int hely, const TValtozo* v) {
+  TKLepes& l = Uj(TKOp::LokVissza);
+  l.Hely = hely;
+  l.V = v;
+}
+
+void TKodTorzsEpito::ElemHivatkozas(const TKodKif& cel) {
+  Indexek(cel);
+  const TKLepes& utolso = cel.Lepesek[KodKifLepesDb(cel) - 1];
+  const bool ketdim = utolso.Op == TKOp::Elem2;
+  Uj(ketdim ? TKOp::ElemRef2 : TKOp::ElemRef1, ketdim ? -1 : 0).V = utolso.V;
+}
+
+void TKodTorzsEpito::TombHivatkozas(const TValtozo* v) { Uj(TKOp::TombRef, 1).V = v; }
+
+void TKodTorzsEpito::Hivas(int modul, int argDb) {
+  TKLepes& l = Uj(TKOp::Hivas, 1 - argDb);
+  l.Modul = modul;
+  l.ArgDb = argDb;
+}
+
+void TKodTorzsEpito::Eldobas() { Uj(TKOp::Eldob, -1); }
 
 int TKodTorzsEpito::Ugras() {
   Uj(TKOp::Ugrik);

@@ -2,7 +2,7 @@
 // A function's body compiled into one program: its statements' expressions
 // (compiled as KodKif.h says, with the function's simple variables read from
 // slots) and, between them, the statements themselves: stores into slots or
-// array elements, jumps, integer for loops and the return. The interpreter's
+// array elements, procedure calls, jumps, integer for loops and the return. The interpreter's
 // native calls (futtatas/NativHivas) build it and run it under their
 // TKodKifHivo: a call's body runs in its caller's evaluation loop, with no
 // function call per statement or per call. Like any compiled program it
@@ -35,8 +35,21 @@ class TKodTorzsEpito {
   void Kifejezes(const TKodKif& k);
   // Pops the value into slot hely, a variable of kind fajta.
   void LokTarolas(int hely, TAdatFajta fajta, int maxHossz);
-  // Pops the value into the element cel (a single element reference) names.
-  void ElemTarolas(const TKodKif& cel);
+  // Pops the value into the element cel (a single element reference) names;
+  // kulso: cel's array is an output parameter's (TKodKifHivo::KulsoIras).
+  void ElemTarolas(const TKodKif& cel, bool kulso = false);
+  // A procedure's call: its arguments pushed in order, then Hivas and
+  // Eldobas. An argument is a value (Kifejezes), an array (TombHivatkozas)
+  // or an output: the storage v is bound to or v's own (KimenoHivatkozas),
+  // a variable in slot hely (LokKimeno, and LokVissza after the call), an
+  // element (ElemHivatkozas of a single element reference).
+  void TombHivatkozas(const TValtozo* v);
+  void KimenoHivatkozas(const TValtozo* v);
+  void LokKimeno(int hely, const TValtozo* v);
+  void ElemHivatkozas(const TKodKif& cel);
+  void Hivas(int modul, int argDb);
+  void Eldobas();
+  void LokVissza(int hely, const TValtozo* v);
   // Jumps; the target is set later (Javitas). Each returns its step's index.
   int Ugras();
   int HamisUgras();
@@ -66,6 +79,8 @@ class TKodTorzsEpito {
 
  private:
   void Lep(int hatas);
+  // The steps of a single element reference but its last: the indexes.
+  void Indexek(const TKodKif& cel);
   // A new step of kind op that changes the stack's height by hatas.
   TKLepes& Uj(TKOp op, int hatas = 0);
   std::shared_ptr<TKodKif> k_;
