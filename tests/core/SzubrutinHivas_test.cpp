@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FakeFelulet.h"
+#include "SzubrutinProgram.h"
 #include "adat/FajlValtozo.h"
 #include "adat/UType.h"
 #include "adat/Valtozo.h"
@@ -63,50 +64,6 @@ TEST_F(VeremTest, DepthAboveTheLimitIsRefused) {
 }
 
 // ---- whole programs ---------------------------------------------------------------------------
-
-struct TSor {
-  const char* Azon;
-  const char* Tipus;
-  const char* Jelleg;
-};
-
-struct TModulLeiras {
-  std::vector<TSor> Tabla;
-  std::vector<std::string> Kod;  // a subroutine's first line is its header
-};
-
-class SzubrutinHivasTest : public ::testing::Test, public TFakeKornyezet {
- protected:
-  // modulok[0] is the main program.
-  void Projekt(const std::vector<TModulLeiras>& modulok) {
-    for (size_t m = 1; m < modulok.size(); ++m) {
-      const std::string& fej = modulok[m].Kod.at(0);
-      P.UjSzubrutin(fej.substr(0, fej.find('(')));
-    }
-    for (size_t m = 0; m < modulok.size(); ++m) {
-      auto& sorok = P.Forras.Modulok[m].Tablazat.Sorok;
-      for (const auto& s : modulok[m].Tabla)
-        sorok.insert(sorok.end() - 1, TTablazat::TSor{"adat", s.Azon, s.Tipus, s.Jelleg, ""});
-      P.Forras.Modulok[m].Kod = modulok[m].Kod;
-    }
-    SzintaktikaiEllenorzes(P, false);
-    ASSERT_FALSE(P.Program.VoltSzintHiba) << BelsoToUtf8(HibaAttekintes(P));
-    Felulet.Uzenetek.clear();
-  }
-  std::string Konzol() const {
-    std::string s;
-    for (size_t i = 0; i < Felulet.Konzol.size(); ++i) s += (i ? "\n" : "") + Felulet.Konzol[i];
-    return s;
-  }
-  std::string Uzenetek() const {
-    std::string s;
-    for (const auto& u : Felulet.Uzenetek) s += u.Szoveg + "|";
-    return s;
-  }
-
-  TProjekt P{Felulet};
-  TFuttato F{P};
-};
 
 struct TProgramEset {
   const char* Nev;
@@ -368,23 +325,7 @@ INSTANTIATE_TEST_SUITE_P(NativHivas, HivasProgramTest, ::testing::ValuesIn(kNati
 // Every program of both tables, run with own functions native and by the
 // interpreter alone: the output, the run error and the final values of all
 // variables are the same.
-class NativHivasTest : public SzubrutinHivasTest, public ::testing::WithParamInterface<TProgramEset> {
- protected:
-  std::string Futas(bool nativ) {
-    SzintaktikaiEllenorzes(P, false);
-    Felulet.Konzol.clear();
-    Felulet.Uzenetek.clear();
-    F.NativHivasEngedve = nativ;
-    F.FolyamatosFutas();
-    Lepesek = F.LepesDb;
-    std::string kep = Konzol() + "|" + BelsoToUtf8(F.FutasiHiba) + "|";
-    for (int m = 0; m < P.ModulDb(); ++m)
-      for (const auto& v : P.Program.ModulValtozok(m))
-        if (v.Obj && v.Obj->Ertek()) kep += v.Obj->Ertek()->AdatSt() + ";";
-    return kep;
-  }
-  long long Lepesek = 0;
-};
+class NativHivasTest : public SzubrutinHivasTest, public ::testing::WithParamInterface<TProgramEset> {};
 
 TEST_P(NativHivasTest, SameAsTheInterpreter) {
   P.Program.Beall.VeremMelyseg = GetParam().VeremMelyseg;
