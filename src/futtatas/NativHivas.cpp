@@ -252,19 +252,18 @@ bool TNativHivasok::Belepes(int c, const TErtek* arg, int db, TKodKifHivas& h) {
   }
   // The caller's own output bindings come back when the call returns: a
   // call reaching its module again rebinds them.
-  const TNModul& hm = Modulok[static_cast<size_t>(AktModul)];
-  h.KotesAlap = HivoKotesek.size();
-  for (const TValtozo* v : hm.Kimenok) HivoKotesek.push_back(v->KulsoAdat);
+  if (AktKimenoVan) HivoKotesMentes(h);
+  else h.KotesAlap = kNincsKotes;
   const int* parameterek = cm.Parameterek.data();
   const TAdatFajta* fajtak = cm.Fajtak.data();
   const int* maxHosszak = cm.MaxHosszak.data();
-  if (cm.Eljaras) {
-    if (!EljarasParameterek(cm, keret, arg, db)) return false;
-  } else if (!cm.TombParam) {
+  if (!cm.TombParam) {
     for (int i = 0; i < db; ++i) {
       const int p = parameterek[i];
       if (!NativTarolas(keret[p], fajtak[p], maxHosszak[p], arg[i])) return false;
     }
+  } else if (cm.Eljaras) {
+    if (!EljarasParameterek(cm, keret, arg, db)) return false;
   } else {
     for (int i = 0; i < db; ++i) {
       const int p = parameterek[i];
@@ -277,12 +276,24 @@ bool TNativHivasok::Belepes(int c, const TErtek* arg, int db, TKodKifHivas& h) {
   ++Melyseg;
   h.Hivo = AktModul;
   AktModul = c;
+  AktKimenoVan = cm.KimenoVan;
   // The undo mark changes only where there are arrays to keep.
   h.ElozoNaploJel = AktJel;
   if (cm.Szakasz != AktJel) NaploJelBeallit(cm.Szakasz);
   h.Torzs = cm.Torzs.get();
   h.Keret = keret;
   return true;
+}
+
+void TNativHivasok::HivoKotesMentes(TKodKifHivas& h) {
+  h.KotesAlap = HivoKotesek.size();
+  for (const TValtozo* v : Modulok[static_cast<size_t>(AktModul)].Kimenok) HivoKotesek.push_back(v->KulsoAdat);
+}
+
+void TNativHivasok::HivoKotesVissza(const TKodKifHivas& h) {
+  const TNModul& hm = Modulok[static_cast<size_t>(h.Hivo)];
+  for (size_t j = 0; j < hm.Kimenok.size(); ++j) hm.Kimenok[j]->KulsoAdat = HivoKotesek[h.KotesAlap + j];
+  HivoKotesek.resize(h.KotesAlap);
 }
 
 bool TNativHivasok::EljarasParameterek(TNModul& cm, TLokalis* keret, const TErtek* arg, int db) {
@@ -313,9 +324,8 @@ TAdat* TNativHivasok::KimenoKotes(const TLokalis& s, const TValtozo* v) {
 void TNativHivasok::KimenoVissza(TLokalis& s, const TValtozo* v) { Mentes(v->Ertek(), s); }
 
 void TNativHivasok::Kilepes(const TKodKifHivas& h) {
-  const TNModul& hm = Modulok[static_cast<size_t>(h.Hivo)];
-  for (size_t j = 0; j < hm.Kimenok.size(); ++j) hm.Kimenok[j]->KulsoAdat = HivoKotesek[h.KotesAlap + j];
-  HivoKotesek.resize(h.KotesAlap);
+  AktKimenoVan = h.KotesAlap != kNincsKotes;
+  if (AktKimenoVan) HivoKotesVissza(h);
   TNModul& cm = Modulok[static_cast<size_t>(AktModul)];
   --cm.Aktiv;
   --Melyseg;
@@ -334,6 +344,7 @@ void TNativHivasok::Kilepes(const TKodKifHivas& h) {
 bool TNativHivasok::Betoltes(const std::vector<int>& modulok) {
   if (SzakaszSzamlalo == UINT32_MAX) return false;
   Kulso.Szakasz = ++SzakaszSzamlalo;
+  KodKifKulsoJel(Kulso.Szakasz);
   Kulso.Naplo.clear();
   Kulso.TarDb = 0;
   HivoKotesek.clear();
@@ -361,6 +372,7 @@ void TNativHivasok::Lezaras(const std::vector<int>& modulok, bool siker) {
   Kulso.Naplo.clear();
   Kulso.TarDb = 0;
   Kulso.Szakasz = 0;
+  KodKifKulsoJel(0);
   HivoKotesek.clear();
   for (int c : modulok) {
     TNModul& m = Modulok[static_cast<size_t>(c)];

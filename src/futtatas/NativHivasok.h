@@ -5,6 +5,7 @@
 // arrays and output parameters, the undo records of a call, and the object
 // that runs the calls of one run.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -66,6 +67,7 @@ struct TTarMentes {
 
 struct TNModul {
   int Allapot = 0;  // 0 not examined, 1 being examined, 2 native, 3 not native
+  bool KimenoVan = false;                // Kimenok is not empty
   bool Eljaras = false;                  // a procedure (called as a statement)
   std::vector<TValtozo*> Kimenok;  // a procedure's output parameters: bound to the caller's storage
   std::vector<TNUt> Ut;
@@ -205,6 +207,8 @@ class TNativHivasok final : public TKodKifHivo {
   TNModul Kulso;
   // The caller's output bindings of the calls in progress (TKodKifHivas::KotesAlap).
   std::vector<TAdat*> HivoKotesek;
+  [[gnu::noinline]] void HivoKotesMentes(TKodKifHivas& h);
+  [[gnu::noinline]] void HivoKotesVissza(const TKodKifHivas& h);
   std::unordered_map<const TKodKif*, std::optional<std::vector<int>>> ErintettTar;
   // A procedure call's actual parameters, compiled in the caller's module
   // (a reference for an output or a referenced input, else a value); null
@@ -230,8 +234,12 @@ class TNativHivasok final : public TKodKifHivo {
   void Lezaras(const std::vector<int>& modulok, bool siker);
   int AktModul = 0;
   // AktModul, and the undo mark its body's element stores go by.
+  // AktModul has output parameters (their bindings are kept around its calls).
+  bool AktKimenoVan = false;
+  static constexpr size_t kNincsKotes = SIZE_MAX;  // TKodKifHivas::KotesAlap: none kept
   void AktModulBeallit(int c) {
     AktModul = c;
+    AktKimenoVan = c >= 0 && c < static_cast<int>(Modulok.size()) && Modulok[static_cast<size_t>(c)].KimenoVan;
     NaploJelBeallit(c > 0 && c < static_cast<int>(Modulok.size()) ? Modulok[static_cast<size_t>(c)].Szakasz : 0);
   }
   void NaploJelBeallit(uint32_t jel) {

@@ -313,6 +313,7 @@ bool TNativHivasok::Vizsgalat(int c) {
   for (int h : m.Hivottak)
     if (!Nativ(h)) return false;
   m.ParamDb = static_cast<int>(m.Parameterek.size());
+  m.KimenoVan = !m.Kimenok.empty();
   m.TombParam = std::find_if(m.Parameterek.begin(), m.Parameterek.end(), [](int p) { return p < 0; }) != m.Parameterek.end();
   m.SorDb = m.Sor.size();
   const uint64_t olvasott = ElsoOlvasasok(m);

@@ -138,6 +138,7 @@ thread_local TKodKifHivo* tHivo = nullptr;
 thread_local TLokalis* tKeret = nullptr;
 thread_local TSzakaszAllapot* tSzakasz = nullptr;
 thread_local uint32_t tNaploJel = 0;
+thread_local uint32_t tKulsoJel = 0;
 thread_local int tVarakozas = 0;  // KodKifVarakozas objects alive
 
 // A slot read as KodKifOlvasas reads the value object it stands for.
@@ -203,17 +204,25 @@ class TCimVisszaallitas {
 
 // The common cases inline: an integer, logical value or real into a native
 // array of its own kind.
+// Kulso: the array is bound to an output parameter (TKodKifHivo::KulsoIras,
+// its own undo mark).
+template <bool Kulso = false>
 [[gnu::always_inline]] inline bool ElemTarolas(const TKLepes& l, TErtek* verem, size_t sp) {
   const TErtek& i1 = verem[sp + 1];
   const TErtek& e = verem[sp];
   TAdat* a = l.V->Ertek();
-  if (l.Op == TKOp::ElemTarol1 && i1.Tip == tsEgesz && a && a->Fajta() == TAdatFajta::Egydimtomb && i1.I >= 1) {
+  constexpr TKOp kEgy = Kulso ? TKOp::KElemTarol1 : TKOp::ElemTarol1;
+  if (l.Op == kEgy && i1.Tip == tsEgesz && a && a->Fajta() == TAdatFajta::Egydimtomb && i1.I >= 1) {
     TElemTar& t = static_cast<TEgydimtombAdat*>(a)->Adat;
     const size_t i = static_cast<size_t>(i1.I - 1);
     if (i < t.size() && t.Nativ() && t.Allapot(i) != TElemTar::kObjektum) {
       const TAdatFajta f = t.ElemFajta();
       auto naplo = [&] {
-        if (tHivo && tNaploJel != 0 && !(t.TarJel == tNaploJel && t.TarIrasDb < 0)) tHivo->ElemIras(THely{nullptr, &t, i});
+        const uint32_t jel = Kulso ? tKulsoJel : tNaploJel;
+        if (tHivo && jel != 0 && !(t.TarJel == jel && t.TarIrasDb < 0)) {
+          if constexpr (Kulso) tHivo->KulsoIras(THely{nullptr, &t, i});
+          else tHivo->ElemIras(THely{nullptr, &t, i});
+        }
       };
       if (f == TAdatFajta::Egesz && e.Tip == tsEgesz) {
         naplo();
@@ -232,7 +241,7 @@ class TCimVisszaallitas {
       }
     }
   }
-  return ElemTarolasLassan(l, verem, sp);
+  return ElemTarolasLassan(l, verem, sp, Kulso);
 }
 
 // The integer for loop as the interpreter runs it; the bounds of loop
@@ -619,7 +628,7 @@ Eldob:
   KOVETKEZO();
 KElemTarol:
   sp -= l->Op == TKOp::KElemTarol2 ? 3 : 2;
-  if (!ElemTarolasLassan(*l, verem, sp, true)) return false;
+  if (!ElemTarolas<true>(*l, verem, sp)) return false;
   KOVETKEZO();
 vege:
   spKi = sp;
@@ -682,6 +691,7 @@ bool KodKifTorzsFuttatas(const TKodKif& torzs, TErtek& er) {
 }
 
 void KodKifNaploJel(uint32_t jel) { tNaploJel = jel; }
+void KodKifKulsoJel(uint32_t jel) { tKulsoJel = jel; }
 
 void KodKifCimek(TKodKif& k) {
   static const void* const* const kCimek = [] {

@@ -152,6 +152,8 @@ class KodKifVarakozas {
 // store already kept whole for it (TElemTar::TarJel) is written without
 // asking TKodKifHivo::ElemIras.
 void KodKifNaploJel(uint32_t jel);
+// The same for storage bound to output parameters (TKodKifHivo::KulsoIras).
+void KodKifKulsoJel(uint32_t jel);
 
 // Installs h for the evaluations on this thread while it lives; the
 // previous one comes back after.
