@@ -11,6 +11,7 @@
 #include "felulet/Uzenetek.h"
 #include "kifejezes/UKifKiert.h"
 #include "ellenorzes/Deklaracio.h"
+#include "ellenorzes/KifejezesForditas.h"
 #include "ellenorzes/SzubrutinFej.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
@@ -87,6 +88,7 @@ void TSzintEll::Futtatas(std::optional<TSzintEllEredmeny>* eredmeny) {
 
   ValtAzonKigyujt();
   Naplo("SzintEll - ValtAzonKigyujtMind kész");
+  if (!Jelzok.Hiba) KifejezesekForditasa(P.Program);
   P.Felulet.FigyeloFaFrissites(TFaFrissites::ValtFaKeszit);
   Naplo("SzintEll - ValtFaKeszit kész");
   // The editors' read-only state and the commands follow the new state.

@@ -73,11 +73,12 @@ struct TKifRek {
   TKifFolytatas Folytatas;      // run time: how AktKifejezes was left by the analyser
   bool SzovegHivasban = false;  // run time: AktKifejezes went with the call it waits for
   bool Frissit = false;         // run time: reset before the next analysis
-  // Run time: the compiled form of Kifejezes (null: the analyser evaluates
-  // it), made at its first evaluation.
+  // The compiled form of Kifejezes (null: the analyser evaluates it), made
+  // when the check passes (else at its first evaluation).
   std::shared_ptr<const TKodKif> Kod;
   bool KodForditva = false;
-  // Run time: the compiled form with its own-function calls (continuous runs).
+  // The compiled form with its own-function calls (continuous runs), made
+  // the same way.
   std::shared_ptr<const TKodKif> KodHivasos;
   bool KodHivasosForditva = false;
 };

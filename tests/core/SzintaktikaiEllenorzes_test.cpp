@@ -14,6 +14,7 @@
 #include "projekt/Projekt.h"
 #include "ellenorzes/HibaAttekintes.h"
 #include "ellenorzes/SzintaktikaiEllenorzes.h"
+#include "kifejezes/UKifKiert.h"
 #include "utasitas/Utasitas.h"
 
 namespace {
@@ -125,6 +126,37 @@ TEST_F(SzintEllTest, ACorrectProjectIsLinkedAndItsVariablesCollected) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(ut.Obj(i)->KovUtSsz, kov[i]) << i;
   EXPECT_EQ(Mint<TWhileUtasitas>(ut.Obj(2))->KovUtSszHamis, 5);
   EXPECT_GE(Felulet.AllapotValtozottDb, 1);
+}
+
+// A checked program's expressions are compiled once, by the check itself,
+// each for its own module, those with own-function calls with their calls;
+// a program with errors is not compiled.
+TEST_F(SzintEllTest, APassedCheckCompilesTheExpressions) {
+  Sor(0, "N", "Egész", "M");
+  const int f = Szubrutin("F", {"F(A)", "return A+1"});
+  Sor(f, "A", "Egész", "I");
+  P.Forras.Fo().Kod = {"N<-2*3", "N<-F(N)", "Ki:N"};
+  SzintaktikaiEllenorzes(P, false);
+  ASSERT_FALSE(P.Program.VoltSzintHiba) << Atlekintes();
+  const auto* ertekado = Mint<TErtekadoUtasitas>(P.Program.Fo().Utasitasok.Obj(0));
+  ASSERT_NE(ertekado, nullptr);
+  EXPECT_TRUE(ertekado->KifRek.KodForditva);
+  EXPECT_NE(ertekado->KifRek.Kod, nullptr);
+  const auto* hivas = Mint<TErtekadoUtasitas>(P.Program.Fo().Utasitasok.Obj(1));
+  ASSERT_NE(hivas, nullptr);
+  EXPECT_TRUE(hivas->KifRek.KodHivasosForditva);
+  EXPECT_NE(hivas->KifRek.KodHivasos, nullptr);
+  const auto* visszateres = Mint<TReturnUtasitas>(P.Program.Modulok[f].Utasitasok.Obj(1));
+  ASSERT_NE(visszateres, nullptr);
+  EXPECT_NE(visszateres->KifRek.Kod, nullptr);
+
+  P.Forras.Fo().Kod = {"N<-2*3", "Be:"};
+  P.HibakiemelesTorles();
+  SzintaktikaiEllenorzes(P, false);
+  ASSERT_TRUE(P.Program.VoltSzintHiba);
+  ertekado = Mint<TErtekadoUtasitas>(P.Program.Fo().Utasitasok.Obj(0));
+  ASSERT_NE(ertekado, nullptr);
+  EXPECT_FALSE(ertekado->KifRek.KodForditva);
 }
 
 TEST_F(SzintEllTest, TheSuccessMessageFollowsTheSettingAndTheWayOfStarting) {
