@@ -85,6 +85,29 @@ THely Elem(TAdat* a, int64_t i1, int64_t i2, bool ketdim) {
   return Hely(t->Adat, static_cast<size_t>(i1 - 1) * static_cast<size_t>(t->OszlopDb) + static_cast<size_t>(i2 - 1));
 }
 
+// The object a kObjHivatkozas value names (null for any other value).
+TAdat* Obj(const TErtek& e) {
+  return e.Tip == kObjHivatkozas ? reinterpret_cast<TAdat*>(static_cast<intptr_t>(e.I)) : nullptr;
+}
+
+// Field i of the record object o names.
+TAdat* Mezo(const TErtek& o, int i) {
+  TAdat* a = Obj(o);
+  if (!a || a->Fajta() != TAdatFajta::Rekord) return nullptr;
+  auto& mezok = static_cast<TRekordAdat*>(a)->Mezok;
+  return i >= 0 && static_cast<size_t>(i) < mezok.size() && mezok[static_cast<size_t>(i)]
+             ? mezok[static_cast<size_t>(i)]->Ertek()
+             : nullptr;
+}
+
+// The element of the array object o at the indexes idx (one or two).
+THely ObjElemHely(const TErtek& o, const TErtek* idx, bool ketdim) {
+  const TErtek& i1 = idx[0];
+  const TErtek& i2 = ketdim ? idx[1] : i1;
+  if (i1.Tip != tsEgesz || i2.Tip != tsEgesz) return {};
+  return Elem(Obj(o), i1.I, ketdim ? i2.I : 1, ketdim);
+}
+
 // Reads a value where it lives, as KodKifOlvasas reads an object.
 bool HelyOlvasas(const THely& h, TErtek& e) {
   if (h.A || !h.T) return KodKifOlvasas(h.A, e);
@@ -368,7 +391,8 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& ut
       &&Foglal, &&Pont, &&Elojel, &&Ugrik, &&HamisUgrik, &&LokTarol, &&ElemTarol, &&ElemTarol,
       &&For, &&For, &&Vissza, &&Felad,
       &&SzPont, &&Kilep, &&Tarol, &&Kulso, &&TombRef, &&LokElem, &&MuvLok,
-      &&KimenoRef, &&LokKimeno, &&LokVissza, &&ElemRef, &&ElemRef, &&Eldob, &&KElemTarol, &&KElemTarol, &&vege};
+      &&KimenoRef, &&LokKimeno, &&LokVissza, &&ElemRef, &&ElemRef, &&Eldob, &&KElemTarol, &&KElemTarol,
+      &&ObjValt, &&ObjElem, &&ObjElem, &&ObjMezo, &&MezoOlvas, &&ObjElemOlvas, &&ObjElemOlvas, &&vege};
   static_assert(sizeof kCimek / sizeof *kCimek == kKOpDb, "a handler for every step");
   if (cimTabla) {  // the handlers' addresses are asked for (KodKifCimek)
     *cimTabla = kCimek;
@@ -630,6 +654,44 @@ KElemTarol:
   sp -= l->Op == TKOp::KElemTarol2 ? 3 : 2;
   if (!ElemTarolas<true>(*l, verem, sp)) return false;
   KOVETKEZO();
+ObjValt: {
+  TErtek& e = verem[sp++];
+  e.Tip = kObjHivatkozas;
+  e.I = static_cast<int64_t>(reinterpret_cast<intptr_t>(l->V->Ertek()));
+  KOVETKEZO();
+}
+ObjElem: {  // ObjElem1, ObjElem2
+  const bool ketdim = l->Op == TKOp::ObjElem2;
+  sp -= ketdim ? 2 : 1;
+  TErtek& o = verem[sp - 1];
+  const THely h = ObjElemHely(o, verem + sp, ketdim);
+  if (!h.A) return false;  // an element kept natively is a value, not a record or array
+  o.I = static_cast<int64_t>(reinterpret_cast<intptr_t>(h.A));
+  KOVETKEZO();
+}
+ObjMezo: {
+  TErtek& o = verem[sp - 1];
+  TAdat* m = Mezo(o, l->Hely);
+  if (!m) return false;
+  o.I = static_cast<int64_t>(reinterpret_cast<intptr_t>(m));
+  KOVETKEZO();
+}
+MezoOlvas: {
+  TErtek& o = verem[sp - 1];
+  TAdat* m = Mezo(o, l->Hely);
+  if constexpr (HelyKell) utolso = THely{m, nullptr, 0};
+  if (!m || !KodKifOlvasas(m, o)) return false;
+  KOVETKEZO();
+}
+ObjElemOlvas: {  // ObjElemOlvas1, ObjElemOlvas2
+  const bool ketdim = l->Op == TKOp::ObjElemOlvas2;
+  sp -= ketdim ? 2 : 1;
+  TErtek& o = verem[sp - 1];
+  const THely h = ObjElemHely(o, verem + sp, ketdim);
+  if constexpr (HelyKell) utolso = h;
+  if (h.Ures() || !HelyOlvasas(h, o)) return false;
+  KOVETKEZO();
+}
 vege:
   spKi = sp;
   return true;
@@ -743,6 +805,12 @@ THely KodKifHivatkozas(const TKodKif& k) {
   const TErtek* v = Verem();
   const TKLepes& l = k.Lepesek[n];
   switch (l.Op) {
+    case TKOp::MezoOlvas: {
+      TAdat* m = sp == 1 ? Mezo(v[0], l.Hely) : nullptr;
+      return m ? THely{m, nullptr, 0} : THely{};
+    }
+    case TKOp::ObjElemOlvas1: return sp == 2 ? ObjElemHely(v[0], v + 1, false) : THely{};
+    case TKOp::ObjElemOlvas2: return sp == 3 ? ObjElemHely(v[0], v + 1, true) : THely{};
     case TKOp::Valt: return sp == 0 ? THely{l.V->Ertek(), nullptr, 0} : THely{};
     case TKOp::Elem1: return sp == 1 && v[0].Tip == tsEgesz ? Elem(l.V->Ertek(), v[0].I, 1, false) : THely{};
     case TKOp::Elem2:

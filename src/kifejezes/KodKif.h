@@ -40,6 +40,8 @@ struct TErtek {
 inline constexpr uint8_t kTombHivatkozas = 8;
 // A procedure's argument for an output parameter: I is the storage's TAdat*.
 inline constexpr uint8_t kKimenoHivatkozas = 9;
+// A record or array on the way to a field or element: I is its TAdat*.
+inline constexpr uint8_t kObjHivatkozas = 10;
 
 // A variable's value in a native call's frame: what a value object of a
 // simple kind holds (Kerek as TValosAdat's).

@@ -22,7 +22,7 @@ namespace {
 // ---- compiling ----------------------------------------------------------------------------
 
 enum class TTok : uint8_t {
-  Vege, Rossz, Egesz, Valos, Logikai, Sztring, Karakter, Azon, Muvelet, Nyito, Csuko, SzNyito, SzCsuko, Vesszo
+  Vege, Rossz, Egesz, Valos, Logikai, Sztring, Karakter, Azon, Muvelet, Nyito, Csuko, SzNyito, SzCsuko, Vesszo, Pont
 };
 
 struct TToken {
@@ -101,6 +101,7 @@ class TFordito {
       case '[': k.Fajta = TTok::SzNyito; break;
       case ']': k.Fajta = TTok::SzCsuko; break;
       case ',': k.Fajta = TTok::Vesszo; break;
+      case '.': k.Fajta = TTok::Pont; break;
       default: return TToken{};
     }
     return k;
@@ -388,6 +389,7 @@ class TFordito {
     const TValtozo* v = ValtozoKeresObj(p_, nev, kod_);
     if (!v || v->Azon.size() > 12) return false;
     Lep();
+    if (Osszetett(v->Ertek())) return RekordUt(v, fajta);
     const int vtip = ValtozoTipSsz(*v);
     if (tok_.Fajta == TTok::SzNyito && (vtip == tsSztring || vtip == tsRovidSztring)) {
       // One character of a string, as a value.
@@ -435,6 +437,102 @@ class TFordito {
     return true;
   }
 
+  // A record, or an array of records or arrays: its fields and elements
+  // are reached through their objects (RekordUt).
+  static bool Osszetett(const TAdat* a) {
+    if (!a) return false;
+    if (a->Fajta() == TAdatFajta::Rekord) return true;
+    const TElemTar* t = Tar(a);
+    return t && !t->Nativ() && t->size() > 0 && t->Objektum(0) && t->Objektum(0)->Fajta() >= TAdatFajta::Egydimtomb &&
+           t->Objektum(0)->Fajta() <= TAdatFajta::Rekord;
+  }
+  static const TElemTar* Tar(const TAdat* a) {
+    if (a->Fajta() == TAdatFajta::Egydimtomb) return &static_cast<const TEgydimtombAdat*>(a)->Adat;
+    if (a->Fajta() == TAdatFajta::Ketdimtomb) return &static_cast<const TKetdimtombAdat*>(a)->Adat;
+    return nullptr;
+  }
+  static bool EgyszeruTip(int tip) {
+    return tip == tsEgesz || tip == tsValos || tip == tsKarakter || tip == tsLogikai || tip == tsSztring ||
+           tip == tsRovidSztring;
+  }
+
+  // A reference through records: the variable's object, then each index or
+  // field takes the next object (the values the program's own variables
+  // hold are the templates of its types); the last one reads a simple
+  // value. A whole record or array, and a string's character, are the
+  // analyser's.
+  bool RekordUt(const TValtozo* v, int& fajta) {
+    const TAdat* a = v->Ertek();
+    Kiad(TKOp::ObjValt, 1);
+    ki_.Lepesek.back().V = v;
+    for (;;) {
+      if (tok_.Fajta == TTok::SzNyito) {
+        const TElemTar* t = a ? Tar(a) : nullptr;
+        if (!t || t->size() == 0) return false;
+        const bool ketdim = a->Fajta() == TAdatFajta::Ketdimtomb;
+        const std::string& elemTip = ketdim ? static_cast<const TKetdimtombAdat*>(a)->ElemTipusLeiras
+                                            : static_cast<const TEgydimtombAdat*>(a)->ElemTipusLeiras;
+        Lep();
+        int f = 0;
+        if (!Relacios(f)) return false;
+        if (ketdim) {
+          if (tok_.Fajta != TTok::Vesszo) return false;
+          Lep();
+          if (!Relacios(f)) return false;
+        }
+        if (tok_.Fajta != TTok::SzCsuko) return false;
+        Lep();
+        if (tok_.Fajta != TTok::Pont && tok_.Fajta != TTok::SzNyito) {
+          // The element's value: elements of a simple kind.
+          const TAdat* e = t->Nativ() ? nullptr : t->Objektum(0);
+          if (!t->Nativ() && (!e || e->Fajta() > TAdatFajta::Sztring)) return false;
+          Kiad(ketdim ? TKOp::ObjElemOlvas2 : TKOp::ObjElemOlvas1, ketdim ? -2 : -1);
+          ki_.Lepesek.back().V = v;
+          tipLeir_ = TipusFeloldas(p_, elemTip);
+          szoveges_ = false;
+          fajta = 1;
+          return true;
+        }
+        a = t->Nativ() ? nullptr : t->Objektum(0);
+        if (!a) return false;
+        Kiad(ketdim ? TKOp::ObjElem2 : TKOp::ObjElem1, ketdim ? -2 : -1);
+      } else if (tok_.Fajta == TTok::Pont) {
+        if (!a || a->Fajta() != TAdatFajta::Rekord) return false;
+        Lep();
+        if (tok_.Fajta != TTok::Azon) return false;
+        const auto* r = static_cast<const TRekordAdat*>(a);
+        const int mi = MezoIndex(tok_.Nev, *r);
+        if (mi < 0 || !r->Mezok[static_cast<size_t>(mi)]) return false;
+        const TValtozo& m = *r->Mezok[static_cast<size_t>(mi)];
+        Lep();
+        if (tok_.Fajta != TTok::Pont && tok_.Fajta != TTok::SzNyito) {
+          const int mtip = ValtozoTipSsz(m);
+          if (!EgyszeruTip(mtip)) return false;
+          Kiad(TKOp::MezoOlvas, 0);
+          ki_.Lepesek.back().V = v;
+          ki_.Lepesek.back().Hely = mi;
+          tipLeir_ = m.Tipus ? TipusFeloldas(p_, m.Tipus->TipusLeiras) : std::string();
+          szoveges_ = mtip != tsEgesz && mtip != tsValos && mtip != tsLogikai;
+          fajta = 1;
+          return true;
+        }
+        a = m.Ertek();
+        if (!a || a->Fajta() < TAdatFajta::Egydimtomb || a->Fajta() > TAdatFajta::Rekord) return false;
+        Kiad(TKOp::ObjMezo, 0);
+        ki_.Lepesek.back().Hely = mi;
+      } else {
+        return false;
+      }
+    }
+  }
+
+ public:
+  // A reference through records: its type description and whether its
+  // object is the analyser's to give (see TKodKif), set by RekordUt.
+  std::string tipLeir_;
+  bool szoveges_ = false;
+
+ private:
   // A call of own function c with its arguments, when c is a function with
   // a simple result and only input parameters.
   // An array parameter takes a whole array variable, named alone; the call
@@ -559,11 +657,16 @@ std::shared_ptr<const TKodKif> Forditas(const TKornyezet& p, std::string_view ki
   Osszevonas(k->Lepesek);
   if (!k->EgyHiv) Tomorites(k->Lepesek);
   if (k->EgyHiv) {
-    k->TipLeir = HivatkozasTipLeir(p, k->Lepesek.back());
     const TKLepes& l = k->Lepesek.back();
-    const int tip = l.V ? ValtozoTipSsz(*l.V) : 0;
-    k->Szoveges = l.Op != TKOp::Valt || (tip != tsEgesz && tip != tsValos && tip != tsLogikai);
-    if (l.Op == TKOp::Elem1 || l.Op == TKOp::Elem2) k->Szoveges = false;
+    if (l.Op == TKOp::MezoOlvas || l.Op == TKOp::ObjElemOlvas1 || l.Op == TKOp::ObjElemOlvas2) {
+      k->TipLeir = f.tipLeir_;
+      k->Szoveges = f.szoveges_;
+    } else {
+      k->TipLeir = HivatkozasTipLeir(p, l);
+      const int tip = l.V ? ValtozoTipSsz(*l.V) : 0;
+      k->Szoveges = l.Op != TKOp::Valt || (tip != tsEgesz && tip != tsValos && tip != tsLogikai);
+      if (l.Op == TKOp::Elem1 || l.Op == TKOp::Elem2) k->Szoveges = false;
+    }
   }
   KodKifLezaras(*k);
   return k;

@@ -51,6 +51,12 @@ enum class TKOp : uint8_t {
   ElemRef1, ElemRef2,                      // pop the indexes: the element of V as an output
   Eldob,                                   // pop the value on top
   KElemTarol1, KElemTarol2,                // ElemTarol1, 2 into storage V is bound to (an output parameter)
+  // A reference through records (kObjHivatkozas values: an object, not yet read):
+  ObjValt,                                 // the object of V
+  ObjElem1, ObjElem2,                      // pop the indexes: the element object of the array object on top
+  ObjMezo,                                 // field Hely of the record object on top
+  MezoOlvas,                               // the value of field Hely of the record object on top
+  ObjElemOlvas1, ObjElemOlvas2,            // pop the indexes: the value of the element of the array object
   Vege,                                    // every finished program's last step: the evaluation ends
 };
 

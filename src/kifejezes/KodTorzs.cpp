@@ -18,11 +18,18 @@ int Hatas(const TKLepes& l) {
     case TKOp::LokElem:
     case TKOp::TombRef:
     case TKOp::KimenoRef:
-    case TKOp::LokKimeno: return 1;
+    case TKOp::LokKimeno:
+    case TKOp::ObjValt: return 1;
     case TKOp::ElemRef1:
-    case TKOp::LokVissza: return 0;
+    case TKOp::LokVissza:
+    case TKOp::ObjMezo:
+    case TKOp::MezoOlvas: return 0;
     case TKOp::ElemRef2:
-    case TKOp::Eldob: return -1;
+    case TKOp::Eldob:
+    case TKOp::ObjElem1:
+    case TKOp::ObjElemOlvas1: return -1;
+    case TKOp::ObjElem2:
+    case TKOp::ObjElemOlvas2: return -2;
     case TKOp::MuvLok:
     case TKOp::MuvValt:
     case TKOp::MuvKonst: return 0;

@@ -144,6 +144,40 @@ TEST_F(KodKifTest, DeclinesWhatTheAnalyserMustAnswer) {
   }
 }
 
+// Fields of records, alone or as elements of an array, read as values and
+// named as references; what the analyser must answer (an undefined field,
+// an index out of range, no such field, a whole record, a character of a
+// field) is declined.
+TEST_F(KodKifTest, RecordFieldsAsTheAnalyserReadsThem) {
+  struct TEset {
+    const char* kif;
+    bool kod;
+  };
+  static const TEset esetek[] = {
+      {"P.X+P.Y", true},           {"SZT[2].KOR*2", true},  {"SZT[I-1].KOR", true},   {"SZT[2].NEV+\"x\"", true},
+      {"P.X<SZT[2].KOR", true},   {"Q.X", false},          {"SZT[4].KOR", false},    {"SZT[1].KOR", false},
+      {"P.Z", false},              {"P", false},            {"SZT[2]", false},        {"SZT[2].NEV[1]", false},
+      {"P.X.Y", false},            {"SZT.KOR", false},
+  };
+  for (const TEset& e : esetek) {
+    auto k = KodKifForditas(p.Program, Kod(e.kif), 0);
+    TKifEredmenyRek er;
+    EXPECT_EQ(k && KodKifKiertekeles(*k, p.Program, true, er), e.kod) << e.kif;
+    if (e.kod) {
+      EXPECT_TRUE(Egyezik(Kod(e.kif))) << e.kif;
+    }
+  }
+  // As references: the field's own object, as the analyser names it.
+  for (const char* kif : {"P.X", "SZT[2].KOR", "SZT[J-2].KOR"}) {
+    EXPECT_TRUE(Egyezik(kif, 0, false)) << kif;
+    auto k = KodKifForditas(p.Program, kif, 0);
+    ASSERT_TRUE(k);
+    TKifEredmenyRek er;
+    ASSERT_EQ(KifKiertFuttatas(p.Program, kif, false, false, er, 0, false), "");
+    EXPECT_EQ(KodKifHivatkozas(*k).Objektum(), er.erAdat) << kif;
+  }
+}
+
 TEST_F(KodKifTest, ReadsTheVariablesAtEveryEvaluation) {
   auto k = KodKifForditas(p.Program, "I+J", 0);
   ASSERT_TRUE(k);
