@@ -15,6 +15,7 @@
 #include "kifejezes/CelTarolas.h"
 #include "kifejezes/EgeszSzabaly.h"
 #include "kifejezes/KodTorzs.h"
+#include "kifejezes/KodKifHely.h"
 #include "kifejezes/KodKifMuveletek.h"
 #include "kifejezes/KodKifProgram.h"
 #include "adat/Literal.h"
@@ -24,6 +25,8 @@
 #include "nyelv/Azonosito.h"
 #include "adat/TipusLeiras.h"
 #include "kifejezes/Kornyezet.h"
+
+using namespace kodkif;
 
 // ---- reading values -----------------------------------------------------------------------
 
@@ -62,78 +65,6 @@ bool KodKifOlvasas(const TAdat* a, TErtek& e) {
   }
 }
 
-namespace {
-
-// Where element i of a store lives.
-THely Hely(TElemTar& t, size_t i) {
-  if (t.Allapot(i) == TElemTar::kObjektum) return THely{t.Elem(i), nullptr, 0};
-  return THely{nullptr, &t, i};
-}
-
-THely Elem(TAdat* a, int64_t i1, int64_t i2, bool ketdim) {
-  if (!a || i1 < 1 || i2 < 1) return {};
-  if (!ketdim) {
-    if (a->Fajta() != TAdatFajta::Egydimtomb) return {};
-    TElemTar& t = static_cast<TEgydimtombAdat*>(a)->Adat;
-    return static_cast<uint64_t>(i1) <= t.size() ? Hely(t, static_cast<size_t>(i1 - 1)) : THely{};
-  }
-  if (a->Fajta() != TAdatFajta::Ketdimtomb) return {};
-  auto* t = static_cast<TKetdimtombAdat*>(a);
-  if (static_cast<uint64_t>(i1) > static_cast<uint64_t>(t->SorDb) ||
-      static_cast<uint64_t>(i2) > static_cast<uint64_t>(t->OszlopDb))
-    return {};
-  return Hely(t->Adat, static_cast<size_t>(i1 - 1) * static_cast<size_t>(t->OszlopDb) + static_cast<size_t>(i2 - 1));
-}
-
-// The object a kObjHivatkozas value names (null for any other value).
-TAdat* Obj(const TErtek& e) {
-  return e.Tip == kObjHivatkozas ? reinterpret_cast<TAdat*>(static_cast<intptr_t>(e.I)) : nullptr;
-}
-
-// Field i of the record object o names.
-TAdat* Mezo(const TErtek& o, int i) {
-  TAdat* a = Obj(o);
-  if (!a || a->Fajta() != TAdatFajta::Rekord) return nullptr;
-  auto& mezok = static_cast<TRekordAdat*>(a)->Mezok;
-  return i >= 0 && static_cast<size_t>(i) < mezok.size() && mezok[static_cast<size_t>(i)]
-             ? mezok[static_cast<size_t>(i)]->Ertek()
-             : nullptr;
-}
-
-// The element of the array object o at the indexes idx (one or two).
-THely ObjElemHely(const TErtek& o, const TErtek* idx, bool ketdim) {
-  const TErtek& i1 = idx[0];
-  const TErtek& i2 = ketdim ? idx[1] : i1;
-  if (i1.Tip != tsEgesz || i2.Tip != tsEgesz) return {};
-  return Elem(Obj(o), i1.I, ketdim ? i2.I : 1, ketdim);
-}
-
-// Reads a value where it lives, as KodKifOlvasas reads an object.
-bool HelyOlvasas(const THely& h, TErtek& e) {
-  if (h.A || !h.T) return KodKifOlvasas(h.A, e);
-  const TElemTar& t = *h.T;
-  if (t.Allapot(h.I) != TElemTar::kErtek) return false;
-  switch (t.ElemFajta()) {
-    case TAdatFajta::Egesz:
-      e.Tip = tsEgesz;
-      e.I = t.Egesz(h.I);
-      return e.I != kLegkisebb;
-    case TAdatFajta::Valos:  // native reals are kept rounded
-      e.Tip = tsValos;
-      e.R = t.Valos(h.I);
-      return true;
-    case TAdatFajta::Logikai:
-      e.Tip = tsLogikai;
-      e.I = t.Bajt(h.I) ? 1 : 0;
-      return true;
-    default:
-      e.Tip = tsKarakter;
-      e.I = t.Bajt(h.I);
-      return e.I != 1;
-  }
-}
-
-}  // namespace
 
 namespace {
 
