@@ -323,7 +323,7 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& ut
       &&For, &&For, &&Vissza, &&Felad,
       &&SzPont, &&Kilep, &&Tarol, &&Kulso, &&TombRef, &&LokElem, &&MuvLok,
       &&KimenoRef, &&LokKimeno, &&LokVissza, &&ElemRef, &&ElemRef, &&Eldob, &&KElemTarol, &&KElemTarol,
-      &&ObjValt, &&ObjElem, &&ObjElem, &&ObjMezo, &&MezoOlvas, &&ObjElemOlvas, &&ObjElemOlvas, &&vege};
+      &&ObjValt, &&ObjElem, &&ObjElem, &&ObjMezo, &&MezoOlvas, &&ObjElemOlvas, &&ObjElemOlvas, &&InValt, &&vege};
   static_assert(sizeof kCimek / sizeof *kCimek == kKOpDb, "a handler for every step");
   if (cimTabla) {  // the handlers' addresses are asked for (KodKifCimek)
     *cimTabla = kCimek;
@@ -623,6 +623,9 @@ ObjElemOlvas: {  // ObjElemOlvas1, ObjElemOlvas2
   if (h.Ures() || !HelyOlvasas(h, o)) return false;
   KOVETKEZO();
 }
+InValt:
+  if (!Eleme(l->V->Ertek(), verem[sp - 1])) return false;
+  KOVETKEZO();
 vege:
   spKi = sp;
   return true;

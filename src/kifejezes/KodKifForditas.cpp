@@ -192,7 +192,7 @@ class TFordito {
     else if (k.Nev == "AND") k.Fajta = TTok::Muvelet, k.Op = TKOp::And;
     else if (k.Nev == "OR") k.Fajta = TTok::Muvelet, k.Op = TKOp::Or;
     else if (k.Nev == "NOT") k.Fajta = TTok::Muvelet, k.Op = TKOp::Not;
-    else if (k.Nev == "IN") return TToken{};
+    else if (k.Nev == "IN") k.Fajta = TTok::Muvelet, k.Op = TKOp::InValt;
     return k;
   }
 
@@ -230,9 +230,15 @@ class TFordito {
   // as written), 5 a sign before an operand, 0 anything else.
   bool Relacios(int& fajta) {
     if (!Vagy(fajta)) return false;
-    while (tok_.Fajta == TTok::Muvelet && Relacio(tok_.Op)) {
+    while (tok_.Fajta == TTok::Muvelet && (Relacio(tok_.Op) || tok_.Op == TKOp::InValt)) {
       const TKOp op = tok_.Op;
       Lep();
+      if (op == TKOp::InValt) {
+        // Its right operand is a set variable, named alone.
+        if (!HalmazValtozo()) return false;
+        fajta = 0;
+        continue;
+      }
       int f = 0;
       if (!Vagy(f)) return false;
       Kiad(op, -1);
@@ -434,6 +440,22 @@ class TFordito {
     ki_.Lepesek.push_back(l);
     if (ketdim) --verem_;
     fajta = 1;
+    return true;
+  }
+
+  // A set variable after IN, as the step that decides the relation.
+  bool HalmazValtozo() {
+    if (tok_.Fajta != TTok::Azon) return false;
+    const std::string_view nev = tok_.Nev;
+    if (nev.size() > 12 || StandardFgvNev(nev) || p_.Szubrutinok.IndexOf(nev) >= 0 || p_.Konstansok.Keres(nev))
+      return false;
+    const TValtozo* v = ValtozoKeresObj(p_, nev, kod_);
+    const TAdat* a = v ? v->Ertek() : nullptr;
+    if (!a || (a->Fajta() != TAdatFajta::Egeszhalmaz && a->Fajta() != TAdatFajta::Karakterhalmaz)) return false;
+    Lep();
+    if (tok_.Fajta == TTok::SzNyito || tok_.Fajta == TTok::Pont) return false;
+    Kiad(TKOp::InValt, 0);
+    ki_.Lepesek.back().V = v;
     return true;
   }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "adat/ElemTar.h"
+#include "adat/TipusLeiras.h"
 #include "adat/UType.h"
 #include "adat/Valtozo.h"
 #include "kifejezes/KodKifProgram.h"
@@ -79,6 +80,30 @@ inline bool HelyOlvasas(const THely& h, TErtek& e) {
       e.I = t.Bajt(h.I);
       return e.I != 1;
   }
+}
+
+// e IN the set a (a set variable's value), into e as the analyser decides
+// it: an integer set takes integers, a character set characters, an empty
+// set either (and holds neither). False for an undefined set or operands of
+// other kinds (the analyser's message).
+inline bool Eleme(const TAdat* a, TErtek& e) {
+  if (!a || !a->Definialt) return false;
+  const bool egesz = a->Fajta() == TAdatFajta::Egeszhalmaz;
+  if (!egesz && a->Fajta() != TAdatFajta::Karakterhalmaz) return false;
+  const THalmaz& h = egesz ? static_cast<const TEgeszhalmazAdat*>(a)->Adat : static_cast<const TKarakterhalmazAdat*>(a)->Adat;
+  bool van = false;
+  if (h.none()) {
+    if (e.Tip != tsEgesz && e.Tip != tsKarakter) return false;
+  } else if (egesz) {
+    if (e.Tip != tsEgesz) return false;
+    van = e.I >= 0 && e.I <= 255 && h.test(static_cast<size_t>(e.I));
+  } else {
+    if (e.Tip != tsKarakter) return false;
+    van = h.test(static_cast<size_t>(e.I));
+  }
+  e.Tip = tsLogikai;
+  e.I = van ? 1 : 0;
+  return true;
 }
 
 }  // namespace kodkif

@@ -57,6 +57,7 @@ enum class TKOp : uint8_t {
   ObjMezo,                                 // field Hely of the record object on top
   MezoOlvas,                               // the value of field Hely of the record object on top
   ObjElemOlvas1, ObjElemOlvas2,            // pop the indexes: the value of the element of the array object
+  InValt,                                  // the value on top IN the set variable V (a relation)
   Vege,                                    // every finished program's last step: the evaluation ends
 };
 

@@ -23,7 +23,8 @@ int Hatas(const TKLepes& l) {
     case TKOp::ElemRef1:
     case TKOp::LokVissza:
     case TKOp::ObjMezo:
-    case TKOp::MezoOlvas: return 0;
+    case TKOp::MezoOlvas:
+    case TKOp::InValt: return 0;
     case TKOp::ElemRef2:
     case TKOp::Eldob:
     case TKOp::ObjElem1:

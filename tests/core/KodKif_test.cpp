@@ -128,7 +128,7 @@ TEST_F(KodKifTest, DeclinesWhatTheAnalyserMustAnswer) {
       {"NOT L", true},        {"-X", true},           {"SQRT(X)", true},      {"T[I]", true},
       {"X", true},            {"42", true},           {" 42", false},         {"1.5", false},
       {"I DIV 0", false},     {"U+1", false},         {"T[11]+1", false},     {"S+I", false},
-      {"FGV(I)+1", false},    {"C=C", true},         {"I IN H", false},      {"2147483647+1", false},
+      {"FGV(I)+1", false},    {"C=C", true},         {"I IN H", true},      {"2147483647+1", false},
       {"X/0", false},         {"007+I", false},       {"--I", false},         {"SQRT(-1)", false},
       {"0.1234567890123456*X", false},
       {"S+\"x\"", true},     {"LENGTH(S)", true},    {"COPY(S,2,1)", true},  {"S[1]=#97", true},
@@ -176,6 +176,36 @@ TEST_F(KodKifTest, RecordFieldsAsTheAnalyserReadsThem) {
     ASSERT_EQ(KifKiertFuttatas(p.Program, kif, false, false, er, 0, false), "");
     EXPECT_EQ(KodKifHivatkozas(*k).Objektum(), er.erAdat) << kif;
   }
+}
+
+// Membership in a set variable, a relation: integers in an integer set,
+// characters in a character set, either in an empty one; anything else, a
+// set not named alone or an undefined set is the analyser's.
+TEST_F(KodKifTest, MembershipInASetVariable) {
+  struct TEset {
+    const char* kif;
+    bool kod;
+  };
+  static const TEset esetek[] = {
+      {"I IN H", true},        {"J IN H", true},       {"C IN KH", true},      {"#97 IN KH", true},
+      {"I+1 IN H", true},     {"I IN H=L", true},     {"NOT I IN H", false},   {"I IN KH", false},
+      {"C IN H", false},       {"X IN H", false},      {"I IN H OR L", false}, {"I IN [1..3]", false},
+      {"I IN U", false},       {"I IN H[1]", false},   {"300 IN H", true},     {"0-1 IN H", true},
+  };
+  for (const TEset& e : esetek) {
+    auto k = KodKifForditas(p.Program, Kod(e.kif), 0);
+    TKifEredmenyRek er;
+    EXPECT_EQ(k && KodKifKiertekeles(*k, p.Program, true, er), e.kod) << e.kif;
+    if (e.kod) {
+      EXPECT_TRUE(Egyezik(Kod(e.kif))) << e.kif;
+    }
+  }
+  Ertek("H", "[]");
+  for (const char* kif : {"I IN H", "C IN H"}) EXPECT_TRUE(Egyezik(kif)) << kif;
+  V("H").Adat->Definialt = false;
+  auto k = KodKifForditas(p.Program, "I IN H", 0);
+  TKifEredmenyRek er;
+  EXPECT_FALSE(k && KodKifKiertekeles(*k, p.Program, true, er));
 }
 
 TEST_F(KodKifTest, ReadsTheVariablesAtEveryEvaluation) {
