@@ -170,6 +170,7 @@ bool TNativHivasok::TombAtadas(TNModul& m, TAdat* cel, const TErtek& e) {
   // before it writes any parameter.
   if (!forras || std::find(m.Tombok.begin(), m.Tombok.end(), forras) != m.Tombok.end()) return false;
   if (forras->Fajta() != cel->Fajta()) return false;
+  if (cel->Fajta() == TAdatFajta::Rekord) return RekordAtadas(m, static_cast<const TRekordAdat*>(forras), static_cast<TRekordAdat*>(cel));
   const TElemTar* f = nullptr;
   TElemTar* t = nullptr;
   if (cel->Fajta() == TAdatFajta::Egydimtomb) {
@@ -194,6 +195,23 @@ bool TNativHivasok::TombAtadas(TNModul& m, TAdat* cel, const TErtek& e) {
     for (size_t i = 0; i < t->size(); ++i)
       if (t->Allapot(i) == TElemTar::kObjektum) NaploIras(m, THely{t->Elem(i), nullptr, 0});
   t->Masolas(*f);
+  return true;
+}
+
+bool TNativHivasok::RekordAtadas(TNModul& m, const TRekordAdat* forras, TRekordAdat* cel) {
+  // A record of the same type, field by field, text and all; the fields it
+  // overwrites are kept to be put back.
+  if (forras->TipusLeiras != cel->TipusLeiras || forras->Mezok.size() != cel->Mezok.size()) return false;
+  for (size_t i = 0; i < cel->Mezok.size(); ++i) {
+    TAdat* c = cel->Mezok[i] ? cel->Mezok[i]->Ertek() : nullptr;
+    const TAdat* f = forras->Mezok[i] ? forras->Mezok[i]->Ertek() : nullptr;
+    if (!c || !f || c->Fajta() != f->Fajta()) return false;
+  }
+  for (size_t i = 0; i < cel->Mezok.size(); ++i) {
+    TAdat* c = cel->Mezok[i]->Ertek();
+    NaploIras(m, THely{c, nullptr, 0});
+    AdatAtrak(forras->Mezok[i]->Ertek(), c);
+  }
   return true;
 }
 

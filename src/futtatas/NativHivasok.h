@@ -18,6 +18,7 @@
 
 class TFuttato;
 class TProgram;
+class TRekordAdat;
 
 // An actual parameter of a procedure's call in a body.
 struct TNArg {
@@ -82,10 +83,12 @@ struct TNModul {
   TLokalis* AktSor = nullptr;
   int Aktiv = 0;
   std::vector<char> Eleri;                    // module i can be called again from a call of this one
-  std::vector<TAdat*> Tombok;    // the arrays (of simple elements), a function's array parameters too
+  // The arrays (of simple elements) and records (of simple fields), its
+  // array and record parameters too.
+  std::vector<TAdat*> Tombok;
   std::vector<int> Hivottak;     // the modules its expressions call
-  std::vector<int> Parameterek;  // the formal parameters' slots, in order (-1: an array, -2: an output)
-  std::vector<TAdat*> TombParameterek;  // the array of each parameter that is one (else null)
+  std::vector<int> Parameterek;  // the formal parameters' slots, in order (-1: an array or record, -2: an output)
+  std::vector<TAdat*> TombParameterek;  // the array or record of each parameter that is one (else null)
   std::vector<TValtozo*> KimenoParameterek;  // each output parameter (else null)
   // The procedures its body calls with a variable of its slots as an
   // output: such a callee must not reach this module again (Ervenyes).
@@ -167,9 +170,10 @@ class TNativHivasok final : public TKodKifHivo {
   // Before the store t of module m is written whole: kept to be put back
   // (false: it is kept already, or nothing is kept for m).
   bool TarMentes(TNModul& m, TElemTar& t);
-  // An array argument e copied into the array parameter cel of module m, as
-  // the text path copies it; false when that path must do it.
+  // An array or record argument e copied into the parameter cel of module
+  // m, as the text path copies it; false when that path must do it.
   bool TombAtadas(TNModul& m, TAdat* cel, const TErtek& e);
+  bool RekordAtadas(TNModul& m, const TRekordAdat* forras, TRekordAdat* cel);
 
  private:
   bool Vizsgalat(int c);

@@ -45,6 +45,20 @@ bool Egyszeru(const TAdat* a) {
   }
 }
 
+// An array of simple elements, or a record of simple fields: kept whole
+// where it is (its writes kept to undo), never in slots.
+bool EgyszeruOsszetett(const TAdat* a) {
+  if (EgyszeruTomb(a)) return true;
+  if (!a || a->Fajta() != TAdatFajta::Rekord) return false;
+  for (const auto& m : static_cast<const TRekordAdat*>(a)->Mezok)
+    if (!m || !Egyszeru(m->Ertek())) return false;
+  return true;
+}
+
+bool Osszetett(TAdatFajta f) {
+  return f == TAdatFajta::Egydimtomb || f == TAdatFajta::Ketdimtomb || f == TAdatFajta::Rekord;
+}
+
 // The slots (of the first 64) that the body may read before it has written
 // them: only those carry a value from the activation before into a
 // recursive call's row; any other is written first on every path.
@@ -141,11 +155,11 @@ bool TNativHivasok::UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt
       std::vector<const TValtozo*> v;
       KodKifValtozok(*cel, v);
       const TAdat* a = v.back()->Ertek();
-      if (a->Fajta() == TAdatFajta::Egydimtomb || a->Fajta() == TAdatFajta::Ketdimtomb) {
-        // An element; a whole array is the text path's.
+      if (Osszetett(a->Fajta())) {
+        // An element or a field; a whole array or record is the text path's.
         n.Cel = helyi(cel);
         n.CelKulso = Kimeno(m, v.back());
-        return KodKifElemHivatkozas(*cel);
+        return n.Cel && (KodKifElemHivatkozas(*cel) || KodKifMezoHivatkozas(*cel));
       }
       if (!KodKifEgyValtozo(*cel)) return false;
       n.CelHely = HelyKeres(m, a);
@@ -197,7 +211,7 @@ bool TNativHivasok::EljarasForditas(int c, TNModul& m, const TEljarasHivasUtasit
     if (!formaiHiba.empty() || (ki && !hivatkozas)) return false;
     TNArg& a = n.Argok.emplace_back();
     const TAdatFajta ff = f->Adat->Fajta();
-    const bool tombFormalis = ff == TAdatFajta::Egydimtomb || ff == TAdatFajta::Ketdimtomb;
+    const bool tombFormalis = Osszetett(ff);
     std::shared_ptr<const TKodKif> kod = KodKifForditas(P, r.Kifejezes, c);
     if (!kod && hivatkozas) {
       // A whole array: an input is copied, an output must be the caller's
@@ -262,7 +276,7 @@ bool TNativHivasok::Vizsgalat(int c) {
       // A function's output parameters are the text path's; a procedure's
       // stand for the caller's storage during each call.
       const TAdat* sajat = v.Obj->Adat.get();
-      if (!m.Eljaras || !sajat || (!Egyszeru(sajat) && !EgyszeruTomb(sajat))) return false;
+      if (!m.Eljaras || !sajat || (!Egyszeru(sajat) && !EgyszeruOsszetett(sajat))) return false;
       m.Kimenok.push_back(v.Obj.get());
       continue;
     }
@@ -277,7 +291,7 @@ bool TNativHivasok::Vizsgalat(int c) {
     }
     // A function's array parameter is one of its arrays: each call copies
     // the argument into it.
-    if (!EgyszeruTomb(a)) return false;
+    if (!EgyszeruOsszetett(a)) return false;
     m.Tombok.push_back(a);
   }
   m.Sor.resize(m.Valtozok.size());

@@ -323,7 +323,8 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& ut
       &&For, &&For, &&Vissza, &&Felad,
       &&SzPont, &&Kilep, &&Tarol, &&Kulso, &&TombRef, &&LokElem, &&MuvLok,
       &&KimenoRef, &&LokKimeno, &&LokVissza, &&ElemRef, &&ElemRef, &&Eldob, &&KElemTarol, &&KElemTarol,
-      &&ObjValt, &&ObjElem, &&ObjElem, &&ObjMezo, &&MezoOlvas, &&ObjElemOlvas, &&ObjElemOlvas, &&InValt, &&vege};
+      &&ObjValt, &&ObjElem, &&ObjElem, &&ObjMezo, &&MezoOlvas, &&ObjElemOlvas, &&ObjElemOlvas, &&InValt,
+      &&MezoTarol, &&MezoTarol, &&vege};
   static_assert(sizeof kCimek / sizeof *kCimek == kKOpDb, "a handler for every step");
   if (cimTabla) {  // the handlers' addresses are asked for (KodKifCimek)
     *cimTabla = kCimek;
@@ -626,6 +627,17 @@ ObjElemOlvas: {  // ObjElemOlvas1, ObjElemOlvas2
 InValt:
   if (!Eleme(l->V->Ertek(), verem[sp - 1])) return false;
   KOVETKEZO();
+MezoTarol: {  // MezoTarol, KMezoTarol
+  sp -= 2;
+  TAdat* m = Mezo(verem[sp + 1], l->Hely);
+  if (!m) return false;
+  if (tHivo) {
+    if (l->Op == TKOp::KMezoTarol) tHivo->KulsoIras(THely{m, nullptr, 0});
+    else tHivo->ElemIras(THely{m, nullptr, 0});
+  }
+  if (!NativTarolas(m, verem[sp])) return false;
+  KOVETKEZO();
+}
 vege:
   spKi = sp;
   return true;

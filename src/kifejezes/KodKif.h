@@ -70,6 +70,8 @@ TLokalis* KodKifKeret(TLokalis* keret);
 bool KodKifEgyValtozo(const TKodKif& k);
 // The program is a single reference to an array element.
 bool KodKifElemHivatkozas(const TKodKif& k);
+// The program is a single reference to a record's field.
+bool KodKifMezoHivatkozas(const TKodKif& k);
 // The variable of a lone-variable program (KodKifEgyValtozo).
 const TValtozo* KodKifValtozo(const TKodKif& k);
 // The value program of a logical literal.

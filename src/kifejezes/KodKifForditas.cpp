@@ -557,8 +557,8 @@ class TFordito {
  private:
   // A call of own function c with its arguments, when c is a function with
   // a simple result and only input parameters.
-  // An array parameter takes a whole array variable, named alone; the call
-  // copies it (its shape is checked then).
+  // An array or record parameter takes a whole variable of its kind, named
+  // alone; the call copies it (its shape is checked then).
   bool SajatFuggveny(int c) {
     const TSzubrutinFejRec* fej = VanJoSzubFej(p_, c) ? SzubrutinFej(p_, c) : nullptr;
     if (!fej || fej->Eljaras || fej->FgvErtTip < 1 || fej->FgvErtTip > 5) return false;
@@ -568,7 +568,8 @@ class TFordito {
     if (!Argumentumok(db, [&](int i) {
           const TValtozo* f = fej->FormPar[static_cast<size_t>(i)];
           int fajta = 0;
-          return f && ValtozoTipSsz(*f) == tsTomb ? TombParameter() : Relacios(fajta);
+          const int tip = f ? ValtozoTipSsz(*f) : 0;
+          return tip == tsTomb || tip == tsRekord ? TombParameter(tip) : Relacios(fajta);
         }))
       return false;
     Kiad(TKOp::Hivas, 1 - db);
@@ -577,10 +578,11 @@ class TFordito {
     return true;
   }
 
-  bool TombParameter() {
+  // An array or a record (tip), named alone.
+  bool TombParameter(int tip) {
     if (tok_.Fajta != TTok::Azon) return false;
     const TValtozo* v = ValtozoKeresObj(p_, tok_.Nev, kod_);
-    if (!v || ValtozoTipSsz(*v) != tsTomb) return false;
+    if (!v || ValtozoTipSsz(*v) != tip) return false;
     Lep();
     if (tok_.Fajta != TTok::Vesszo && tok_.Fajta != TTok::Csuko) return false;
     Kiad(TKOp::TombRef, 1);
@@ -752,6 +754,11 @@ TKodKif LogikaiProgram(bool ertek) {
 const TKodKif& KodKifLogikai(bool ertek) {
   static const TKodKif kHamis = LogikaiProgram(false), kIgaz = LogikaiProgram(true);
   return ertek ? kIgaz : kHamis;
+}
+
+bool KodKifMezoHivatkozas(const TKodKif& k) {
+  const size_t n = KodKifLepesDb(k);
+  return k.EgyHiv && n > 0 && k.Lepesek[n - 1].Op == TKOp::MezoOlvas;
 }
 
 bool KodKifElemHivatkozas(const TKodKif& k) {

@@ -58,6 +58,8 @@ enum class TKOp : uint8_t {
   MezoOlvas,                               // the value of field Hely of the record object on top
   ObjElemOlvas1, ObjElemOlvas2,            // pop the indexes: the value of the element of the array object
   InValt,                                  // the value on top IN the set variable V (a relation)
+  MezoTarol, KMezoTarol,                   // pop the record object, then the value, into field Hely
+                                           // (KMezoTarol: the record is an output parameter's)
   Vege,                                    // every finished program's last step: the evaluation ends
 };
 

@@ -98,6 +98,11 @@ void TKodTorzsEpito::Indexek(const TKodKif& cel) {
 void TKodTorzsEpito::ElemTarolas(const TKodKif& cel, bool kulso) {
   Indexek(cel);
   const TKLepes& utolso = cel.Lepesek[KodKifLepesDb(cel) - 1];
+  if (utolso.Op == TKOp::MezoOlvas) {
+    // A field: the record's object is on top.
+    Uj(kulso ? TKOp::KMezoTarol : TKOp::MezoTarol, -2).Hely = utolso.Hely;
+    return;
+  }
   const bool ketdim = utolso.Op == TKOp::Elem2;
   const TKOp op = kulso ? (ketdim ? TKOp::KElemTarol2 : TKOp::KElemTarol1) : (ketdim ? TKOp::ElemTarol2 : TKOp::ElemTarol1);
   Uj(op, ketdim ? -3 : -2).V = utolso.V;

@@ -35,8 +35,9 @@ class TKodTorzsEpito {
   void Kifejezes(const TKodKif& k);
   // Pops the value into slot hely, a variable of kind fajta.
   void LokTarolas(int hely, TAdatFajta fajta, int maxHossz);
-  // Pops the value into the element cel (a single element reference) names;
-  // kulso: cel's array is an output parameter's (TKodKifHivo::KulsoIras).
+  // Pops the value into the element or field cel (a single reference to an
+  // array's element or a record's field) names; kulso: cel's array or record
+  // is an output parameter's (TKodKifHivo::KulsoIras).
   void ElemTarolas(const TKodKif& cel, bool kulso = false);
   // A procedure's call: its arguments pushed in order, then Hivas and
   // Eldobas. An argument is a value (Kifejezes), an array (TombHivatkozas)

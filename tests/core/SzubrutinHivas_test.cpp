@@ -71,6 +71,7 @@ struct TProgramEset {
   std::string Konzol;  // lines joined by "\n"
   std::string Hiba;    // the run-time error, empty for a normal end
   int VeremMelyseg = 25;
+  std::vector<std::string> Tipusok = {};  // the types' text
 };
 
 void PrintTo(const TProgramEset& e, std::ostream* os) { *os << e.Nev; }
@@ -80,7 +81,7 @@ class HivasProgramTest : public SzubrutinHivasTest, public ::testing::WithParamI
 TEST_P(HivasProgramTest, RunsToItsOutput) {
   const TProgramEset& e = GetParam();
   P.Program.Beall.VeremMelyseg = e.VeremMelyseg;
-  Projekt(e.Modulok);
+  Projekt(e.Modulok, e.Tipusok);
   EXPECT_EQ(F.FolyamatosFutas(), TMegallas::Befejezodott);
   EXPECT_EQ(Konzol(), e.Konzol);
   EXPECT_EQ(BelsoToUtf8(F.FutasiHiba), e.Hiba);
@@ -308,6 +309,18 @@ const TProgramEset kNativProgramok[] = {
        {"P(N,R)", "R<-R+1", "Q(N,T)", "Q(T+R,R)", "R<-R DIV (N-3)"}},
       {{{"X", "Egész", "I"}, {"Y", "Egész", "O"}}, {"Q(X,Y)", "Y<-X+1"}}},
      "", "0-val való osztás!"},
+    {"RecordsOfFunctionsAndProcedures",
+     {{{{"P", "PONT", "M"}, {"Q", "PONT", "M"}},
+       {"P.X<-3", "P.Y<-4", "TUKROZ(P,Q)", "Ki:TAV(P),\" \",Q.X,Q.Y,\" \",R(3),\" \",P.X,\" \",S(P,2)"}},
+      {{{"A", "PONT", "I"}, {"ER", "Egész", "O"}}, {"TAV(A)", "ER<-A.X*A.X+A.Y*A.Y", "A.X<-0", "return ER"}},
+      {{{"A", "PONT", "I"}, {"B", "PONT", "O"}}, {"TUKROZ(A,B)", "B.X<-A.Y", "B.Y<-A.X"}},
+      // The local record of each activation comes back when the call returns.
+      {{{"N", "Egész", "I"}, {"L", "PONT", "M"}, {"ER", "Egész", "O"}},
+       {"R(N)", "L.X<-N", "if N>0", "  ER<-R(N-1)+L.X", "else", "  ER<-0", "return ER"}},
+      // So does its record parameter, overwritten by the call's copy.
+      {{{"A", "PONT", "I"}, {"N", "Egész", "I"}, {"ER", "Egész", "O"}},
+       {"S(A,N)", "A.X<-A.X*2+N", "if N=0", "  ER<-A.X", "else", "  ER<-S(P,N-1)+A.X", "return ER"}}},
+     "25 4 3 6 3 21\n", "", 25, {"PONT Rekord", "  X Egész", "  Y Egész"}},
     {"ErrorInsideACall",
      {{{}, {"Ki:OSZT(5)+OSZT(0)"}},
       {{{"N", "Egész", "I"}, {"ER", "Egész", "O"}}, {"OSZT(N)", "ER<-10 DIV N", "return ER"}}},
@@ -329,7 +342,7 @@ class NativHivasTest : public SzubrutinHivasTest, public ::testing::WithParamInt
 
 TEST_P(NativHivasTest, SameAsTheInterpreter) {
   P.Program.Beall.VeremMelyseg = GetParam().VeremMelyseg;
-  Projekt(GetParam().Modulok);
+  Projekt(GetParam().Modulok, GetParam().Tipusok);
   const std::string szoveges = Futas(false);
   EXPECT_EQ(Futas(true), szoveges);
 }
@@ -344,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(NativHivas, NativHivasTest, ::testing::ValuesIn(kNativP
 class NativLepesTest : public NativHivasTest {};
 
 TEST_P(NativLepesTest, CallsTakeNoSteps) {
-  Projekt(GetParam().Modulok);
+  Projekt(GetParam().Modulok, GetParam().Tipusok);
   Futas(false);
   const long long szoveges = Lepesek;
   Futas(true);

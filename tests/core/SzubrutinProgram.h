@@ -31,8 +31,9 @@ struct TModulLeiras {
 
 class TProgramFuttatas : public TFakeKornyezet {
  public:
-  // modulok[0] is the main program.
-  void Projekt(const std::vector<TModulLeiras>& modulok) {
+  // modulok[0] is the main program; tipusok the types' text.
+  void Projekt(const std::vector<TModulLeiras>& modulok, const std::vector<std::string>& tipusok = {}) {
+    P.Forras.TipusSzoveg = tipusok;
     for (size_t m = 1; m < modulok.size(); ++m) {
       const std::string& fej = modulok[m].Kod.at(0);
       P.UjSzubrutin(fej.substr(0, fej.find('(')));
