@@ -20,6 +20,10 @@ TKepernyo4080::TKepernyo4080(QWidget* parent) : QTextEdit(parent) {
 }
 
 void TKepernyo4080::Torles() {
+  if (ures_) {
+    moveCursor(QTextCursor::Start);
+    return;
+  }
   const QString ures(KepMaxOszl, QLatin1Char(' '));
   QStringList sorok;
   for (int i = 0; i < KepMaxSor; ++i) sorok << ures;
@@ -31,6 +35,7 @@ void TKepernyo4080::Torles() {
   c.mergeCharFormat(f);
   c.movePosition(QTextCursor::Start);
   setTextCursor(c);
+  ures_ = true;
 }
 
 void TKepernyo4080::Iras(int sor, int oszlop, const QString& szoveg, unsigned szin) {
@@ -39,6 +44,7 @@ void TKepernyo4080::Iras(int sor, int oszlop, const QString& szoveg, unsigned sz
   if (!b.isValid()) return;
   const int n = std::min<int>(szoveg.size(), KepMaxOszl - oszlop + 1);
   if (n <= 0) return;
+  ures_ = false;
   QTextCursor c(b);
   c.setPosition(b.position() + oszlop - 1);
   c.setPosition(std::min(b.position() + oszlop - 1 + n, b.position() + b.length() - 1), QTextCursor::KeepAnchor);

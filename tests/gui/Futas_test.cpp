@@ -183,6 +183,15 @@ class FutasTest : public QObject {
     QCOMPARE(k.Output4080->CellaSzin(40, 80), QColor(Qt::blue));
     QCOMPARE(k.Output4080->CellaSzin(2, 1), QColor(Qt::black));
     QCOMPARE(k.IO->currentWidget(), static_cast<QWidget*>(k.Output4080));
+    // Clearing takes the written cells; clearing again (nothing written
+    // since) leaves the blank screen as it is.
+    for (int i = 0; i < 2; ++i) {
+      k.Output4080->Torles();
+      QCOMPARE(k.Output4080->document()->blockCount(), 40);
+      QCOMPARE(k.Output4080->Sor(2), QString(80, ' '));
+      QCOMPARE(k.Output4080->CellaSzin(2, 3), QColor(Qt::black));
+      QCOMPARE(k.Output4080->textCursor().position(), 0);
+    }
   }
 
   // One native evaluation (a recursive function's calls) longer than the
