@@ -375,6 +375,12 @@ class TFordito {
     if (nev == "ABS") return Fuggveny(TKOp::Abs);
     if (nev == "SQR") return Fuggveny(TKOp::Sqr);
     if (nev == "SQRT") return Fuggveny(TKOp::Sqrt);
+    if (nev == "INT") return Fuggveny(TKOp::Int);
+    if (nev == "ROUND") return Fuggveny(TKOp::Round);
+    if (nev == "EXP") return Fuggveny(TKOp::Exp);
+    if (nev == "LOG") return Fuggveny(TKOp::Log);
+    if (nev == "SIN") return Fuggveny(TKOp::Sin);
+    if (nev == "COS") return Fuggveny(TKOp::Cos);
     if (nev == "CHR") return Fuggveny(TKOp::Chr);
     if (nev == "ASC") return Fuggveny(TKOp::Asc);
     if (nev == "LENGTH") return Fuggveny(TKOp::Length);

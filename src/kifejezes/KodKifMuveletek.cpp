@@ -2,10 +2,12 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "adat/ValosKerekites.h"
+#include "kifejezes/StandardFgv.h"
 
 namespace {
 
@@ -194,6 +196,39 @@ bool Egyoperandusu(TKOp op, TErtek& e) {
       if (x < 0) return false;
       e.Tip = tsValos;
       return Valos15(std::sqrt(x), e.R);
+    }
+    case TKOp::Int:
+    case TKOp::Round: {
+      // An integer stays; a real's whole part (or nearest, half to even)
+      // beyond 32 bits is written as a number the operators cannot take.
+      if (e.Tip == tsEgesz) return true;
+      if (e.Tip != tsValos) return false;
+      const double r = op == TKOp::Int ? std::trunc(e.R) : KerekitesParosra(e.R);
+      if (!(r > static_cast<double>(kLegkisebb) && r <= static_cast<double>(std::numeric_limits<int32_t>::max())))
+        return false;
+      e.Tip = tsEgesz;
+      e.I = static_cast<int64_t>(r);
+      return true;
+    }
+    case TKOp::Exp:
+    case TKOp::Log:
+    case TKOp::Sin:
+    case TKOp::Cos: {
+      if (!Szam(e)) return false;
+      const double x = Valos(e);
+      double y = 0;
+      switch (op) {
+        case TKOp::Exp: y = std::exp(x); break;
+        case TKOp::Log:
+          if (!(x > 0)) return false;
+          y = std::log(x);
+          break;
+        case TKOp::Sin: y = std::sin(x); break;
+        default: y = std::cos(x); break;
+      }
+      if (!std::isfinite(y)) return false;
+      e.Tip = tsValos;
+      return Valos15(y, e.R);
     }
     default:
       return false;

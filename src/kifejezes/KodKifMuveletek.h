@@ -38,7 +38,7 @@ bool NemEgeszMuvelet(TKOp op, TErtek& a, const TErtek& b);
 // The string functions; args holds their arguments in order, the result
 // replaces the first.
 bool SztringFuggveny(TKOp op, TErtek* args);
-// NOT, the sign, ABS, SQR and SQRT in place.
+// NOT, the sign, ABS, SQR, SQRT, INT, ROUND, EXP, LOG, SIN and COS in place.
 bool Egyoperandusu(TKOp op, TErtek& e);
 
 // a op b into a: integers and reals inline, the rest as Ketoperandusu.

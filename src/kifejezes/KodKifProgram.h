@@ -60,6 +60,7 @@ enum class TKOp : uint8_t {
   InValt,                                  // the value on top IN the set variable V (a relation)
   MezoTarol, KMezoTarol,                   // pop the record object, then the value, into field Hely
                                            // (KMezoTarol: the record is an output parameter's)
+  Int, Round, Exp, Log, Sin, Cos,          // one operand
   Vege,                                    // every finished program's last step: the evaluation ends
 };
 

@@ -206,13 +206,6 @@ bool Egesz64(double x, int64_t& r) {
   return true;
 }
 
-// Round half to even, independent of the floating-point rounding mode.
-double KerekitesParosra(double x) {
-  double r = std::floor(x);
-  const double tort = x - r;
-  if (tort > 0.5 || (tort == 0.5 && std::fmod(r, 2.0) != 0)) r += 1;
-  return r;
-}
 
 // The padding functions: a result longer than a string may be is refused on
 // the length parameter, rather than left for the literal recognition to fail on.
@@ -507,5 +500,12 @@ std::string BalraTolt(std::string_view s, char c, int hossz) {
   const std::string_view eleje = s.substr(0, h);
   std::string r(h - eleje.size(), c);
   r.append(eleje);
+  return r;
+}
+
+double KerekitesParosra(double x) {
+  double r = std::floor(x);
+  const double tort = x - r;
+  if (tort > 0.5 || (tort == 0.5 && std::fmod(r, 2.0) != 0)) r += 1;
   return r;
 }

@@ -27,3 +27,6 @@ std::string BillKezParameterEll(const TFgvKornyezet& k, int fajta, const std::ve
 // a longer s is returned unchanged.
 std::string JobbraTolt(std::string_view s, char c, int hossz);
 std::string BalraTolt(std::string_view s, char c, int hossz);
+
+// ROUND's rounding: half to even, independent of the floating-point rounding mode.
+double KerekitesParosra(double x);

@@ -1,7 +1,8 @@
 // Compiled expressions must give exactly what the rewriting analyser gives,
 // or decline. Random expressions over the analyser fixture (integers, reals,
-// logical values, arrays, signs, brackets, ABS, SQR, SQRT) are evaluated both
-// ways and every field of the result is compared.
+// logical values, arrays, signs, brackets, ABS, SQR, SQRT, INT, ROUND, EXP,
+// LOG, SIN, COS) are evaluated both ways and every field of the result is
+// compared.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -43,8 +44,8 @@ class KodKifTest : public ::testing::Test, public TKifKiertProjekt {
       case 2: return "M[" + Kif(melyseg + 1, false) + "," + Kif(melyseg + 1, false) + "]";
       case 3: return "(" + Kif(melyseg + 1, Vel(4) == 0) + ")";
       case 4: {
-        static const char* fgv[] = {"ABS(", "SQR(", "SQRT("};
-        return std::string(fgv[Vel(3)]) + Kif(melyseg + 1, false) + ")";
+        static const char* fgv[] = {"ABS(", "SQR(", "SQRT(", "INT(", "ROUND(", "EXP(", "LOG(", "SIN(", "COS("};
+        return std::string(fgv[Vel(9)]) + Kif(melyseg + 1, false) + ")";
       }
       case 5: return "-" + Atom(melyseg + 1);
       default: return atomok[Vel(Vel(4) == 0 ? 21 : 13)];
@@ -133,6 +134,9 @@ TEST_F(KodKifTest, DeclinesWhatTheAnalyserMustAnswer) {
       {"0.1234567890123456*X", false},
       {"S+\"x\"", true},     {"LENGTH(S)", true},    {"COPY(S,2,1)", true},  {"S[1]=#97", true},
       {"CHR(1)+S", false},    {"COPY(S,0,1)", false}, {"S[9]", false},        {"\"ab\"", false},
+      {"INT(X)+INT(I)", true}, {"ROUND(2.5)", true},  {"ROUND(X)*2", true},   {"EXP(1)", true},
+      {"LOG(X)", true},        {"LOG(0)", false},     {"SIN(X)+COS(X)", true}, {"INT(1.0E+0010)", false},
+      {"ROUND(L)", false},     {"EXP(1000)", false},
   };
   for (const TEset& e : esetek) {
     auto k = KodKifForditas(p.Program, Kod(e.kif), 0);
