@@ -45,15 +45,28 @@ bool Egyszeru(const TAdat* a) {
   }
 }
 
-// An array of simple elements, or a record of simple fields: kept whole
-// where it is (its writes kept to undo), never in slots.
-bool EgyszeruOsszetett(const TAdat* a) {
-  if (EgyszeruTomb(a)) return true;
+bool EgyszeruRekord(const TAdat* a) {
   if (!a || a->Fajta() != TAdatFajta::Rekord) return false;
   for (const auto& m : static_cast<const TRekordAdat*>(a)->Mezok)
     if (!m || !Egyszeru(m->Ertek())) return false;
   return true;
 }
+
+// An array whose elements are records of simple fields.
+bool RekordTomb(const TAdat* a) {
+  const TElemTar* t = nullptr;
+  if (a && a->Fajta() == TAdatFajta::Egydimtomb) t = &static_cast<const TEgydimtombAdat*>(a)->Adat;
+  else if (a && a->Fajta() == TAdatFajta::Ketdimtomb) t = &static_cast<const TKetdimtombAdat*>(a)->Adat;
+  if (!t || t->Nativ() || t->empty()) return false;
+  for (size_t i = 0; i < t->size(); ++i)
+    if (!EgyszeruRekord(t->Objektum(i))) return false;
+  return true;
+}
+
+// An array of simple elements, a record of simple fields or an array of
+// such records: kept whole where it is (its writes kept to undo, field by
+// field or element by element), never in slots.
+bool EgyszeruOsszetett(const TAdat* a) { return EgyszeruTomb(a) || EgyszeruRekord(a) || RekordTomb(a); }
 
 bool Osszetett(TAdatFajta f) {
   return f == TAdatFajta::Egydimtomb || f == TAdatFajta::Ketdimtomb || f == TAdatFajta::Rekord;
@@ -308,6 +321,9 @@ bool TNativHivasok::Vizsgalat(int c) {
     const int h = HelyKeres(m, a);
     const bool tomb = h < 0 && a && std::find(m.Tombok.begin(), m.Tombok.end(), a) != m.Tombok.end();
     if (h < 0 && !tomb) return false;
+    // A call copies an array parameter natively only when its elements are
+    // native values.
+    if (tomb && RekordTomb(a)) return false;
     m.Parameterek.push_back(h);
     m.TombParameterek.push_back(tomb ? a : nullptr);
     m.KimenoParameterek.push_back(nullptr);
