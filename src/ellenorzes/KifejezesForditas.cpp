@@ -11,6 +11,13 @@ void KifejezesekForditasa(TProgram& p) {
     for (int i = 0; i < lista.Count(); ++i) {
       TUtasitas* u = lista.Obj(i);
       if (!u) continue;
+      if (auto* e = Mint<TErtekadoUtasitas>(u); e && e->RekordErtekadas) {
+        for (TKifRek* r : {&e->KifRek, e->ValtHiv.empty() ? nullptr : &e->ValtHiv[0]}) {
+          if (!r) continue;
+          r->KodRekord = KodKifRekordForditas(p, r->Kifejezes, m);
+          r->KodRekordForditva = true;
+        }
+      }
       KifRekekBejarasa(*u, [&](TKifRek& r) {
         if (r.Kifejezes.empty()) return;
         // An expression with own-function calls runs only with them.

@@ -48,6 +48,7 @@ struct TNUt {
   int Kov = -1, KovHamis = -1, Melyseg = 0;
   int ForIndex = -1;                      // the slot of a for loop's state
   bool CelKulso = false;                  // the target element is of an output parameter's array
+  bool RekordMasolas = false;             // a whole record (Kif) into another (Cel)
   int Modul = -1;                         // a procedure call: the callee
   std::vector<TNArg> Argok;               // and its actuals
 };

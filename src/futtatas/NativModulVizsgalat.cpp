@@ -161,7 +161,19 @@ bool TNativHivasok::UtasitasForditas(int c, TNModul& m, const TUtasitas& u, TNUt
     case TUtFajta::Else: return true;  // an else's condition is the literal true
     case TUtFajta::Ertekado: {
       const auto& e = static_cast<const TErtekadoUtasitas&>(u);
-      if (e.RekordErtekadas || e.ValtHiv.size() != 1 || e.ValtHiv[0].SajatFgvDb > 0) return false;
+      if (e.ValtHiv.size() != 1 || e.ValtHiv[0].SajatFgvDb > 0) return false;
+      if (e.RekordErtekadas) {
+        const auto forras = KodKifRekordForditas(P, e.KifRek.Kifejezes, c);
+        const auto cel = KodKifRekordForditas(P, e.ValtHiv[0].Kifejezes, c);
+        if (!forras || !cel || !SajatCel(m, *cel)) return false;
+        std::vector<const TValtozo*> v;
+        KodKifValtozok(*cel, v);
+        n.Kif = helyi(forras);
+        n.Cel = helyi(cel);
+        n.RekordMasolas = true;
+        n.CelKulso = Kimeno(m, v.back());
+        return n.Kif && n.Cel;
+      }
       n.Kif = kif(e.KifRek);
       const std::shared_ptr<const TKodKif> cel = KodKifForditas(P, e.ValtHiv[0].Kifejezes, c);
       if (!n.Kif || !cel || !SajatCel(m, *cel)) return false;
@@ -371,7 +383,10 @@ bool TNativHivasok::TorzsEpites(TNModul& m) {
     switch (s.Fajta) {
       case TUtFajta::Ertekado:
         b.Kifejezes(*s.Kif);
-        if (s.CelHely >= 0) {
+        if (s.RekordMasolas) {
+          b.Kifejezes(*s.Cel);
+          b.RekordMasolas(s.CelKulso);
+        } else if (s.CelHely >= 0) {
           const size_t h = static_cast<size_t>(s.CelHely);
           b.LokTarolas(s.CelHely, m.Fajtak[h], m.MaxHosszak[h]);
         } else if (s.CelValt) {

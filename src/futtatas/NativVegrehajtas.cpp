@@ -32,8 +32,41 @@ inline const TKodKif* Kod(TFuttato& f, TKifRek& r) {
 
 }  // namespace
 
+namespace {
+
+const TKodKif* RekordKod(TFuttato& f, TKifRek& r) {
+  if (!f.KodoltKifejezesek) return nullptr;
+  if (!r.KodRekordForditva) {
+    r.KodRekord = KodKifRekordForditas(f.P.Program, r.Kifejezes, f.AktUtKodIndex);
+    r.KodRekordForditva = true;
+  }
+  return r.KodRekord.get();
+}
+
+// A whole record into another, as the text path copies it (field by field,
+// of the same type).
+bool RekordErtekadas(TFuttato& f, TErtekadoUtasitas& u) {
+  const TKodKif* jobb = RekordKod(f, u.KifRek);
+  const TKodKif* bal = jobb ? RekordKod(f, u.ValtHiv[0]) : nullptr;
+  TAdat* forras = jobb ? KodKifRekord(*jobb) : nullptr;
+  TAdat* cel = bal && forras ? KodKifRekord(*bal) : nullptr;
+  if (!cel || static_cast<TRekordAdat*>(forras)->TipusLeiras != static_cast<TRekordAdat*>(cel)->TipusLeiras) return false;
+  AdatAtrak(forras, cel);
+  return true;
+}
+
+}  // namespace
+
 bool NativErtekadas(TFuttato& f, TErtekadoUtasitas& u) {
-  if (!u.ElsoVegrehajtas || u.RekordErtekadas || u.ValtHiv.size() != 1) return false;
+  if (!u.ElsoVegrehajtas || u.ValtHiv.size() != 1) return false;
+  if (u.RekordErtekadas) {
+    if (!RekordErtekadas(f, u)) return false;
+    u.ElsoVegrehajtas = false;
+    u.AktIndex = 2;
+    u.VanJobbOldal = true;
+    f.Ugras(u.KovUtSsz);
+    return true;
+  }
   const TKodKif* bal = Kod(f, u.ValtHiv[0]);
   if (bal == nullptr) return false;
   thread_local TErtek e;

@@ -138,6 +138,31 @@ class TCimVisszaallitas {
   TLokalis* keret_;
 };
 
+// A body's copy of record f into record c (of the same type, simple
+// fields), each field of c kept to undo first (kulso: c is bound to an
+// output parameter).
+bool RekordMasolas(TAdat* f, TAdat* c, bool kulso) {
+  if (!f || !c || f->Fajta() != TAdatFajta::Rekord || c->Fajta() != TAdatFajta::Rekord) return false;
+  const auto* fr = static_cast<const TRekordAdat*>(f);
+  auto* cr = static_cast<TRekordAdat*>(c);
+  if (fr->TipusLeiras != cr->TipusLeiras || fr->Mezok.size() != cr->Mezok.size()) return false;
+  for (size_t i = 0; i < cr->Mezok.size(); ++i) {
+    const TAdat* fm = fr->Mezok[i] ? fr->Mezok[i]->Ertek() : nullptr;
+    const TAdat* cm = cr->Mezok[i] ? cr->Mezok[i]->Ertek() : nullptr;
+    if (!fm || !cm || fm->Fajta() != cm->Fajta() || fm->Fajta() > TAdatFajta::Sztring) return false;
+  }
+  if (f == c) return true;
+  for (size_t i = 0; i < cr->Mezok.size(); ++i) {
+    TAdat* cm = cr->Mezok[i]->Ertek();
+    if (tHivo) {
+      if (kulso) tHivo->KulsoIras(THely{cm, nullptr, 0});
+      else tHivo->ElemIras(THely{cm, nullptr, 0});
+    }
+    AdatAtrak(fr->Mezok[i]->Ertek(), cm);
+  }
+  return true;
+}
+
 // A body's store into an element of l.V: the indexes (one or two) on top,
 // the value under them.
 // sp: the stack's height after the value and the indexes are popped.
@@ -325,7 +350,8 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& ut
       &&KimenoRef, &&LokKimeno, &&LokVissza, &&ElemRef, &&ElemRef, &&Eldob, &&KElemTarol, &&KElemTarol,
       &&ObjValt, &&ObjElem, &&ObjElem, &&ObjMezo, &&MezoOlvas, &&ObjElemOlvas, &&ObjElemOlvas, &&InValt,
       &&MezoTarol, &&MezoTarol,
-      &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&vege};
+      &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu,
+      &&RekordMasol, &&vege};
   static_assert(sizeof kCimek / sizeof *kCimek == kKOpDb, "a handler for every step");
   if (cimTabla) {  // the handlers' addresses are asked for (KodKifCimek)
     *cimTabla = kCimek;
@@ -639,6 +665,10 @@ MezoTarol: {  // MezoTarol, KMezoTarol
   if (!NativTarolas(m, verem[sp])) return false;
   KOVETKEZO();
 }
+RekordMasol:
+  sp -= 2;
+  if (!RekordMasolas(Obj(verem[sp]), Obj(verem[sp + 1]), l->Fajta == 1)) return false;
+  KOVETKEZO();
 vege:
   spKi = sp;
   return true;
@@ -730,6 +760,15 @@ bool KodKifErtek(const TKodKif& k, TErtek& e) {
   e.R = r->R;
   if (r->Tip == tsSztring) e.S = r->S;
   return true;
+}
+
+TAdat* KodKifRekord(const TKodKif& k) {
+  if (tVarakozas) return nullptr;
+  size_t sp = 0;
+  THely utolso;
+  if (!Futtatas<false>(k, k.Lepesek.size(), Verem(), sp, utolso) || sp != 1) return nullptr;
+  TAdat* a = Obj(Verem()[0]);
+  return a && a->Fajta() == TAdatFajta::Rekord ? a : nullptr;
 }
 
 THely KodKifHivatkozas(const TKodKif& k) {

@@ -59,6 +59,14 @@ std::shared_ptr<const TKodKif> KodKifForditas(const TKornyezet& p, std::string_v
 // program evaluates only under a call handler (KodKifHivasKezelo).
 std::shared_ptr<const TKodKif> KodKifForditasHivasokkal(const TKornyezet& p, std::string_view kif, int kodIndex);
 
+// A whole record's reference (a record variable, an element of an array of
+// records, a field that is a record) compiled to name its object; null
+// when the form is not handled.
+std::shared_ptr<const TKodKif> KodKifRekordForditas(const TKornyezet& p, std::string_view kif, int kodIndex);
+// The record a KodKifRekordForditas program names; null when the analyser
+// must answer (an index out of range, a value of another kind).
+TAdat* KodKifRekord(const TKodKif& k);
+
 // The program of k with every read of one of valtozok (its slot is its
 // position there) taken from the current frame instead of its value object.
 std::shared_ptr<const TKodKif> KodKifLokalisan(const TKodKif& k, const std::vector<const TValtozo*>& valtozok);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "adat/Konstans.h"
 #include "adat/UType.h"
@@ -38,14 +39,28 @@ bool AzonKarakter(char c) { return NagyBetu(c) || Szamjegy(c) || c == '_'; }
 
 class TFordito {
  public:
-  // hivasok: the program's own functions are compiled too.
-  TFordito(const TKornyezet& p, std::string_view t, int kod, TKodKif& ki, bool hivasok)
-      : p_(p), t_(t), kod_(kod), ki_(ki), hivasok_(hivasok) {
+  // hivasok: the program's own functions are compiled too; rekord: the
+  // text is a whole record's reference, compiled to leave its object.
+  TFordito(const TKornyezet& p, std::string_view t, int kod, TKodKif& ki, bool hivasok, bool rekord = false)
+      : p_(p), t_(t), kod_(kod), ki_(ki), hivasok_(hivasok), rekord_(rekord) {
     Lep();
   }
 
   bool Forditas() {
     if (t_.empty() || t_.front() == ' ' || t_.back() == ' ') return false;
+    if (rekord_) {
+      // The variable and its selections alone.
+      int fajta = 0;
+      if (tok_.Fajta != TTok::Azon) return false;
+      const TValtozo* v = ValtozoKeresObj(p_, tok_.Nev, kod_);
+      if (!v || v->Azon.size() > 12 || StandardFgvNev(tok_.Nev) || p_.Konstansok.Keres(tok_.Nev)) return false;
+      Lep();
+      if (!RekordUt(v, fajta, true) || fajta != 1 || tok_.Fajta != TTok::Vege) return false;
+      const TKOp utolso = ki_.Lepesek.empty() ? TKOp::Vege : ki_.Lepesek.back().Op;
+      ki_.EgyHiv = true;
+      return (utolso == TKOp::ObjValt || utolso == TKOp::ObjElem1 || utolso == TKOp::ObjElem2 || utolso == TKOp::ObjMezo) &&
+             melyseg_ <= kMaxVerem;
+    }
     int fajta = 0;
     if (!Relacios(fajta) || tok_.Fajta != TTok::Vege) return false;
     ki_.EgyHiv = fajta == 1;
@@ -401,7 +416,7 @@ class TFordito {
     const TValtozo* v = ValtozoKeresObj(p_, nev, kod_);
     if (!v || v->Azon.size() > 12) return false;
     Lep();
-    if (Osszetett(v->Ertek())) return RekordUt(v, fajta);
+    if (Osszetett(v->Ertek())) return RekordUt(v, fajta, false);
     const int vtip = ValtozoTipSsz(*v);
     if (tok_.Fajta == TTok::SzNyito && (vtip == tsSztring || vtip == tsRovidSztring)) {
       // One character of a string, as a value.
@@ -467,12 +482,17 @@ class TFordito {
 
   // A record, or an array of records or arrays: its fields and elements
   // are reached through their objects (RekordUt).
-  static bool Osszetett(const TAdat* a) {
+  bool Osszetett(const TAdat* a) {
     if (!a) return false;
     if (a->Fajta() == TAdatFajta::Rekord) return true;
     const TElemTar* t = Tar(a);
-    return t && !t->Nativ() && t->size() > 0 && t->Objektum(0) && t->Objektum(0)->Fajta() >= TAdatFajta::Egydimtomb &&
-           t->Objektum(0)->Fajta() <= TAdatFajta::Rekord;
+    if (!t || t->Nativ()) return false;
+    // Elements that are records or arrays; of an output parameter's own
+    // array (none made) its element type tells.
+    const TAdat* e = t->size() > 0 ? t->Objektum(0) : nullptr;
+    if (!e) e = Sablon(a->Fajta() == TAdatFajta::Ketdimtomb ? static_cast<const TKetdimtombAdat*>(a)->ElemTipusLeiras
+                                                            : static_cast<const TEgydimtombAdat*>(a)->ElemTipusLeiras);
+    return e && e->Fajta() >= TAdatFajta::Egydimtomb && e->Fajta() <= TAdatFajta::Rekord;
   }
   static const TElemTar* Tar(const TAdat* a) {
     if (a->Fajta() == TAdatFajta::Egydimtomb) return &static_cast<const TEgydimtombAdat*>(a)->Adat;
@@ -484,19 +504,32 @@ class TFordito {
            tip == tsRovidSztring;
   }
 
+  // A value of the type described, standing for an element whose object
+  // is not there: an output parameter's own array is never filled (its
+  // calls bind it to the caller's).
+  const TAdat* Sablon(const std::string& leiras) {
+    std::unique_ptr<TAdat> a = AdatLetrehozas(p_, "", leiras);
+    if (!a) return nullptr;
+    sablonok_.push_back(std::move(a));
+    return sablonok_.back().get();
+  }
+  std::vector<std::unique_ptr<TAdat>> sablonok_;
+
   // A reference through records: the variable's object, then each index or
   // field takes the next object (the values the program's own variables
   // hold are the templates of its types); the last one reads a simple
   // value. A whole record or array, and a string's character, are the
   // analyser's.
-  bool RekordUt(const TValtozo* v, int& fajta) {
+  // egesz: the whole record at the path's end is wanted (its object stays
+  // on the stack), not a simple value.
+  bool RekordUt(const TValtozo* v, int& fajta, bool egesz) {
     const TAdat* a = v->Ertek();
     Kiad(TKOp::ObjValt, 1);
     ki_.Lepesek.back().V = v;
     for (;;) {
       if (tok_.Fajta == TTok::SzNyito) {
         const TElemTar* t = a ? Tar(a) : nullptr;
-        if (!t || t->size() == 0) return false;
+        if (!t) return false;
         const bool ketdim = a->Fajta() == TAdatFajta::Ketdimtomb;
         const std::string& elemTip = ketdim ? static_cast<const TKetdimtombAdat*>(a)->ElemTipusLeiras
                                             : static_cast<const TEgydimtombAdat*>(a)->ElemTipusLeiras;
@@ -510,9 +543,10 @@ class TFordito {
         }
         if (tok_.Fajta != TTok::SzCsuko) return false;
         Lep();
-        if (tok_.Fajta != TTok::Pont && tok_.Fajta != TTok::SzNyito) {
+        if (tok_.Fajta != TTok::Pont && tok_.Fajta != TTok::SzNyito && !egesz) {
           // The element's value: elements of a simple kind.
           const TAdat* e = t->Nativ() ? nullptr : t->Objektum(0);
+          if (!t->Nativ() && !e) e = Sablon(elemTip);
           if (!t->Nativ() && (!e || e->Fajta() > TAdatFajta::Sztring)) return false;
           Kiad(ketdim ? TKOp::ObjElemOlvas2 : TKOp::ObjElemOlvas1, ketdim ? -2 : -1);
           ki_.Lepesek.back().V = v;
@@ -522,8 +556,10 @@ class TFordito {
           return true;
         }
         a = t->Nativ() ? nullptr : t->Objektum(0);
+        if (!a) a = Sablon(elemTip);
         if (!a) return false;
         Kiad(ketdim ? TKOp::ObjElem2 : TKOp::ObjElem1, ketdim ? -2 : -1);
+        ki_.Lepesek.back().V = v;  // the variable the reference names
       } else if (tok_.Fajta == TTok::Pont) {
         if (!a || a->Fajta() != TAdatFajta::Rekord) return false;
         Lep();
@@ -533,7 +569,7 @@ class TFordito {
         if (mi < 0 || !r->Mezok[static_cast<size_t>(mi)]) return false;
         const TValtozo& m = *r->Mezok[static_cast<size_t>(mi)];
         Lep();
-        if (tok_.Fajta != TTok::Pont && tok_.Fajta != TTok::SzNyito) {
+        if (tok_.Fajta != TTok::Pont && tok_.Fajta != TTok::SzNyito && !egesz) {
           const int mtip = ValtozoTipSsz(m);
           if (!EgyszeruTip(mtip)) return false;
           Kiad(TKOp::MezoOlvas, 0);
@@ -548,8 +584,12 @@ class TFordito {
         if (!a || a->Fajta() < TAdatFajta::Egydimtomb || a->Fajta() > TAdatFajta::Rekord) return false;
         Kiad(TKOp::ObjMezo, 0);
         ki_.Lepesek.back().Hely = mi;
+        ki_.Lepesek.back().V = v;
       } else {
-        return false;
+        // The end of a whole record's reference.
+        if (!egesz || !a || a->Fajta() != TAdatFajta::Rekord) return false;
+        fajta = 1;
+        return true;
       }
     }
   }
@@ -601,6 +641,7 @@ class TFordito {
   int kod_;
   TKodKif& ki_;
   bool hivasok_;
+  bool rekord_;
   size_t i_ = 0;
   TToken tok_;
   int verem_ = 0;
@@ -706,6 +747,15 @@ std::shared_ptr<const TKodKif> Forditas(const TKornyezet& p, std::string_view ki
 
 std::shared_ptr<const TKodKif> KodKifForditas(const TKornyezet& p, std::string_view kif, int kodIndex) {
   return Forditas(p, kif, kodIndex, false);
+}
+
+std::shared_ptr<const TKodKif> KodKifRekordForditas(const TKornyezet& p, std::string_view kif, int kodIndex) {
+  if (kodIndex < 0 || kodIndex >= p.ModulDb()) return nullptr;
+  auto k = std::make_shared<TKodKif>();
+  TFordito f(p, kif, kodIndex, *k, false, true);
+  if (!f.Forditas()) return nullptr;
+  KodKifLezaras(*k);
+  return k;
 }
 
 std::shared_ptr<const TKodKif> KodKifForditasHivasokkal(const TKornyezet& p, std::string_view kif, int kodIndex) {

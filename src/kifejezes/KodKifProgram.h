@@ -61,6 +61,8 @@ enum class TKOp : uint8_t {
   MezoTarol, KMezoTarol,                   // pop the record object, then the value, into field Hely
                                            // (KMezoTarol: the record is an output parameter's)
   Int, Round, Exp, Log, Sin, Cos,          // one operand
+  RekordMasol,                             // pop the target record's object, then the source's: copy
+                                           // it field by field (Fajta 1: the target is an output's)
   Vege,                                    // every finished program's last step: the evaluation ends
 };
 

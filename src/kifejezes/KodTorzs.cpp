@@ -139,6 +139,8 @@ void TKodTorzsEpito::Hivas(int modul, int argDb) {
 
 void TKodTorzsEpito::Eldobas() { Uj(TKOp::Eldob, -1); }
 
+void TKodTorzsEpito::RekordMasolas(bool kulso) { Uj(TKOp::RekordMasol, -2).Fajta = kulso ? 1 : 0; }
+
 int TKodTorzsEpito::Ugras() {
   Uj(TKOp::Ugrik);
   return Hely() - 1;

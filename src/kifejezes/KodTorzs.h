@@ -51,6 +51,10 @@ class TKodTorzsEpito {
   void Hivas(int modul, int argDb);
   void Eldobas();
   void LokVissza(int hely, const TValtozo* v);
+  // Pops the target record's object, then the source's (whole record
+  // references, KodKifRekordForditas), and copies the source into the target;
+  // kulso: the target is an output parameter's.
+  void RekordMasolas(bool kulso);
   // Jumps; the target is set later (Javitas). Each returns its step's index.
   int Ugras();
   int HamisUgras();

@@ -81,6 +81,10 @@ struct TKifRek {
   // the same way.
   std::shared_ptr<const TKodKif> KodHivasos;
   bool KodHivasosForditva = false;
+  // A whole record's reference (the two sides of a record assignment)
+  // compiled to name its object (KodKifRekordForditas), made the same way.
+  std::shared_ptr<const TKodKif> KodRekord;
+  bool KodRekordForditva = false;
 };
 
 // Resets a record before an execution of its statement (Kifejezes and

@@ -171,6 +171,20 @@ TEST_F(KodKifTest, RecordFieldsAsTheAnalyserReadsThem) {
       EXPECT_TRUE(Egyezik(Kod(e.kif))) << e.kif;
     }
   }
+  // A whole record's reference names the record's own object.
+  struct TRekordEset {
+    const char* kif;
+    TAdat* rekord;
+  };
+  auto* szt = static_cast<TEgydimtombAdat*>(V("SZT").Adat.get());
+  const TRekordEset rekordok[] = {
+      {"P", V("P").Adat.get()}, {"SZT[2]", szt->Adat.Elem(1)}, {"SZT[I-1]", szt->Adat.Elem(1)}, {"SZT[4]", nullptr}};
+  for (const TRekordEset& e : rekordok) {
+    auto k = KodKifRekordForditas(p.Program, e.kif, 0);
+    ASSERT_TRUE(k) << e.kif;
+    EXPECT_EQ(KodKifRekord(*k), e.rekord) << e.kif;
+  }
+  for (const char* kif : {"P.X", "T", "SZT", "I", "SZT[2].NEV", "P+1"}) EXPECT_FALSE(KodKifRekordForditas(p.Program, kif, 0)) << kif;
   // As references: the field's own object, as the analyser names it.
   for (const char* kif : {"P.X", "SZT[2].KOR", "SZT[J-2].KOR"}) {
     EXPECT_TRUE(Egyezik(kif, 0, false)) << kif;
