@@ -351,7 +351,7 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& ut
       &&ObjValt, &&ObjElem, &&ObjElem, &&ObjMezo, &&MezoOlvas, &&ObjElemOlvas, &&ObjElemOlvas, &&InValt,
       &&MezoTarol, &&MezoTarol,
       &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu,
-      &&RekordMasol, &&vege};
+      &&RekordMasol, &&InKonst, &&vege};
   static_assert(sizeof kCimek / sizeof *kCimek == kKOpDb, "a handler for every step");
   if (cimTabla) {  // the handlers' addresses are asked for (KodKifCimek)
     *cimTabla = kCimek;
@@ -653,6 +653,9 @@ ObjElemOlvas: {  // ObjElemOlvas1, ObjElemOlvas2
 }
 InValt:
   if (!Eleme(l->V->Ertek(), verem[sp - 1])) return false;
+  KOVETKEZO();
+InKonst:
+  if (!KonstansEleme(l->E, verem[sp - 1])) return false;
   KOVETKEZO();
 MezoTarol: {  // MezoTarol, KMezoTarol
   sp -= 2;

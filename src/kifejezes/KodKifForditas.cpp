@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "adat/Halmaz.h"
 #include "adat/Konstans.h"
 #include "adat/UType.h"
 #include "adat/Valtozo.h"
@@ -249,7 +250,7 @@ class TFordito {
       const TKOp op = tok_.Op;
       Lep();
       if (op == TKOp::InValt) {
-        // Its right operand is a set variable, named alone.
+        // Its right operand is a set variable, named alone, or a set constant.
         if (!HalmazValtozo()) return false;
         fajta = 0;
         continue;
@@ -464,8 +465,30 @@ class TFordito {
     return true;
   }
 
+  // A set constant written out after IN: its text up to the closing
+  // bracket read as the analyser reads a set.
+  bool HalmazKonstans() {
+    const size_t kezd = i_ - 1;  // the "[" just read
+    const size_t veg = t_.find(']', i_);
+    if (veg == std::string_view::npos) return false;
+    const std::string_view szoveg = t_.substr(kezd, veg - kezd + 1);
+    if (szoveg.find('\1') != std::string_view::npos) return false;
+    THalmazKonstans h;
+    if (!JoHalmazKonstans(szoveg, h)) return false;
+    const THalmaz& bitek = h.Tipus == 7 ? h.KarHalmaz : h.EgeszHalmaz;
+    TKLepes l;
+    l.Op = TKOp::InKonst;
+    l.E.Tip = static_cast<uint8_t>(h.Tipus);
+    l.E.S.assign(reinterpret_cast<const char*>(&bitek), sizeof bitek);
+    ki_.Lepesek.push_back(std::move(l));
+    i_ = veg + 1;
+    Lep();
+    return true;
+  }
+
   // A set variable after IN, as the step that decides the relation.
   bool HalmazValtozo() {
+    if (tok_.Fajta == TTok::SzNyito) return HalmazKonstans();
     if (tok_.Fajta != TTok::Azon) return false;
     const std::string_view nev = tok_.Nev;
     if (nev.size() > 12 || StandardFgvNev(nev) || p_.Szubrutinok.IndexOf(nev) >= 0 || p_.Konstansok.Keres(nev))

@@ -4,6 +4,7 @@
 // records passes. Shared by the evaluator (KodKif.cpp) alone.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "adat/ElemTar.h"
 #include "adat/TipusLeiras.h"
@@ -82,15 +83,11 @@ inline bool HelyOlvasas(const THely& h, TErtek& e) {
   }
 }
 
-// e IN the set a (a set variable's value), into e as the analyser decides
+// e IN the set h (of integers or characters), into e as the analyser decides
 // it: an integer set takes integers, a character set characters, an empty
 // set either (and holds neither). False for an undefined set or operands of
 // other kinds (the analyser's message).
-inline bool Eleme(const TAdat* a, TErtek& e) {
-  if (!a || !a->Definialt) return false;
-  const bool egesz = a->Fajta() == TAdatFajta::Egeszhalmaz;
-  if (!egesz && a->Fajta() != TAdatFajta::Karakterhalmaz) return false;
-  const THalmaz& h = egesz ? static_cast<const TEgeszhalmazAdat*>(a)->Adat : static_cast<const TKarakterhalmazAdat*>(a)->Adat;
+inline bool HalmazEleme(const THalmaz& h, bool egesz, TErtek& e) {
   bool van = false;
   if (h.none()) {
     if (e.Tip != tsEgesz && e.Tip != tsKarakter) return false;
@@ -104,6 +101,23 @@ inline bool Eleme(const TAdat* a, TErtek& e) {
   e.Tip = tsLogikai;
   e.I = van ? 1 : 0;
   return true;
+}
+
+inline bool Eleme(const TAdat* a, TErtek& e) {
+  if (!a || !a->Definialt) return false;
+  const bool egesz = a->Fajta() == TAdatFajta::Egeszhalmaz;
+  if (!egesz && a->Fajta() != TAdatFajta::Karakterhalmaz) return false;
+  return HalmazEleme(egesz ? static_cast<const TEgeszhalmazAdat*>(a)->Adat : static_cast<const TKarakterhalmazAdat*>(a)->Adat,
+                     egesz, e);
+}
+
+// The same for a set constant: k.Tip its kind (6 integers, 7 characters, 67
+// empty), k.S its members' bits.
+inline bool KonstansEleme(const TErtek& k, TErtek& e) {
+  THalmaz h;
+  if (k.S.size() != sizeof h) return false;
+  std::memcpy(&h, k.S.data(), sizeof h);
+  return HalmazEleme(h, k.Tip == tsEgeszhalmaz, e);
 }
 
 }  // namespace kodkif

@@ -63,6 +63,8 @@ enum class TKOp : uint8_t {
   Int, Round, Exp, Log, Sin, Cos,          // one operand
   RekordMasol,                             // pop the target record's object, then the source's: copy
                                            // it field by field (Fajta 1: the target is an output's)
+  InKonst,                                 // the value on top IN the set constant E (Tip 6, 7 or 67,
+                                           // S its members' bits)
   Vege,                                    // every finished program's last step: the evaluation ends
 };
 

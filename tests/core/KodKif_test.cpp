@@ -196,9 +196,9 @@ TEST_F(KodKifTest, RecordFieldsAsTheAnalyserReadsThem) {
   }
 }
 
-// Membership in a set variable, a relation: integers in an integer set,
-// characters in a character set, either in an empty one; anything else, a
-// set not named alone or an undefined set is the analyser's.
+// Membership in a set variable or a set constant, a relation: integers in
+// an integer set, characters in a character set, either in an empty one;
+// anything else, a set expression or an undefined set is the analyser's.
 TEST_F(KodKifTest, MembershipInASetVariable) {
   struct TEset {
     const char* kif;
@@ -207,7 +207,9 @@ TEST_F(KodKifTest, MembershipInASetVariable) {
   static const TEset esetek[] = {
       {"I IN H", true},        {"J IN H", true},       {"C IN KH", true},      {"#97 IN KH", true},
       {"I+1 IN H", true},     {"I IN H=L", true},     {"NOT I IN H", false},   {"I IN KH", false},
-      {"C IN H", false},       {"X IN H", false},      {"I IN H OR L", false}, {"I IN [1..3]", false},
+      {"C IN H", false},       {"X IN H", false},      {"I IN H OR L", false}, {"I IN [1..3]", true},
+      {"C IN [#65..#90]", true}, {"I+9 IN [2,5..13]", true}, {"I IN []", true},  {"C IN []", true},
+      {"I IN [#97]", false},   {"C IN [1]", false},    {"I IN [1..N]", false}, {"I IN [1..3] OR L", false},
       {"I IN U", false},       {"I IN H[1]", false},   {"300 IN H", true},     {"0-1 IN H", true},
   };
   for (const TEset& e : esetek) {
