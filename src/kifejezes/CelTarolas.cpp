@@ -59,6 +59,14 @@ bool NativTarolasAltalanos(TAdat* cel, const TErtek& e) {
     sz->Beallit(e.S);
     return true;
   }
+  if (f == TAdatFajta::Egeszhalmaz || f == TAdatFajta::Karakterhalmaz) {
+    // An operation's result, as the text path stores its text; a set as it
+    // stands keeps its own text, which is the text path's to copy.
+    const uint8_t fajta = f == TAdatFajta::Egeszhalmaz ? tsEgeszhalmaz : tsKarakterhalmaz;
+    if (!HalmazErtek(e) || e.I == 0 || (e.Tip != fajta && e.Tip != tsUreshalmaz)) return false;
+    cel->AdatBeallitas(ErtekSzoveg(e));
+    return true;
+  }
   int64_t i = 0;
   double r = 0;
   if (!EgyszeruCelErtek(f, e, i, r)) return false;

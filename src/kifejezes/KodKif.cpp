@@ -5,10 +5,12 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "adat/Halmaz.h"
 #include "adat/Konstans.h"
 #include "adat/UType.h"
 #include "adat/Valtozo.h"
@@ -60,6 +62,16 @@ bool KodKifOlvasas(const TAdat* a, TErtek& e) {
       e.Tip = tsSztring;
       e.S = static_cast<const TSztringAdat*>(a)->Adat;
       return e.S.find('\1') == std::string::npos;
+    case TAdatFajta::Egeszhalmaz:
+    case TAdatFajta::Karakterhalmaz: {
+      // Typed as the analyser types its text: an empty set is "[]".
+      const bool egesz = a->Fajta() == TAdatFajta::Egeszhalmaz;
+      const THalmaz& h = egesz ? static_cast<const TEgeszhalmazAdat*>(a)->Adat : static_cast<const TKarakterhalmazAdat*>(a)->Adat;
+      e.Tip = h.none() ? tsUreshalmaz : (egesz ? tsEgeszhalmaz : tsKarakterhalmaz);
+      e.I = 0;
+      e.S.assign(reinterpret_cast<const char*>(&h), sizeof h);
+      return true;
+    }
     default:
       return false;
   }
@@ -372,7 +384,7 @@ Ertek: {
   e.Tip = l->E.Tip;
   e.I = l->E.I;
   e.R = l->E.R;
-  if (l->E.Tip == tsSztring) e.S = l->E.S;
+  if (SzovegesErtek(l->E)) e.S = l->E.S;
   KOVETKEZO();
 }
 Valt: {  // Valt, ValtKonst
@@ -687,6 +699,8 @@ TErtek* Eredmeny(const TKodKif& k, THely& utolso) {
   if (!Futtatas<HelyKell>(k, k.Lepesek.size(), Verem(), sp, utolso) || sp != 1) return nullptr;
   TErtek& e = Verem()[0];
   if (k.Elojeles && ((e.Tip == tsEgesz && e.I == 0) || (e.Tip == tsValos && e.R == 0))) return nullptr;
+  // A set as it stands keeps the text it was written or read with.
+  if (HalmazErtek(e) && e.I == 0) return nullptr;
   return &e;
 }
 
@@ -698,6 +712,14 @@ std::string ErtekSzoveg(const TErtek& e) {
     case tsValos: return ValosToStr(e.R);
     case tsKarakter: return KarakterToStr(static_cast<unsigned char>(e.I));
     case tsSztring: return SztringToStr(e.S);
+    case tsEgeszhalmaz:
+    case tsKarakterhalmaz:
+    case tsUreshalmaz: {
+      THalmaz h;
+      if (e.S.size() != sizeof h || e.Tip == tsUreshalmaz) return "[]";
+      std::memcpy(&h, e.S.data(), sizeof h);
+      return e.Tip == tsKarakterhalmaz ? KarakterhalmazToStr(h) : EgeszhalmazToStr(h);
+    }
     default: return std::string(LogikaiToStr(e.I != 0));
   }
 }
@@ -761,7 +783,7 @@ bool KodKifErtek(const TKodKif& k, TErtek& e) {
   e.Tip = r->Tip;
   e.I = r->I;
   e.R = r->R;
-  if (r->Tip == tsSztring) e.S = r->S;
+  if (SzovegesErtek(*r)) e.S = r->S;
   return true;
 }
 

@@ -28,7 +28,10 @@ struct TKifEredmenyRek;
 class TKodKif;
 
 // A value on the evaluation stack: type ordinal 1 (I), 2 (R), 3 (I is the
-// character code), 4 (I is 0 or 1) or 5 (S is the content); as an own
+// character code), 4 (I is 0 or 1), 5 (S is the content), or a set: 6
+// (integers), 7 (characters) or 67 (empty), S its members' bits, I 1 when it
+// is an operation's result (its text the one the analyser writes for it),
+// 0 when read as it stands (whose text only the analyser knows); as an own
 // function's argument also kTombHivatkozas (I is the array's TAdat*).
 struct TErtek {
   uint8_t Tip = 0;
@@ -182,3 +185,8 @@ class KodKifHivasKezelo {
 
 // The analyser's text of a native value.
 std::string ErtekSzoveg(const TErtek& e);
+
+// A set value (type ordinal 6, 7 or 67).
+inline bool HalmazErtek(const TErtek& e) { return e.Tip == 6 || e.Tip == 7 || e.Tip == 67; }
+// Values whose S is part of them.
+inline bool SzovegesErtek(const TErtek& e) { return e.Tip == 5 || HalmazErtek(e); }

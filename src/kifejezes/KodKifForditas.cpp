@@ -352,6 +352,10 @@ class TFordito {
         return true;
       }
       case TTok::Azon: return Nev(fajta);
+      case TTok::SzNyito:
+        // A set written out: kept as written when alone.
+        fajta = 3;
+        return HalmazKonstans(TKOp::Ertek);
       default: return false;
     }
   }
@@ -434,7 +438,9 @@ class TFordito {
     }
     if (tok_.Fajta != TTok::SzNyito) {
       const int tip = vtip;
-      if (tip != tsEgesz && tip != tsValos && tip != tsKarakter && tip != tsLogikai && tip != tsSztring && tip != tsRovidSztring) return false;
+      if (tip != tsEgesz && tip != tsValos && tip != tsKarakter && tip != tsLogikai && tip != tsSztring &&
+          tip != tsRovidSztring && tip != tsEgeszhalmaz && tip != tsKarakterhalmaz)
+        return false;
       TKLepes l;
       l.Op = TKOp::Valt;
       l.V = v;
@@ -467,8 +473,23 @@ class TFordito {
 
   // A set constant written out after IN: its text up to the closing
   // bracket read as the analyser reads a set.
-  bool HalmazKonstans() {
-    const size_t kezd = i_ - 1;  // the "[" just read
+  bool HalmazKonstans(TKOp op = TKOp::InKonst) {
+    TErtek e;
+    if (!HalmazOlvasas(e)) return false;
+    if (op == TKOp::Ertek) {
+      KiadErtek(e);
+      return true;
+    }
+    TKLepes l;
+    l.Op = op;
+    l.E = std::move(e);
+    ki_.Lepesek.push_back(std::move(l));
+    return true;
+  }
+  // The set constant from the "[" just read to its closing bracket, as a
+  // value read as it stands (I 0).
+  bool HalmazOlvasas(TErtek& e) {
+    const size_t kezd = i_ - 1;
     const size_t veg = t_.find(']', i_);
     if (veg == std::string_view::npos) return false;
     const std::string_view szoveg = t_.substr(kezd, veg - kezd + 1);
@@ -476,11 +497,9 @@ class TFordito {
     THalmazKonstans h;
     if (!JoHalmazKonstans(szoveg, h)) return false;
     const THalmaz& bitek = h.Tipus == 7 ? h.KarHalmaz : h.EgeszHalmaz;
-    TKLepes l;
-    l.Op = TKOp::InKonst;
-    l.E.Tip = static_cast<uint8_t>(h.Tipus);
-    l.E.S.assign(reinterpret_cast<const char*>(&bitek), sizeof bitek);
-    ki_.Lepesek.push_back(std::move(l));
+    e.Tip = static_cast<uint8_t>(h.Tipus);
+    e.I = 0;
+    e.S.assign(reinterpret_cast<const char*>(&bitek), sizeof bitek);
     i_ = veg + 1;
     Lep();
     return true;

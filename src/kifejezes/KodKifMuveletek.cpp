@@ -2,10 +2,12 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
 
+#include "adat/Halmaz.h"
 #include "adat/ValosKerekites.h"
 #include "kifejezes/StandardFgv.h"
 
@@ -53,7 +55,55 @@ bool NemEgeszMuvelet(TKOp op, TErtek& a, const TErtek& b) {
   return Ketoperandusu(op, a, b, a);
 }
 
+namespace {
+
+THalmaz Bitek(const TErtek& e) {
+  THalmaz h;
+  if (e.S.size() == sizeof h) std::memcpy(&h, e.S.data(), sizeof h);
+  return h;
+}
+
+// Two sets, as the analyser combines them: of integers both, or of
+// characters both (an empty set goes with either). Union, intersection and
+// difference give a set typed by its operands (empty: "[]"); =, <>, <= and
+// >= compare them.
+bool HalmazMuvelet(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
+  const auto egesz = [](const TErtek& e) { return e.Tip == tsEgeszhalmaz || e.Tip == tsUreshalmaz; };
+  const auto kar = [](const TErtek& e) { return e.Tip == tsKarakterhalmaz || e.Tip == tsUreshalmaz; };
+  if (!HalmazErtek(a) || !HalmazErtek(b) || !((egesz(a) && egesz(b)) || (kar(a) && kar(b)))) return false;
+  const THalmaz x = Bitek(a), y = Bitek(b);
+  THalmaz h;
+  switch (op) {
+    case TKOp::Szor: h = x & y; break;
+    case TKOp::Plusz: h = x | y; break;
+    case TKOp::Minusz: h = x & ~y; break;
+    case TKOp::Egyenlo:
+    case TKOp::NemEgyenlo:
+    case TKOp::KisebbEgyenlo:
+    case TKOp::NagyobbEgyenlo: {
+      bool r = false;
+      if (op == TKOp::Egyenlo) r = x == y;
+      else if (op == TKOp::NemEgyenlo) r = x != y;
+      else if (op == TKOp::KisebbEgyenlo) r = (x & ~y).none();
+      else r = (y & ~x).none();
+      ki.Tip = tsLogikai;
+      ki.I = r ? 1 : 0;
+      return true;
+    }
+    default: return false;
+  }
+  // The result's kind is its non-empty operand's.
+  const uint8_t fajta = a.Tip != tsUreshalmaz ? a.Tip : b.Tip;
+  ki.Tip = h.none() ? static_cast<uint8_t>(tsUreshalmaz) : fajta;
+  ki.I = 1;
+  ki.S.assign(reinterpret_cast<const char*>(&h), sizeof h);
+  return true;
+}
+
+}  // namespace
+
 bool Ketoperandusu(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
+  if (HalmazErtek(a) || HalmazErtek(b)) return HalmazMuvelet(op, a, b, ki);
   if (Relacio(op)) {
     int c = 0;
     if (a.Tip == tsEgesz && b.Tip == tsEgesz) c = a.I < b.I ? -1 : (a.I > b.I ? 1 : 0);

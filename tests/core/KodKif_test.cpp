@@ -228,6 +228,31 @@ TEST_F(KodKifTest, MembershipInASetVariable) {
   EXPECT_FALSE(k && KodKifKiertekeles(*k, p.Program, true, er));
 }
 
+// Sets as values: union, intersection and difference typed by their
+// operands, the comparisons the analyser takes; a set as it stands, alone,
+// keeps its own text and is the analyser's.
+TEST_F(KodKifTest, SetOperationsAsTheAnalyserComputesThem) {
+  struct TEset {
+    const char* kif;
+    bool kod;
+  };
+  static const TEset esetek[] = {
+      {"H+[5]", true},      {"H*[2..9]", true},   {"H-[1]", true},         {"H-H", true},
+      {"H=[1..3]", true},   {"H<>[1]", true},     {"H<=[1..5]", true},     {"H>=[2]", true},
+      {"KH+[#98]", true},   {"[]+KH", true},      {"(H+[4])*[4]", true},   {"H+[]", true},
+      {"H+KH", false},      {"H<[5]", false},     {"H", false},            {"[1,2]", false},
+      {"H+1", false},       {"H AND L", false},   {"-H", false},           {"[]", false},
+  };
+  for (const TEset& e : esetek) {
+    auto k = KodKifForditas(p.Program, Kod(e.kif), 0);
+    TKifEredmenyRek er;
+    EXPECT_EQ(k && KodKifKiertekeles(*k, p.Program, true, er), e.kod) << e.kif;
+    if (e.kod) {
+      EXPECT_TRUE(Egyezik(Kod(e.kif))) << e.kif;
+    }
+  }
+}
+
 TEST_F(KodKifTest, ReadsTheVariablesAtEveryEvaluation) {
   auto k = KodKifForditas(p.Program, "I+J", 0);
   ASSERT_TRUE(k);

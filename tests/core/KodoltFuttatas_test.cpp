@@ -6,13 +6,19 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FakeFelulet.h"
 #include "ProgramGenerator.h"
+#include "ProjektEpito.h"
 #include "futtatas/Futtato.h"
 #include "projekt/Projekt.h"
+#include "adat/UType.h"
+#include "adat/Valtozo.h"
+#include "ellenorzes/HibaAttekintes.h"
 #include "ellenorzes/SzintaktikaiEllenorzes.h"
+#include "felulet/Kodolas.h"
 
 namespace {
 
@@ -71,6 +77,42 @@ TEST_F(KodoltFuttatasTest, GeneratedProgramsRunAlikeWithAndWithoutCompiledCode) 
     if (HasFailure()) break;
   }
   EXPECT_GT(futott, 200);
+}
+
+// Sets and records in the main program: set operations, stores of their
+// results and of sets as they stand, membership, fields, elements and whole
+// records, alike compiled and by the analyser alone.
+TEST_F(KodoltFuttatasTest, SetsAndRecordsRunAlike) {
+  P.Forras.TipusSzoveg = {"PONT Rekord", "  X Egész", "  Y Egész", "PONTOK Egydimenziós PONT típusú adatokból álló tömb[3]"};
+  for (const auto& [azon, tipus] : std::vector<std::pair<std::string, std::string>>{
+           {"H", "Egészhalmaz"}, {"G", "Egészhalmaz"}, {"HM", "Egészhalmaz"}, {"K", "Karakterhalmaz"}, {"I", "Egész"}, {"S", "Egész"},
+           {"P", "PONT"}, {"A", "PONTOK"}, {"L", "Logikai"}, {"M", "Logikai"}})
+    TablazatSor(P, 0, azon, tipus, "M");
+  P.Forras.Fo().Kod = {"H<-[3,1,2]", "HM<-H", "K<-[#97]", "S<-0", "for I<-1,6", "  H<-H+[7]", "  if I IN H", "    S<-S+I",
+                       "  H<-H-[2]", "  K<-K+[#98..#99]", "  G<-H", "  G<-G*[3,7]", "P.X<-3", "P.Y<-0", "A[2]<-P",
+                       "A[2].Y<-A[2].X*2", "A[1]<-A[2]", "A[1].X<-A[1].Y+S",
+                       "L<-(H<=[1..9]) AND (H=[1,3,7]) AND (K=[#97..#99]) AND (G=[3,7])",
+                       "M<-(H*[1]=[1]) AND (H-H=[]) AND (#98 IN K) AND (H>=[3])",
+                       "Ki:S,\" \",A[1].X,A[2].Y", "if L AND M", "  Ki:\"igaz\""};
+  SzintaktikaiEllenorzes(P, false);
+  ASSERT_FALSE(P.Program.VoltSzintHiba) << BelsoToUtf8(HibaAttekintes(P));
+  // The variables' final texts too: a stored set keeps the text the
+  // analyser gives it.
+  auto ertekek = [&] {
+    std::string s;
+    for (const auto& v : P.Program.ModulValtozok(0))
+      if (v.Obj && v.Obj->Ertek()) s += v.Obj->Ertek()->AdatSt() + ";";
+    return s;
+  };
+  const TFutasKep szoveges = Futtatas(false, false);
+  const std::string szovegesErtekek = ertekek();
+  const TFutasKep kodolt = Futtatas(true, false);
+  EXPECT_EQ(kodolt.Konzol, szoveges.Konzol);
+  EXPECT_EQ(kodolt.Uzenetek, szoveges.Uzenetek);
+  EXPECT_EQ(kodolt.Lepesek, szoveges.Lepesek);
+  EXPECT_EQ(ertekek(), szovegesErtekek);
+  ASSERT_FALSE(szoveges.Konzol.empty());
+  EXPECT_EQ(szoveges.Konzol, (std::vector<std::string>{"4 10 6", "igaz", ""}));
 }
 
 }  // namespace
