@@ -164,7 +164,7 @@ bool TNativHivasok::TarMentes(TNModul& m, TElemTar& t) {
 
 bool TNativHivasok::TombAtadas(TNModul& m, TAdat* cel, const TErtek& e) {
   if (e.Tip != kTombHivatkozas || !cel) return false;
-  const TAdat* forras = reinterpret_cast<const TAdat*>(static_cast<intptr_t>(e.I));
+  const TAdat* forras = HivatkozottAdat(e);
   if (forras == cel) return true;  // the array itself (a recursive call): the copy changes nothing
   // Another array of the callee's own: the text path copies every argument
   // before it writes any parameter.
@@ -325,7 +325,7 @@ bool TNativHivasok::EljarasParameterek(TNModul& cm, TLokalis* keret, const TErte
     } else {
       // An output stands for the actual's storage for the whole call.
       if (arg[i].Tip != kKimenoHivatkozas) return false;
-      cm.KimenoParameterek[static_cast<size_t>(i)]->KulsoAdat = reinterpret_cast<TAdat*>(static_cast<intptr_t>(arg[i].I));
+      cm.KimenoParameterek[static_cast<size_t>(i)]->KulsoAdat = HivatkozottAdat(arg[i]);
     }
   }
   return true;

@@ -239,7 +239,7 @@ bool TNativHivasok::EljarasForditas(int c, TNModul& m, const TEljarasHivasUtasit
     const bool tombFormalis = Osszetett(ff);
     std::shared_ptr<const TKodKif> kod = KodKifForditas(P, r.Kifejezes, c);
     if (!kod && hivatkozas) {
-      // A whole array: an input is copied, an output must be the caller's
+      // A whole array or record: an input is copied, an output must be the caller's
       // own output's (its own arrays' writes are undone with its activation).
       const auto hely = P.ValtozoKeres(r.Kifejezes, c);
       const TValtozo* v = hely ? P.ModulValtozok(hely->Modul).Obj(hely->Index) : nullptr;

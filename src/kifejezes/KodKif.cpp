@@ -30,52 +30,6 @@
 
 using namespace kodkif;
 
-// ---- reading values -----------------------------------------------------------------------
-
-// The integer range's lower end is refused: its text reads back as a real
-// once its sign is taken for an operator.
-bool KodKifOlvasas(const TAdat* a, TErtek& e) {
-  if (!a || !a->Definialt) return false;
-  switch (a->Fajta()) {
-    case TAdatFajta::Egesz:
-      e.Tip = tsEgesz;
-      e.I = static_cast<const TEgeszAdat*>(a)->Adat;
-      return e.I != kLegkisebb;
-    case TAdatFajta::Valos: {
-      e.Tip = tsValos;
-      const auto* v = static_cast<const TValosAdat*>(a);
-      if (!v->Kerek) return Valos15(v->Adat, e.R);
-      e.R = v->Adat;
-      return true;
-    }
-    case TAdatFajta::Logikai:
-      e.Tip = tsLogikai;
-      e.I = static_cast<const TLogikaiAdat*>(a)->Adat ? 1 : 0;
-      return true;
-    // CHR(1) is the strings' delimiter in the analyser's texts: a value
-    // holding it is the analyser's to handle.
-    case TAdatFajta::Karakter:
-      e.Tip = tsKarakter;
-      e.I = static_cast<const TKarakterAdat*>(a)->Adat;
-      return e.I <= 255 && e.I != 1;
-    case TAdatFajta::Sztring:
-      e.Tip = tsSztring;
-      e.S = static_cast<const TSztringAdat*>(a)->Adat;
-      return e.S.find('\1') == std::string::npos;
-    case TAdatFajta::Egeszhalmaz:
-    case TAdatFajta::Karakterhalmaz: {
-      // Typed as the analyser types its text: an empty set is "[]".
-      const bool egesz = a->Fajta() == TAdatFajta::Egeszhalmaz;
-      const THalmaz& h = egesz ? static_cast<const TEgeszhalmazAdat*>(a)->Adat : static_cast<const TKarakterhalmazAdat*>(a)->Adat;
-      e.Tip = h.none() ? tsUreshalmaz : (egesz ? tsEgeszhalmaz : tsKarakterhalmaz);
-      e.I = 0;
-      e.S.assign(reinterpret_cast<const char*>(&h), sizeof h);
-      return true;
-    }
-    default:
-      return false;
-  }
-}
 
 
 namespace {
@@ -581,24 +535,16 @@ Kulso: {
   if (r == 2) UGRAS(l->Cel);
   KOVETKEZO();
 }
-TombRef: {
-  TErtek& e = verem[sp++];
-  e.Tip = kTombHivatkozas;
-  e.I = static_cast<int64_t>(reinterpret_cast<intptr_t>(l->V->Ertek()));
+TombRef:
+  HivatkozasBeallitas(verem[sp++], kTombHivatkozas, l->V->Ertek());
   KOVETKEZO();
-}
-KimenoRef: {
-  TErtek& e = verem[sp++];
-  e.Tip = kKimenoHivatkozas;
-  e.I = static_cast<int64_t>(reinterpret_cast<intptr_t>(l->V->Ertek()));
+KimenoRef:
+  HivatkozasBeallitas(verem[sp++], kKimenoHivatkozas, l->V->Ertek());
   KOVETKEZO();
-}
 LokKimeno: {
   TAdat* a = tHivo ? tHivo->KimenoKotes(tKeret[l->Hely], l->V) : nullptr;
   if (!a) return false;
-  TErtek& e = verem[sp++];
-  e.Tip = kKimenoHivatkozas;
-  e.I = static_cast<int64_t>(reinterpret_cast<intptr_t>(a));
+  HivatkozasBeallitas(verem[sp++], kKimenoHivatkozas, a);
   KOVETKEZO();
 }
 LokVissza:
@@ -613,9 +559,7 @@ ElemRef: {
   const THely h = Elem(l->V->Ertek(), i1.I, ketdim ? i2.I : 1, ketdim);
   TAdat* a = h.Objektum();  // an element of a native store becomes an object, as the text path makes it
   if (!a) return false;
-  TErtek& e = verem[sp++];
-  e.Tip = kKimenoHivatkozas;
-  e.I = static_cast<int64_t>(reinterpret_cast<intptr_t>(a));
+  HivatkozasBeallitas(verem[sp++], kKimenoHivatkozas, a);
   KOVETKEZO();
 }
 Eldob:
@@ -625,26 +569,23 @@ KElemTarol:
   sp -= l->Op == TKOp::KElemTarol2 ? 3 : 2;
   if (!ElemTarolas<true>(*l, verem, sp)) return false;
   KOVETKEZO();
-ObjValt: {
-  TErtek& e = verem[sp++];
-  e.Tip = kObjHivatkozas;
-  e.I = static_cast<int64_t>(reinterpret_cast<intptr_t>(l->V->Ertek()));
+ObjValt:
+  HivatkozasBeallitas(verem[sp++], kObjHivatkozas, l->V->Ertek());
   KOVETKEZO();
-}
 ObjElem: {  // ObjElem1, ObjElem2
   const bool ketdim = l->Op == TKOp::ObjElem2;
   sp -= ketdim ? 2 : 1;
   TErtek& o = verem[sp - 1];
   const THely h = ObjElemHely(o, verem + sp, ketdim);
   if (!h.A) return false;  // an element kept natively is a value, not a record or array
-  o.I = static_cast<int64_t>(reinterpret_cast<intptr_t>(h.A));
+  HivatkozasBeallitas(o, kObjHivatkozas, h.A);
   KOVETKEZO();
 }
 ObjMezo: {
   TErtek& o = verem[sp - 1];
   TAdat* m = Mezo(o, l->Hely);
   if (!m) return false;
-  o.I = static_cast<int64_t>(reinterpret_cast<intptr_t>(m));
+  HivatkozasBeallitas(o, kObjHivatkozas, m);
   KOVETKEZO();
 }
 MezoOlvas: {
@@ -706,23 +647,6 @@ TErtek* Eredmeny(const TKodKif& k, THely& utolso) {
 
 }  // namespace
 
-std::string ErtekSzoveg(const TErtek& e) {
-  switch (e.Tip) {
-    case tsEgesz: return EgeszToStr(e.I);
-    case tsValos: return ValosToStr(e.R);
-    case tsKarakter: return KarakterToStr(static_cast<unsigned char>(e.I));
-    case tsSztring: return SztringToStr(e.S);
-    case tsEgeszhalmaz:
-    case tsKarakterhalmaz:
-    case tsUreshalmaz: {
-      THalmaz h;
-      if (e.S.size() != sizeof h || e.Tip == tsUreshalmaz) return "[]";
-      std::memcpy(&h, e.S.data(), sizeof h);
-      return e.Tip == tsKarakterhalmaz ? KarakterhalmazToStr(h) : EgeszhalmazToStr(h);
-    }
-    default: return std::string(LogikaiToStr(e.I != 0));
-  }
-}
 
 
 KodKifVarakozas::KodKifVarakozas() { ++tVarakozas; }

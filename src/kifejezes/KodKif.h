@@ -14,12 +14,14 @@
 // the analyser runs as always, so every result and every message stays the
 // analyser's.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "adat/ElemTar.h"
+#include "adat/Halmaz.h"
 
 class TAdat;
 class TKornyezet;
@@ -190,3 +192,23 @@ std::string ErtekSzoveg(const TErtek& e);
 inline bool HalmazErtek(const TErtek& e) { return e.Tip == 6 || e.Tip == 7 || e.Tip == 67; }
 // Values whose S is part of them.
 inline bool SzovegesErtek(const TErtek& e) { return e.Tip == 5 || HalmazErtek(e); }
+// A set value's members (none when S holds no set).
+inline THalmaz HalmazBitek(const TErtek& e) {
+  THalmaz h;
+  if (e.S.size() == sizeof h) std::memcpy(&h, e.S.data(), sizeof h);
+  return h;
+}
+// e becomes the set h of kind tip (6, 7, 67); muvelet: an operation's result.
+inline void HalmazBeallitas(TErtek& e, uint8_t tip, const THalmaz& h, bool muvelet) {
+  e.Tip = tip;
+  e.I = muvelet ? 1 : 0;
+  e.S.assign(reinterpret_cast<const char*>(&h), sizeof h);
+}
+
+// e becomes a reference of kind tip (kTombHivatkozas, kKimenoHivatkozas,
+// kObjHivatkozas) naming a; HivatkozottAdat gives a back.
+inline void HivatkozasBeallitas(TErtek& e, uint8_t tip, const TAdat* a) {
+  e.Tip = tip;
+  e.I = static_cast<int64_t>(reinterpret_cast<intptr_t>(a));
+}
+inline TAdat* HivatkozottAdat(const TErtek& e) { return reinterpret_cast<TAdat*>(static_cast<intptr_t>(e.I)); }

@@ -1,16 +1,63 @@
 #pragma once
 // Where the values compiled programs read and write live: array elements
 // (native or objects), fields of records, the objects a reference through
-// records passes. Shared by the evaluator (KodKif.cpp) alone.
+// records passes, and reading a value object. Shared by the evaluator
+// (KodKif.cpp) and the compiler (for constants' values).
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <string>
 
 #include "adat/ElemTar.h"
 #include "adat/TipusLeiras.h"
 #include "adat/UType.h"
+#include "adat/ValosKerekites.h"
 #include "adat/Valtozo.h"
 #include "kifejezes/KodKifProgram.h"
+
+// A simple value or a set as the analyser would substitute it; false:
+// undefined, of another kind, or a value the analyser's texts treat their
+// own way (the integer range's lower end too: its text reads back as a real
+// once its sign is taken for an operator).
+inline bool KodKifOlvasas(const TAdat* a, TErtek& e) {
+  if (!a || !a->Definialt) return false;
+  switch (a->Fajta()) {
+    case TAdatFajta::Egesz:
+      e.Tip = tsEgesz;
+      e.I = static_cast<const TEgeszAdat*>(a)->Adat;
+      return e.I != kLegkisebb;
+    case TAdatFajta::Valos: {
+      e.Tip = tsValos;
+      const auto* v = static_cast<const TValosAdat*>(a);
+      if (!v->Kerek) return Valos15(v->Adat, e.R);
+      e.R = v->Adat;
+      return true;
+    }
+    case TAdatFajta::Logikai:
+      e.Tip = tsLogikai;
+      e.I = static_cast<const TLogikaiAdat*>(a)->Adat ? 1 : 0;
+      return true;
+    // CHR(1) is the strings' delimiter in the analyser's texts: a value
+    // holding it is the analyser's to handle.
+    case TAdatFajta::Karakter:
+      e.Tip = tsKarakter;
+      e.I = static_cast<const TKarakterAdat*>(a)->Adat;
+      return e.I <= 255 && e.I != 1;
+    case TAdatFajta::Sztring:
+      e.Tip = tsSztring;
+      e.S = static_cast<const TSztringAdat*>(a)->Adat;
+      return e.S.find('\1') == std::string::npos;
+    case TAdatFajta::Egeszhalmaz:
+    case TAdatFajta::Karakterhalmaz: {
+      // Typed as the analyser types its text: an empty set is "[]".
+      const bool egesz = a->Fajta() == TAdatFajta::Egeszhalmaz;
+      const THalmaz& h = egesz ? static_cast<const TEgeszhalmazAdat*>(a)->Adat : static_cast<const TKarakterhalmazAdat*>(a)->Adat;
+      HalmazBeallitas(e, h.none() ? tsUreshalmaz : (egesz ? tsEgeszhalmaz : tsKarakterhalmaz), h, false);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
 
 namespace kodkif {
 
@@ -37,7 +84,7 @@ inline THely Elem(TAdat* a, int64_t i1, int64_t i2, bool ketdim) {
 
 // The object a kObjHivatkozas value names (null for any other value).
 inline TAdat* Obj(const TErtek& e) {
-  return e.Tip == kObjHivatkozas ? reinterpret_cast<TAdat*>(static_cast<intptr_t>(e.I)) : nullptr;
+  return e.Tip == kObjHivatkozas ? HivatkozottAdat(e) : nullptr;
 }
 
 // Field i of the record object o names.
@@ -113,11 +160,6 @@ inline bool Eleme(const TAdat* a, TErtek& e) {
 
 // The same for a set constant: k.Tip its kind (6 integers, 7 characters, 67
 // empty), k.S its members' bits.
-inline bool KonstansEleme(const TErtek& k, TErtek& e) {
-  THalmaz h;
-  if (k.S.size() != sizeof h) return false;
-  std::memcpy(&h, k.S.data(), sizeof h);
-  return HalmazEleme(h, k.Tip == tsEgeszhalmaz, e);
-}
+inline bool KonstansEleme(const TErtek& k, TErtek& e) { return HalmazEleme(HalmazBitek(k), k.Tip == tsEgeszhalmaz, e); }
 
 }  // namespace kodkif

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "adat/Halmaz.h"
+#include "adat/Literal.h"
 #include "adat/ValosKerekites.h"
 #include "kifejezes/StandardFgv.h"
 
@@ -21,6 +22,23 @@ std::string_view Szoveg(const TErtek& e, char& buf) {
 }
 
 }  // namespace
+
+std::string ErtekSzoveg(const TErtek& e) {
+  switch (e.Tip) {
+    case tsEgesz: return EgeszToStr(e.I);
+    case tsValos: return ValosToStr(e.R);
+    case tsKarakter: return KarakterToStr(static_cast<unsigned char>(e.I));
+    case tsSztring: return SztringToStr(e.S);
+    case tsEgeszhalmaz:
+    case tsKarakterhalmaz:
+    case tsUreshalmaz: {
+      const THalmaz h = HalmazBitek(e);
+      if (e.Tip == tsUreshalmaz || h.none()) return "[]";
+      return e.Tip == tsKarakterhalmaz ? KarakterhalmazToStr(h) : EgeszhalmazToStr(h);
+    }
+    default: return std::string(LogikaiToStr(e.I != 0));
+  }
+}
 
 bool ValosMuvelet(TKOp op, double x, double y, TErtek& ki) {
   TValosMuv m = TValosMuv::Szor;
@@ -57,12 +75,6 @@ bool NemEgeszMuvelet(TKOp op, TErtek& a, const TErtek& b) {
 
 namespace {
 
-THalmaz Bitek(const TErtek& e) {
-  THalmaz h;
-  if (e.S.size() == sizeof h) std::memcpy(&h, e.S.data(), sizeof h);
-  return h;
-}
-
 // Two sets, as the analyser combines them: of integers both, or of
 // characters both (an empty set goes with either). Union, intersection and
 // difference give a set typed by its operands (empty: "[]"); =, <>, <= and
@@ -71,7 +83,7 @@ bool HalmazMuvelet(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
   const auto egesz = [](const TErtek& e) { return e.Tip == tsEgeszhalmaz || e.Tip == tsUreshalmaz; };
   const auto kar = [](const TErtek& e) { return e.Tip == tsKarakterhalmaz || e.Tip == tsUreshalmaz; };
   if (!HalmazErtek(a) || !HalmazErtek(b) || !((egesz(a) && egesz(b)) || (kar(a) && kar(b)))) return false;
-  const THalmaz x = Bitek(a), y = Bitek(b);
+  const THalmaz x = HalmazBitek(a), y = HalmazBitek(b);
   THalmaz h;
   switch (op) {
     case TKOp::Szor: h = x & y; break;
@@ -94,16 +106,15 @@ bool HalmazMuvelet(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
   }
   // The result's kind is its non-empty operand's.
   const uint8_t fajta = a.Tip != tsUreshalmaz ? a.Tip : b.Tip;
-  ki.Tip = h.none() ? static_cast<uint8_t>(tsUreshalmaz) : fajta;
-  ki.I = 1;
-  ki.S.assign(reinterpret_cast<const char*>(&h), sizeof h);
+  HalmazBeallitas(ki, h.none() ? static_cast<uint8_t>(tsUreshalmaz) : fajta, h, true);
   return true;
 }
 
 }  // namespace
 
 bool Ketoperandusu(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
-  if (HalmazErtek(a) || HalmazErtek(b)) return HalmazMuvelet(op, a, b, ki);
+  // Sets are tried last, where every other kind has declined: the common
+  // kinds pay nothing for them.
   if (Relacio(op)) {
     int c = 0;
     if (a.Tip == tsEgesz && b.Tip == tsEgesz) c = a.I < b.I ? -1 : (a.I > b.I ? 1 : 0);
@@ -113,7 +124,9 @@ bool Ketoperandusu(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
       char x = 0, y = 0;
       const int h = Szoveg(a, x).compare(Szoveg(b, y));
       c = h < 0 ? -1 : (h > 0 ? 1 : 0);
-    } else return false;
+    } else {
+      return HalmazMuvelet(op, a, b, ki);
+    }
     ki.Tip = tsLogikai;
     ki.I = Hasonlitas(op, c) ? 1 : 0;
     return true;
@@ -142,7 +155,7 @@ bool Ketoperandusu(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
     ki.S = std::move(uj);
     return true;
   }
-  if (!Szam(a) || !Szam(b)) return false;
+  if (!Szam(a) || !Szam(b)) return HalmazMuvelet(op, a, b, ki);
   if (op == TKOp::Per) return ValosMuvelet(op, Valos(a), Valos(b), ki);
   if (op == TKOp::Div || op == TKOp::Mod) {
     if (a.Tip != tsEgesz || b.Tip != tsEgesz) return false;

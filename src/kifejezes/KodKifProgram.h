@@ -117,6 +117,9 @@ inline void KodKifLezaras(TKodKif& k) {
 }
 inline size_t KodKifLepesDb(const TKodKif& k) { return k.Lepesek.empty() ? 0 : k.Lepesek.size() - 1; }
 
-// A simple value as the analyser would substitute it; false: undefined, of
-// another kind, or a value the analyser's texts treat their own way.
-bool KodKifOlvasas(const TAdat* a, TErtek& e);
+// Fusions of a compiled program's steps (KodKifAtiras.cpp): a variable,
+// an integer constant and an operator into one step (Osszevonas); in a value
+// program, reads feeding an index or an operator into the step they feed
+// (Tomorites).
+void Osszevonas(std::vector<TKLepes>& v);
+void Tomorites(std::vector<TKLepes>& v);

@@ -14,6 +14,12 @@
 
 namespace {
 
+// A text and whether compiled code answers it.
+struct TKodEset {
+  const char* kif;
+  bool kod;
+};
+
 class KodKifTest : public ::testing::Test, public TKifKiertProjekt {
  protected:
   // The analyser alone (without a run there is no fast path).
@@ -30,6 +36,20 @@ class KodKifTest : public ::testing::Test, public TKifKiertProjekt {
     EXPECT_EQ(hiba, "") << kif;
     EredmenyekEgyeznek(lassu, gyors, kif);
     return true;
+  }
+
+  // Each text compiled and evaluated answers or declines as kod says; an
+  // answer is the analyser's.
+  template <size_t N>
+  void Esetek(const TKodEset (&esetek)[N]) {
+    for (const TKodEset& e : esetek) {
+      auto k = KodKifForditas(p.Program, Kod(e.kif), 0);
+      TKifEredmenyRek er;
+      EXPECT_EQ(k && KodKifKiertekeles(*k, p.Program, true, er), e.kod) << e.kif;
+      if (e.kod) {
+        EXPECT_TRUE(Egyezik(Kod(e.kif))) << e.kif;
+      }
+    }
   }
 
   std::mt19937 rnd{20261215};
@@ -120,11 +140,7 @@ TEST_F(KodKifTest, AgreesWithTheAnalyserOnRandomStringExpressions) {
 }
 
 TEST_F(KodKifTest, DeclinesWhatTheAnalyserMustAnswer) {
-  struct TEset {
-    const char* kif;
-    bool kod;
-  };
-  static const TEset esetek[] = {
+  static const TKodEset esetek[] = {
       {"I+J", true},          {"X*2+PI", true},       {"I/J", true},          {"(I<J) AND L", true},
       {"NOT L", true},        {"-X", true},           {"SQRT(X)", true},      {"T[I]", true},
       {"X", true},            {"42", true},           {" 42", false},         {"1.5", false},
@@ -138,14 +154,7 @@ TEST_F(KodKifTest, DeclinesWhatTheAnalyserMustAnswer) {
       {"LOG(X)", true},        {"LOG(0)", false},     {"SIN(X)+COS(X)", true}, {"INT(1.0E+0010)", false},
       {"ROUND(L)", false},     {"EXP(1000)", false},
   };
-  for (const TEset& e : esetek) {
-    auto k = KodKifForditas(p.Program, Kod(e.kif), 0);
-    TKifEredmenyRek er;
-    EXPECT_EQ(k && KodKifKiertekeles(*k, p.Program, true, er), e.kod) << e.kif;
-    if (e.kod) {
-      EXPECT_TRUE(Egyezik(Kod(e.kif))) << e.kif;
-    }
-  }
+  Esetek(esetek);
 }
 
 // Fields of records, alone or as elements of an array, read as values and
@@ -153,24 +162,13 @@ TEST_F(KodKifTest, DeclinesWhatTheAnalyserMustAnswer) {
 // an index out of range, no such field, a whole record, a character of a
 // field) is declined.
 TEST_F(KodKifTest, RecordFieldsAsTheAnalyserReadsThem) {
-  struct TEset {
-    const char* kif;
-    bool kod;
-  };
-  static const TEset esetek[] = {
+  static const TKodEset esetek[] = {
       {"P.X+P.Y", true},           {"SZT[2].KOR*2", true},  {"SZT[I-1].KOR", true},   {"SZT[2].NEV+\"x\"", true},
       {"P.X<SZT[2].KOR", true},   {"Q.X", false},          {"SZT[4].KOR", false},    {"SZT[1].KOR", false},
       {"P.Z", false},              {"P", false},            {"SZT[2]", false},        {"SZT[2].NEV[1]", false},
       {"P.X.Y", false},            {"SZT.KOR", false},
   };
-  for (const TEset& e : esetek) {
-    auto k = KodKifForditas(p.Program, Kod(e.kif), 0);
-    TKifEredmenyRek er;
-    EXPECT_EQ(k && KodKifKiertekeles(*k, p.Program, true, er), e.kod) << e.kif;
-    if (e.kod) {
-      EXPECT_TRUE(Egyezik(Kod(e.kif))) << e.kif;
-    }
-  }
+  Esetek(esetek);
   // A whole record's reference names the record's own object.
   struct TRekordEset {
     const char* kif;
@@ -200,11 +198,7 @@ TEST_F(KodKifTest, RecordFieldsAsTheAnalyserReadsThem) {
 // an integer set, characters in a character set, either in an empty one;
 // anything else, a set expression or an undefined set is the analyser's.
 TEST_F(KodKifTest, MembershipInASetVariable) {
-  struct TEset {
-    const char* kif;
-    bool kod;
-  };
-  static const TEset esetek[] = {
+  static const TKodEset esetek[] = {
       {"I IN H", true},        {"J IN H", true},       {"C IN KH", true},      {"#97 IN KH", true},
       {"I+1 IN H", true},     {"I IN H=L", true},     {"NOT I IN H", false},   {"I IN KH", false},
       {"C IN H", false},       {"X IN H", false},      {"I IN H OR L", false}, {"I IN [1..3]", true},
@@ -212,14 +206,7 @@ TEST_F(KodKifTest, MembershipInASetVariable) {
       {"I IN [#97]", false},   {"C IN [1]", false},    {"I IN [1..N]", false}, {"I IN [1..3] OR L", false},
       {"I IN U", false},       {"I IN H[1]", false},   {"300 IN H", true},     {"0-1 IN H", true},
   };
-  for (const TEset& e : esetek) {
-    auto k = KodKifForditas(p.Program, Kod(e.kif), 0);
-    TKifEredmenyRek er;
-    EXPECT_EQ(k && KodKifKiertekeles(*k, p.Program, true, er), e.kod) << e.kif;
-    if (e.kod) {
-      EXPECT_TRUE(Egyezik(Kod(e.kif))) << e.kif;
-    }
-  }
+  Esetek(esetek);
   Ertek("H", "[]");
   for (const char* kif : {"I IN H", "C IN H"}) EXPECT_TRUE(Egyezik(kif)) << kif;
   V("H").Adat->Definialt = false;
@@ -232,25 +219,14 @@ TEST_F(KodKifTest, MembershipInASetVariable) {
 // operands, the comparisons the analyser takes; a set as it stands, alone,
 // keeps its own text and is the analyser's.
 TEST_F(KodKifTest, SetOperationsAsTheAnalyserComputesThem) {
-  struct TEset {
-    const char* kif;
-    bool kod;
-  };
-  static const TEset esetek[] = {
+  static const TKodEset esetek[] = {
       {"H+[5]", true},      {"H*[2..9]", true},   {"H-[1]", true},         {"H-H", true},
       {"H=[1..3]", true},   {"H<>[1]", true},     {"H<=[1..5]", true},     {"H>=[2]", true},
       {"KH+[#98]", true},   {"[]+KH", true},      {"(H+[4])*[4]", true},   {"H+[]", true},
       {"H+KH", false},      {"H<[5]", false},     {"H", false},            {"[1,2]", false},
       {"H+1", false},       {"H AND L", false},   {"-H", false},           {"[]", false},
   };
-  for (const TEset& e : esetek) {
-    auto k = KodKifForditas(p.Program, Kod(e.kif), 0);
-    TKifEredmenyRek er;
-    EXPECT_EQ(k && KodKifKiertekeles(*k, p.Program, true, er), e.kod) << e.kif;
-    if (e.kod) {
-      EXPECT_TRUE(Egyezik(Kod(e.kif))) << e.kif;
-    }
-  }
+  Esetek(esetek);
 }
 
 TEST_F(KodKifTest, ReadsTheVariablesAtEveryEvaluation) {
