@@ -231,6 +231,11 @@ inline bool ValtOlvasas(const TValtozo* v, TErtek& e) {
       e.R = static_cast<const TValosAdat*>(a)->Adat;
       return true;
     }
+    if (a->Fajta() == TAdatFajta::Sztring) {
+      e.Tip = tsSztring;
+      e.S = static_cast<const TSztringAdat*>(a)->Adat;
+      return e.S.find('\1') == std::string::npos;
+    }
   }
   return KodKifOlvasas(a, e);
 }

@@ -191,7 +191,7 @@ std::string ErtekSzoveg(const TErtek& e);
 // A set value (type ordinal 6, 7 or 67).
 inline bool HalmazErtek(const TErtek& e) { return e.Tip == 6 || e.Tip == 7 || e.Tip == 67; }
 // Values whose S is part of them.
-inline bool SzovegesErtek(const TErtek& e) { return e.Tip == 5 || HalmazErtek(e); }
+inline bool SzovegesErtek(const TErtek& e) { return static_cast<uint8_t>(e.Tip - 5) <= 2 || e.Tip == 67; }
 // A set value's members (none when S holds no set).
 inline THalmaz HalmazBitek(const TErtek& e) {
   THalmaz h;

@@ -17,8 +17,9 @@
 // A simple value or a set as the analyser would substitute it; false:
 // undefined, of another kind, or a value the analyser's texts treat their
 // own way (the integer range's lower end too: its text reads back as a real
-// once its sign is taken for an operator).
-inline bool KodKifOlvasas(const TAdat* a, TErtek& e) {
+// once its sign is taken for an operator). Out of line: the evaluator reads
+// the common kinds itself.
+[[gnu::noinline]] inline bool KodKifOlvasas(const TAdat* a, TErtek& e) {
   if (!a || !a->Definialt) return false;
   switch (a->Fajta()) {
     case TAdatFajta::Egesz:
