@@ -94,6 +94,8 @@ void Visszaallitas(const THely& h, const TMentett& m) {
   }
 }
 
+[[gnu::noinline]] void SzovegMasolas(const std::string& a, std::string& b) { b = a; }
+
 // A slot's copy without the string's buffer when it holds none.
 inline void Masolas(const TLokalis& a, TLokalis& b) {
   b.Def = a.Def;
@@ -101,7 +103,7 @@ inline void Masolas(const TLokalis& a, TLokalis& b) {
   b.E.Tip = a.E.Tip;
   b.E.I = a.E.I;
   b.E.R = a.E.R;
-  if (a.E.Tip == tsSztring) b.E.S = a.E.S;
+  if (a.E.Tip == tsSztring) SzovegMasolas(a.E.S, b.E.S);
 }
 
 // The arrays written since the undo records' first entries naploAlap and
@@ -240,6 +242,7 @@ TLokalis* TSorVerem::UjBlokk(size_t n) {
   std::vector<TLokalis>& b = blokkok_[darab_];
   if (b.size() < n) b = std::vector<TLokalis>(std::max<size_t>(n, 1024));
   hely_ = n;
+  Aktualis();
   return b.data();
 }
 
@@ -257,13 +260,7 @@ bool TNativHivasok::Belepes(int c, const TErtek* arg, int db, TKodKifHivas& h) {
   if (h.Ujra) {
     TLokalis* uj = Sorok.Foglalas(cm.SorDb, h.SorDarab, h.SorHely);
     for (const int i : cm.Orokolt) Masolas(keret[i], uj[i]);
-    if (!cm.Tombok.empty()) {
-      if (SzakaszSzamlalo == UINT32_MAX) return false;
-      h.NaploAlap = cm.Naplo.size();
-      h.TarAlap = cm.TarDb;
-      h.ElozoJel = cm.Szakasz;
-      cm.Szakasz = ++SzakaszSzamlalo;
-    }
+    if (!cm.Tombok.empty() && !UjSzakasz(cm, h)) return false;
     h.ElozoSor = keret;
     keret = uj;
     cm.AktSor = uj;
@@ -272,24 +269,7 @@ bool TNativHivasok::Belepes(int c, const TErtek* arg, int db, TKodKifHivas& h) {
   // call reaching its module again rebinds them.
   if (AktKimenoVan) HivoKotesMentes(h);
   else h.KotesAlap = kNincsKotes;
-  const int* parameterek = cm.Parameterek.data();
-  const TAdatFajta* fajtak = cm.Fajtak.data();
-  const int* maxHosszak = cm.MaxHosszak.data();
-  if (!cm.TombParam) {
-    for (int i = 0; i < db; ++i) {
-      const int p = parameterek[i];
-      if (!NativTarolas(keret[p], fajtak[p], maxHosszak[p], arg[i])) return false;
-    }
-  } else if (cm.Eljaras) {
-    if (!EljarasParameterek(cm, keret, arg, db)) return false;
-  } else {
-    for (int i = 0; i < db; ++i) {
-      const int p = parameterek[i];
-      if (p < 0 ? !TombAtadas(cm, cm.TombParameterek[static_cast<size_t>(i)], arg[i])
-                : !NativTarolas(keret[p], fajtak[p], maxHosszak[p], arg[i]))
-        return false;
-    }
-  }
+  if (!(cm.SzamParamok ? SzamParameterek(cm, keret, arg, db) : Parameterek(cm, keret, arg, db, 0))) return false;
   ++cm.Aktiv;
   ++Melyseg;
   h.Hivo = AktModul;
@@ -300,6 +280,45 @@ bool TNativHivasok::Belepes(int c, const TErtek* arg, int db, TKodKifHivas& h) {
   if (cm.Szakasz != AktJel) NaploJelBeallit(cm.Szakasz);
   h.Torzs = cm.Torzs.get();
   h.Keret = keret;
+  return true;
+}
+
+bool TNativHivasok::UjSzakasz(TNModul& cm, TKodKifHivas& h) {
+  if (SzakaszSzamlalo == UINT32_MAX) return false;
+  h.NaploAlap = cm.Naplo.size();
+  h.TarAlap = cm.TarDb;
+  h.ElozoJel = cm.Szakasz;
+  cm.Szakasz = ++SzakaszSzamlalo;
+  return true;
+}
+
+// Integers and reals of their parameters' own kinds go straight into the
+// slots; the first argument that needs more goes the general way.
+inline bool TNativHivasok::SzamParameterek(TNModul& cm, TLokalis* keret, const TErtek* arg, int db) {
+  const int* parameterek = cm.Parameterek.data();
+  const uint8_t* tipusok = cm.ParamTip.data();
+  for (int i = 0; i < db; ++i) {
+    const TErtek& a = arg[i];
+    if (a.Tip != tipusok[i]) return Parameterek(cm, keret, arg, db, i);
+    TLokalis& s = keret[parameterek[i]];
+    s.Def = true;
+    s.Kerek = true;  // read for a real only
+    s.E.Tip = a.Tip;
+    s.E.I = static_cast<int32_t>(a.I);
+    s.E.R = a.R;
+  }
+  return true;
+}
+
+bool TNativHivasok::Parameterek(TNModul& cm, TLokalis* keret, const TErtek* arg, int db, int kezdo) {
+  if (cm.Eljaras && cm.TombParam) return EljarasParameterek(cm, keret, arg, db);
+  for (int i = kezdo; i < db; ++i) {
+    const int p = cm.Parameterek[static_cast<size_t>(i)];
+    const size_t ps = static_cast<size_t>(p);
+    if (p < 0 ? !TombAtadas(cm, cm.TombParameterek[static_cast<size_t>(i)], arg[i])
+              : !NativTarolas(keret[p], cm.Fajtak[ps], cm.MaxHosszak[ps], arg[i]))
+      return false;
+  }
   return true;
 }
 

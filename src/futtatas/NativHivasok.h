@@ -101,6 +101,10 @@ struct TNModul {
   // parameters, whether one is an array, the slots in a row.
   int ParamDb = 0;
   bool TombParam = false;
+  // Every parameter is an integer or a real taken by value: ParamTip[i] is
+  // the kind of value the i-th stores without a conversion.
+  bool SzamParamok = false;
+  std::vector<uint8_t> ParamTip;
   size_t SorDb = 0;
   // The slots a recursive activation's row takes from the activation before
   // (the parameters are written by the call anyway).
@@ -127,23 +131,36 @@ class TSorVerem {
   TLokalis* Foglalas(size_t n, size_t& darab, size_t& hely) {
     darab = darab_;
     hely = hely_;
-    if (darab_ < blokkok_.size() && hely_ + n <= blokkok_[darab_].size()) {
-      TLokalis* p = blokkok_[darab_].data() + hely_;
+    if (hely_ + n <= kap_) {
+      TLokalis* p = akt_ + hely_;
       hely_ += n;
       return p;
     }
     return UjBlokk(n);
   }
   void Visszaadas(size_t darab, size_t hely) {
-    darab_ = darab;
+    if (darab != darab_) {
+      darab_ = darab;
+      Aktualis();
+    }
     hely_ = hely;
   }
-  void Uritas() { darab_ = hely_ = 0; }
+  void Uritas() {
+    darab_ = hely_ = 0;
+    Aktualis();
+  }
 
  private:
   TLokalis* UjBlokk(size_t n);
+  void Aktualis() {
+    const bool van = darab_ < blokkok_.size();
+    akt_ = van ? blokkok_[darab_].data() : nullptr;
+    kap_ = van ? blokkok_[darab_].size() : 0;
+  }
   std::vector<std::vector<TLokalis>> blokkok_;
   size_t darab_ = 0, hely_ = 0;  // the block in use and its slots taken
+  TLokalis* akt_ = nullptr;      // that block's slots
+  size_t kap_ = 0;               // and their number
 };
 
 // What the native calls know about the modules of the current run.
@@ -185,8 +202,13 @@ class TNativHivasok final : public TKodKifHivo {
   bool Ervenyes(int c);
   void Lefokozas(int c);
   bool Lefokozva = false;  // a module was found not native after all: ErintettTar is stale
-  // The procedure's parameters of a call from a body (Belepes).
+  // The parameters of a call (Belepes) from the kezdo-th on; SzamParameterek
+  // for a module of SzamParamok, EljarasParameterek for a procedure's.
+  [[gnu::noinline]] bool Parameterek(TNModul& cm, TLokalis* keret, const TErtek* arg, int db, int kezdo);
+  bool SzamParameterek(TNModul& cm, TLokalis* keret, const TErtek* arg, int db);
   bool EljarasParameterek(TNModul& cm, TLokalis* keret, const TErtek* arg, int db);
+  // A recursive activation of a module with arrays: its own undo mark.
+  bool UjSzakasz(TNModul& cm, TKodKifHivas& h);
   // The module's statements as one program (TNModul::Torzs).
   bool TorzsEpites(TNModul& m);
   // Every module the calls of k can reach (to be put back if the evaluation

@@ -82,7 +82,7 @@ uint64_t ElsoOlvasasok(const TNModul& m) {
   auto olvas = [&](const TKLepes& s) -> uint64_t {
     switch (s.Op) {
       case TKOp::Lok: case TKOp::LokKonst: case TKOp::LokElem: case TKOp::MuvLok: case TKOp::ForLep:
-      case TKOp::LokKimeno: return bit(s.Hely);
+      case TKOp::LokKimeno: case TKOp::LokKonstUgrik: case TKOp::MuvLokUgrik: return bit(s.Hely);
       default: return 0;
     }
   };
@@ -108,8 +108,7 @@ uint64_t ElsoOlvasasok(const TNModul& m) {
       };
       const TKOp op = l[i].Op;
       if (op == TKOp::Vissza || op == TKOp::Felad || op == TKOp::Vege) continue;
-      if (op == TKOp::Ugrik || op == TKOp::HamisUgrik || op == TKOp::ForKezd || op == TKOp::ForLep)
-        tovabb(static_cast<size_t>(l[i].Cel));
+      if (Ugro(op)) tovabb(static_cast<size_t>(l[i].Cel));
       if (op != TKOp::Ugrik) tovabb(i + 1);
     }
   }
@@ -358,6 +357,13 @@ bool TNativHivasok::Vizsgalat(int c) {
   m.KimenoVan = !m.Kimenok.empty();
   m.TombParam = std::find_if(m.Parameterek.begin(), m.Parameterek.end(), [](int p) { return p < 0; }) != m.Parameterek.end();
   m.SorDb = m.Sor.size();
+  m.SzamParamok = !m.TombParam;
+  m.ParamTip.clear();
+  for (const int p : m.Parameterek) {
+    const TAdatFajta f = p >= 0 ? m.Fajtak[static_cast<size_t>(p)] : TAdatFajta::Egydimtomb;
+    m.SzamParamok = m.SzamParamok && (f == TAdatFajta::Egesz || f == TAdatFajta::Valos);
+    m.ParamTip.push_back(f == TAdatFajta::Egesz ? tsEgesz : tsValos);
+  }
   const uint64_t olvasott = ElsoOlvasasok(m);
   for (int i = 0; i < static_cast<int>(m.SorDb); ++i)
     if (std::find(m.Parameterek.begin(), m.Parameterek.end(), i) == m.Parameterek.end() &&

@@ -17,7 +17,7 @@ constexpr bool EgeszTartomanyban(std::int64_t r) {
 }
 
 // a op b for 32-bit operands; r is valid when the result is Nincs.
-constexpr TEgeszHiba EgeszSzamitas(TEgeszMuvelet m, std::int64_t a, std::int64_t b, std::int64_t& r) {
+[[gnu::always_inline]] constexpr TEgeszHiba EgeszSzamitas(TEgeszMuvelet m, std::int64_t a, std::int64_t b, std::int64_t& r) {
   switch (m) {
     case TEgeszMuvelet::Szor: r = a * b; break;
     case TEgeszMuvelet::Plusz: r = a + b; break;

@@ -322,7 +322,8 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& ut
       &&ObjValt, &&ObjElem, &&ObjElem, &&ObjMezo, &&MezoOlvas, &&ObjElemOlvas, &&ObjElemOlvas, &&InValt,
       &&MezoTarol, &&MezoTarol,
       &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu,
-      &&RekordMasol, &&InKonst, &&vege};
+      &&RekordMasol, &&InKonst,
+      &&LokKonstUgrik, &&ValtKonstUgrik, &&MuvLokUgrik, &&MuvValtUgrik, &&MuvKonstUgrik, &&RelUgrik, &&vege};
   static_assert(sizeof kCimek / sizeof *kCimek == kKOpDb, "a handler for every step");
   if (cimTabla) {  // the handlers' addresses are asked for (KodKifCimek)
     *cimTabla = kCimek;
@@ -483,6 +484,44 @@ Elojel: {
 }
 Ugrik:
   UGRAS(l->Cel);
+// The comparison's value is not kept: it decides the jump at once.
+#define FELTETELES_UGRAS(e)                 \
+  do {                                      \
+    if ((e).Tip != tsLogikai) return false; \
+    if ((e).I == 0) UGRAS(l->Cel);          \
+    KOVETKEZO();                            \
+  } while (0)
+LokKonstUgrik: {
+  if constexpr (HelyKell) utolso = THely{};
+  TErtek& e = verem[sp];
+  if (!LokOlvasas(tKeret[l->Hely], e) || !BinarisMuvelet(l->Op2, e, l->E)) return false;
+  FELTETELES_UGRAS(e);
+}
+ValtKonstUgrik: {
+  if constexpr (HelyKell) utolso = THely{l->V->Ertek(), nullptr, 0};
+  TErtek& e = verem[sp];
+  if (!ValtOlvasas(l->V, e) || !BinarisMuvelet(l->Op2, e, l->E)) return false;
+  FELTETELES_UGRAS(e);
+}
+MuvLokUgrik: {
+  TErtek& b = verem[sp--];
+  if (!LokOlvasas(tKeret[l->Hely], b) || !BinarisMuvelet(l->Op2, verem[sp], b)) return false;
+  FELTETELES_UGRAS(verem[sp]);
+}
+MuvValtUgrik: {
+  TErtek& b = verem[sp--];
+  if (!ValtOlvasas(l->V, b) || !BinarisMuvelet(l->Op2, verem[sp], b)) return false;
+  FELTETELES_UGRAS(verem[sp]);
+}
+MuvKonstUgrik:
+  --sp;
+  if (!BinarisMuvelet(l->Op2, verem[sp], l->E)) return false;
+  FELTETELES_UGRAS(verem[sp]);
+RelUgrik:
+  sp -= 2;
+  if (!BinarisMuvelet(l->Op2, verem[sp], verem[sp + 1])) return false;
+  FELTETELES_UGRAS(verem[sp]);
+#undef FELTETELES_UGRAS
 HamisUgrik: {
   const TErtek& e = verem[--sp];
   if (e.Tip != tsLogikai) return false;

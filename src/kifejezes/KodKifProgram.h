@@ -65,12 +65,21 @@ enum class TKOp : uint8_t {
                                            // it field by field (Fajta 1: the target is an output's)
   InKonst,                                 // the value on top IN the set constant E (Tip 6, 7 or 67,
                                            // S its members' bits)
+  // A comparison and the HamisUgrik it feeds (KodTorzs.h), the relation in Op2:
+  LokKonstUgrik, ValtKonstUgrik,           // LokKonst, ValtKonst
+  MuvLokUgrik, MuvValtUgrik, MuvKonstUgrik,  // MuvLok, MuvValt, MuvKonst
+  RelUgrik,                                // the relation of the two values on top
   Vege,                                    // every finished program's last step: the evaluation ends
 };
 
 inline constexpr size_t kKOpDb = static_cast<size_t>(TKOp::Vege) + 1;
 
 inline bool Relacio(TKOp op) { return op >= TKOp::Egyenlo && op <= TKOp::NagyobbEgyenlo; }
+// A step that may go on at step Cel.
+inline bool Ugro(TKOp op) {
+  return op == TKOp::Ugrik || op == TKOp::HamisUgrik || op == TKOp::ForKezd || op == TKOp::ForLep ||
+         op == TKOp::Kulso || (op >= TKOp::LokKonstUgrik && op <= TKOp::RelUgrik);
+}
 // An operator of two operands.
 inline bool Binaris(TKOp op) { return (op >= TKOp::Szor && op <= TKOp::Or) || Relacio(op); }
 

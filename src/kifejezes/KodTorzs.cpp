@@ -147,6 +147,30 @@ int TKodTorzsEpito::Ugras() {
 }
 
 int TKodTorzsEpito::HamisUgras() {
+  // A comparison just before makes one step with the jump: a condition's
+  // code ends right here, and no jump lands between the two.
+  if (!k_->Lepesek.empty()) {
+    TKLepes& l = k_->Lepesek.back();
+    TKOp uj = TKOp::HamisUgrik;
+    if (Relacio(l.Op)) {
+      l.Op2 = l.Op;
+      uj = TKOp::RelUgrik;
+    } else if (Relacio(l.Op2)) {
+      switch (l.Op) {
+        case TKOp::LokKonst: uj = TKOp::LokKonstUgrik; break;
+        case TKOp::ValtKonst: uj = TKOp::ValtKonstUgrik; break;
+        case TKOp::MuvLok: uj = TKOp::MuvLokUgrik; break;
+        case TKOp::MuvValt: uj = TKOp::MuvValtUgrik; break;
+        case TKOp::MuvKonst: uj = TKOp::MuvKonstUgrik; break;
+        default: break;
+      }
+    }
+    if (uj != TKOp::HamisUgrik) {
+      l.Op = uj;
+      Lep(-1);
+      return Hely() - 1;
+    }
+  }
   Uj(TKOp::HamisUgrik, -1);
   return Hely() - 1;
 }
@@ -193,9 +217,7 @@ std::shared_ptr<const TKodKif> TKodTorzsEpito::Kesz() {
   // A stretch of the evaluation store holds kMaxVerem + 1 values.
   if (legmelyebb_ > static_cast<int>(kMaxVerem) + 1) return nullptr;
   for (const TKLepes& l : k_->Lepesek)
-    if ((l.Op == TKOp::Ugrik || l.Op == TKOp::HamisUgrik || l.Op == TKOp::ForKezd || l.Op == TKOp::ForLep ||
-         l.Op == TKOp::Kulso) &&
-        (l.Cel < 0 || l.Cel >= Hely()))
+    if (Ugro(l.Op) && (l.Cel < 0 || l.Cel >= Hely()))
       return nullptr;
   KodKifLezaras(*k_);
   return k_;
