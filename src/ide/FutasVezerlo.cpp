@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "futtatas/Futtato.h"
+#include "ide/VektorAllapot.h"
 
 TFutasVezerlo::TFutasVezerlo(TFuttato& f, QObject* parent) : QObject(parent), f_(f) {
   idozito_.setInterval(0);
@@ -12,7 +13,10 @@ TFutasVezerlo::TFutasVezerlo(TFuttato& f, QObject* parent) : QObject(parent), f_
   // (the commands that could change the project are off during a run; the
   // stop command is honoured at once, closing when the slice has returned),
   // and no call is given up for its length.
-  f_.NativEletjel = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
+  f_.NativEletjel = [] {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    VektorAllapotTisztitas();
+  };
 }
 
 void TFutasVezerlo::Futtatas() {
@@ -65,7 +69,8 @@ void TFutasVezerlo::Szelet() {
   using Ora = std::chrono::steady_clock;
   const Ora::time_point kezdet = Ora::now();
   Ora::duration hossz = SzeletHossz;
-  if (szeletVege_ != Ora::time_point{}) hossz = std::clamp<Ora::duration>(60 * (kezdet - szeletVege_), SzeletHossz, MaxSzeletHossz);
+  if (szeletVege_ != Ora::time_point{}) hossz = std::clamp<Ora::duration>(kSzorzo * (kezdet - szeletVege_), SzeletHossz, MaxSzeletHossz);
+  VektorAllapotTisztitas();  // the event loop ran the window's work
   TMegallas m = f_.FutasSzelet(kezdet + hossz);
   szeletVege_ = Ora::now();
   szeletben_ = false;

@@ -5,7 +5,7 @@
 // stop command is honoured after the step in progress. A slice lasts at
 // least SzeletHossz; when what the window does between slices (refreshing
 // the panes, painting) takes longer, the slices grow with it, up to
-// MaxSzeletHossz, so that a run spends no more than about a sixtieth of its
+// MaxSzeletHossz, so that a run spends no more than about a hundredth of its
 // time outside the program. Step mode performs one step per F8 and returns
 // at once.
 #include <QObject>
@@ -35,8 +35,10 @@ class TFutasVezerlo : public QObject {
   bool Folyamatos() const { return idozito_.isActive() || szeletben_; }
   int SzeletSzam() const { return szeletSzam_; }
 
-  std::chrono::milliseconds SzeletHossz{10};
+  // 20 ms: the window still shows a run's progress 50 times a second.
+  std::chrono::milliseconds SzeletHossz{20};
   std::chrono::milliseconds MaxSzeletHossz{150};
+  static constexpr int kSzorzo = 100;  // a slice at least this many times the pause before it
 
  signals:
   // A slice returned; while it ran, refreshes were only noted.

@@ -1,6 +1,7 @@
 #include "ide/Kepernyo4080.h"
 
 #include <QContextMenuEvent>
+#include <algorithm>
 #include <QMenu>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -44,13 +45,15 @@ void TKepernyo4080::Iras(int sor, int oszlop, const QString& szoveg, unsigned sz
   if (!b.isValid()) return;
   const int n = std::min<int>(szoveg.size(), KepMaxOszl - oszlop + 1);
   if (n <= 0) return;
-  ures_ = false;
+  // Spaces of any colour leave the screen looking clear.
+  const QStringView irt = QStringView(szoveg).left(n);
+  if (ures_) ures_ = std::all_of(irt.begin(), irt.end(), [](QChar k) { return k == QLatin1Char(' '); });
   QTextCursor c(b);
   c.setPosition(b.position() + oszlop - 1);
   c.setPosition(std::min(b.position() + oszlop - 1 + n, b.position() + b.length() - 1), QTextCursor::KeepAnchor);
   QTextCharFormat f;
   f.setForeground(SzinQ(szin));
-  c.insertText(szoveg.left(n), f);
+  c.insertText(irt.toString(), f);
 }
 
 void TKepernyo4080::KurzorBeallit(int sor, int oszlop) {

@@ -37,7 +37,7 @@ class TKepernyo4080 : public QTextEdit {
 
  private:
   QMenu* menu_ = nullptr;
-  // Nothing was written since the last clearing: clearing again (every run
-  // starts with it) has nothing to do.
+  // Only spaces were written since the last clearing: clearing again (every
+  // run starts with it) has nothing to do.
   bool ures_ = false;
 };

@@ -324,12 +324,14 @@ void TKeretForm::ValtFaFrissitesMost() {
 }
 
 void TKeretForm::ModalisElott() {
+  InpOut->Kiiras();
   // A statement's box or dialog opens inside a slice: the tree must show the
   // values of that moment, not those of the last slice boundary.
   if (futtato_ && futtato_->Fut && Parancs("mpWatch")->isChecked()) ValtFaFrissitesMost();
 }
 
 void TKeretForm::SzeletVege() {
+  InpOut->Kiiras();
   if (faEsedekes_) ValtFaFrissitesMost();
   NyomkovetesPanel->Frissites();
   if (bezarasKert_) {

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 TKonzol::TKonzol(QWidget* parent) : QTextEdit(parent) {
   setObjectName("InpOut");
@@ -18,24 +19,58 @@ TKonzol::TKonzol(QWidget* parent) : QTextEdit(parent) {
 }
 
 void TKonzol::Hozzafuz(const QString& szoveg) {
-  QTextCursor c(document());
-  c.movePosition(QTextCursor::End);
-  c.insertText(szoveg, QTextCharFormat());
-  ures_ = false;
-  setTextCursor(c);
-  ensureCursorVisible();
+  HozzafuzKesve(szoveg);
+  Kiiras();
 }
 
 void TKonzol::UjSor() {
+  UjSorKesve();
+  Kiiras();
+}
+
+void TKonzol::HozzafuzKesve(const QString& szoveg) {
+  fuggo_ += szoveg;
+  ures_ = false;
+  Utemezes();
+}
+
+void TKonzol::UjSorKesve() {
+  fuggo_ += QLatin1Char('\n');
+  ures_ = false;
+  ++fuggoSorok_;
+  Utemezes();
+}
+
+void TKonzol::Utemezes() {
+  // A program printing without end must not outrun the pane: a large batch
+  // goes in at once, and the time it takes is the program's.
+  if (fuggoSorok_ >= kKotegSorok || fuggo_.size() >= kKotegHossz) {
+    Kiiras();
+    return;
+  }
+  if (utemezve_) return;
+  utemezve_ = true;
+  QTimer::singleShot(0, this, [this] {
+    utemezve_ = false;
+    Kiiras();
+  });
+}
+
+void TKonzol::Kiiras() {
+  if (fuggo_.isEmpty()) return;
   QTextCursor c(document());
   c.movePosition(QTextCursor::End);
-  c.insertBlock();
-  ures_ = false;
+  // Each '\n' becomes a new block.
+  c.insertText(fuggo_, QTextCharFormat());
+  fuggo_.clear();
+  fuggoSorok_ = 0;
   setTextCursor(c);
   ensureCursorVisible();
 }
 
 void TKonzol::Torles() {
+  fuggo_.clear();
+  fuggoSorok_ = 0;
   clear();
   ures_ = true;
 }
@@ -44,6 +79,11 @@ QStringList TKonzol::Sorok() const {
   QStringList l;
   if (ures_) return l;
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) l << b.text();
+  if (!fuggo_.isEmpty()) {
+    const QStringList uj = fuggo_.split(QLatin1Char('\n'));
+    l.back() += uj.front();
+    l.append(uj.mid(1));
+  }
   return l;
 }
 

@@ -15,8 +15,15 @@ class TKonzol : public QTextEdit {
   void Hozzafuz(const QString& szoveg);
   // Starts a new empty line.
   void UjSor();
+  // The same for a running program: the text waits, with all that follows it
+  // until Kiiras (or until the event loop next runs), and goes into the pane
+  // in one insertion. A pane laid out again per line would cost a program
+  // that prints in a loop more than its own statements.
+  void HozzafuzKesve(const QString& szoveg);
+  void UjSorKesve();
+  void Kiiras();
   void Torles();
-  // The pane's lines (an empty pane has none).
+  // The pane's lines (an empty pane has none), the waiting text included.
   QStringList Sorok() const;
 
   // "pmInpOut" with "pmInpOutTorles" (tag 1), enabled when there is a line.
@@ -30,6 +37,12 @@ class TKonzol : public QTextEdit {
   void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
+  void Utemezes();
   QMenu* menu_ = nullptr;
   bool ures_ = true;  // QTextEdit always holds one block; this tells "no line yet"
+  QString fuggo_;     // the text not yet in the pane ('\n' starts a line)
+  int fuggoSorok_ = 0;  // its lines begun
+  static constexpr int kKotegSorok = 500;
+  static constexpr qsizetype kKotegHossz = 32768;
+  bool utemezve_ = false;
 };

@@ -11,6 +11,7 @@
 #include "ide/FutasVezerlo.h"
 #include "ide/HivasiVerem.h"
 #include "ide/IdeBeallitas.h"
+#include "ide/Konzol.h"
 #include "ide/MegfigyeloPanel.h"
 #include "utasitas/Utasitas.h"
 
@@ -87,6 +88,60 @@ class FutasLathatoTest : public QObject {
     QCOMPARE(n.Utolso(), QStringLiteral("Futási hiba! 0-val való osztás!"));
     QCOMPARE(lattuk, QStringList({"I: 30000", "I: 30000 A: 0"}));
     QCOMPARE(FaErtek(k, "I"), QStringLiteral("I: 30000"));
+  }
+
+  // The console takes a slice's lines at once, but every request and box,
+  // and the end of the run, find in it all that was printed before them.
+  void consoleHoldsEveryLinePrintedBeforeARequestOrTheEnd() {
+    TUzenetNaplo n;
+    n.Bemenetek = {"5"};
+    TKeretForm k;
+    k.show();
+    Foprogram(k, {{"szám", "I", "Egész", "M"}, {"szám", "A", "Egész", "M"}},
+              {"for I <- 1, 700", "  Ki:I", "Be:A", "Ki:A*2"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    QVERIFY(k.P().Program.VoltSzintEll && !k.P().Program.VoltSzintHiba);
+    QString kerdeskor;
+    TDialogusHorgok& h = DialogusHorgok();
+    auto bemenet = h.Adatbekeres;
+    h.Adatbekeres = [&](int t, const std::string& l) {
+      kerdeskor = k.InpOut->document()->toPlainText();
+      return bemenet(t, l);
+    };
+    Indit(k, "mpFuttatas");
+    QVERIFY(Vegig(k));
+    const QStringList elotte = kerdeskor.split(QLatin1Char('\n'));
+    QVERIFY(elotte.size() >= 700);
+    QCOMPARE(elotte.first(), QStringLiteral("1"));
+    QVERIFY(elotte.contains(QStringLiteral("700")));
+    const QStringList vegen = k.InpOut->document()->toPlainText().split(QLatin1Char('\n'));
+    QVERIFY(vegen.contains(QStringLiteral("10")));
+    QCOMPARE(k.InpOut->Sorok(), vegen);
+  }
+
+  // Text held back keeps its place among the lines written at once, is part
+  // of the lines the pane reports, and goes with a clearing.
+  void consoleTextHeldBackKeepsItsOrder() {
+    TKonzol c;
+    c.HozzafuzKesve(QStringLiteral("a"));
+    c.UjSorKesve();
+    c.HozzafuzKesve(QStringLiteral("b"));
+    QCOMPARE(c.Sorok(), QStringList({"a", "b"}));
+    QCOMPARE(c.document()->toPlainText(), QString());
+    c.Hozzafuz(QStringLiteral("c"));
+    QCOMPARE(c.document()->toPlainText(), QStringLiteral("a\nbc"));
+    c.HozzafuzKesve(QStringLiteral("x"));
+    c.Torles();
+    QVERIFY(c.Sorok().isEmpty());
+    QTest::qWait(0);
+    QCOMPARE(c.document()->toPlainText(), QString());
+    // Many lines go in without waiting for the event loop.
+    for (int i = 0; i < 2000; ++i) {
+      c.HozzafuzKesve(QString::number(i));
+      c.UjSorKesve();
+    }
+    QVERIFY(c.document()->blockCount() > 1000);
+    QCOMPARE(c.Sorok().size(), 2001);
   }
 
   // With no box at the end of the run, the tree still shows the values the
