@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "futtatas/UCrt.h"
 #include "ide/Beallitasok.h"
@@ -21,13 +22,15 @@ TKepernyo4080::TKepernyo4080(QWidget* parent) : QTextEdit(parent) {
 }
 
 void TKepernyo4080::Torles() {
+  fuggo_.reset();
+  kurzorSor_ = kurzorOszlop_ = 0;
+  for (auto& sor : szinek_) sor.fill(0);
   if (ures_) {
     moveCursor(QTextCursor::Start);
     return;
   }
-  const QString ures(KepMaxOszl, QLatin1Char(' '));
-  QStringList sorok;
-  for (int i = 0; i < KepMaxSor; ++i) sorok << ures;
+  for (QString& sor : sorok_) sor = QString(KepMaxOszl, QLatin1Char(' '));
+  QStringList sorok(sorok_.begin(), sorok_.end());
   setPlainText(sorok.join(QLatin1Char('\n')));
   QTextCursor c(document());
   c.select(QTextCursor::Document);
@@ -41,46 +44,83 @@ void TKepernyo4080::Torles() {
 
 void TKepernyo4080::Iras(int sor, int oszlop, const QString& szoveg, unsigned szin) {
   if (sor < 1 || sor > KepMaxSor || oszlop < 1 || oszlop > KepMaxOszl) return;
-  QTextBlock b = document()->findBlockByNumber(sor - 1);
-  if (!b.isValid()) return;
   const int n = std::min<int>(szoveg.size(), KepMaxOszl - oszlop + 1);
   if (n <= 0) return;
   // Spaces of any colour leave the screen looking clear.
   const QStringView irt = QStringView(szoveg).left(n);
   if (ures_) ures_ = std::all_of(irt.begin(), irt.end(), [](QChar k) { return k == QLatin1Char(' '); });
-  QTextCursor c(b);
-  c.setPosition(b.position() + oszlop - 1);
-  c.setPosition(std::min(b.position() + oszlop - 1 + n, b.position() + b.length() - 1), QTextCursor::KeepAnchor);
-  QTextCharFormat f;
-  f.setForeground(SzinQ(szin));
-  c.insertText(irt.toString(), f);
+  const size_t s = static_cast<size_t>(sor - 1);
+  sorok_[s].replace(oszlop - 1, n, irt.toString());
+  std::fill_n(szinek_[s].begin() + (oszlop - 1), n, szin);
+  fuggo_.set(s);
+  Utemezes();
 }
 
 void TKepernyo4080::KurzorBeallit(int sor, int oszlop) {
-  QTextBlock b = document()->findBlockByNumber(std::clamp(sor, 1, KepMaxSor) - 1);
+  kurzorSor_ = std::clamp(sor, 1, KepMaxSor);
+  kurzorOszlop_ = std::clamp(oszlop, 1, KepMaxOszl + 1);
+  Utemezes();
+}
+
+void TKepernyo4080::Utemezes() {
+  if (utemezve_) return;
+  utemezve_ = true;
+  QTimer::singleShot(0, this, [this] {
+    utemezve_ = false;
+    Kiiras();
+  });
+}
+
+void TKepernyo4080::Kiiras() {
+  if (fuggo_.any()) {
+    // One edit: the pane is laid out once for all the rows.
+    QTextCursor c(document());
+    c.beginEditBlock();
+    for (int s = 0; s < KepMaxSor; ++s)
+      if (fuggo_.test(static_cast<size_t>(s))) SorKiiras(c, s);
+    c.endEditBlock();
+    fuggo_.reset();
+  }
+  if (kurzorSor_ > 0) {
+    QTextBlock b = document()->findBlockByNumber(kurzorSor_ - 1);
+    if (b.isValid()) {
+      QTextCursor c(b);
+      c.setPosition(b.position() + std::min(kurzorOszlop_, b.length()) - 1);
+      setTextCursor(c);
+    }
+    kurzorSor_ = kurzorOszlop_ = 0;
+  }
+}
+
+// Row s (0-based) replaced by its characters, a run of cells of one colour at a time.
+void TKepernyo4080::SorKiiras(QTextCursor& c, int s) {
+  QTextBlock b = document()->findBlockByNumber(s);
   if (!b.isValid()) return;
-  QTextCursor c(b);
-  c.setPosition(b.position() + std::clamp(oszlop, 1, b.length()) - 1);
-  setTextCursor(c);
+  c.setPosition(b.position());
+  c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
+  c.removeSelectedText();
+  const auto& szin = szinek_[static_cast<size_t>(s)];
+  for (int kezd = 0; kezd < KepMaxOszl;) {
+    int veg = kezd + 1;
+    while (veg < KepMaxOszl && szin[static_cast<size_t>(veg)] == szin[static_cast<size_t>(kezd)]) ++veg;
+    QTextCharFormat f;
+    f.setForeground(SzinQ(szin[static_cast<size_t>(kezd)]));
+    c.insertText(sorok_[static_cast<size_t>(s)].mid(kezd, veg - kezd), f);
+    kezd = veg;
+  }
 }
 
 QString TKepernyo4080::Sor(int sor) const {
-  QTextBlock b = document()->findBlockByNumber(sor - 1);
-  return b.isValid() ? b.text() : QString();
+  return sor >= 1 && sor <= KepMaxSor ? sorok_[static_cast<size_t>(sor - 1)] : QString();
 }
 
 QColor TKepernyo4080::CellaSzin(int sor, int oszlop) const {
-  QTextBlock b = document()->findBlockByNumber(sor - 1);
-  if (!b.isValid()) return {};
-  QTextCursor c(b);
-  c.setPosition(b.position() + oszlop);  // the format of the character before the position
-  return c.charFormat().foreground().color();
+  if (sor < 1 || sor > KepMaxSor || oszlop < 1 || oszlop > KepMaxOszl) return {};
+  return SzinQ(szinek_[static_cast<size_t>(sor - 1)][static_cast<size_t>(oszlop - 1)]);
 }
 
 bool TKepernyo4080::VanTartalom() const {
-  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
-    if (!b.text().trimmed().isEmpty()) return true;
-  return false;
+  return std::any_of(sorok_.begin(), sorok_.end(), [](const QString& s) { return !s.trimmed().isEmpty(); });
 }
 
 QMenu* TKepernyo4080::PopupMenu() {

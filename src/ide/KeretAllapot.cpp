@@ -325,6 +325,7 @@ void TKeretForm::ValtFaFrissitesMost() {
 
 void TKeretForm::ModalisElott() {
   InpOut->Kiiras();
+  Output4080->Kiiras();
   // A statement's box or dialog opens inside a slice: the tree must show the
   // values of that moment, not those of the last slice boundary.
   if (futtato_ && futtato_->Fut && Parancs("mpWatch")->isChecked()) ValtFaFrissitesMost();
@@ -332,6 +333,7 @@ void TKeretForm::ModalisElott() {
 
 void TKeretForm::SzeletVege() {
   InpOut->Kiiras();
+  Output4080->Kiiras();
   if (faEsedekes_) ValtFaFrissitesMost();
   NyomkovetesPanel->Frissites();
   if (bezarasKert_) {

@@ -11,6 +11,7 @@
 #include "ide/FutasVezerlo.h"
 #include "ide/HivasiVerem.h"
 #include "ide/IdeBeallitas.h"
+#include "ide/Kepernyo4080.h"
 #include "ide/Konzol.h"
 #include "ide/MegfigyeloPanel.h"
 #include "utasitas/Utasitas.h"
@@ -117,6 +118,37 @@ class FutasLathatoTest : public QObject {
     const QStringList vegen = k.InpOut->document()->toPlainText().split(QLatin1Char('\n'));
     QVERIFY(vegen.contains(QStringLiteral("10")));
     QCOMPARE(k.InpOut->Sorok(), vegen);
+  }
+
+  // The 40x80 pane too: a request finds in it what was drawn before it, the
+  // end of the run all of it, in the colours it was drawn in.
+  void screenPaneHoldsEveryWriteBeforeARequestOrTheEnd() {
+    TUzenetNaplo n;
+    n.Bemenetek = {"5"};
+    TKeretForm k;
+    k.show();
+    Foprogram(k, {{"szám", "I", "Egész", "M"}, {"szám", "A", "Egész", "M"}},
+              {"for I <- 1, 40", "  IR(\"*\", I, I)", "KARSZIN(12)", "IR(\"Egy\", 5, 1)", "Be:A", "IR(\"Ketto\", 1, 2)"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    QVERIFY(k.P().Program.VoltSzintEll && !k.P().Program.VoltSzintHiba);
+    auto blokk = [&](int i) { return k.Output4080->document()->findBlockByNumber(i).text(); };
+    QString kerdeskor;
+    TDialogusHorgok& h = DialogusHorgok();
+    auto bemenet = h.Adatbekeres;
+    h.Adatbekeres = [&](int t, const std::string& l) {
+      kerdeskor = blokk(0);
+      return bemenet(t, l);
+    };
+    Indit(k, "mpFuttatas");
+    QVERIFY(Vegig(k));
+    QCOMPARE(kerdeskor, QStringLiteral("*   Egy") + QString(73, ' '));
+    QCOMPARE(blokk(1), QStringLiteral("Ketto") + QString(75, ' '));
+    QCOMPARE(blokk(39), QString(39, ' ') + QStringLiteral("*") + QString(40, ' '));
+    QTextCursor c(k.Output4080->document()->findBlockByNumber(0));
+    c.setPosition(c.block().position() + 6);
+    QCOMPARE(c.charFormat().foreground().color(), QColor(Qt::red));
+    c.setPosition(c.block().position() + 1);
+    QVERIFY(c.charFormat().foreground().color() != QColor(Qt::red));
   }
 
   // Text held back keeps its place among the lines written at once, is part
