@@ -47,8 +47,9 @@ const std::vector<TProgram> kProgramok = {
     {"ciklusok", "2400", "1"},       {"buborek", "100", "1"},    {"fibonacci", "2400", "1"},
     {"valos", "1400000", "4"},       {"sztring", "300000", "1"}, {"szita", "9000", "1"},
     {"parameterek", "35000", "1"},   {"rekurzio", "1100", "1"},
-    // The window's own: a line printed every 500 iterations of a real loop.
-    {"kiiro", "1000000", "1"}};
+    // The window's own: a line printed every 500 iterations of a real loop,
+    // a character drawn on the 40x80 screen every 50.
+    {"kiiro", "1000000", "1"},       {"kepernyo", "2000000", "1"}};
 
 QString Utvonal(const std::string& nev) {
   return QStringLiteral(BREVIO_BENCH_PROGRAMOK "/") + QString::fromStdString(nev) + QStringLiteral(".txt");
