@@ -54,16 +54,16 @@ bool TKeresesForm::KisNagy() const { return chbKisNagy->isChecked(); }
 bool TKeresesForm::EgeszSzo() const { return chbEgeszSzo->isChecked(); }
 bool TKeresesForm::Lefele() const { return rbLe->isChecked(); }
 
-bool KovetkezoTalalat(QTextEdit* pane, const QString& szoveg, bool kisNagy, bool egeszSzo) {
+bool KovetkezoTalalat(TSzovegPanel& pane, const QString& szoveg, bool kisNagy, bool egeszSzo) {
   if (szoveg.isEmpty()) return false;
   QTextDocument::FindFlags f;
   if (kisNagy) f |= QTextDocument::FindCaseSensitively;
   if (egeszSzo) f |= QTextDocument::FindWholeWords;
-  QTextCursor kezd = pane->textCursor();
+  QTextCursor kezd = pane.Kurzor();
   kezd.setPosition(kezd.selectionEnd());
-  QTextCursor t = pane->document()->find(szoveg, kezd, f);
+  QTextCursor t = pane.Dokumentum()->find(szoveg, kezd, f);
   if (t.isNull()) return false;
-  pane->setFocus();
-  pane->setTextCursor(t);
+  pane.Fokusz();
+  pane.KurzorBeallitas(t);
   return true;
 }

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QTextDocument>
 
+#include "ide/SzovegPanel.h"
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -36,4 +38,4 @@ class TKeresesForm : public QDialog {
 
 // Searches pane from the end of its selection to the end of its text; a match
 // is selected and focused. True when found.
-bool KovetkezoTalalat(QTextEdit* pane, const QString& szoveg, bool kisNagy, bool egeszSzo);
+bool KovetkezoTalalat(TSzovegPanel& pane, const QString& szoveg, bool kisNagy, bool egeszSzo);

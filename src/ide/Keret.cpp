@@ -626,12 +626,13 @@ void TKeretForm::AktivVezerloBeallit(QWidget* w) {
   AllapotSorFrissit(w);
 }
 
-QTextEdit* TKeretForm::AktivSzovegPanel() const {
+TSzovegPanel TKeretForm::AktivSzovegPanel() const {
   QWidget* w = aktiv_;
-  if (!w) return nullptr;
-  if (auto* sz = qobject_cast<TSzerkeszto*>(w)) return sz;
-  if (w == InpOut || w == Output4080) return static_cast<QTextEdit*>(w);
-  return nullptr;
+  if (!w) return {};
+  if (auto* sz = qobject_cast<TSzerkeszto*>(w)) return TSzovegPanel(sz);
+  if (w == InpOut) return TSzovegPanel(InpOut);
+  if (w == Output4080) return TSzovegPanel(Output4080);
+  return {};
 }
 
 void TKeretForm::Naplo(const std::string& belsoSor) { DebugNaploIras(*felulet_, projekt_->DebugFajl, belsoSor); }
@@ -639,8 +640,8 @@ void TKeretForm::Naplo(const std::string& belsoSor) { DebugNaploIras(*felulet_, 
 // ---- the dispatcher ---------------------------------------------------------------------------------
 
 void TKeretForm::mpKezelo(QAction* sender) {
-  QTextEdit* szovegPanel = AktivSzovegPanel();
-  auto* sz = qobject_cast<TSzerkeszto*>(szovegPanel);
+  TSzovegPanel szovegPanel = AktivSzovegPanel();
+  auto* sz = qobject_cast<TSzerkeszto*>(szovegPanel.Vezerlo());
   if (!sender || sender->objectName().isEmpty()) {
     Ejnye(B("Az mpKezelo-t nem menüpont hívta!"));
     return;
@@ -658,16 +659,16 @@ void TKeretForm::mpKezelo(QAction* sender) {
   else if (nev == "mpKereses") {
     if (szovegPanel) Kereses();
   } else if (nev == "mpKivagas") {
-    if (szovegPanel) szovegPanel->cut();
+    if (szovegPanel) szovegPanel.Kivagas();
   } else if (nev == "mpMasolas") {
-    if (szovegPanel) szovegPanel->copy();
+    if (szovegPanel) szovegPanel.Masolas();
   } else if (nev == "mpBeillesztes") {
     if (sz) sz->Beillesztes();
-    else if (szovegPanel == InpOut) Ejnye(B("Beillesztés a konzolba (mpBeillesztes)!"));
+    else if (szovegPanel.Vezerlo() == InpOut) Ejnye(B("Beillesztés a konzolba (mpBeillesztes)!"));
   } else if (nev == "mpTorles") {
     if (sz && Szerkesztheto()) sz->textCursor().removeSelectedText();
   } else if (nev == "mpMindentKijelol") {
-    if (szovegPanel) szovegPanel->selectAll();
+    if (szovegPanel) szovegPanel.MindentKijelol();
   } else if (nev == "mpJobbraLeptet") {
     if (sz) sz->JobbraLeptet();
   } else if (nev == "mpBalraLeptet") {

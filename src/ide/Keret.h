@@ -19,6 +19,7 @@
 
 #include "felulet/TFelulet.h"
 #include "ide/Beallitasok.h"
+#include "ide/SzovegPanel.h"
 
 class QAction;
 class QDockWidget;
@@ -180,7 +181,7 @@ class TKeretForm : public QMainWindow {
   void ValtFaFrissitesMost();
   // The structogram pane follows the module shown and the run's current statement.
   void StruktogramFrissites();
-  QTextEdit* AktivSzovegPanel() const;
+  TSzovegPanel AktivSzovegPanel() const;
   int KodModul(const QObject* sz) const;
 
   TBeallitasHely hely_;

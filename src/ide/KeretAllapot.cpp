@@ -91,8 +91,8 @@ void TKeretForm::MenuBeallit() {
                                              "mpTorles", "mpMindentKijelol", "mpJobbraLeptet", "mpBalraLeptet",
                                              "mpMegjegyzesbe", "mpMegjegyzesbol"};
   for (const char* n : kSzerkesztes) e(n, false);
-  QTextEdit* panel = AktivSzovegPanel();
-  if (auto* sz = qobject_cast<TSzerkeszto*>(panel)) {
+  const TSzovegPanel panel = AktivSzovegPanel();
+  if (auto* sz = qobject_cast<TSzerkeszto*>(panel.Vezerlo())) {
     const bool kijeloles = sz->textCursor().hasSelection();
     e("mpKereses", true);
     e("mpMindentKijelol", true);
@@ -107,7 +107,7 @@ void TKeretForm::MenuBeallit() {
     e("mpBalraLeptet", szerk && egesz && sz->BlokkParancsLehet(TBlokkParancs::BalraLeptet));
     e("mpMegjegyzesbol", szerk && egesz && sz->BlokkParancsLehet(TBlokkParancs::Megjegyzesbol));
   } else if (panel) {
-    const bool kijeloles = panel->textCursor().hasSelection();
+    const bool kijeloles = panel.Kurzor().hasSelection();
     e("mpKereses", true);
     e("mpMindentKijelol", true);
     e("mpMasolas", kijeloles);
@@ -151,7 +151,7 @@ void TKeretForm::MenuBeallit() {
   // 9.
   e("mpFutasLeallitasa", fut);
   e("mpWatch", true);
-  auto* sz = qobject_cast<TSzerkeszto*>(panel);
+  auto* sz = qobject_cast<TSzerkeszto*>(panel.Vezerlo());
   e("mpTorespont", sz && sz->Mod() == TSzerkesztoMod::Kod && sz->TorespontEngedelyezett());
   e("mpSugo1", true);
   e("mpNevjegy", true);
@@ -184,15 +184,17 @@ void TKeretForm::FeliratFrissites() {
 void TKeretForm::AllapotSorFrissit(QWidget* sender) {
   if (!AllapotPanel0) return;
   QString p0, p1;
-  QTextEdit* te = nullptr;
+  TSzovegPanel te;
   if (auto* sz = qobject_cast<TSzerkeszto*>(sender)) {
-    te = sz;
+    te = TSzovegPanel(sz);
     p1 = sz->BeszurasMod() == 0 ? QStringLiteral("Beszúrás") : QStringLiteral("Felülírás");
-  } else if (sender && (sender == InpOut || sender == Output4080)) {
-    te = static_cast<QTextEdit*>(sender);
+  } else if (sender && sender == InpOut) {
+    te = TSzovegPanel(InpOut);
+  } else if (sender && sender == Output4080) {
+    te = TSzovegPanel(Output4080);
   }
   if (te) {
-    QTextCursor c = te->textCursor();
+    QTextCursor c = te.Kurzor();
     if (c.hasSelection())
       p0 = QString::asprintf("%5d", static_cast<int>(c.selectionEnd() - c.selectionStart()));
     else

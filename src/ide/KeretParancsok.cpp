@@ -166,7 +166,7 @@ void TKeretForm::Kereses() {
 }
 
 void TKeretForm::KeresesKovetkezo() {
-  QTextEdit* panel = AktivSzovegPanel();
+  TSzovegPanel panel = AktivSzovegPanel();
   if (!panel) {
     UzenetMutat(*felulet_, uzInf, B("Csak szövegszerkesztő vezérlőkben kereshetünk!"));
     return;

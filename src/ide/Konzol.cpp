@@ -8,12 +8,11 @@
 #include <QTextCursor>
 #include <QTimer>
 
-TKonzol::TKonzol(QWidget* parent) : QTextEdit(parent) {
+TKonzol::TKonzol(QWidget* parent) : QPlainTextEdit(parent) {
   setObjectName("InpOut");
   setReadOnly(true);
   setUndoRedoEnabled(false);
-  setLineWrapMode(QTextEdit::NoWrap);
-  setAcceptRichText(false);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
   // Read-only panes still show where the caret is, so selections can be made by keyboard.
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The Input/Output console "InpOut": a read-only text pane that grows line by
 // line as the running program writes and echoes its input.
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 class QMenu;
 
-class TKonzol : public QTextEdit {
+class TKonzol : public QPlainTextEdit {
   Q_OBJECT
 
  public:
