@@ -13,6 +13,7 @@ TKonzol::TKonzol(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
   setUndoRedoEnabled(false);
   setLineWrapMode(QPlainTextEdit::NoWrap);
+  setMaximumBlockCount(kMaxSorok);
   // Read-only panes still show where the caret is, so selections can be made by keyboard.
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The Input/Output console "InpOut": a read-only text pane that grows line by
-// line as the running program writes and echoes its input.
+// line as the running program writes and echoes its input. It keeps the last
+// kMaxSorok lines: a program printing without end (a loop that never stops
+// is a common mistake) would otherwise take all the memory within minutes.
 #include <QPlainTextEdit>
 
 class QMenu;
@@ -10,6 +12,8 @@ class TKonzol : public QPlainTextEdit {
 
  public:
   explicit TKonzol(QWidget* parent = nullptr);
+
+  static constexpr int kMaxSorok = 100000;
 
   // Appends to the last line (an empty pane first gets its one empty line).
   void Hozzafuz(const QString& szoveg);

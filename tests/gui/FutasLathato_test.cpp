@@ -174,6 +174,16 @@ class FutasLathatoTest : public QObject {
     }
     QVERIFY(c.document()->blockCount() > 1000);
     QCOMPARE(c.Sorok().size(), 2001);
+    // Only the last lines stay.
+    c.Torles();
+    for (int i = 1; i <= TKonzol::kMaxSorok + 10; ++i) {
+      c.HozzafuzKesve(QString::number(i));
+      c.UjSorKesve();
+    }
+    c.Kiiras();
+    const QStringList sorok = c.Sorok();
+    QCOMPARE(sorok.size(), TKonzol::kMaxSorok);
+    QCOMPARE(sorok.at(sorok.size() - 2), QString::number(TKonzol::kMaxSorok + 10));
   }
 
   // With no box at the end of the run, the tree still shows the values the
