@@ -1,11 +1,11 @@
 #include "ide/Kepernyo4080.h"
 
 #include <QContextMenuEvent>
-#include <algorithm>
 #include <QMenu>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <algorithm>
 
 #include "futtatas/UCrt.h"
 #include "ide/Beallitasok.h"
