@@ -18,6 +18,9 @@ TKepernyo4080::TKepernyo4080(QWidget* parent) : QTextEdit(parent) {
   setLineWrapMode(QTextEdit::NoWrap);
   setAcceptRichText(false);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  kesleltetes_.setSingleShot(true);
+  kesleltetes_.setInterval(0);
+  connect(&kesleltetes_, &QTimer::timeout, this, &TKepernyo4080::Kiiras);
   Torles();
 }
 
@@ -63,12 +66,7 @@ void TKepernyo4080::KurzorBeallit(int sor, int oszlop) {
 }
 
 void TKepernyo4080::Utemezes() {
-  if (utemezve_) return;
-  utemezve_ = true;
-  QTimer::singleShot(0, this, [this] {
-    utemezve_ = false;
-    Kiiras();
-  });
+  if (!kesleltetes_.isActive()) kesleltetes_.start();
 }
 
 void TKepernyo4080::Kiiras() {

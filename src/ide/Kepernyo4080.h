@@ -3,6 +3,7 @@
 // the colour of its cell. It only draws; the model (TKepernyo in the core)
 // decides what is written where.
 #include <QTextEdit>
+#include <QTimer>
 #include <array>
 #include <bitset>
 
@@ -58,5 +59,5 @@ class TKepernyo4080 : public QTextEdit {
   std::array<std::array<unsigned, KepMaxOszl>, KepMaxSor> szinek_{};
   std::bitset<KepMaxSor> fuggo_;
   int kurzorSor_ = 0, kurzorOszlop_ = 0;  // the caret still to be set (0: none)
-  bool utemezve_ = false;
+  QTimer kesleltetes_;                    // Kiiras when the event loop next runs
 };

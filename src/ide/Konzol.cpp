@@ -16,6 +16,9 @@ TKonzol::TKonzol(QWidget* parent) : QPlainTextEdit(parent) {
   setMaximumBlockCount(kMaxSorok);
   // Read-only panes still show where the caret is, so selections can be made by keyboard.
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  kesleltetes_.setSingleShot(true);
+  kesleltetes_.setInterval(0);
+  connect(&kesleltetes_, &QTimer::timeout, this, &TKonzol::Kiiras);
 }
 
 void TKonzol::Hozzafuz(const QString& szoveg) {
@@ -48,12 +51,7 @@ void TKonzol::Utemezes() {
     Kiiras();
     return;
   }
-  if (utemezve_) return;
-  utemezve_ = true;
-  QTimer::singleShot(0, this, [this] {
-    utemezve_ = false;
-    Kiiras();
-  });
+  if (!kesleltetes_.isActive()) kesleltetes_.start();
 }
 
 void TKonzol::Kiiras() {

@@ -4,6 +4,7 @@
 // kMaxSorok lines: a program printing without end (a loop that never stops
 // is a common mistake) would otherwise take all the memory within minutes.
 #include <QPlainTextEdit>
+#include <QTimer>
 
 class QMenu;
 
@@ -48,5 +49,5 @@ class TKonzol : public QPlainTextEdit {
   int fuggoSorok_ = 0;  // its lines begun
   static constexpr int kKotegSorok = 500;
   static constexpr qsizetype kKotegHossz = 32768;
-  bool utemezve_ = false;
+  QTimer kesleltetes_;  // Kiiras when the event loop next runs
 };

@@ -2,6 +2,7 @@
 // stepping into subroutines and back, stopping an endless loop while the
 // window stays live, the 40x80 screen and the watch tree.
 #include <QElapsedTimer>
+#include <QTextBlock>
 #include <QTreeWidget>
 
 #include "KeretTeszt.h"
@@ -150,11 +151,17 @@ class FutasTest : public QObject {
     QCOMPARE(k.windowTitle(), QStringLiteral("Brevio - Projekt1 - Futtatás"));
     QVERIFY(!Eng(k, "mpFuttatas"));
     QVERIFY(Eng(k, "mpFutasLeallitasa"));
-    // Several slices pass, the console grows between them and is painted.
+    // Several slices pass, the console takes new lines between them (its
+    // oldest go once it is full) and is painted.
     QTRY_VERIFY(k.Vezerlo().SzeletSzam() > 2);
-    const int sorok = k.InpOut->document()->blockCount();
-    QVERIFY(sorok > 1);
-    QTRY_VERIFY(k.InpOut->document()->blockCount() > sorok);
+    QVERIFY(k.InpOut->document()->blockCount() > 1);
+    auto utolso = [&] {
+      QTextBlock b = k.InpOut->document()->lastBlock();
+      return b.text().isEmpty() ? b.previous().text() : b.text();
+    };
+    const QString elotte = utolso();
+    QVERIFY(!elotte.isEmpty());
+    QTRY_VERIFY(utolso() != elotte);
     QTRY_VERIFY(festes.Db > 0);
     QVERIFY(k.Futtato().Fut);
 
