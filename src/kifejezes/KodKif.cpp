@@ -17,6 +17,7 @@
 #include "kifejezes/CelTarolas.h"
 #include "kifejezes/EgeszSzabaly.h"
 #include "kifejezes/KodTorzs.h"
+#include "kifejezes/KodTorzsTarolas.h"
 #include "kifejezes/KodKifHely.h"
 #include "kifejezes/KodKifMuveletek.h"
 #include "kifejezes/KodKifProgram.h"
@@ -29,8 +30,6 @@
 #include "kifejezes/Kornyezet.h"
 
 using namespace kodkif;
-
-
 
 namespace {
 
@@ -104,49 +103,6 @@ class TCimVisszaallitas {
   TLokalis* keret_;
 };
 
-// A body's copy of record f into record c (of the same type, simple
-// fields), each field of c kept to undo first (kulso: c is bound to an
-// output parameter).
-bool RekordMasolas(TAdat* f, TAdat* c, bool kulso) {
-  if (!f || !c || f->Fajta() != TAdatFajta::Rekord || c->Fajta() != TAdatFajta::Rekord) return false;
-  const auto* fr = static_cast<const TRekordAdat*>(f);
-  auto* cr = static_cast<TRekordAdat*>(c);
-  if (fr->TipusLeiras != cr->TipusLeiras || fr->Mezok.size() != cr->Mezok.size()) return false;
-  for (size_t i = 0; i < cr->Mezok.size(); ++i) {
-    const TAdat* fm = fr->Mezok[i] ? fr->Mezok[i]->Ertek() : nullptr;
-    const TAdat* cm = cr->Mezok[i] ? cr->Mezok[i]->Ertek() : nullptr;
-    if (!fm || !cm || fm->Fajta() != cm->Fajta() || fm->Fajta() > TAdatFajta::Sztring) return false;
-  }
-  if (f == c) return true;
-  for (size_t i = 0; i < cr->Mezok.size(); ++i) {
-    TAdat* cm = cr->Mezok[i]->Ertek();
-    if (tHivo) {
-      if (kulso) tHivo->KulsoIras(THely{cm, nullptr, 0});
-      else tHivo->ElemIras(THely{cm, nullptr, 0});
-    }
-    AdatAtrak(fr->Mezok[i]->Ertek(), cm);
-  }
-  return true;
-}
-
-// A body's store into an element of l.V: the indexes (one or two) on top,
-// the value under them.
-// sp: the stack's height after the value and the indexes are popped.
-[[gnu::noinline]] bool ElemTarolasLassan(const TKLepes& l, TErtek* verem, size_t sp, bool kulso = false) {
-  const bool ketdim = l.Op == TKOp::ElemTarol2 || l.Op == TKOp::KElemTarol2;
-  const TErtek& i2 = ketdim ? verem[sp + 2] : verem[sp + 1];
-  const TErtek& i1 = verem[sp + 1];
-  if (i1.Tip != tsEgesz || i2.Tip != tsEgesz) return false;
-  TAdat* a = l.V->Ertek();
-  const THely h = Elem(a, i1.I, ketdim ? i2.I : 1, ketdim);
-  if (h.Ures()) return false;
-  if (tHivo) {  // a stretch has none: nothing is undone there
-    if (kulso) tHivo->KulsoIras(h);
-    else tHivo->ElemIras(h);
-  }
-  return NativTarolas(h, verem[sp]);
-}
-
 // The common cases inline: an integer, logical value or real into a native
 // array of its own kind.
 // Kulso: the array is bound to an output parameter (TKodKifHivo::KulsoIras,
@@ -186,7 +142,7 @@ template <bool Kulso = false>
       }
     }
   }
-  return ElemTarolasLassan(l, verem, sp, Kulso);
+  return TorzsElemTarolas(l, verem, sp, Kulso);
 }
 
 // The integer for loop as the interpreter runs it; the bounds of loop
@@ -667,7 +623,7 @@ MezoTarol: {  // MezoTarol, KMezoTarol
 }
 RekordMasol:
   sp -= 2;
-  if (!RekordMasolas(Obj(verem[sp]), Obj(verem[sp + 1]), l->Fajta == 1)) return false;
+  if (!TorzsRekordMasolas(Obj(verem[sp]), Obj(verem[sp + 1]), l->Fajta == 1)) return false;
   KOVETKEZO();
 vege:
   spKi = sp;
@@ -736,6 +692,8 @@ void KodKifCimek(TKodKif& k) {
   }();
   for (TKLepes& l : k.Lepesek) l.Cim = kCimek[static_cast<uint8_t>(l.Op)];
 }
+
+TKodKifHivo* KodKifHivo() { return tHivo; }
 
 TLokalis* KodKifKeret(TLokalis* keret) {
   TLokalis* elozo = tKeret;

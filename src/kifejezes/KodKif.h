@@ -184,6 +184,8 @@ class KodKifHivasKezelo {
  private:
   TKodKifHivo* elozo_;
 };
+// The handler installed on this thread (null: none).
+TKodKifHivo* KodKifHivo();
 
 // The analyser's text of a native value.
 std::string ErtekSzoveg(const TErtek& e);
