@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTreeWidget>
+#include <functional>
 
 #include "KeretTeszt.h"
 #include "felulet/Beallitas.h"
@@ -33,6 +34,16 @@ QString FaErtek(TKeretForm& k, const QString& azon) {
   for (int i = 0; i < fo->childCount(); ++i)
     if (fo->child(i)->text(0).startsWith(azon + ':')) return fo->child(i)->text(0);
   return {};
+}
+
+// Runs elotte whenever the run requests an input, then answers as before.
+void KereskorIs(std::function<void()> elotte) {
+  TDialogusHorgok& h = DialogusHorgok();
+  auto bemenet = h.Adatbekeres;
+  h.Adatbekeres = [elotte, bemenet](int t, const std::string& l) {
+    elotte();
+    return bemenet(t, l);
+  };
 }
 
 void WatchLathato(TKeretForm& k) {
@@ -73,12 +84,8 @@ class FutasLathatoTest : public QObject {
     Indit(k, "mpSzintaktikaiEllenorzes");
     QVERIFY(k.P().Program.VoltSzintEll && !k.P().Program.VoltSzintHiba);
     QStringList lattuk;
+    KereskorIs([&] { lattuk << FaErtek(k, "I"); });
     TDialogusHorgok& h = DialogusHorgok();
-    auto bemenet = h.Adatbekeres;
-    h.Adatbekeres = [&](int t, const std::string& l) {
-      lattuk << FaErtek(k, "I");
-      return bemenet(t, l);
-    };
     auto uzenet = h.Uzenet;
     h.Uzenet = [&](TUzenetFajta f, const QString& s) {
       lattuk << FaErtek(k, "I") + " " + FaErtek(k, "A");
@@ -103,12 +110,7 @@ class FutasLathatoTest : public QObject {
     Indit(k, "mpSzintaktikaiEllenorzes");
     QVERIFY(k.P().Program.VoltSzintEll && !k.P().Program.VoltSzintHiba);
     QString kerdeskor;
-    TDialogusHorgok& h = DialogusHorgok();
-    auto bemenet = h.Adatbekeres;
-    h.Adatbekeres = [&](int t, const std::string& l) {
-      kerdeskor = k.InpOut->document()->toPlainText();
-      return bemenet(t, l);
-    };
+    KereskorIs([&] { kerdeskor = k.InpOut->document()->toPlainText(); });
     Indit(k, "mpFuttatas");
     QVERIFY(Vegig(k));
     const QStringList elotte = kerdeskor.split(QLatin1Char('\n'));
@@ -133,12 +135,7 @@ class FutasLathatoTest : public QObject {
     QVERIFY(k.P().Program.VoltSzintEll && !k.P().Program.VoltSzintHiba);
     auto blokk = [&](int i) { return k.Output4080->document()->findBlockByNumber(i).text(); };
     QString kerdeskor;
-    TDialogusHorgok& h = DialogusHorgok();
-    auto bemenet = h.Adatbekeres;
-    h.Adatbekeres = [&](int t, const std::string& l) {
-      kerdeskor = blokk(0);
-      return bemenet(t, l);
-    };
+    KereskorIs([&] { kerdeskor = blokk(0); });
     Indit(k, "mpFuttatas");
     QVERIFY(Vegig(k));
     QCOMPARE(kerdeskor, QStringLiteral("*   Egy") + QString(73, ' '));
