@@ -55,8 +55,9 @@ const char* HasznalatSzoveg() {
          "  brevio-cli check|run PROJEKT.txt... [--format text|json]\n"
          "                   [--input FÁJL] [--time-limit MÁSODPERC]\n"
          "  brevio-cli structogram PROJEKT.txt [MODUL] --svg FÁJL [--settings FÁJL.dta]\n"
+         "  brevio-cli flowchart   PROJEKT.txt [MODUL] --svg FÁJL [--settings FÁJL.dta]\n"
          "  brevio-cli --version\n"
-         "A structogram kilépési kódja: 0 kész, 1 a projekt hibás vagy a rajz csak részleges\n"
+         "A structogram és a flowchart kilépési kódja: 0 kész, 1 a projekt hibás vagy a rajz csak részleges\n"
          "(a rajzolható rész elkészül), 2 a projekt nem nyitható meg, nincs ilyen modul,\n"
          "vagy a fájl nem írható.\n";
 }
@@ -77,6 +78,11 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
   if (args[0] == "check") o.Parancs = TCliParancs::Check;
   else if (args[0] == "run") o.Parancs = TCliParancs::Run;
   else if (args[0] == "structogram") o.Parancs = TCliParancs::Struktogram;
+  else if (args[0] == "flowchart") {
+    // The same drawing command, the other diagram.
+    o.Parancs = TCliParancs::Struktogram;
+    o.Folyamatabra = true;
+  }
   else return "Ismeretlen parancs (" + args[0] + ").";
 
   bool vanProjekt = false, vanIdo = false;
@@ -113,9 +119,9 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
     if (csakRun && o.Parancs != TCliParancs::Run)
       return "A(z) " + nev + " kapcsoló csak a run paranccsal használható.";
     if (nev == "--svg" && o.Parancs != TCliParancs::Struktogram)
-      return "A(z) --svg kapcsoló csak a structogram paranccsal használható.";
+      return "A(z) --svg kapcsoló csak a structogram és a flowchart paranccsal használható.";
     if (nev == "--format" && o.Parancs == TCliParancs::Struktogram)
-      return "A(z) --format kapcsoló a structogram paranccsal nem használható.";
+      return "A(z) --format kapcsoló a " + args[0] + " paranccsal nem használható.";
     std::string ertek;
     if (egyenlo != std::string::npos) {
       ertek = a.substr(egyenlo + 1);

@@ -34,6 +34,7 @@ struct TCliOpciok {
   std::optional<double> IdoKorlat;  // --time-limit in seconds (run only)
   std::string Modul;        // structogram: the module, empty for the main program
   std::string Svg;          // structogram: --svg
+  bool Folyamatabra = false;  // flowchart: the structogram command drawing a flowchart
   std::string Magyarazat;      // --explain [MODULE:]LINE (run only)
   std::string Nyomkovetes;     // --trace VAR[,VAR...] (run only, with --trace-file)
   std::string NyomkovetesFajl; // --trace-file FILE.csv
