@@ -721,7 +721,7 @@ void TKeretForm::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  if (!BezarasEngedelyezett(*this)) {
+  if (!ProjektCsereEngedelyezett(*this)) {
     e->ignore();
     return;
   }
