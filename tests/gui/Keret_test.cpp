@@ -487,6 +487,32 @@ class KeretTest : public QObject {
     QCOMPARE(k.MegfigyPanel->isVisible(), elotte);
   }
 
+  // A file where the configuration folder should be: the window starts, says
+  // once that it has no log, and works without one.
+  void startsWithoutAWritableConfigurationFolder() {
+    const QString mappa = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir(mappa).removeRecursively();
+    QDir().mkpath(QFileInfo(mappa).absolutePath());
+    {
+      QFile f(mappa);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    {
+      TUzenetNaplo n;
+      TKeretForm k;
+      k.show();
+      QTest::qWait(10);
+      QCOMPARE(n.Uzenetek.size(), size_t(1));
+      QCOMPARE(n.Uzenetek[0].first, uzHiba);
+      QVERIFY2(n.Uzenetek[0].second.contains(QStringLiteral("napló nélkül")), qPrintable(n.Uzenetek[0].second));
+      Foprogram(k, {}, {"Ki:1"});
+      Indit(k, "mpSzintaktikaiEllenorzes");
+      QCOMPARE(n.Uzenetek.size(), size_t(2));  // only the check's own result
+      QVERIFY(k.close());
+    }
+    QFile::remove(mappa);
+  }
+
   void closingAsksTheSaveQuestionAndMegseKeepsTheWindow() {
     TUzenetNaplo n;
     TKeretForm k;
