@@ -180,6 +180,9 @@ TKeretForm::TKeretForm(const QStringList& args, QWidget* parent) : QMainWindow(p
 
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* uj) {
     if (!uj || !isAncestorOf(uj)) return;
+    // The menu bar takes the focus when opened from the keyboard (F10,
+    // Alt+letter); its commands act on the pane that had it before.
+    if (qobject_cast<QMenuBar*>(uj) || qobject_cast<QMenu*>(uj)) return;
     AktivVezerloBeallit(uj);
     MenuBeallit();
   });
