@@ -134,8 +134,7 @@ TKeretForm::TKeretForm(const QStringList& args, QWidget* parent) : QMainWindow(p
   };
   projekt_->ExeDir = perrel(hely_.ExeDir);
   projekt_->Program.AktDir = perrel(hely_.AktDir);
-  projekt_->DebugFajl = hely_.DebugNaplo.toStdString();
-  DebugNaploLetrehozas(*felulet_, projekt_->DebugFajl);
+  NaploLetrehozas();
   // The help file lives beside the program or in the per-user data folder.
   for (const QString& d : {hely_.ExeDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)}) {
@@ -181,6 +180,9 @@ TKeretForm::TKeretForm(const QStringList& args, QWidget* parent) : QMainWindow(p
 
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* uj) {
     if (!uj || !isAncestorOf(uj)) return;
+    // The menu bar takes the focus when opened from the keyboard (F10,
+    // Alt+letter); its commands act on the pane that had it before.
+    if (qobject_cast<QMenuBar*>(uj) || qobject_cast<QMenu*>(uj)) return;
     AktivVezerloBeallit(uj);
     MenuBeallit();
   });
@@ -635,6 +637,33 @@ TSzovegPanel TKeretForm::AktivSzovegPanel() const {
   return {};
 }
 
+namespace {
+
+// Keeps the messages of a step that runs before the window can show a box.
+struct TUzenetGyujto : TFelulet {
+  std::vector<std::string> Uzenetek;
+  void Uzenet(TUzenetFajta, const std::string& szoveg) override { Uzenetek.push_back(szoveg); }
+  TValasz Kerdes(const std::string&) override { return TValasz::Nem; }
+};
+
+}  // namespace
+
+void TKeretForm::NaploLetrehozas() {
+  // A log that cannot be created (no configuration folder: a read-only home,
+  // a file in its place) is said once, when the window is up; the program
+  // then works without a log instead of failing on every line.
+  TUzenetGyujto gyujto;
+  if (DebugNaploLetrehozas(gyujto, hely_.DebugNaplo.toStdString())) {
+    projekt_->DebugFajl = hely_.DebugNaplo.toStdString();
+    return;
+  }
+  projekt_->DebugFajl.clear();
+  std::string szoveg = gyujto.Uzenetek.empty() ? std::string() : gyujto.Uzenetek.front();
+  szoveg += "\rA Brevio napló nélkül működik";
+  szoveg += hely_.VanAktBeallFajl ? "." : ", és a beállításait sem tudja menteni.";
+  QTimer::singleShot(0, this, [this, szoveg] { felulet_->Uzenet(uzHiba, szoveg); });
+}
+
 void TKeretForm::Naplo(const std::string& belsoSor) { DebugNaploIras(*felulet_, projekt_->DebugFajl, belsoSor); }
 
 // ---- the dispatcher ---------------------------------------------------------------------------------
@@ -721,7 +750,7 @@ void TKeretForm::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  if (!BezarasEngedelyezett(*this)) {
+  if (!ProjektCsereEngedelyezett(*this)) {
     e->ignore();
     return;
   }

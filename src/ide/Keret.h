@@ -155,6 +155,7 @@ class TKeretForm : public QMainWindow {
   static constexpr int kMinSzelesseg = 140;
   static constexpr int kMinMagassag = 70;
 
+  void NaploLetrehozas();
   void ParancsokLetrehozasa();
   void PanelekLetrehozasa();
   void DokkPanelekLetrehozasa();

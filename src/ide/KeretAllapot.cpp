@@ -326,6 +326,8 @@ void TKeretForm::ValtFaFrissitesMost() {
 }
 
 void TKeretForm::ModalisElott() {
+  // A box may open while the window is still being built.
+  if (!InpOut || !Output4080 || !futtato_) return;
   InpOut->Kiiras();
   Output4080->Kiiras();
   // A statement's box or dialog opens inside a slice: the tree must show the

@@ -10,7 +10,6 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QMouseEvent>
@@ -141,28 +140,32 @@ TStruktogramPanel::TStruktogramPanel(QWidget* parent) : QDockWidget(QStringLiter
   oszlop->setContentsMargins(2, 2, 2, 2);
   oszlop->setSpacing(2);
 
-  // A toolbar folds what does not fit into its extension menu, so the pane can be narrow.
-  auto* sor = new QToolBar(belso);
-  sor->setObjectName("StruktogramEszkoztar");
-  sor->setIconSize(QSize(16, 16));
-  auto gomb = [&](const char* nev, const QString& felirat, const QString& tipp) {
+  // Two rows of plain buttons, zoom above and output below: they fit the
+  // narrow default dock, where a toolbar would fold them behind its
+  // extension arrow.
+  auto* nagyitasSor = new QHBoxLayout;
+  auto* kimenetSor = new QHBoxLayout;
+  auto gomb = [&](QHBoxLayout* sor, const char* nev, const QString& felirat, const QString& tipp) {
     auto* b = new QToolButton(belso);
     b->setObjectName(QString::fromLatin1(nev));
     b->setText(felirat);
     b->setToolTip(tipp);
+    b->setAccessibleName(tipp);
     b->setAutoRaise(true);
     sor->addWidget(b);
     return b;
   };
-  btnNagyit = gomb("btnNagyit", QStringLiteral("+"), QStringLiteral("Nagyítás (Ctrl+görgetés)"));
-  btnKicsinyit = gomb("btnKicsinyit", QStringLiteral("−"), QStringLiteral("Kicsinyítés (Ctrl+görgetés)"));
-  btnEredeti = gomb("btnEredeti", QStringLiteral("100%"), QStringLiteral("Eredeti méret"));
-  btnIgazit = gomb("btnIgazit", QStringLiteral("Szélesség"), QStringLiteral("A teljes szélesség látszik"));
-  sor->addSeparator();
-  btnSvg = gomb("btnSvg", QStringLiteral("SVG..."), QStringLiteral("Mentés SVG-képként"));
-  btnPng = gomb("btnPng", QStringLiteral("PNG..."), QStringLiteral("Mentés PNG-képként"));
-  btnNyomtat = gomb("btnNyomtat", QStringLiteral("Nyomtatás..."), QStringLiteral("A struktogram nyomtatása"));
-  oszlop->addWidget(sor);
+  btnNagyit = gomb(nagyitasSor, "btnNagyit", QStringLiteral("+"), QStringLiteral("Nagyítás (Ctrl+görgetés)"));
+  btnKicsinyit = gomb(nagyitasSor, "btnKicsinyit", QStringLiteral("−"), QStringLiteral("Kicsinyítés (Ctrl+görgetés)"));
+  btnEredeti = gomb(nagyitasSor, "btnEredeti", QStringLiteral("Eredeti"), QStringLiteral("Eredeti méret (100%)"));
+  btnIgazit = gomb(nagyitasSor, "btnIgazit", QStringLiteral("Szélesség"), QStringLiteral("A teljes szélesség látszik"));
+  btnSvg = gomb(kimenetSor, "btnSvg", QStringLiteral("SVG..."), QStringLiteral("Mentés SVG-képként"));
+  btnPng = gomb(kimenetSor, "btnPng", QStringLiteral("PNG..."), QStringLiteral("Mentés PNG-képként"));
+  btnNyomtat = gomb(kimenetSor, "btnNyomtat", QStringLiteral("Nyomtatás..."), QStringLiteral("A struktogram nyomtatása"));
+  nagyitasSor->addStretch(1);
+  kimenetSor->addStretch(1);
+  oszlop->addLayout(nagyitasSor);
+  oszlop->addLayout(kimenetSor);
 
   Ok = new QLabel(belso);
   Ok->setObjectName("lbStruktogramOk");
@@ -241,6 +244,11 @@ void TStruktogramPanel::Ujraepites() {
   futasAlatt_ = f_ && f_->Fut;
   s_ = StruktogramEpites(*p_, modul_);
   e_ = StruktogramElrendezes(s_, Mertek(Betu()));
+  // The pane says why the drawing is partial in its own wrapped label; the
+  // drawing shows the diagram alone (the exports keep the note).
+  TStruktogram rajzolt = s_;
+  rajzolt.Ok.clear();
+  kepernyo_ = StruktogramElrendezes(rajzolt, Mertek(Betu()));
   kiemeltSor_ = AktualisSor(*p_, f_, modul_);
   Ok->setText(QString::fromStdString(s_.Ok));
   Ok->setVisible(!s_.Ok.empty());
@@ -248,8 +256,8 @@ void TStruktogramPanel::Ujraepites() {
 }
 
 void TStruktogramPanel::Megjelenites() {
-  const auto kiemeles = KiemeltTeruletek(e_, modul_, kiemeltSor_);
-  Rajz->Beallit(e_, kiemeles, nagyitas_);
+  const auto kiemeles = KiemeltTeruletek(kepernyo_, modul_, kiemeltSor_);
+  Rajz->Beallit(kepernyo_, kiemeles, nagyitas_);
   if (!kiemeles.empty()) {
     // The lit block is brought into view.
     const TTeglalap& r = kiemeles.front();
@@ -263,9 +271,9 @@ void TStruktogramPanel::Nagyitas(int irany) {
 }
 
 void TStruktogramPanel::Igazitas() {
-  if (e_.Szelesseg <= 0) return;
+  if (kepernyo_.Szelesseg <= 0) return;
   const int hely = gorgeto_->viewport()->width() - 2;
-  NagyitasBeallit(std::min(1.0, hely / e_.Szelesseg));
+  NagyitasBeallit(std::min(1.0, hely / kepernyo_.Szelesseg));
 }
 
 void TStruktogramPanel::NagyitasBeallit(double uj) {

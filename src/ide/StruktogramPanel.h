@@ -110,6 +110,7 @@ class TStruktogramPanel : public QDockWidget {
   bool futasAlatt_ = false;  // built during the run that still goes on
   TStruktogram s_;
   TElrendezes e_;
+  TElrendezes kepernyo_;  // e_ without the note the label shows
   int kiemeltSor_ = -1;
   double nagyitas_ = 1.0;
   QScrollArea* gorgeto_;

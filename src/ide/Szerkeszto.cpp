@@ -632,6 +632,15 @@ void TSzerkeszto::PopupValasztas(QAction* a) {
 }
 
 void TSzerkeszto::contextMenuEvent(QContextMenuEvent* e) {
+  // The popup acts on the clicked line: a click outside the selection moves
+  // the caret there (a click inside keeps the selection for the expression
+  // steps); the menu key leaves the caret where it is.
+  if (e->reason() == QContextMenuEvent::Mouse) {
+    const QTextCursor hol = cursorForPosition(viewport()->mapFromGlobal(e->globalPos()));
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection() || hol.position() < c.selectionStart() || hol.position() > c.selectionEnd())
+      setTextCursor(hol);
+  }
   PopupMenu()->exec(e->globalPos());
   e->accept();
 }
