@@ -40,8 +40,12 @@ TValasz TCliFelulet::Kerdes(const std::string& szoveg) {
   return TValasz::Nem;
 }
 
+bool TCliFelulet::LeallitasKerve() const { return TJelzesKezeles::Megszakitando(); }
+
 std::optional<std::string> TCliFelulet::Sor(size_t maxBajt) {
   std::fflush(ki_);
+  // Endless input that is never accepted must not outlast the limit.
+  if (TJelzesKezeles::Megszakitando()) return std::nullopt;
   std::string s;
   int c = 0;
   bool volt = false;

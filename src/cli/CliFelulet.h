@@ -23,6 +23,9 @@ class TCliFelulet : public TFelulet {
   // line types its characters, until one is accepted; the end of input closes.
   std::optional<TBillValasz> Billentyuzet(const TBillKerdes& kerdes) override;
 
+  // The time limit passed or SIGINT/SIGTERM came: every request ends.
+  bool LeallitasKerve() const override;
+
   void KonzolHozzafuz(const std::string& szoveg) override;
   void KonzolUjSor() override;
 
