@@ -349,7 +349,7 @@ void TKeretForm::PanelekLetrehozasa() {
 
   // The status bar "stbAllapotsor" with its two panels.
   // The panels are 100 and 50 pixels wide or, with a larger font, as wide as
-  // their longest text ("Felülírás"), so nothing is cut.
+  // their longest text ("Csak olvasható"), so nothing is cut.
   AllapotPanel0 = new QLabel(this);
   AllapotPanel0->setObjectName("stbAllapotsor0");
   const QFontMetrics fm(AllapotPanel0->font());
@@ -357,7 +357,8 @@ void TKeretForm::PanelekLetrehozasa() {
   AllapotPanel1 = new QLabel(this);
   AllapotPanel1->setObjectName("stbAllapotsor1");
   AllapotPanel1->setFixedWidth(std::max({50, fm.horizontalAdvance(QStringLiteral("Beszúrás")) + 12,
-                                         fm.horizontalAdvance(QStringLiteral("Felülírás")) + 12}));
+                                         fm.horizontalAdvance(QStringLiteral("Felülírás")) + 12,
+                                         fm.horizontalAdvance(QStringLiteral("Csak olvasható")) + 12}));
   statusBar()->setObjectName("stbAllapotsor");
   statusBar()->addWidget(AllapotPanel0);
   statusBar()->addWidget(AllapotPanel1);
@@ -571,6 +572,7 @@ void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
     MenuBeallit();
   });
   connect(sz, &TSzerkeszto::BeszurasModValtozott, this, [this, sz] { AllapotSorFrissit(sz); });
+  connect(sz, &TSzerkeszto::SzerkesztesElutasitva, this, [this] { AllapotUzenetMutatas(SzerkesztesTiltasOka()); });
   connect(sz, &TSzerkeszto::TorespontValtozott, this, [this] { MenuBeallit(); });
 }
 

@@ -482,6 +482,10 @@ void TSzerkeszto::keyPressEvent(QKeyEvent* e) {
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
   FElozoSortFrissit = enter;
   if (isReadOnly()) {
+    const bool vezerlo = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool szerkesztene = enter || e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete ||
+                              e->key() == Qt::Key_Tab || (!e->text().isEmpty() && e->text()[0].isPrint());
+    if (szerkesztene && !vezerlo) emit SzerkesztesElutasitva();
     QTextEdit::keyPressEvent(e);
     return;
   }
