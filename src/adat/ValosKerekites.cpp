@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 
+#include "adat/KiterjesztettMuvelet.h"
 #include "adat/Literal.h"
 
 namespace {
@@ -239,21 +240,6 @@ template <bool Fma>
   return Valos15Hosszan(x, ax, skala, y);
 }
 
-// x op y as extended precision computes it and a double stores it.
-[[gnu::noinline]] bool Hosszan(TValosMuv op, double x, double y, double& z) {
-  const long double a = x, b = y;
-  long double r = 0;
-  switch (op) {
-    case TValosMuv::Szor: r = a * b; break;
-    case TValosMuv::Plusz: r = a + b; break;
-    case TValosMuv::Minusz: r = a - b; break;
-    case TValosMuv::Per: r = a / b; break;
-  }
-  if (!(std::fabs(r) <= static_cast<long double>(DBL_MAX))) return false;  // an infinity or NaN too
-  z = static_cast<double>(r);
-  return true;
-}
-
 // Moderate magnitudes, where the error terms below are exact.
 inline bool Mersekelt(double v) { return std::fabs(v) < 0x1p900; }
 inline bool MersekeltNemNulla(double v) { return std::fabs(v) < 0x1p900 && std::fabs(v) > 0x1p-900; }
@@ -297,7 +283,7 @@ template <bool Fma>
 template <bool Fma>
 [[gnu::always_inline]] inline bool MuveletTorzs(TValosMuv op, double x, double y, double& z) {
   double r = 0;
-  if (!Duplan<Fma>(op, x, y, r) && !Hosszan(op, x, y, r)) return false;
+  if (!Duplan<Fma>(op, x, y, r) && !KiterjesztettMuvelet(op, x, y, r)) return false;
   return Valos15Torzs<Fma>(r, z);
 }
 
