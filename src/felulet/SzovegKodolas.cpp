@@ -151,10 +151,10 @@ std::u32string SorUnicodeba(std::string_view sor, TKodolas k) {
 
 std::string BemenetiSorUtf8(std::string_view sor, bool elso) {
   if (elso && KezdBom(sor)) sor.remove_prefix(kUtf8Bom.size());
-  bool ascii = true;
-  for (char c : sor) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (ascii || SorokKodolasa({std::string(sor)}) == TKodolas::Utf8) return std::string(sor);
-  return Cp1250ToUtf8(sor);
+  TUtf8Vizsgalo v;
+  v.Hozzaad(sor);
+  v.Vege();
+  return v.Ervenyes() ? std::string(sor) : Cp1250ToUtf8(sor);
 }
 
 std::string KodolasiTipp(const std::vector<std::string>& sorok, TKodolas k) {
