@@ -5,6 +5,7 @@
 
 #include "cli/Jelzesek.h"
 #include "felulet/Kodolas.h"
+#include "felulet/SzovegKodolas.h"
 #include "futtatas/Billentyu.h"
 #include "futtatas/Futtato.h"
 #include "projekt/Projekt.h"
@@ -73,6 +74,9 @@ std::optional<std::string> TCliFelulet::Sor(size_t maxBajt) {
     return std::nullopt;
   }
   if (!s.empty() && s.back() == '\r') s.pop_back();
+  // Standard input may come in UTF-8 or in code page 1250.
+  s = BemenetiSorUtf8(s, elsoSor_);
+  elsoSor_ = false;
   if (s.size() > maxBajt) s.resize(maxBajt);
   return s;
 }

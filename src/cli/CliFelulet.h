@@ -41,4 +41,5 @@ class TCliFelulet : public TFelulet {
   std::FILE* hiba_;
   std::FILE* ki_;
   std::FILE* be_;
+  bool elsoSor_ = true;  // a UTF-8 mark may open standard input
 };
