@@ -45,6 +45,7 @@
 #include "ide/StruktogramPanel.h"
 #include "ide/KifLepesekPanel.h"
 #include "ide/NyomkovetesPanel.h"
+#include "ide/PanelElrendezes.h"
 #include "ide/KonstMegad.h"
 #include "ide/LapHuzas.h"
 #include "ide/MenuMegjelenes.h"
@@ -357,6 +358,7 @@ void TKeretForm::PanelekLetrehozasa() {
   AllapotUzenet->setObjectName("stbAllapotsorUzenet");
   statusBar()->addWidget(AllapotUzenet, 1);
 
+  elrendezes_ = std::make_unique<TPanelElrendezes>(*this, *FoPanel);
   DokkPanelekLetrehozasa();
 }
 
@@ -369,6 +371,7 @@ void TKeretForm::DokkPanelekLetrehozasa() {
   addDockWidget(Qt::RightDockWidgetArea, HivasiVeremPanel);
   HibaListaPanel->hide();
   HivasiVeremPanel->hide();
+  KodElolBekotes(HibaListaPanel);
   connect(HibaListaPanel, &THibaLista::Ugras, this, [this](const THibaHely& h) { HibaHelyMutatas(*this, h); });
   connect(HibaListaPanel, &THibaLista::SugoKell, this,
           [this](const QString& uzenet) { SugoMutat(this, {}, SugoFajl, uzenet); });
@@ -406,6 +409,7 @@ void TKeretForm::TanitoPanelekLetrehozasa() {
   addDockWidget(Qt::BottomDockWidgetArea, NyomkovetesPanel);
   KifLepesekPanel->hide();
   NyomkovetesPanel->hide();
+  KodElolBekotes(NyomkovetesPanel);
   NyomkovetesPanel->FaMenuBekotes(MegfigyPanel->ValtFa);
   QAction* v = Parancs("mpWatch");
   for (QAction* ma : menuBar()->actions())
@@ -419,13 +423,24 @@ void TKeretForm::TanitoPanelekLetrehozasa() {
     }
 }
 
+void TKeretForm::KodElolBekotes(QDockWidget* d) {
+  // Once the pane has taken its height, the code pane gets back what it lost.
+  connect(d, &QDockWidget::visibilityChanged, this, [this, d](bool lathato) {
+    if (!lathato) return;
+    QTimer::singleShot(0, this, [this, d] {
+      if (d->height() > kAlsoPanelMagassag) resizeDocks({d}, {kAlsoPanelMagassag}, Qt::Vertical);
+      elrendezes_->KodElol();
+    });
+  });
+}
+
 void TKeretForm::DokkMutatas(QDockWidget* d) {
   if (!d->isHidden()) return;
   d->show();
   d->raise();
   // Small, so the code keeps most of a laptop's screen.
   const bool also = dockWidgetArea(d) == Qt::BottomDockWidgetArea || dockWidgetArea(d) == Qt::TopDockWidgetArea;
-  resizeDocks({d}, {also ? 110 : 230}, also ? Qt::Vertical : Qt::Horizontal);
+  resizeDocks({d}, {also ? kAlsoPanelMagassag : elrendezes_->OldalSzelesseg()}, also ? Qt::Vertical : Qt::Horizontal);
 }
 
 void TKeretForm::KodSorMutatas(int modul, int sor) {

@@ -33,6 +33,7 @@ class THibaLista;
 class THivasiVerem;
 class TKifLepesekPanel;
 class TNyomkovetesPanel;
+class TPanelElrendezes;
 class TFuttato;
 class TIdeFelulet;
 class TKepernyo4080;
@@ -156,6 +157,8 @@ class TKeretForm : public QMainWindow {
   // The smallest size of the main panes.
   static constexpr int kMinSzelesseg = 140;
   static constexpr int kMinMagassag = 70;
+  // The height a pane below the others opens with.
+  static constexpr int kAlsoPanelMagassag = 110;
 
   void NaploLetrehozas();
   void ParancsokLetrehozasa();
@@ -164,6 +167,8 @@ class TKeretForm : public QMainWindow {
   void TanitoPanelekLetrehozasa();
   // Shows a hidden dock pane at a modest size.
   void DokkMutatas(QDockWidget* d);
+  // When the pane below opens, the code pane stays the largest.
+  void KodElolBekotes(QDockWidget* d);
   void ModulOldalLetrehozas(int m);
   void SzerkesztoBekotes(TSzerkeszto* sz, int modul);  // modul -1: constants or types
   void SzerkesztoModosult(TSzerkeszto* sz);
@@ -194,6 +199,7 @@ class TKeretForm : public QMainWindow {
   std::unique_ptr<TProjekt> projekt_;
   std::unique_ptr<TFuttato> futtato_;
   TFutasVezerlo* vezerlo_ = nullptr;
+  std::unique_ptr<TPanelElrendezes> elrendezes_;
 
   std::vector<TSzerkeszto*> kodok_;
   std::vector<TValtozokRacs*> racsok_;

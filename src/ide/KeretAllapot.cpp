@@ -57,6 +57,7 @@
 #include "ide/Nevjegy.h"
 #include "ide/PeldakAblak.h"
 #include "ide/SugoAblak.h"
+#include "ide/PanelElrendezes.h"
 #include "ide/Szerkeszto.h"
 #include "ide/TipMegad.h"
 #include "ide/UBeallit.h"
@@ -372,11 +373,15 @@ void TKeretForm::FutasMegallt() {
   // Step mode shows its calls; the pane opens when a step-mode run begins.
   const bool lepes = futtato_->Fut && futtato_->LepesenkentFut;
   if (lepes && !veremMutatva_) {
+    // The panes step mode opens by itself close again when the run ends.
+    elrendezes_->FutasNyitja(HivasiVeremPanel);
+    elrendezes_->FutasNyitja(KifLepesekPanel);
     DokkMutatas(HivasiVeremPanel);
     DokkMutatas(KifLepesekPanel);
     // A few calls are listed at once; the steps need the room.
     resizeDocks({HivasiVeremPanel, KifLepesekPanel}, {height() / 4, height() / 2}, Qt::Vertical);
   }
+  if (!futtato_->Fut) elrendezes_->FutasVege();
   veremMutatva_ = lepes;
   HivasiVeremPanel->Frissites(*futtato_);
   KifLepesekPanel->Frissites(*futtato_);
