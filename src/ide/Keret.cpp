@@ -469,6 +469,7 @@ void TKeretForm::ModulOldalLetrehozas(int m) {
   k.Szerkesztheto = [this] { return Szerkesztheto(); };
   k.Naplo = [this](const std::string& s) { Naplo(s); };
   k.Nyomkovetes = [this](int modul, const std::string& nev) { NyomkovetesPanel->JelolesValtas(modul, nev); };
+  k.NyomkovetesJelolt = [this](int modul, const std::string& nev) { return NyomkovetesPanel->Tabla.Jelolt(modul, nev); };
   racs->KornyezetBeallit(std::move(k));
   racs->Betoltes(p.Forras.Modulok[m].Tablazat);
   connect(racs, &TValtozokRacs::Modosult, this, [this] {
@@ -695,6 +696,8 @@ void TKeretForm::mpKezelo(QAction* sender) {
   const QString nev = sender->objectName();
   Naplo(nev.toStdString());
   TProjekt& p = *projekt_;
+  // A new run: the previous one's confirmation leaves the status bar.
+  if ((nev == "mpFuttatas" || nev == "mpLepFuttatas") && !futtato_->Fut) AllapotUzenetMutatas(QString());
 
   if (nev == "mpUjProjekt") UjProjektParancs(*this);
   else if (nev == "mpMegnyitas") MegnyitasParancs(*this);

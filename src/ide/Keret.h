@@ -128,6 +128,9 @@ class TKeretForm : public QMainWindow {
   // Rebuilds every page from the project (after opening, a new project, a
   // deleted or reordered subroutine).
   void NezetFelepites();
+  // Another project took the open one's place: the trace table's marks, the
+  // console's output and the status message of the previous one go.
+  void ProjektValtas();
   // Sizes into / out of the settings record.
   void MeretBeallitRekordba(TBeallRec& r) const;
   void MeretBeallitRekordbol(const TBeallRec& r);
@@ -187,6 +190,8 @@ class TKeretForm : public QMainWindow {
   void Nagyitas(int irany);
   void SzeletVege();
   void FutasMegallt();
+  // The call stack, expression-steps and trace panes follow the run.
+  void LepesPanelekFrissites();
   void ValtFaFrissitesMost();
   // The structogram pane follows the module shown and the run's current statement.
   void StruktogramFrissites();

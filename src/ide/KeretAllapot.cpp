@@ -354,6 +354,9 @@ void TKeretForm::ModalisElott() {
   // A statement's box or dialog opens inside a slice: the tree must show the
   // values of that moment, not those of the last slice boundary.
   if (futtato_ && futtato_->Fut && Parancs("mpWatch")->isChecked()) ValtFaFrissitesMost();
+  // A breakpoint's box opens as a continuous run turns into step mode: the
+  // step-mode panes show that moment, not the last slice's.
+  if (futtato_->Fut && futtato_->LepesenkentFut && !veremMutatva_) LepesPanelekFrissites();
 }
 
 void TKeretForm::SzeletVege() {
@@ -370,6 +373,11 @@ void TKeretForm::SzeletVege() {
 void TKeretForm::FutasMegallt() {
   faEsedekes_ = false;
   if (futtato_->Fut && Parancs("mpWatch")->isChecked()) ValtFaFrissitesMost();
+  LepesPanelekFrissites();
+  AllapotValtozas();
+}
+
+void TKeretForm::LepesPanelekFrissites() {
   // Step mode shows its calls; the pane opens when a step-mode run begins.
   const bool lepes = futtato_->Fut && futtato_->LepesenkentFut;
   if (lepes && !veremMutatva_) {
@@ -386,7 +394,6 @@ void TKeretForm::FutasMegallt() {
   HivasiVeremPanel->Frissites(*futtato_);
   KifLepesekPanel->Frissites(*futtato_);
   NyomkovetesPanel->Frissites();
-  AllapotValtozas();
 }
 
 void TKeretForm::StruktogramFrissites() {
