@@ -105,6 +105,7 @@ std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
     if (!std::filesystem::is_directory(f.P.Program.AktDir, ec)) return B("Az aktuális mappát nem sikerült beállítani!");
   }
   fv->AlapMappa = f.P.Program.AktDir;
+  if (auto* szf = dynamic_cast<TSzovFajlValtozo*>(fv)) szf->Utf8Iras = Utf8Kodolas(f.P.Forras.Kodolas);
   fv->Nyitas(fajlNev, nym);
   hiba = FHiba(*fv);
   if (hiba.empty()) f.Ugras(u.KovUtSsz);

@@ -48,17 +48,16 @@ bool ProjektMentes(TKeretForm& k) {
   return ok;
 }
 
-// The save question; a failed save counts as "Mégse", so the caller stops and
-// the work stays open.
-TValasz MentesKerdesIde(TKeretForm& k) {
-  TProjekt& p = k.P();
-  if (!p.Forras.VoltMod || !p.Program.Beall.Jelolo(jnMentesFigyelmeztetes)) return TValasz::Nem;
-  const TValasz v = KerdesMutat(k.Felulet(), B("Mentsük az aktuális projektet?"));
-  if (v == TValasz::Igen && !ProjektMentes(k)) return TValasz::Megse;
-  return v;
-}
-
 }  // namespace
+
+bool ProjektCsereEngedelyezett(TKeretForm& k) {
+  TProjekt& p = k.P();
+  if (!p.Forras.VoltMod || !p.Program.Beall.Jelolo(jnMentesFigyelmeztetes)) return true;
+  const TValasz v = KerdesMutat(k.Felulet(), B("Mentsük az aktuális projektet?"));
+  if (v == TValasz::Megse) return false;
+  // A failed save counts as "Mégse": the caller stops and the work stays open.
+  return v == TValasz::Nem || ProjektMentes(k);
+}
 
 QString MentesiFajl(TKeretForm& k) {
   const TProjekt& p = k.P();
@@ -67,7 +66,7 @@ QString MentesiFajl(TKeretForm& k) {
 }
 
 void UjProjektParancs(TKeretForm& k) {
-  if (MentesKerdesIde(k) == TValasz::Megse) return;
+  if (!ProjektCsereEngedelyezett(k)) return;
   k.P().UjProjekt(false);
   FajlhozKotes(k, QString());
   k.NezetFelepites();
@@ -84,8 +83,12 @@ bool ProjektMegnyitas(TKeretForm& k, const QString& utvonal) {
   return ok;
 }
 
+bool ProjektCsere(TKeretForm& k, const QString& utvonal) {
+  return ProjektCsereEngedelyezett(k) && ProjektMegnyitas(k, utvonal);
+}
+
 void MegnyitasParancs(TKeretForm& k) {
-  if (MentesKerdesIde(k) == TValasz::Megse) return;
+  if (!ProjektCsereEngedelyezett(k)) return;
   QString ut = ProjektFajlValasztas(&k, false, Mappa(k), QString());
   if (ut.isEmpty()) return;
   ProjektMegnyitas(k, ut);
@@ -100,4 +103,3 @@ void MentesMaskentParancs(TKeretForm& k) {
   k.AllapotValtozas();
 }
 
-bool BezarasEngedelyezett(TKeretForm& k) { return MentesKerdesIde(k) != TValasz::Megse; }

@@ -76,6 +76,7 @@ class TKeretForm : public QMainWindow {
   THibaLista* HibaListaPanel = nullptr;      // "Hibák"
   THivasiVerem* HivasiVeremPanel = nullptr;  // "Hívási verem"
   TStruktogramPanel* StruktogramPanel = nullptr;  // "Struktogram"
+  TStruktogramPanel* FolyamatabraPanel = nullptr; // "Folyamatábra"
   TKifLepesekPanel* KifLepesekPanel = nullptr;    // "Kifejezés lépései"
   TNyomkovetesPanel* NyomkovetesPanel = nullptr;  // "Nyomkövetési tábla"
   // Module m's code editor and grid (nullptr outside 0 .. modules-1).
@@ -99,6 +100,8 @@ class TKeretForm : public QMainWindow {
   bool FutasiHibaLathato() const;
   // Check errors, warnings or a run-time error are shown.
   bool KiemelesekLathatok() const;
+  // Why the editors refuse typing now, and how to go on (status bar text).
+  QString SzerkesztesTiltasOka() const;
   // The control whose commands the Edit menu acts on (the last focused pane).
   QWidget* AktivVezerlo() const { return aktiv_; }
   void AktivVezerloBeallit(QWidget* w);
@@ -155,6 +158,7 @@ class TKeretForm : public QMainWindow {
   static constexpr int kMinSzelesseg = 140;
   static constexpr int kMinMagassag = 70;
 
+  void NaploLetrehozas();
   void ParancsokLetrehozasa();
   void PanelekLetrehozasa();
   void DokkPanelekLetrehozasa();
@@ -167,6 +171,7 @@ class TKeretForm : public QMainWindow {
   // "Új" of the constants or types popup: the dialog, then the new line(s).
   void DeklaracioUj(bool konstans);
   void EllenorzesMegjelenites();
+  void HibaListaMegorzes(bool megorzes);
   void Kereses();
   void KeresesKovetkezo();
   void UjSzubrutin();
@@ -202,7 +207,8 @@ class TKeretForm : public QMainWindow {
   bool esemenyek_ = false;         // the events-enabled flag of the editors
   bool szerkezetValtozik_ = false; // pages are being rebuilt: notifications wait
   bool ellenorzesMegjelenitve_ = false;
-  bool hibaListaMagatol_ = false;  // "Hibák" was opened by a check, not by the user
+  bool hibaListaMagatol_ = false;
+  bool hibaListaMegorzes_ = false; // the list keeps the entries of a check whose highlights were cleared  // "Hibák" was opened by a check, not by the user
   bool veremMutatva_ = false;      // the call stack pane was shown for this step-mode run
   bool bezarasKert_ = false;       // closing was asked for inside a slice: done when it returns
   bool faEsedekes_ = false;        // a variables-tree refresh was noted during a slice

@@ -482,6 +482,10 @@ void TSzerkeszto::keyPressEvent(QKeyEvent* e) {
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
   FElozoSortFrissit = enter;
   if (isReadOnly()) {
+    const bool vezerlo = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool szerkesztene = enter || e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete ||
+                              e->key() == Qt::Key_Tab || (!e->text().isEmpty() && e->text()[0].isPrint());
+    if (szerkesztene && !vezerlo) emit SzerkesztesElutasitva();
     QTextEdit::keyPressEvent(e);
     return;
   }
@@ -632,6 +636,15 @@ void TSzerkeszto::PopupValasztas(QAction* a) {
 }
 
 void TSzerkeszto::contextMenuEvent(QContextMenuEvent* e) {
+  // The popup acts on the clicked line: a click outside the selection moves
+  // the caret there (a click inside keeps the selection for the expression
+  // steps); the menu key leaves the caret where it is.
+  if (e->reason() == QContextMenuEvent::Mouse) {
+    const QTextCursor hol = cursorForPosition(viewport()->mapFromGlobal(e->globalPos()));
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection() || hol.position() < c.selectionStart() || hol.position() > c.selectionEnd())
+      setTextCursor(hol);
+  }
   PopupMenu()->exec(e->globalPos());
   e->accept();
 }

@@ -184,6 +184,9 @@ class TSzerkeszto : public QTextEdit {
   void BeszurasModValtozott(int mod);
   // A breakpoint was toggled (the window recomputes its commands).
   void TorespontValtozott();
+  // A key that would edit the text was refused because the editor is read-only
+  // (the window says why and how to go on).
+  void SzerkesztesElutasitva();
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
 
   TKeretForm keret(args);
   keret.show();
-  if (!projekt.isEmpty()) ProjektMegnyitas(keret, projekt);
+  if (!projekt.isEmpty()) ProjektCsere(keret, projekt);
   if (meres) {
     auto* ora = new QTimer(&keret);
     QObject::connect(ora, &QTimer::timeout, &keret, [&keret] {

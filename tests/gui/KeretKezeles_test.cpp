@@ -169,6 +169,17 @@ class KeretKezelesTest : public QObject {
       QVERIFY2(w && w->isVisible(), nev);
       QVERIFY2(tb->rect().contains(w->geometry()), nev);
     }
+    // The commands a student must see as enabled are drawn in colour.
+    for (const char* nev : {"mpFuttatas", "mpHibakTorlese"}) {
+      const QImage kep = Pa(k, nev)->icon().pixmap(22).toImage();
+      bool szines = false;
+      for (int y = 0; y < kep.height() && !szines; ++y)
+        for (int x = 0; x < kep.width() && !szines; ++x) {
+          const QColor c = kep.pixelColor(x, y);
+          szines = c.alpha() > 128 && c.hsvSaturation() > 100;
+        }
+      QVERIFY2(szines, nev);
+    }
     QVERIFY(Pa(k, "mpFuttatas")->isIconVisibleInMenu());
     MenuIkonok(k, false);
     QVERIFY(!Pa(k, "mpFuttatas")->isIconVisibleInMenu());
@@ -269,11 +280,29 @@ class KeretKezelesTest : public QObject {
     QCOMPARE(kod->KurzorSor(), 3);
     QCOMPARE(k.AllapotUzenet->text(), QString::fromStdString(BelsoToUtf8(hibak[3])));
 
-    // Clearing the highlights empties the list, which closes as it opened.
+    // Typing is refused while the errors are shown: the status bar says so
+    // and names the way on.
+    QCOMPARE(k.AllapotPanel1->text(), QStringLiteral("Csak olvasható"));
+    QTest::keyClick(kod, Qt::Key_X);
+    QCOMPARE(k.P().Forras.Fo().Kod[3], std::string("Ki:B"));
+    QVERIFY2(k.AllapotUzenet->text().contains(QStringLiteral("„Hibakiemelések törlése” (Ctrl+F10)")),
+             qPrintable(k.AllapotUzenet->text()));
+
+    // Clearing the highlights keeps the list open with the check's entries
+    // while they are mended; the next check refreshes it, and a list that
+    // opened by itself closes once the errors are gone.
     Indit(k, "mpHibakTorlese");
+    QVERIFY(!l->isHidden());
+    QCOMPARE(l->Db(), 2);
+    QCOMPARE(l->windowTitle(), QStringLiteral("Hibák (a legutóbbi ellenőrzésé)"));
+    QCOMPARE(k.AllapotPanel1->text(), QStringLiteral("Beszúrás"));
+    k.P().Forras.Fo().Kod = {"A <- 1", "Ki:1", "A <- 2", "Ki:A"};
+    k.Kod(0)->Sorok(k.P().Forras.Fo().Kod);
+    k.P().ModositasJelzes(true);
+    Indit(k, "mpSzintaktikaiEllenorzes");
     QCOMPARE(l->Db(), 0);
-    QCOMPARE(l->Lista->topLevelItemCount(), 0);
     QVERIFY(l->isHidden());
+    QCOMPARE(l->windowTitle(), QStringLiteral("Hibák"));
   }
 
   // Entries of the constants text, the types text and a table go to their

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <map>
 
@@ -391,6 +392,50 @@ class SzerkesztoTest : public QObject {
     hiba->trigger();
     QCOMPARE(m.Mutatott.size(), size_t(1));
     QCOMPARE(felulet.BelsoHibak().size(), size_t(1));
+  }
+
+  // A right click acts on the clicked line, wherever the caret was (also when
+  // read-only during a run); a click inside the selection keeps it for
+  // "Kifejezés lépései".
+  void popupActsOnTheClickedLine() {
+    TUtasitasMinta m;
+    m.Torespontok = {{0, false}, {2, false}};
+    TSzerkeszto e(TSzerkesztoMod::Kod, Beall);
+    e.Kapcsolat(m.Kapcsolat());
+    e.Sorok({"Ki:1", "Ki:2", "Ki:3"});
+    e.resize(300, 200);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    e.setReadOnly(true);
+    auto kattint = [&](int sor, const char* nev) {
+      QTextCursor c(e.document());
+      c.setPosition(e.SorPozicio(sor) + 1);
+      const QPoint p = e.cursorRect(c).center();
+      bool engedelyezett = false;
+      QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        auto* a = menu->findChild<QAction*>(nev);
+        engedelyezett = a->isEnabled();
+        if (engedelyezett) a->trigger();
+        menu->close();
+      });
+      QContextMenuEvent ev(QContextMenuEvent::Mouse, p, e.viewport()->mapToGlobal(p));
+      QApplication::sendEvent(e.viewport(), &ev);
+      return engedelyezett;
+    };
+    KurzorRa(e, 0, 0);
+    QVERIFY(kattint(2, "pmKodTorespont"));
+    QVERIFY(m.Torespontok[2]);
+    QVERIFY(!m.Torespontok[0]);
+    QCOMPARE(e.KurzorSor(), 2);
+    KurzorRa(e, 0, 0);
+    QVERIFY(kattint(1, "pmKodHiba"));
+    QCOMPARE(m.Mutatott, Sorok{"Hibás sor"});
+
+    Kijelol(e, e.SorPozicio(2), 4);
+    kattint(2, "pmKodKifLepesei");
+    QCOMPARE(e.KijelolesHossz(), 4);
   }
 
   void textPopups() {
