@@ -22,6 +22,8 @@ const char* TesztJel(TTesztAllapot a) {
   return ".";
 }
 
+}  // namespace
+
 std::string EllenorzesSzoveg(const TProjektErtekeles& p) {
   const std::string k = EllenorzesKulcs(p);
   if (k == "helyes") return "helyes";
@@ -30,6 +32,8 @@ std::string EllenorzesSzoveg(const TProjektErtekeles& p) {
   if (k == "megnyitasi_hiba") return "nem nyitható meg";
   return "megszakadt";
 }
+
+namespace {
 
 // Characters on a terminal: UTF-8 lead bytes.
 size_t Szelesseg(const std::string& s) {

@@ -9,6 +9,9 @@
 // Points as a person writes them: 3, 2.5.
 std::string PontSzoveg(double pont);
 
+// The check's result in words: "helyes", "hibás (3)", ...
+std::string EllenorzesSzoveg(const TProjektErtekeles& p);
+
 // The table: a row per project with the check, a mark per test and the points.
 std::string ErtekelesTabla(const TErtekeles& e);
 // A header row, then a row per project: its file name, the check, the points

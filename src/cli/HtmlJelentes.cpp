@@ -65,7 +65,7 @@ void Eredmenytabla(const TErtekeles& e, std::string& s) {
   for (const auto& t : f.Tesztek) s += "<th>" + H(t.Nev) + (t.Rejtett ? " (rejtett)" : "") + "</th>";
   s += "<th>Pont</th></tr>\n";
   for (const auto& p : e.Projektek) {
-    s += "<tr><td>" + H(p.Ellenorzes.Projekt) + "</td><td>" + H(EllenorzesKulcs(p)) + "</td>";
+    s += "<tr><td>" + H(p.Ellenorzes.Projekt) + "</td><td>" + H(EllenorzesSzoveg(p)) + "</td>";
     for (const auto& t : p.Tesztek)
       s += std::string("<td class=\"") + TesztAllapotKulcs(t.Allapot) + "\">" + AllapotSzoveg(t.Allapot) + "</td>";
     s += "<td class=\"szam\">" + PontSzoveg(p.Pont) + " / " + PontSzoveg(f.MaxPont()) + "</td></tr>\n";
@@ -130,7 +130,10 @@ void Reszletek(const TErtekeles& e, std::string& s) {
     const std::string kulcs = EllenorzesKulcs(p);
     if (kulcs != "helyes") {
       volt = true;
-      s += "<h3>" + H(p.Ellenorzes.Projekt) + ": " + H(kulcs) + "</h3>\n<p>" + H(p.Ellenorzes.Uzenet) + "</p>\n";
+      s += "<h3>" + H(p.Ellenorzes.Projekt) + ": " + H(EllenorzesSzoveg(p)) + "</h3>\n<p>" + H(p.Ellenorzes.Uzenet) + "</p>\n";
+      for (const TCliHiba& h : p.Ellenorzes.HibaLista)
+        if (!h.Modul.empty())
+          s += "<p class=\"megj\">" + H(h.Modul) + ", " + std::to_string(h.Sor) + ". sor: " + H(h.Uzenet) + "</p>\n";
       continue;
     }
     for (size_t i = 0; i < p.Tesztek.size(); ++i) {

@@ -136,6 +136,8 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
       return "A(z) " + nev + " kapcsoló csak a grade paranccsal használható.";
     if (o.Parancs == TCliParancs::Grade && (nev == "--debug-log" || (csakRun && nev != "--time-limit")))
       return "A(z) " + nev + " kapcsoló a grade paranccsal nem használható.";
+    if (nev == "--time-limit" && o.Parancs != TCliParancs::Run && o.Parancs != TCliParancs::Grade)
+      return "A(z) --time-limit kapcsoló csak a run és a grade paranccsal használható.";
     if (csakRun && o.Parancs != TCliParancs::Run && o.Parancs != TCliParancs::Grade)
       return "A(z) " + nev + " kapcsoló csak a run paranccsal használható.";
     if (nev == "--svg" && o.Parancs != TCliParancs::Struktogram)
