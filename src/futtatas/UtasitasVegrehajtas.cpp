@@ -200,7 +200,7 @@ std::string KonzolBeolvasas(TFuttato& f, TBeolvasoUtasitas& u) {
     std::string visszhang = u.AktIndex > 1 ? " " : "";
     // A real is echoed as entered.
     KiirasForma(f.P, tip == tsValos ? 0 : tip, *ert, visszhang);
-    KonzolIras(f.F, visszhang, u.AktIndex == n);
+    f.F.KonzolVisszhang(BelsoToUtf8(visszhang), u.AktIndex == n);
     ++u.AktIndex;
   }
   f.Ugras(u.KovUtSsz);
