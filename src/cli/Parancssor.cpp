@@ -20,6 +20,7 @@
 #include "felulet/Uzenetek.h"
 #include "futtatas/Futtato.h"
 #include "futtatas/UCrt.h"
+#include "kifejezes/KodKif.h"
 #include "projekt/Projekt.h"
 #include "projekt/ProjektFajl.h"
 #include "ellenorzes/HibaAttekintes.h"
@@ -187,6 +188,11 @@ int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba
   // limit allows.
   f.NativTurelem = o.IdoKorlat ? std::chrono::duration_cast<Ora::duration>(std::chrono::duration<double>(*o.IdoKorlat))
                                : std::chrono::duration_cast<Ora::duration>(std::chrono::hours(24 * 365));
+  // The differential tests run the projects with the analyser alone this way
+  // too; a compiled evaluation in such a run is an internal inconsistency.
+  const bool referencia = std::getenv("BREVIO_REFERENCIA") != nullptr;
+  if (referencia) f.KodoltKifejezesek = f.NativHivasEngedve = false;
+  const uint64_t kodoltElotte = KodKifKiertekelesDb();
   bool leallitva = false;
   if (f.Futtatas()) {
     for (;;) {
@@ -207,6 +213,7 @@ int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba
       }
     }
   }
+  if (referencia && KodKifKiertekelesDb() != kodoltElotte) Ejnye(B("Kódolt kiértékelés a referenciafutásban!"));
   bool hibas = false;
   // The console's output must have arrived (a full disk, a closed pipe).
   if (std::fflush(ki) != 0 || std::ferror(ki)) {
