@@ -222,7 +222,10 @@ int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba
   }
   // The benchmark script asks for the number of dispatcher calls this way;
   // the command line itself stays as documented.
-  if (std::getenv("BREVIO_LEPESSZAM")) std::fprintf(hiba, "Végrehajtott lépések: %lld\n", f.LepesDb);
+  if (std::getenv("BREVIO_LEPESSZAM")) {
+    std::fprintf(hiba, "Végrehajtott lépések: %lld\n", f.LepesDb);
+    std::fprintf(hiba, "Utasítás: %zu bájt, érték: %zu bájt\n", KodKifUtasitasMeret(), kKodKifErtekMeret);
+  }
   if (!tanitas.Befejezes()) hibas = true;
   if (!o.Kepernyo.empty() && !KepernyoIras(o.Kepernyo, f.Kepernyo->SzovegUtf8())) {
     std::fprintf(hiba, "Hiba: Fájl (%s) írási hiba!\n", o.Kepernyo.c_str());

@@ -700,6 +700,7 @@ void KodKifCimek(TKodKif& k) {
 TKodKifHivo* KodKifHivo() { return tHivo; }
 
 uint64_t KodKifKiertekelesDb() { return tKiertekelesDb; }
+size_t KodKifUtasitasMeret() { return sizeof(TKLepes); }
 void KodKifKiertekelesSzamol() { ++tKiertekelesDb; }
 
 TLokalis* KodKifKeret(TLokalis* keret) {

@@ -193,6 +193,10 @@ TKodKifHivo* KodKifHivo();
 // unchanged: that is what makes it the differential tests' reference.
 uint64_t KodKifKiertekelesDb();
 void KodKifKiertekelesSzamol();
+// The bytes of one compiled instruction and of one value on the evaluation
+// stack, which the benchmarks report.
+size_t KodKifUtasitasMeret();
+inline constexpr size_t kKodKifErtekMeret = sizeof(TErtek);
 
 // The analyser's text of a native value.
 std::string ErtekSzoveg(const TErtek& e);
