@@ -22,6 +22,7 @@
 #include "felulet/Uzenetek.h"
 #include "futtatas/Futtato.h"
 #include "futtatas/UCrt.h"
+#include "kifejezes/KodKif.h"
 #include "projekt/Projekt.h"
 #include "projekt/ProjektFajl.h"
 #include "ellenorzes/HibaAttekintes.h"
@@ -238,6 +239,11 @@ int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba
   // No window waits on the run: a native call may take as long as the time
   // limit allows.
   f.NativTurelem = IdoTartam(o.IdoKorlat ? *o.IdoKorlat : 1e300);
+  // The differential tests run the projects with the analyser alone this way
+  // too; a compiled evaluation in such a run is an internal inconsistency.
+  const bool referencia = std::getenv("BREVIO_REFERENCIA") != nullptr;
+  if (referencia) f.KodoltKifejezesek = f.NativHivasEngedve = false;
+  const uint64_t kodoltElotte = KodKifKiertekelesDb();
   bool leallitva = false;
   if (f.Futtatas()) {
     for (;;) {
@@ -258,6 +264,7 @@ int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba
       }
     }
   }
+  if (referencia && KodKifKiertekelesDb() != kodoltElotte) Ejnye(B("Kódolt kiértékelés a referenciafutásban!"));
   bool hibas = false;
   // The console's output must have arrived (a full disk, a closed pipe).
   if (std::fflush(ki) != 0 || std::ferror(ki)) {
@@ -266,7 +273,10 @@ int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba
   }
   // The benchmark script asks for the number of dispatcher calls this way;
   // the command line itself stays as documented.
-  if (std::getenv("BREVIO_LEPESSZAM")) std::fprintf(hiba, "Végrehajtott lépések: %lld\n", f.LepesDb);
+  if (std::getenv("BREVIO_LEPESSZAM")) {
+    std::fprintf(hiba, "Végrehajtott lépések: %lld\n", f.LepesDb);
+    std::fprintf(hiba, "Utasítás: %zu bájt, érték: %zu bájt\n", KodKifUtasitasMeret(), kKodKifErtekMeret);
+  }
   if (!tanitas.Befejezes()) hibas = true;
   if (!o.Kepernyo.empty() && !KepernyoIras(o.Kepernyo, f.Kepernyo->SzovegUtf8())) {
     std::fprintf(hiba, "Hiba: Fájl (%s) írási hiba!\n", o.Kepernyo.c_str());
