@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "felulet/RendesFajl.h"
+#include "struktogram/EgyTizedes.h"
 #include "struktogram/Folyamatabra.h"
 
 namespace {
@@ -15,15 +16,7 @@ constexpr const char* kCimSzin = "#e4ecf7";
 constexpr const char* kKiemelesSzin = "#ffe27a";
 constexpr const char* kHianySzin = "#a00000";
 
-// Locale-independent, one decimal at most.
-std::string Sz(double v) {
-  char buf[64];
-  auto [vege, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
-  if (ec != std::errc()) return "0";
-  std::string s(buf, vege);
-  if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
-  return s == "-0" ? "0" : s;
-}
+std::string Sz(double v) { return EgyTizedes(v); }
 
 // Appends the pieces (one call, no temporaries chained by +).
 void Ir(std::string& ki, std::initializer_list<std::string_view> darabok) {
