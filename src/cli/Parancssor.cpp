@@ -25,6 +25,7 @@
 #include "kifejezes/KodKif.h"
 #include "projekt/Projekt.h"
 #include "projekt/ProjektFajl.h"
+#include "adat/PontosTizes.h"
 #include "ellenorzes/HibaAttekintes.h"
 #include "ellenorzes/SzintaktikaiEllenorzes.h"
 
@@ -32,8 +33,7 @@ namespace {
 
 std::optional<double> Masodpercek(const std::string& s) {
   double v = 0;
-  auto [vege, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || vege != s.data() + s.size() || !std::isfinite(v) || v <= 0) return std::nullopt;
+  if (!TizesSzamOlvas(s, v) || v <= 0) return std::nullopt;
   return v;
 }
 

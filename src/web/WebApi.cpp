@@ -26,6 +26,7 @@
 #include "struktogram/Folyamatabra.h"
 #include "struktogram/Struktogram.h"
 #include "struktogram/StruktogramSvg.h"
+#include "utasitas/Utasitas.h"
 #include "web/WebFelulet.h"
 
 namespace {
