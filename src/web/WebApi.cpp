@@ -267,7 +267,7 @@ EMSCRIPTEN_KEEPALIVE int bw_futtatas(int lepesenkent) {
 EMSCRIPTEN_KEEPALIVE int bw_szelet(int ms) {
   TFuttato& f = Futtato();
   if (!f.Fut) return 0;
-  if (A().Felulet.Leallitas) f.FutasLeallitas();
+  if (A().Felulet.LeallitasKerve()) f.FutasLeallitas();
   const auto m = f.FutasSzelet(std::chrono::steady_clock::now() + std::chrono::milliseconds(ms));
   return m == TMegallas::Befejezodott ? 0 : m == TMegallas::Lepesenkent ? 1 : 2;
 }

@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "felulet/Uzenetek.h"
+#include "futtatas/Billentyu.h"
+#include "futtatas/Futtato.h"
+
 // The worker defines globalThis.BrevioWorker; every call forwards to it.
 // Texts cross as UTF-8 C strings; a text the worker returns is allocated
 // with _malloc and freed here.
@@ -41,23 +45,12 @@ EM_ASYNC_JS(int, bw_js_kerdes, (const char* szoveg), {
   return await globalThis.BrevioWorker.kerdes(UTF8ToString(szoveg));
 });
 
-// Returns the key as duplae * 65536 + code, or -1 when the request was closed.
-EM_ASYNC_JS(int, bw_js_billentyu, (int fajta, const char* normal, const char* dupla), {
-  return await globalThis.BrevioWorker.billentyu(fajta, UTF8ToString(normal), UTF8ToString(dupla));
+// One key pressed on the page while a keyboard request waits: its virtual
+// key code (-1 for none) * 512 + the internal code of the character it typed
+// (+ 256, or 0 for none); -1 when the request was closed (a stop).
+EM_ASYNC_JS(int, bw_js_billentyu, (int fajta, const char* felirat), {
+  return await globalThis.BrevioWorker.billentyu(fajta, UTF8ToString(felirat));
 });
-
-namespace {
-
-// The 256 flags as 64 hexadecimal digits, code 0 first (4 codes a digit).
-std::string Hex(const std::bitset<256>& b) {
-  static const char* const kJegy = "0123456789abcdef";
-  std::string s;
-  for (int i = 0; i < 256; i += 4)
-    s += kJegy[(b[i] ? 1 : 0) | (b[i + 1] ? 2 : 0) | (b[i + 2] ? 4 : 0) | (b[i + 3] ? 8 : 0)];
-  return s;
-}
-
-}  // namespace
 
 void TWebFelulet::Uzenet(TUzenetFajta fajta, const std::string& szoveg) { bw_js_uzenet(fajta, szoveg.c_str()); }
 
@@ -70,7 +63,10 @@ TValasz TWebFelulet::Kerdes(const std::string& szoveg) {
 }
 
 std::optional<std::string> TWebFelulet::Adatbekeres(int tipSsz, const std::string& tipusLeiras) {
-  char* v = bw_js_adatbekeres(tipSsz, tipusLeiras.c_str());
+  // The console's input line shows the dialog's label and holds what its field holds.
+  const std::string kerdes = AdatMegadasFelirat(tipSsz) + "\x1f" +
+                             std::to_string(AdatMegadasMezoHossz(tipSsz, tipusLeiras));
+  char* v = bw_js_adatbekeres(tipSsz, kerdes.c_str());
   if (!v) return std::nullopt;
   std::string s(v);
   std::free(v);
@@ -78,9 +74,18 @@ std::optional<std::string> TWebFelulet::Adatbekeres(int tipSsz, const std::strin
 }
 
 std::optional<TBillValasz> TWebFelulet::Billentyuzet(const TBillKerdes& kerdes) {
-  const int v = bw_js_billentyu(kerdes.Fajta, Hex(kerdes.JoJelNormal).c_str(), Hex(kerdes.JoJelDupla).c_str());
-  if (v < 0) return std::nullopt;
-  return TBillValasz{(v >> 16) != 0, v & 0xffff};
+  const TBillKezFeliratok f = BillKezFeliratok(kerdes);
+  std::string felirat = f.Cim;
+  for (const std::string& c : f.Cimkek) felirat += "\n" + c;
+  // As the desktop's dialog: keys the request does not accept are passed over.
+  for (;;) {
+    const int v = bw_js_billentyu(kerdes.Fajta, felirat.c_str());
+    if (v < 0) return std::nullopt;
+    const int vk = v / 512 - 1, kar = v % 512 - 1;
+    TBillValasz valasz;
+    if (vk >= 0 && BillKezBillentyuLenyomas(kerdes, vk, valasz)) return valasz;
+    if (kar >= 0 && BillKezKarakterLeutes(kerdes, kar, valasz)) return valasz;
+  }
 }
 
 bool TWebFelulet::LeallitasKerve() const { return Leallitas || bw_js_leallitas() != 0; }
