@@ -454,6 +454,14 @@ CASES = [
     Case("real_literal_overflows_an_integer_parameter", ["run", "p.txt"], code=3, err=["Futási hiba! Túlcsordulás!"],
          no_err=("Ejnye", "A futás befejeződött!"),
          project_bytes=project(["I<-F(2147483648)", "Ki:I"], [("I", "Egész")], subs=FNEV)),
+    # -- the trace table: a long commented line in every row, bounded in memory and on disk
+    Case("trace_long_commented_lines", ["run", "p.txt", "--trace", "I", "--trace-file", "ny.csv"], code=0,
+         project_bytes=project(["I<-0", "for J<-1,60000", "  I<-I+1 /*" + "x" * 20000 + "*/"],
+                               [("I", "Egész"), ("J", "Egész")]),
+         limits=None if SANITIZED else {resource.RLIMIT_AS: 1 << 30},
+         after=lambda w: None if os.path.getsize(w + "/ny.csv") < 80 * MB and
+         open(w + "/ny.csv", "rb").read().endswith("méretkorlátot, további sorok nem kerülnek bele.\"\r\n".encode())
+         else "ny.csv is %d bytes or lacks its note" % os.path.getsize(w + "/ny.csv")),
     # -- control characters from data files, names with CHR(0), opening errors
     Case("nul_and_esc_in_a_message", ["run", "p.txt"], code=3,
          err=["Futási hiba! A fájlnév (ab␀cd␛[31mRED) CHR(0) karaktert tartalmaz!", "Utasítás hibák (Főprogram):",
