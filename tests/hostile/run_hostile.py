@@ -438,8 +438,8 @@ CASES = [
          out=["Összesen: 2 projekt"], project_bytes=project(["Be:N"], TXT), setup=lambda w: fifo(w + "/cso")),
     Case("input_is_a_folder", ["run", "p.txt", "--input", "."], code=2, err=["a bemeneti fájl (.) egy mappa"],
          project_bytes=project(["Be:N"], TXT)),
-    Case("time_limit_past_the_clock", ["run", "p.txt", "--time-limit", "1e10"], code=0, out=["1\n"],
-         err=["A futás befejeződött!"], project_bytes=KI1),
+    Case("time_limit_past_the_clock", ["run", "p.txt", "--time-limit", "1e10"], code=0, out=["200000\n"],
+         err=["A futás befejeződött!"], project_bytes=project(["for I<-1,200000", "  J<-I", "Ki:J"], TXT + [("J", "Egész")])),
     # -- a failure is never reported as success
     Case("check_to_a_full_disk", ["check", "p.txt"], code=3, err=["A standard kimenet írása sikertelen!"],
          project_bytes=KI1, stdout_path="/dev/full"),
