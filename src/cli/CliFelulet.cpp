@@ -5,6 +5,7 @@
 
 #include "cli/Jelzesek.h"
 #include "felulet/Kodolas.h"
+#include "felulet/SzovegKodolas.h"
 #include "futtatas/Billentyu.h"
 #include "futtatas/Futtato.h"
 #include "projekt/Projekt.h"
@@ -90,6 +91,9 @@ std::optional<std::string> TCliFelulet::Sor(size_t maxBajt) {
     return std::nullopt;
   }
   if (!s.empty() && s.back() == '\r') s.pop_back();
+  // Standard input may come in UTF-8 or in code page 1250.
+  s = BemenetiSorUtf8(s, elsoSor_);
+  elsoSor_ = false;
   if (s.size() > maxBajt) s.resize(maxBajt);
   return s;
 }
@@ -141,6 +145,17 @@ std::optional<TBillValasz> TCliFelulet::Billentyuzet(const TBillKerdes& kerdes) 
 }
 
 // The program's own output, every byte of it (a NUL too).
-void TCliFelulet::KonzolHozzafuz(const std::string& szoveg) { std::fwrite(szoveg.data(), 1, szoveg.size(), ki_); }
+void TCliFelulet::KonzolHozzafuz(const std::string& szoveg) {
+  std::fwrite(szoveg.data(), 1, szoveg.size(), ki_);
+  if (!szoveg.empty()) sorNyitva_ = true;
+}
 
-void TCliFelulet::KonzolUjSor() { std::fputc('\n', ki_); }
+void TCliFelulet::KonzolUjSor() {
+  std::fputc('\n', ki_);
+  sorNyitva_ = false;
+}
+
+void TCliFelulet::KonzolVisszhang(const std::string& szoveg, bool sorEmeles) {
+  if (!VisszhangNelkul) return TFelulet::KonzolVisszhang(szoveg, sorEmeles);
+  if (sorEmeles && sorNyitva_) KonzolUjSor();
+}
