@@ -3,9 +3,11 @@
 // does): its plain text, the anchors and links that survived the parsing, and
 // whether the contents list it. The help_pages test compares this with the
 // page sources read by a real HTML parser.
+//   sugo_megjelenites              the JSON, on standard output
+//   sugo_megjelenites PAGE FILE    a picture (PNG) of the help window at PAGE
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,7 +37,15 @@ QJsonObject Oldal(const QString& html) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
+  if (argc == 3) {
+    TSugoAblak a;
+    a.resize(1100, 720);
+    a.show();
+    a.Megnyitas(TSugoTartalom::Url(QString::fromLocal8Bit(argv[1])));
+    QCoreApplication::processEvents();
+    return a.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 2;
+  }
   QJsonObject oldalak;
   for (const QString& fajl : QDir(QStringLiteral(":/sugo")).entryList({QStringLiteral("*.html")}, QDir::Files)) {
     QFile f(QStringLiteral(":/sugo/") + fajl);
