@@ -125,7 +125,7 @@ void PeldakParancs(TKeretForm& k) {
   }
   TPeldakForm f(mappa, &k);
   if (DialogusFuttatas(f) != QDialog::Accepted || f.Valasztott().isEmpty()) return;
-  if (MentesKerdes(k.P()) == TValasz::Megse) return;
+  if (!ProjektCsereEngedelyezett(k)) return;
   QString hiba;
   const QString masolat = PeldaMasolas(mappa, f.Valasztott(), PeldaCelMappa(), &hiba);
   if (masolat.isEmpty()) {
