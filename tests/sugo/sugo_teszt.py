@@ -14,7 +14,8 @@
    ")"); each must stand inside one message heading (<span class="uzenet">)
    of the message pages. Texts handed to Ejnye or joined to kEjnye (the
    internal-consistency reports) are covered by the help's general entry.
-   Placeholders (%s, %d, %1) are written "…" in the help.
+   Placeholders (%s, %d, %1) are written "…" in the help. Hints ("Tipp: …")
+   follow a message and explain it: they need no entry of their own.
 3. Every link resolves to an existing page and anchor.
 4. Every reserved word (standard functions, procedures, operators) and every
    key-name constant has an anchor "kw-<word>" for F1 on the word, as have the
@@ -245,7 +246,8 @@ for f in forrasok:
             hibak.append(f'{os.path.relpath(f, root)}:{sor}: no help entry for "{norm(szoveg)}"')
     for sor, lit, belso in uzenet_szovegek(forras):
         n = norm(lit)
-        if belso or not (n.endswith(('!', '?', '(')) or n.startswith(')')):
+        # A hint ("Tipp: ...") follows a message and explains it; it is no message itself.
+        if belso or n.startswith('Tipp:') or not (n.endswith(('!', '?', '(')) or n.startswith(')')):
             continue
         uzenetszam += 1
         if n not in osszes_bejegyzes:
