@@ -173,6 +173,13 @@ def literalok(forras):
             if c == '"':
                 yield sor, 'str', forras[i + 1:j]
             i = j + 1
+        elif c.isdigit():
+            # A number, with its digit separators (1'000) and suffixes.
+            j = i
+            while j < n and (forras[j].isalnum() or forras[j] in "._'"):
+                j += 1
+            yield sor, 'num', forras[i:j]
+            i = j
         elif c.isalpha() or c == '_':
             j = i
             while j < n and (forras[j].isalnum() or forras[j] in '_:'):
