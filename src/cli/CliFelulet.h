@@ -26,6 +26,11 @@ class TCliFelulet : public TFelulet {
   void KonzolHozzafuz(const std::string& szoveg) override;
   void KonzolUjSor() override;
 
+  // With --hints: "Tipp: ..." on standard error after the run-time error's message.
+  void FutasiTipp(const std::string& tipp) override;
+  bool Tippek = false;
+  std::string UtolsoTipp;  // internal-coded, the last run-time error's hint
+
   static const char* Felirat(TUzenetFajta fajta);
 
  private:

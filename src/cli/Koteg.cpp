@@ -132,7 +132,8 @@ std::string KotegJson(const std::vector<TCliEredmeny>& eredmenyek, TCliParancs p
     s += ", \"kilepesi_kod\": " + std::to_string(e.Kod);
     s += ", \"hibak\": " + std::to_string(e.Hibak);
     s += ", \"figyelmeztetesek\": " + std::to_string(e.Figyelmeztetesek);
-    s += ", \"uzenet\": " + JsonSzoveg(e.Uzenet) + "}";
+    s += ", \"uzenet\": " + JsonSzoveg(e.Uzenet);
+    s += ", \"tipp\": " + JsonSzoveg(e.Tipp) + "}";
   }
   s += eredmenyek.empty() ? "],\n" : "\n  ],\n";
   s += "  \"osszesites\": {\"projektek\": " + std::to_string(eredmenyek.size()) +

@@ -20,6 +20,7 @@ struct TCliEredmeny {
   int Figyelmeztetesek = 0;
   bool Idokorlat = false;  // stopped by --time-limit
   std::string Uzenet;      // the first error (UTF-8), empty when none
+  std::string Tipp;        // its hint (UTF-8, "Tipp: ..."), empty when none
 };
 
 // After the check: the project was opened; the counts and the first error or

@@ -10,6 +10,7 @@
 
 #include "cli/CliFelulet.h"
 #include "cli/CliTanitas.h"
+#include "cli/CliTippek.h"
 #include "cli/Jelzesek.h"
 #include "cli/Koteg.h"
 #include "cli/StruktogramParancs.h"
@@ -55,6 +56,7 @@ const char* HasznalatSzoveg() {
          "  brevio-cli check|run PROJEKT.txt... [--format text|json]\n"
          "                   [--input FÁJL] [--time-limit MÁSODPERC]\n"
          "  brevio-cli structogram PROJEKT.txt [MODUL] --svg FÁJL [--settings FÁJL.dta]\n"
+         "  A check és a run --hints kapcsolóval tippet is ír a hibaüzenetek után.\n"
          "  brevio-cli --version\n"
          "A structogram kilépési kódja: 0 kész, 1 a projekt hibás vagy a rajz csak részleges\n"
          "(a rajzolható rész elkészül), 2 a projekt nem nyitható meg, nincs ilyen modul,\n"
@@ -93,6 +95,10 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
       if (!vanProjekt) o.Projekt = a;
       o.Projektek.push_back(a);
       vanProjekt = true;
+      continue;
+    }
+    if (a == "--hints" && o.Parancs != TCliParancs::Struktogram) {
+      o.Tippek = true;
       continue;
     }
     size_t egyenlo = a.find('=');
@@ -258,6 +264,7 @@ int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba, 
 
 int CliProjekt(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba, std::FILE* be, TCliEredmeny* eredmeny) {
   TCliFelulet felulet(hiba, ki, be);
+  felulet.Tippek = o.Tippek;
   TBelsoHibaCel belsoHibak(felulet);
   // Created empty first, as at start-up, so it holds this command only.
   DebugNaploLetrehozas(felulet, o.DebugLog);
@@ -275,10 +282,12 @@ int CliProjekt(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba, std::FILE* b
 
   // A run checks first, silently when the project is correct.
   int kod = CliEllenorzes(p, o.Parancs == TCliParancs::Run, ki);
+  if (kod != kKilepesRendben && (o.Tippek || eredmeny)) CliTippek(p, o.Tippek ? hiba : nullptr, eredmeny);
   if (eredmeny) EllenorzesEredmeny(p, *eredmeny);
   if (o.Parancs == TCliParancs::Run && kod == kKilepesRendben) {
     kod = CliFuttatas(p, o, ki, hiba);
     if (eredmeny) FutasEredmeny(p.Program, kod, *eredmeny);
+    if (eredmeny && kod == kKilepesFutasiHiba) eredmeny->Tipp = MegjelenitoSzoveg(felulet.UtolsoTipp);
   }
   return kod;
 }

@@ -5,6 +5,7 @@
 //                                [--screen FILE] [--time-limit SECONDS]
 //                                [--explain [MODULE:]LINE] [--trace VAR[,VAR...] --trace-file FILE.csv]
 //   brevio-cli structogram PROJEKT.txt [MODUL] --svg FÁJL [--settings FILE.dta]
+// check and run also take --hints.
 // and, for several projects at once (see Koteg.h),
 //   brevio-cli check|run PROJEKT.txt... [--format text|json] [--input FILE] ...
 //
@@ -37,6 +38,7 @@ struct TCliOpciok {
   std::string Magyarazat;      // --explain [MODULE:]LINE (run only)
   std::string Nyomkovetes;     // --trace VAR[,VAR...] (run only, with --trace-file)
   std::string NyomkovetesFajl; // --trace-file FILE.csv
+  bool Tippek = false;      // --hints: a hint after each message that has one
   bool Sugo = false;        // -h / --help
   bool Verzio = false;      // --version
 
