@@ -433,7 +433,7 @@ string Tipuskeveredes(const TKornyezetAdat& a) {
     return "az értékadás két oldalának típusa nem illik össze: a változó csak a saját típusának megfelelő "
            "értéket kaphat.";
   return Fmt("a bal oldal (%s) típusa %s, a jobb oldalé (%s) %s: ilyen értéket nem kaphat. A két oldal "
-             "típusa egyezzen (egész szám valós változóba tehető, fordítva nem).",
+             "típusa egyezzen: szám és szöveg, szám és logikai érték nem keverhető.",
              bal, balTipus, jobb, jobbTipus);
 }
 
@@ -496,10 +496,10 @@ string Szerkezet(const TKornyezetAdat& a) {
   if (u == "Egy for ciklus változója nem módosítható!")
     return "a for ciklus maga lépteti a változóját. Más lépésközhöz add meg harmadikként (for I <- 1, 10, 2), "
            "vagy használj while ciklust.";
-  if (auto nev = Zarojeles(u, "A szubrutin ("); nev && Tartalmaz(u, ") nem függvény!"))
+  if (Kezdodik(u, "A szubrutin (") && u.size() > 30 && u.substr(u.size() - 17) == ") nem függvény!")
     return Fmt("a(z) %s eljárás, mert utolsó sora nem return: kifejezésben csak függvény hívható. A függvény "
                "utolsó sora adja vissza az eredményt: return R.",
-               nev->substr(0, nev->find(')')));
+               u.substr(13, u.size() - 17 - 13));
   if (u == "Szintaktikailag hibás kifejezés!")
     return "a kifejezés felépítése hibás: nézd meg a zárójelek párjait, és hogy minden műveleti jel két oldalán "
            "áll-e érték.";
