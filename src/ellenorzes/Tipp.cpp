@@ -470,7 +470,7 @@ string IndexHatar(const TKornyezetAdat& a) {
 string FutasiHibak(const TKornyezetAdat& a) {
   const string& u = a.Uzenet;
   if (u == "0-val való osztás!")
-    return "az osztó értéke 0. Ha ez előfordulhat, osztás előtt vizsgáld meg egy elágazással: if M <> 0.";
+    return "az osztó értéke 0. Ha ez előfordulhat, osztás előtt vizsgáld meg egy elágazással (if ... <> 0).";
   if (auto nev = Zarojeles(u, "Definiálatlan értékű változó ("))
     return Fmt("a(z) %s még nem kapott értéket, amikor ez a sor futott. Adj neki kezdőértéket (%s <- 0), vagy "
                "olvasd be előbb (Be: %s).",

@@ -10,6 +10,7 @@
 #include "ide/Keret.h"
 #include "ide/Szerkeszto.h"
 #include "ide/ValtozokRacs.h"
+#include "futtatas/Futtato.h"
 #include "projekt/Projekt.h"
 
 namespace {
@@ -37,6 +38,7 @@ THibaLista::THibaLista(QWidget* parent) : QDockWidget(QStringLiteral("Hibák"), 
   Lista->setAlternatingRowColors(true);
   setWidget(Lista);
   auto valasztas = [this](QTreeWidgetItem* it) {
+    if (it && it->parent()) it = it->parent();  // a hint row stands for its message
     const int i = it ? Lista->indexOfTopLevelItem(it) : -1;
     if (i >= 0 && i < Db()) emit Ugras(Hely(i));
   };
@@ -51,20 +53,31 @@ THibaLista::THibaLista(QWidget* parent) : QDockWidget(QStringLiteral("Hibák"), 
   Lista->addAction(sugo);
   Lista->setContextMenuPolicy(Qt::ActionsContextMenu);
   connect(sugo, &QAction::triggered, this, [this] {
-    const int i = Lista->currentItem() ? Lista->indexOfTopLevelItem(Lista->currentItem()) : -1;
+    QTreeWidgetItem* it = Lista->currentItem();
+    if (it && it->parent()) it = it->parent();
+    const int i = it ? Lista->indexOfTopLevelItem(it) : -1;
     if (i >= 0 && i < Db()) emit SugoKell(Uzenet(i));
   });
 }
 
-void THibaLista::Feltoltes(const TProjekt& p) {
+std::string IdeTipp(TProjekt& p, const TFuttato* f, TTippHely hely, int modul, int sor, const std::string& uzenet) {
+  if (!p.Program.Beall.Tippek || p.Program.Futtato || uzenet.empty()) return {};
+  if (f && hely == TTippHely::Kod && modul == f->FutHibaKodIndex && !f->FutasiHiba.empty() &&
+      uzenet.rfind(B("Futási hiba"), 0) == 0)
+    return f->FutasiTipp;
+  return Tipp(p, {uzenet, hely, modul, sor, nullptr});
+}
+
+void THibaLista::Feltoltes(TProjekt& p, const TFuttato* f) {
   std::vector<TBejegyzes> uj;
   if (p.Program.VoltSzintEll) {
-    auto szoveges = [&uj](const std::vector<std::string>& l, THibaHely::TFajta f, const QString& hol) {
+    auto szoveges = [&](const std::vector<std::string>& l, THibaHely::TFajta f, const QString& hol, TTippHely th) {
       for (size_t i = 0; i < l.size(); ++i)
-        if (!l[i].empty()) uj.push_back({{f, 0, static_cast<int>(i)}, hol, Szoveg(l[i]), false});
+        if (!l[i].empty())
+          uj.push_back({{f, 0, static_cast<int>(i)}, hol, Szoveg(l[i]), Szoveg(IdeTipp(p, nullptr, th, 0, static_cast<int>(i), l[i])), false});
     };
-    szoveges(p.Program.KonstHibak, THibaHely::Konstansok, QStringLiteral("Konstansok"));
-    szoveges(p.Program.TipusHibak, THibaHely::Tipusok, QStringLiteral("Típusok"));
+    szoveges(p.Program.KonstHibak, THibaHely::Konstansok, QStringLiteral("Konstansok"), TTippHely::Konstans);
+    szoveges(p.Program.TipusHibak, THibaHely::Tipusok, QStringLiteral("Típusok"), TTippHely::Tipus);
     for (int m = 0; m < p.ModulDb(); ++m) {
       const TModulProgram& mod = p.Program.Modulok[m];
       const QString nev = QString::fromStdString(p.ModulNev(m));
@@ -72,14 +85,17 @@ void THibaLista::Feltoltes(const TProjekt& p) {
       for (size_t i = 1; i < mod.ValtHibak.size(); ++i)
         if (!mod.ValtHibak[i].empty())
           uj.push_back({{THibaHely::Racs, m, static_cast<int>(i)}, nev + QStringLiteral(" (Változók)"),
-                        Szoveg(mod.ValtHibak[i]), false});
+                        Szoveg(mod.ValtHibak[i]),
+                        Szoveg(IdeTipp(p, f, TTippHely::Tablazat, m, static_cast<int>(i), mod.ValtHibak[i])), false});
       const size_t db = std::max(mod.UtHibak.size(), mod.UtUzenetek.size());
       for (size_t i = 0; i < db; ++i) {
         const bool hiba = i < mod.UtHibak.size() && !mod.UtHibak[i].empty();
         const bool figy = !hiba && i < mod.UtUzenetek.size() && !mod.UtUzenetek[i].empty();
-        if (hiba || figy)
-          uj.push_back({{THibaHely::Kod, m, static_cast<int>(i)}, nev,
-                        Szoveg(hiba ? mod.UtHibak[i] : mod.UtUzenetek[i]), figy});
+        if (hiba || figy) {
+          const std::string& u = hiba ? mod.UtHibak[i] : mod.UtUzenetek[i];
+          uj.push_back({{THibaHely::Kod, m, static_cast<int>(i)}, nev, Szoveg(u),
+                        Szoveg(IdeTipp(p, f, TTippHely::Kod, m, static_cast<int>(i), u)), figy});
+        }
       }
     }
   }
@@ -88,15 +104,27 @@ void THibaLista::Feltoltes(const TProjekt& p) {
   Lista->clear();
   const QIcon hibaIkon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
   const QIcon figyIkon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+  const QIcon tippIkon = style()->standardIcon(QStyle::SP_MessageBoxInformation);
   QList<QTreeWidgetItem*> elemek;
   for (const TBejegyzes& b : bejegyzesek_) {
     const bool sor = b.Hely.Fajta != THibaHely::Racs;
     auto* it = new QTreeWidgetItem({b.Modul, QString::number(sor ? b.Hely.Sor + 1 : b.Hely.Sor), b.Szoveg});
     it->setIcon(0, b.Figyelmeztetes ? figyIkon : hibaIkon);
-    it->setToolTip(2, b.Szoveg);
+    it->setToolTip(2, b.Tipp.isEmpty() ? b.Szoveg : b.Szoveg + QLatin1Char('\n') + b.Tipp);
+    if (!b.Tipp.isEmpty()) {
+      // The hint in a row of its own under the message, across the columns.
+      auto* t = new QTreeWidgetItem(it);
+      t->setText(0, b.Tipp);
+      t->setIcon(0, tippIkon);
+      t->setToolTip(0, b.Szoveg + QLatin1Char('\n') + b.Tipp);
+      t->setForeground(0, palette().color(QPalette::PlaceholderText));
+    }
     elemek << it;
   }
   Lista->addTopLevelItems(elemek);
+  for (QTreeWidgetItem* it : elemek)
+    for (int c = 0; c < it->childCount(); ++c) it->child(c)->setFirstColumnSpanned(true);
+  Lista->expandAll();
   Lista->resizeColumnToContents(0);
   Lista->resizeColumnToContents(1);
 }

@@ -219,7 +219,7 @@ void TKeretForm::AllapotValtozas() {
   }
   ModosithatosagBeallit(2);
   MenuBeallit();
-  HibaListaPanel->Feltoltes(p);
+  HibaListaPanel->Feltoltes(*projekt_, futtato_.get());
   // A list that opened by itself closes by itself once its errors are gone.
   if (HibaListaPanel->Db() == 0 && hibaListaMagatol_) {
     HibaListaPanel->hide();
@@ -244,7 +244,7 @@ void TKeretForm::EllenorzesMegjelenites() {
   // Tables with errors show their "Hiba" column.
   for (int m = 0; m < p.ModulDb() && m < static_cast<int>(racsok_.size()); ++m)
     if (racsok_[m]) racsok_[m]->Betoltes(p.Forras.Modulok[m].Tablazat);
-  HibaListaPanel->Feltoltes(p);
+  HibaListaPanel->Feltoltes(*projekt_, futtato_.get());
   if (HibaListaPanel->Db() > 0 && HibaListaPanel->isHidden()) {
     DokkMutatas(HibaListaPanel);
     hibaListaMagatol_ = true;

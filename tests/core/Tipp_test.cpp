@@ -64,6 +64,8 @@ std::vector<TTippEset> Tabla() {
   return v;
 }
 
+void PrintTo(const TTippEset& e, std::ostream* os) { *os << e.Nev; }
+
 class TippTablaTest : public ::testing::TestWithParam<TTippEset>, public TFakeKornyezet {
  protected:
   void Epites(const TTippEset& e) {
