@@ -49,8 +49,12 @@ TValasz TCliFelulet::Kerdes(const std::string& szoveg) {
   return TValasz::Nem;
 }
 
+bool TCliFelulet::LeallitasKerve() const { return TJelzesKezeles::Megszakitando(); }
+
 std::optional<std::string> TCliFelulet::Sor(size_t maxBajt) {
   std::fflush(ki_);
+  // Endless input that is never accepted must not outlast the limit.
+  if (TJelzesKezeles::Megszakitando()) return std::nullopt;
   std::string s;
   int c = 0;
   bool volt = false;
@@ -131,6 +135,17 @@ std::optional<TBillValasz> TCliFelulet::Billentyuzet(const TBillKerdes& kerdes) 
   }
 }
 
-void TCliFelulet::KonzolHozzafuz(const std::string& szoveg) { std::fputs(szoveg.c_str(), ki_); }
+void TCliFelulet::KonzolHozzafuz(const std::string& szoveg) {
+  std::fputs(szoveg.c_str(), ki_);
+  if (!szoveg.empty()) sorNyitva_ = true;
+}
 
-void TCliFelulet::KonzolUjSor() { std::fputc('\n', ki_); }
+void TCliFelulet::KonzolUjSor() {
+  std::fputc('\n', ki_);
+  sorNyitva_ = false;
+}
+
+void TCliFelulet::KonzolVisszhang(const std::string& szoveg, bool sorEmeles) {
+  if (!VisszhangNelkul) return TFelulet::KonzolVisszhang(szoveg, sorEmeles);
+  if (sorEmeles && sorNyitva_) KonzolUjSor();
+}
