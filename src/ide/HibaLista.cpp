@@ -1,6 +1,8 @@
 #include "ide/HibaLista.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QStyle>
@@ -31,7 +33,13 @@ THibaLista::THibaLista(QWidget* parent) : QDockWidget(QStringLiteral("Hibák"), 
   Lista = new QTreeWidget(this);
   Lista->setObjectName("HibaListaFa");
   Lista->setRootIsDecorated(false);
-  Lista->setUniformRowHeights(true);
+  // Hint rows are broken into lines to the description's width, so rows
+  // differ in height.
+  connect(Lista->header(), &QHeaderView::sectionResized, this, [this](int oszlop) {
+    if (oszlop < 2) TippTordeles();
+  });
+  Lista->viewport()->installEventFilter(this);
+  Lista->setIndentation(0);
   Lista->setColumnCount(3);
   Lista->setHeaderLabels({QStringLiteral("Hely"), QStringLiteral("Sor"), QStringLiteral("Leírás")});
   Lista->header()->setStretchLastSection(true);
@@ -112,21 +120,59 @@ void THibaLista::Feltoltes(TProjekt& p, const TFuttato* f) {
     it->setIcon(0, b.Figyelmeztetes ? figyIkon : hibaIkon);
     it->setToolTip(2, b.Tipp.isEmpty() ? b.Szoveg : b.Szoveg + QLatin1Char('\n') + b.Tipp);
     if (!b.Tipp.isEmpty()) {
-      // The hint in a row of its own under the message, across the columns.
+      // The hint in a row of its own under the message, wrapped in the
+      // description's column so that it can be read whole.
       auto* t = new QTreeWidgetItem(it);
-      t->setText(0, b.Tipp);
-      t->setIcon(0, tippIkon);
-      t->setToolTip(0, b.Szoveg + QLatin1Char('\n') + b.Tipp);
-      t->setForeground(0, palette().color(QPalette::PlaceholderText));
+      t->setData(2, Qt::UserRole, b.Tipp);
+      t->setText(2, b.Tipp);
+      t->setIcon(2, tippIkon);
+      t->setToolTip(2, b.Szoveg + QLatin1Char('\n') + b.Tipp);
+      t->setForeground(2, palette().color(QPalette::PlaceholderText));
     }
     elemek << it;
   }
   Lista->addTopLevelItems(elemek);
-  for (QTreeWidgetItem* it : elemek)
-    for (int c = 0; c < it->childCount(); ++c) it->child(c)->setFirstColumnSpanned(true);
   Lista->expandAll();
+  ujTippek_ = true;
+  TippTordeles();
   Lista->resizeColumnToContents(0);
   Lista->resizeColumnToContents(1);
+}
+
+bool THibaLista::eventFilter(QObject* o, QEvent* e) {
+  if (o == Lista->viewport() && e->type() == QEvent::Resize) TippTordeles();
+  return QDockWidget::eventFilter(o, e);
+}
+
+void THibaLista::TippTordeles() {
+  const QFontMetrics fm(Lista->font());
+  // The icon and the item's margins take their part of the column.
+  const int oszlop = Lista->viewport()->width() - Lista->columnWidth(0) - Lista->columnWidth(1);
+  const int szelesseg = std::max(160, oszlop - Lista->iconSize().width() - 16 -
+                                          2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin));
+  if (szelesseg == tordelesSzelesseg_ && !ujTippek_) return;
+  tordelesSzelesseg_ = szelesseg;
+  ujTippek_ = false;
+  for (int i = 0; i < Lista->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* it = Lista->topLevelItem(i);
+    for (int c = 0; c < it->childCount(); ++c) {
+      QTreeWidgetItem* t = it->child(c);
+      QStringList sorok;
+      QString sor;
+      for (const QString& szo : t->data(2, Qt::UserRole).toString().split(QLatin1Char(' '))) {
+        const QString proba = sor.isEmpty() ? szo : sor + QLatin1Char(' ') + szo;
+        if (!sor.isEmpty() && fm.horizontalAdvance(proba) > szelesseg) {
+          sorok << sor;
+          sor = szo;
+        } else {
+          sor = proba;
+        }
+      }
+      if (!sor.isEmpty()) sorok << sor;
+      const QString szoveg = sorok.join(QLatin1Char('\n'));
+      if (t->text(2) != szoveg) t->setText(2, szoveg);
+    }
+  }
 }
 
 void HibaHelyMutatas(TKeretForm& k, const THibaHely& h) {

@@ -54,6 +54,13 @@ class THibaLista : public QDockWidget {
     bool Figyelmeztetes = false;
     bool operator==(const TBejegyzes&) const = default;
   };
+  bool eventFilter(QObject* o, QEvent* e) override;
+  // Breaks the hint rows into lines that fit the description's column (again
+  // when the list's width changes).
+  void TippTordeles();
+  int tordelesSzelesseg_ = 0;
+  bool ujTippek_ = false;
+
   std::vector<TBejegyzes> bejegyzesek_;
 };
 

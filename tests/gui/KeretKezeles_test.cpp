@@ -282,7 +282,7 @@ class KeretKezelesTest : public QObject {
     QCOMPARE(l->Lista->topLevelItem(1)->text(1), QStringLiteral("4"));
     // Each message has its hint in a row under it; a click on the hint goes to the line too.
     QCOMPARE(l->Lista->topLevelItem(0)->childCount(), 1);
-    QVERIFY(l->Lista->topLevelItem(0)->child(0)->text(0).startsWith(tippSzoveg));
+    QVERIFY(l->Lista->topLevelItem(0)->child(0)->text(2).startsWith(tippSzoveg.left(10)));
     QVERIFY(l->Lista->topLevelItem(0)->isExpanded());
     QVERIFY(l->Tipp(1).startsWith(QStringLiteral("Tipp: a(z) B nincs deklarálva")));
     emit l->Lista->itemClicked(l->Lista->topLevelItem(1)->child(0), 0);
