@@ -288,6 +288,8 @@ int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const Q
   TBeallitForm d(p.Program.Beall, k.Hely(), TBeallitKapcsolat(), &k);
   d.show();
   hibak += !Mentes(&d, mappa, "05_beallitasok.png");
+  d.pcLapok->setCurrentIndex(1);
+  hibak += !Mentes(&d, mappa, "05_beallitasok_egyeb.png");
   d.close();
 
   hibak += FutasKepek(mappa, projekt, hibasProjekt);

@@ -414,6 +414,9 @@ TEST_F(ProjektFajlTest, ANewProjectTakesTheEncodingOfTheSettings) {
   P.Forras.Fo().Kod = {"Ki:\"ő\""};
   ASSERT_TRUE(Mentes(P, "uj.txt", false));
   EXPECT_NE(Olvas(Ut("uj.txt")).find("Ki:\"\xC5\x91\"\r\n"), std::string::npos);
+  TBeallRec utf8;
+  utf8.UjProjektUtf8 = true;
+  EXPECT_EQ(TProjekt(Felulet, utf8).Forras.Kodolas, TKodolas::Utf8);  // the first project of a session
   // Opening a code page 1250 file still keeps that file's encoding.
   Ir(Ut("c.txt"), Fajl(kKicsi));
   ASSERT_TRUE(Megnyitas(P, Ut("c.txt")));
