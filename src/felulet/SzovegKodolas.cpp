@@ -187,7 +187,7 @@ std::string AdatfajlKodolasiTipp(bool utf8, bool tobbBajtos, bool bom, int kod) 
     return B("Tipp: az adatfájl UTF-8 jelöléssel (BOM) kezdődik, de van benne nem UTF-8 bájt: egy része más "
              "kódolású, valószínűleg 1250-es kódlapú. Mentsd el egyetlen kódolással!");
   if (!utf8 && tobbBajtos)
-    return B("Tipp: az adatfájl UTF-8 kódolásúnak látszik, de van benne érvényetlen bájt, ezért 1250-es "
+    return B("Tipp: az adatfájl UTF-8 kódolásúnak látszik, de van benne érvénytelen bájt, ezért 1250-es "
              "kódlapúként lett beolvasva. Mentsd el újra UTF-8 kódolással!");
   return {};
 }
