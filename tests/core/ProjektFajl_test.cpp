@@ -414,6 +414,12 @@ TEST_F(ProjektFajlTest, ANewProjectTakesTheEncodingOfTheSettings) {
   P.Forras.Fo().Kod = {"Ki:\"ő\""};
   ASSERT_TRUE(Mentes(P, "uj.txt", false));
   EXPECT_NE(Olvas(Ut("uj.txt")).find("Ki:\"\xC5\x91\"\r\n"), std::string::npos);
+  // ... and reads back as it was written.
+  TFakeFelulet f2;
+  TProjekt q(f2);
+  ASSERT_TRUE(Megnyitas(q, Ut("uj.txt")));
+  EXPECT_EQ(q.Forras.Kodolas, TKodolas::Utf8);
+  EXPECT_EQ(q.Forras.Fo().Kod, TSorok{"Ki:\"ő\""});
   TBeallRec utf8;
   utf8.UjProjektUtf8 = true;
   EXPECT_EQ(TProjekt(Felulet, utf8).Forras.Kodolas, TKodolas::Utf8);  // the first project of a session
