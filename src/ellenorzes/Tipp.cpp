@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
+#include "felulet/SzovegKodolas.h"
 #include "kifejezes/UKifKiert.h"
 #include "adat/Valtozo.h"
 #include "kifejezes/ValtozoKereses.h"
@@ -252,6 +254,22 @@ string HibasDeklaracio(const TKornyezetAdat& a) {
              *nev, sor);
 }
 
+string MasikModul(const TKornyezetAdat& a) {
+  auto nev = Zarojeles(a.Uzenet, "Ismeretlen azonosító (");
+  if (!nev) return {};
+  const string belso = Utf8ToBelso(*nev);
+  for (int m = 0; m < a.P.Program.ModulDb(); ++m) {
+    if (m == a.K.Modul || (m == 0 && a.K.Modul != 0)) continue;
+    if (!a.P.Program.Modulok[m].Valtozok.Keres(belso)) continue;
+    const string hol = m == 0 ? string("a Főprogram") : "a(z) " + a.P.ModulNev(m) + " szubrutin";
+    return Fmt("a(z) %s %s változója, itt nem látszik: minden modul csak a saját táblázatának (és egy "
+               "szubrutin a Főprogramnak) a változóit látja. Vedd fel ebben a modulban is, vagy add át "
+               "paraméterként.",
+               *nev, hol);
+  }
+  return {};
+}
+
 string Elgepeles(const TKornyezetAdat& a) {
   auto nev = Zarojeles(a.Uzenet, "Ismeretlen azonosító (");
   if (!nev) nev = Zarojeles(a.Uzenet, "Nemlézető változó azonosító (");
@@ -327,6 +345,8 @@ string Karakter(const TKornyezetAdat& a) {
     return "a sorban tabulátor van. A behúzáshoz szóközt használj (a beállításokban megadott számú szóközt "
            "szintenként).";
   if (a.K.Ertekek && !a.K.Ertekek->KodolasiTipp.empty()) return {};  // the encoding's hint stands alone
+  if (Kezdodik(a.Uzenet, "Nem megengedett karakter (#"))
+    if (const string t = KarakterTipp(static_cast<char32_t>(std::atol(a.Uzenet.c_str() + 27))); !t.empty()) return t;
   if (Kezdodik(a.Uzenet, "Nem megengedett karakter (#"))
     return "ez a karakter nem használható (a program a magyar ábécé és a nyugat-európai betűk karaktereit "
            "ismeri); cseréld le vagy töröld.";
@@ -509,7 +529,7 @@ string Szerkezet(const TKornyezetAdat& a) {
 const std::vector<TSzabaly>& Szabalyok() {
   // The first rule with something to say gives the hint: specific rules first.
   static const std::vector<TSzabaly> s = {KiBeKettospont, ErtekadasJel,   NemKulcsszo,     IdegenOperator,
-                                          LogikaiAllando, NagyKulcsszo,   HibasDeklaracio, Elgepeles,
+                                          LogikaiAllando, NagyKulcsszo,   HibasDeklaracio, MasikModul,      Elgepeles,
                                           IsmeretlenNev,  TipusNev,       SzovegPluszSzam, Precedencia,
                                           Karakter,       Idezojel,       HianyzoOperandus, ParameterSzam,
                                           Tipuskeveredes, Foglalt,        IndexHatar,      FutasiHibak,

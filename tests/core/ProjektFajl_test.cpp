@@ -459,6 +459,8 @@ TEST_F(ProjektFajlTest, AFileInAnotherEncodingGetsAHint) {
       {"\xEF\xBB\xBFKi:\"\xF5\"\r\n", "Nem megengedett karakter (#65533, sor:1, pozíció:5)!",
        "UTF-8 jelöléssel (BOM) kezdődik, de a(z) 1. sorának 8. bájtja (245)"},
       {"\xFF\xFEK\0i\0", "Nem megengedett karakter (#729, sor:1, pozíció:1)!", "UTF-16"},
+      // A word processor's quotes in code page 1250.
+      {"Ki:\x84szia\x94\r\n", "Nem megengedett karakter (#8222, sor:1, pozíció:4)!", "tipográfiai idézőjel"},
       // Plain code page 1250 with a letter the language lacks: no hint.
       {"Ki:\"\x8A\"\r\n", "Nem megengedett karakter (#352, sor:1, pozíció:5)!", ""},
   };

@@ -119,6 +119,23 @@ TEST(Tipp, AnUnknownMessageGetsNone) {
   EXPECT_EQ(Tipp(p, {B("Típuskeveredés!"), TTippHely::Kod, 0, 7, nullptr}), "");  // no such line
 }
 
+// Characters a word processor puts in, typed or pasted into the editor.
+TEST(Tipp, AWordProcessorsCharacters) {
+  TFakeFelulet fel;
+  TBelsoHibaCel cel(fel);
+  TProjekt p(fel);
+  p.Forras.Fo().Kod = {"Ki: „szia”", "if N ≤ 5", "N <- 5 – 2"};
+  SzintaktikaiEllenorzes(p, false);
+  const std::vector<std::pair<int, std::string>> vart = {
+      {0, "Tipp: ez tipográfiai idézőjel"}, {1, "Tipp: a kisebb vagy egyenlő jele a programban két karakter: <=."},
+      {2, "Tipp: ez gondolatjel vagy tipográfiai mínuszjel"}};
+  for (const auto& [sor, eleje] : vart) {
+    const std::string& u = p.Program.Fo().UtHibak[static_cast<size_t>(sor)];
+    ASSERT_EQ(BelsoToUtf8(u).rfind("Nem megengedett karakter (#", 0), 0u) << BelsoToUtf8(u);
+    EXPECT_EQ(BelsoToUtf8(Tipp(p, {u, TTippHely::Kod, 0, sor, nullptr})).rfind(eleje, 0), 0u) << sor;
+  }
+}
+
 // Without the run's values an index error still gets the general hint.
 TEST(Tipp, AnIndexErrorWithoutValues) {
   TFakeFelulet fel;
