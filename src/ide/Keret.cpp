@@ -553,6 +553,9 @@ void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
       const auto& l = konst ? projekt_->Program.KonstHibak : projekt_->Program.TipusHibak;
       return sor >= 0 && sor < static_cast<int>(l.size()) ? l[sor] : std::string();
     };
+    k.SorTipp = [this, konst, hiba = k.SorHiba](int sor) {
+      return IdeTipp(*projekt_, nullptr, konst ? TTippHely::Konstans : TTippHely::Tipus, 0, sor, hiba(sor));
+    };
   } else {
     // The module of an editor is its position among the code editors, which
     // every structural change rebuilds.
@@ -563,6 +566,9 @@ void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
       if (sor >= 0 && sor < static_cast<int>(mod.UtHibak.size()) && !mod.UtHibak[sor].empty()) return mod.UtHibak[sor];
       if (sor >= 0 && sor < static_cast<int>(mod.UtUzenetek.size())) return mod.UtUzenetek[sor];
       return std::string();
+    };
+    k.SorTipp = [this, sz, hiba = k.SorHiba](int sor) {
+      return IdeTipp(*projekt_, futtato_.get(), TTippHely::Kod, KodModul(sz), sor, hiba(sor));
     };
     // The statements stay until the next check, also after an edit.
     k.UtasitasKezdodik = [this, sz](int sor) { return projekt_->Program.UtasitasKezdodik(KodModul(sz), sor); };
