@@ -23,6 +23,9 @@ class TCliFelulet : public TFelulet {
   // line types its characters, until one is accepted; the end of input closes.
   std::optional<TBillValasz> Billentyuzet(const TBillKerdes& kerdes) override;
 
+  // The time limit passed or SIGINT/SIGTERM came: every request ends.
+  bool LeallitasKerve() const override;
+
   void KonzolHozzafuz(const std::string& szoveg) override;
   void KonzolUjSor() override;
   // With VisszhangNelkul the echo is left out; its line end is kept only when
@@ -44,5 +47,6 @@ class TCliFelulet : public TFelulet {
   std::FILE* hiba_;
   std::FILE* ki_;
   std::FILE* be_;
+  bool elsoSor_ = true;  // a UTF-8 mark may open standard input
   bool sorNyitva_ = false;  // the console's last line holds program output
 };

@@ -1,9 +1,12 @@
 #include "cli/Koteg.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
+#include "cli/FajlArgumentumok.h"
+#include "cli/Jelzesek.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "projekt/Projekt.h"
@@ -25,13 +28,13 @@ void ElsoHiba(const std::vector<std::string>& lista, std::string& uzenet) {
     }
 }
 
-// A captured stream's text.
+// The beginning of a captured stream: only its first message is used, and
+// a run may have written far more.
 std::string Tartalom(std::FILE* f) {
-  std::string s;
+  constexpr size_t kMaxBajt = 64 * 1024;
+  std::string s(kMaxBajt, '\0');
   std::rewind(f);
-  char buf[4096];
-  size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+  s.resize(std::fread(s.data(), 1, kMaxBajt, f));
   return s;
 }
 
@@ -94,7 +97,8 @@ void FutasEredmeny(const TProgram& p, int kod, TCliEredmeny& e) {
   for (const auto& m : p.Modulok) ElsoHiba(m.UtHibak, uzenet);
   e.Uzenet = MegjelenitoSzoveg(uzenet);
   for (size_t m = 0; m < p.Modulok.size(); ++m) HibakFelvetele(p.Modulok[m].UtHibak, "futasi", ModulNev(p, m), 1, e.HibaLista);
-  e.Idokorlat = uzenet == B("Futás leállítás!");
+  // A stop with no signal behind it came from the time limit.
+  e.Idokorlat = uzenet == B("Futás leállítás!") && !TJelzesKezeles::LeallitasKerve();
 }
 
 std::string EredmenySzoveg(const TCliEredmeny& e, TCliParancs parancs) {
@@ -135,14 +139,24 @@ void KimenetBeolvasas(std::FILE* f, TCliEredmeny& e) {
 int CliKoteg(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba) {
   std::vector<TCliEredmeny> eredmenyek;
   int legnagyobb = kKilepesRendben;
+  // SIGINT and SIGTERM end the whole batch, also between two runs.
+  TJelzesKezeles jelzesek(std::chrono::steady_clock::time_point::max());
   for (const std::string& projekt : o.Projektek) {
+    if (TJelzesKezeles::LeallitasKerve()) {
+      std::fprintf(hiba, "brevio-cli: a feldolgozás leállítva, %d projekt kimaradt.\n",
+                   static_cast<int>(o.Projektek.size() - eredmenyek.size()));
+      legnagyobb = std::max(legnagyobb, kKilepesFutasiHiba);
+      break;
+    }
     TCliOpciok egy = o;
     egy.Projekt = projekt;
     egy.Projektek = {projekt};
     if (egy.Parancs == TCliParancs::Run && !egy.IdoKorlat) egy.IdoKorlat = kKotegIdokorlat;
-    TFajl be(o.Bemenet.empty() ? std::fopen("/dev/null", "rb") : std::fopen(o.Bemenet.c_str(), "rb"), std::fclose);
+    std::string bemenetHiba;
+    TFajl be(o.Bemenet.empty() ? std::fopen("/dev/null", "rb") : BemenetMegnyitas(o.Bemenet, bemenetHiba),
+             std::fclose);
     if (!be) {
-      std::fprintf(hiba, "brevio-cli: a bemeneti fájl (%s) nem olvasható.\n", o.Bemenet.c_str());
+      std::fprintf(hiba, "brevio-cli: %s\n", bemenetHiba.c_str());
       return kKilepesMegnyitas;
     }
     // The project's own output is not part of the batch report.
@@ -169,6 +183,10 @@ int CliKoteg(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba) {
     std::fprintf(ki, "Összesen: %d projekt, %d rendben, %d nem.\n", static_cast<int>(eredmenyek.size()), rendben,
                  static_cast<int>(eredmenyek.size()) - rendben);
   }
-  std::fflush(ki);
+  // The report is the batch's result: not delivering it is a failure.
+  if (std::fflush(ki) != 0 || std::ferror(ki)) {
+    std::fprintf(hiba, "Hiba: A standard kimenet írása sikertelen!\n");
+    legnagyobb = std::max(legnagyobb, kKilepesFutasiHiba);
+  }
   return legnagyobb;
 }

@@ -37,6 +37,7 @@ struct TCliOpciok {
   std::optional<double> IdoKorlat;  // --time-limit in seconds (run only)
   std::string Modul;        // structogram: the module, empty for the main program
   std::string Svg;          // structogram: --svg
+  bool Folyamatabra = false;  // flowchart: the structogram command drawing a flowchart
   std::string Magyarazat;      // --explain [MODULE:]LINE (run only)
   std::string Nyomkovetes;     // --trace VAR[,VAR...] (run only, with --trace-file)
   std::string NyomkovetesFajl; // --trace-file FILE.csv
@@ -77,7 +78,7 @@ std::string CliSzoveg(std::string_view belso);
 // The syntax check as the menu command runs it (automatikus false) or as the
 // run commands do (true). Standard output gets the result message when one is
 // due and, with errors, an empty line and the error overview. Returns the exit
-// status: 0 correct, 1 errors or warnings.
+// status: 0 correct, 1 errors or warnings, 3 when ki could not be written.
 int CliEllenorzes(TProjekt& p, bool automatikus, std::FILE* ki);
 
 // Runs the checked, correct project p continuously, the console on ki, input

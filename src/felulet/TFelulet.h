@@ -56,6 +56,10 @@ class TFelulet {
     (void)kerdes;
     return std::nullopt;
   }
+  // A stop of the run was asked for while it waited on a request (the
+  // command line's time limit or a signal): the request gave nullopt, and the
+  // run stops as "Futás leállítása" does instead of ending with an error.
+  virtual bool LeallitasKerve() const { return false; }
 
   // Input/Output console.
   virtual void KonzolHozzafuz(const std::string& szoveg) { (void)szoveg; }

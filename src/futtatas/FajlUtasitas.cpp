@@ -107,6 +107,7 @@ std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
   }
   if (f.P.Program.MappaKorlat && !MappanBelul(BelsoToUtf8(fajlNev), f.P.Program.AktDir)) return MappanKivul(fajlNev);
   fv->AlapMappa = f.P.Program.AktDir;
+  if (auto* szf = dynamic_cast<TSzovFajlValtozo*>(fv)) szf->Utf8Iras = Utf8Kodolas(f.P.Forras.Kodolas);
   fv->Nyitas(fajlNev, nym);
   hiba = FHiba(*fv);
   if (hiba.empty()) f.Ugras(u.KovUtSsz);
