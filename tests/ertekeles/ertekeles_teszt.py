@@ -272,10 +272,12 @@ def rossz_feladatok(tmp):
             hiba(f'assignment {fajlok}: exit {r.returncode}, {r.stderr.decode()!r}')
     # A report may not overwrite what it reports on.
     fel = os.path.join(tmp, 'rossz1')
-    iras(os.path.join(fel, '01.ki'), '')
-    r = cli('grade', fel, 'p.txt', '--csv', 'p.txt', cwd=tmp)
-    if r.returncode != 2 or b'Funk' not in open(os.path.join(tmp, 'p.txt'), 'rb').read():
-        hiba(f'--csv naming the project: exit {r.returncode}')
+    iras(os.path.join(fel, '01.ki'), '5\n')
+    for jelentes, fajl in [('--csv', 'p.txt'), ('--html', os.path.join(fel, '01.ki')), ('--json', fel)]:
+        r = cli('grade', fel, 'p.txt', jelentes, fajl, cwd=tmp)
+        if r.returncode != 2 or b'Funk' not in open(os.path.join(tmp, 'p.txt'), 'rb').read() \
+                or open(os.path.join(fel, '01.ki')).read() != '5\n':
+            hiba(f'{jelentes} {fajl}: exit {r.returncode}, {r.stderr.decode(errors="replace")}')
 
 
 def main():
