@@ -105,7 +105,8 @@ std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
     std::error_code ec;
     if (!std::filesystem::is_directory(f.P.Program.AktDir, ec)) return B("Az aktuális mappát nem sikerült beállítani!");
   }
-  if (f.P.Program.MappaKorlat && !MappanBelul(BelsoToUtf8(fajlNev), f.P.Program.AktDir)) return MappanKivul(fajlNev);
+  if (f.P.Program.MappaKorlat && !fajlNev.empty() && !MappanBelul(BelsoToUtf8(fajlNev), f.P.Program.AktDir))
+    return MappanKivul(fajlNev);
   fv->AlapMappa = f.P.Program.AktDir;
   if (auto* szf = dynamic_cast<TSzovFajlValtozo*>(fv)) szf->Utf8Iras = Utf8Kodolas(f.P.Forras.Kodolas);
   fv->Nyitas(fajlNev, nym);

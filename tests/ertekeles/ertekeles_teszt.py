@@ -86,7 +86,7 @@ def osztaly(tmp):
     iras(os.path.join(osz, 'jo.txt'), egyszeru(['Be:A', 'Be:B', 'Ki:A+B']))
     iras(os.path.join(osz, 'rossz.txt'), egyszeru(['Be:A', 'Be:B', 'Ki:A-B']))
     iras(os.path.join(osz, 'futasi.txt'), egyszeru(['Be:A', 'Be:B', 'Ki:(A+B) DIV (A-A)']))
-    iras(os.path.join(osz, 'vegtelen.txt'), egyszeru(['Be:A', 'Be:B', 'while 1 = 1', '  A <- A+1']))
+    iras(os.path.join(osz, 'vegtelen.txt'), egyszeru(['Be:A', 'Be:B', 'while 1 = 1', '  A <- 1 - A']))
     iras(os.path.join(osz, 'hibas.txt'), egyszeru(['Be:A', 'Be:B', 'Ki:A+']))
     iras(os.path.join(osz, 'nyithatatlan.txt'), b'ez nem projekt\r\n')
     with open(os.path.join(os.fsencode(osz), BELA), 'wb') as f:
@@ -280,12 +280,47 @@ def rossz_feladatok(tmp):
             hiba(f'{jelentes} {fajl}: exit {r.returncode}, {r.stderr.decode(errors="replace")}')
 
 
+def leallitas_es_korlatok(tmp):
+    """An endless printer is bounded and fails; SIGTERM ends a grading of
+    endless projects at once, leaving no child and no temporary folder."""
+    mappa = os.path.join(tmp, 'vegtelenek')
+    iras(os.path.join(mappa, 'iro.txt'), egyszeru(['while 1 = 1', '  Ki:"sok sok sok sok sok sok sok sok"']))
+    for i in range(4):
+        iras(os.path.join(mappa, f'v{i}.txt'), egyszeru(['A <- 0', 'while 1 = 1', '  A <- 1 - A']))
+    fel = os.path.join(tmp, 'egyteszt')
+    iras(os.path.join(fel, '01.be'), '')
+    iras(os.path.join(fel, '01.ki'), 'sok\n')
+    r = cli('grade', fel, 'iro.txt', '--time-limit', '1', '--format', 'json', cwd=mappa)
+    d = szigoru_json(r.stdout, 'grade of an endless printer')
+    t = d['projektek'][0]['tesztek'][0] if d else {}
+    if t.get('eredmeny') not in ('idokorlat', 'futasi_hiba') or t.get('kimenet_bajt', 0) > 64 * 1024 * 1024 \
+            or len(t.get('kimenet', '')) > 64 * 1024:
+        hiba(f'an endless printer: {t.get("eredmeny")}, {t.get("kimenet_bajt")} bytes')
+    elotte = set(os.listdir(tempfile.gettempdir()))
+    p = subprocess.Popen([CLI, 'grade', fel] + [f'v{i}.txt' for i in range(4)] + ['--time-limit', '60', '-j', '4'],
+                         cwd=mappa, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    import time
+    time.sleep(1.5)
+    p.send_signal(15)
+    try:
+        _, err = p.communicate(timeout=20)
+        if p.returncode != 3 or 'Az értékelés megszakítva!' not in err.decode():
+            hiba(f'SIGTERM: exit {p.returncode}, {err.decode(errors="replace")!r}')
+    except subprocess.TimeoutExpired:
+        p.kill()
+        hiba('SIGTERM did not end the grading')
+    maradt = [n for n in set(os.listdir(tempfile.gettempdir())) - elotte if n.startswith('brevio-grade-')]
+    if maradt:
+        hiba(f'temporary folders left behind: {maradt}')
+
+
 def main():
     with tempfile.TemporaryDirectory() as tmp:
         osz = osztaly_ertekelese(tmp)
         koteg_json(osz)
         adatfajlok(tmp)
         rossz_feladatok(tmp)
+        leallitas_es_korlatok(tmp)
     if hibak:
         sys.exit(f'{len(hibak)} failures')
     print('grading: all cases passed')
