@@ -58,7 +58,7 @@ class FeladatTesztTest : public QObject {
     QCOMPARE(QDir(kezdo).canonicalPath(), QDir(cel.filePath(QStringLiteral("feladatok/osszeg"))).canonicalPath());
     QCOMPARE(sorok, 2);
     QCOMPARE(jok, 2);
-    QCOMPARE(osszegzes, QStringLiteral("Számok összege: 2 tesztből 2 sikeres, 2 / 2 pont."));
+    QCOMPARE(osszegzes, QStringLiteral("Számok összege: 2 tesztből 2 sikeres, 3 / 3 pont."));
   }
 
   // A wrong answer: the expected and the actual output side by side and the
@@ -102,8 +102,8 @@ class FeladatTesztTest : public QObject {
     QTemporaryDir otthon;
     const QString projekt = PeldaMasolas(PeldaMappa(), QStringLiteral("osszeg.txt"), otthon.path());
     const QString feladat = otthon.filePath(QStringLiteral("feladatok/osszeg"));
-    Iras(feladat + QStringLiteral("/03.be"), "2\n5\n6\n");
-    Iras(feladat + QStringLiteral("/03.ki"), "Hány számot adjunk össze?\nA(z) 1. szám:\nA(z) 2. szám:\nAz összeg: 12\n");
+    Iras(feladat + QStringLiteral("/04.be"), "2\n5\n6\n");
+    Iras(feladat + QStringLiteral("/04.ki"), "Hány számot adjunk össze?\nA(z) 1. szám:\nA(z) 2. szám:\nAz összeg: 12\n");
     TFeladatTesztForm f(feladat, projekt);
     f.show();
     QVERIFY(Var(f));
