@@ -296,9 +296,11 @@ def leallitas_es_korlatok(tmp):
     if t.get('eredmeny') not in ('idokorlat', 'futasi_hiba') or t.get('kimenet_bajt', 0) > 64 * 1024 * 1024 \
             or len(t.get('kimenet', '')) > 64 * 1024:
         hiba(f'an endless printer: {t.get("eredmeny")}, {t.get("kimenet_bajt")} bytes')
-    elotte = set(os.listdir(tempfile.gettempdir()))
+    # Its own temporary folder, so that nothing else's counts.
+    sajat_tmp = os.path.join(tmp, 'atmeneti')
+    os.makedirs(sajat_tmp)
     p = subprocess.Popen([CLI, 'grade', fel] + [f'v{i}.txt' for i in range(4)] + ['--time-limit', '60', '-j', '4'],
-                         cwd=mappa, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                         cwd=mappa, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=dict(os.environ, TMPDIR=sajat_tmp))
     import time
     time.sleep(1.5)
     p.send_signal(15)
@@ -309,7 +311,7 @@ def leallitas_es_korlatok(tmp):
     except subprocess.TimeoutExpired:
         p.kill()
         hiba('SIGTERM did not end the grading')
-    maradt = [n for n in set(os.listdir(tempfile.gettempdir())) - elotte if n.startswith('brevio-grade-')]
+    maradt = os.listdir(sajat_tmp)
     if maradt:
         hiba(f'temporary folders left behind: {maradt}')
 
