@@ -253,6 +253,26 @@ def adatfajlok(tmp):
         hiba(f'a plain run no longer writes where it is told: exit {r.returncode}')
 
 
+def visszhang(tmp):
+    """The echo of input is no output; a prompt's line still ends where the
+    echo ended it, and two values read in one statement leave no trace."""
+    mappa = os.path.join(tmp, 'kerdezo')
+    iras(os.path.join(mappa, 'p.txt'), egyszeru(['Ki:"A = ",', 'Be:A', 'Be:A, B', 'Ki:"Összeg: ", A + B']))
+    fel = os.path.join(tmp, 'kerdes')
+    iras(os.path.join(fel, '01.be'), '1\n2\n3\n')
+    iras(os.path.join(fel, '01.ki'), 'A = \nÖsszeg: 5\n')
+    iras(os.path.join(fel, 'feladat.json'), '{"osszevetes": "pontos"}')
+    r = cli('grade', fel, 'p.txt', '--format', 'json', cwd=mappa)
+    d = szigoru_json(r.stdout, 'grade with prompts')
+    t = d['projektek'][0]['tesztek'][0] if d else {}
+    if t.get('eredmeny') != 'jo' or t.get('kimenet') != 'A = \nÖsszeg: 5\n':
+        hiba(f'the echo in grading: {t.get("eredmeny")}, {t.get("kimenet")!r}')
+    # A plain run still shows the echo.
+    r = subprocess.run([CLI, 'run', 'p.txt'], cwd=mappa, input=b'1\n2\n3\n', capture_output=True)
+    if r.stdout.decode() != 'A = 1\n2 3\nÖsszeg: 5\n':
+        hiba(f'the echo of a plain run: {r.stdout!r}')
+
+
 def rossz_feladatok(tmp):
     """An assignment that cannot be used is said so, exit 2."""
     esetek = [({}, 'nincs teszt'),
@@ -321,6 +341,7 @@ def main():
         osz = osztaly_ertekelese(tmp)
         koteg_json(osz)
         adatfajlok(tmp)
+        visszhang(tmp)
         rossz_feladatok(tmp)
         leallitas_es_korlatok(tmp)
     if hibak:
