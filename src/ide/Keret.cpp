@@ -53,6 +53,7 @@
 #include "ide/MegadKozos.h"
 #include "ide/MegfigyeloPanel.h"
 #include "ide/Nevjegy.h"
+#include "ide/FeladatTesztAblak.h"
 #include "ide/PeldakAblak.h"
 #include "ide/SugoAblak.h"
 #include "ide/Szerkeszto.h"
@@ -116,6 +117,7 @@ const TParancsLeiras kParancsok[] = {
     {"mpFutasLeallitasa", "Végrehajtás", "Futás leállítása", "Ctrl+F2", true},
     {"mpWatch", "Végrehajtás", "Megfigyelési ablak", "Ctrl+M", false},
     {"mpTorespont", "Végrehajtás", "Töréspont", "Ctrl+T", false},
+    {"mpFeladatTesztelese", "Végrehajtás", "Feladat tesztelése...", "", false},
     {"mpSugo1", "Súgó", "Súgó", "F1", true},
     {"mpNevjegy", "Súgó", "Névjegy", "", false},
 };
@@ -730,6 +732,7 @@ void TKeretForm::mpKezelo(QAction* sender) {
   else if (nev == "mpMentes") MentesParancs(*this);
   else if (nev == "mpMentesMaskent") MentesMaskentParancs(*this);
   else if (nev == "mpPeldak") PeldakParancs(*this);
+  else if (nev == "mpFeladatTesztelese") FeladatTesztelesParancs(*this);
   else if (nev == "mpKilepes") close();
   else if (nev == "mpKereses") {
     if (szovegPanel) Kereses();

@@ -50,7 +50,10 @@ def prepare(src: str, examples: str, root: str, bom: bool) -> str:
     ex = os.path.join(root, "examples")
     shutil.copytree(examples, ex)
     for name in os.listdir(ex):
-        # The projects, and the text data files they read.
+        # The projects, and the text data files they read (the course and
+        # the assignments' folders are UTF-8 already).
+        if not os.path.isfile(os.path.join(ex, name)) or name.endswith(".json"):
+            continue
         reencode(os.path.join(ex, name), bom and name.endswith(".txt"))
     done = set()
     for name in sorted(os.listdir(work)):
