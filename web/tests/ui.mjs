@@ -78,9 +78,14 @@ const varSzoveg = (sel, resz, ido = 10000) =>
   lap.waitForFunction((s, r) => document.querySelector(s)?.textContent.includes(r), { timeout: ido }, sel, resz);
 const kattint = (sel) => lap.click(sel);
 
+let galeriaKep = false;
 async function pelda(nev) {
   await kattint("#btnPeldak");
   await lap.waitForSelector(`#peldaLista button[data-fajl="${nev}"]`);
+  if (!galeriaKep) {
+    galeriaKep = true;
+    await kep("web_peldak.png");
+  }
   await kattint(`#peldaLista button[data-fajl="${nev}"]`);
   await varSzoveg("#allapot", `Megnyitva: ${nev}`);
 }
