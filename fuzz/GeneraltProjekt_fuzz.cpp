@@ -10,6 +10,7 @@
 // internal-consistency report on any of this is a finding.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,12 +42,13 @@ class TGeneralo {
   }
 
   void Projekt(TProjekt& p) {
+    hibazo_ = Valaszt(2) == 0;  // the other half of the projects is meant to check clean
     static const char* const kKonstansok[] = {"N 10", "PI 3.14", "SZO \"abc\"", "BETU 'q'", "KT=(1,2,3)",
                                               "KM=((1,2),(3,4))", "NEG -7", "URES \"\"", "H2 N*2+1"};
-    for (size_t k = Valaszt(5); k > 0; --k) p.Forras.KonstansSzoveg.push_back(Elront(kKonstansok[Valaszt(9)]));
+    for (const char* k : kKonstansok) p.Forras.KonstansSzoveg.push_back(Elront(k));
     p.Forras.TipusSzoveg = {"PONT Rekord", "  X Egész", "  Y Egész", "SZ Sztring[" + std::to_string(1 + Valaszt(20)) + "]"};
-    if (Valaszt(4) == 0) p.Forras.TipusSzoveg.push_back(Elront("R2 Rekord"));
     for (const auto& [azon, tipus] : kValtozok) fuzz::TablaSor(p, 0, azon, tipus);
+    for (int k = 0; k <= kMaxSzint; ++k) fuzz::TablaSor(p, 0, "K" + std::to_string(k), "Egész");
 
     const size_t szubDb = Valaszt(4);
     for (size_t k = 0; k < szubDb; ++k) {
@@ -59,10 +61,11 @@ class TGeneralo {
       fuzz::TablaSor(p, m, "A", s.ParTipus, "I");
       fuzz::TablaSor(p, m, "R", s.Fuggveny ? "Egész" : s.ParTipus, "O");
       fuzz::TablaSor(p, m, "W", "Egész");
+      for (int k = 0; k <= kMaxSzint; ++k) fuzz::TablaSor(p, m, "W" + std::to_string(k), "Egész");
       std::vector<std::string> kod = {s.Nev + (s.Fuggveny ? "(A)" : "(A,R)")};
       modul_ = m;
       Blokk(kod, 0, 1 + Valaszt(4));
-      if (s.Fuggveny) kod.push_back(Elront(Valaszt(4) ? "return R" : "return " + Kif(2)));
+      if (s.Fuggveny) kod.push_back(Elront("return R"));
       p.Forras.Modulok[static_cast<size_t>(m)].Kod = std::move(kod);
     }
     modul_ = 0;
@@ -82,7 +85,7 @@ class TGeneralo {
 
   // Now and then a byte of the input goes into the text as it is.
   std::string Elront(std::string s) {
-    if (Valaszt(12) != 0 || b_.empty()) return s;
+    if (!hibazo_ || Valaszt(24) != 0 || b_.empty()) return s;
     const size_t hol = Valaszt(s.size() + 1);
     if (b_.empty()) return s;
     const auto c = static_cast<unsigned char>(b_.front());
@@ -95,69 +98,129 @@ class TGeneralo {
     return s;
   }
 
-  std::string Valtozo() {
-    static const char* const kCelok[] = {"I", "J", "X", "C", "L", "S", "RS", "H", "T[I]", "M[1,J]", "P.X",
-                                         "PT[2].Y", "S[1]", "KH"};
-    if (modul_ > 0 && Valaszt(3) == 0) return Valaszt(2) ? "W" : "R";
-    return kCelok[Valaszt(14)];
+  // Expressions of each kind, so that most generated lines are correct.
+  enum TFajta { kEgesz, kValos, kLogikai, kSztring, kKarakter, kFajtaDb };
+  static TFajta FajtaNev(std::string_view tipus) {
+    if (tipus == "Valós") return kValos;
+    if (tipus == "Sztring") return kSztring;
+    if (tipus == "Karakter") return kKarakter;
+    return kEgesz;
   }
 
-  std::string Kif(int melyseg) {
-    if (melyseg <= 0 || Valaszt(3) == 0) {
-      static const char* const kLevelek[] = {"1", "0", "-3", "2147483647", "1.5", "1E3", "'a'", "\"xy\"", "igaz",
-                                             "hamis", "[1..3,5]", "['a'..'c']", "[]", "N", "PI", "SZO", "BETU",
-                                             "KT[2]", "KM[1,2]", "SZO[1]", "NEG", "H2"};
-      if (Valaszt(2)) return Valtozo();
-      if (modul_ > 0 && Valaszt(4) == 0) return "A";
-      return kLevelek[Valaszt(22)];
+  template <class T>
+  T Valaszthato(std::initializer_list<T> l) {
+    return *(l.begin() + Valaszt(l.size()));
+  }
+
+  // A variable of the kind, as an assignment's target or a reference.
+  std::string Cel(TFajta f) {
+    const TSzub* sz = modul_ > 0 ? &szubok_[static_cast<size_t>(modul_ - 1)] : nullptr;
+    if (sz && Valaszt(3) == 0) {
+      if (f == kEgesz) return Valaszt(2) ? "W" : (sz->Fuggveny ? "R" : "W");
+      if (!sz->Fuggveny && FajtaNev(sz->ParTipus) == f) return "R";
     }
-    switch (Valaszt(6)) {
-      case 0: {
-        static const char* const kMuv[] = {"+", "-", "*", "/", " DIV ", " MOD ", " AND ", " OR ", "=", "<", ">=",
-                                           "<>", " IN ", "%", "//"};
-        return Kif(melyseg - 1) + kMuv[Valaszt(15)] + Kif(melyseg - 1);
-      }
-      case 1: return "(" + Kif(melyseg - 1) + ")";
-      case 2: return "NOT " + Kif(melyseg - 1);
-      case 3: {
-        static const char* const kFgv[] = {"ABS(", "SQRT(", "LENGTH(", "CHR(", "ASC(", "ROUND(", "INT(", "SQR("};
-        return kFgv[Valaszt(8)] + Kif(melyseg - 1) + ")";
-      }
-      case 4:
-        if (Valaszt(2)) return "COPY(" + Kif(melyseg - 1) + "," + Kif(0) + "," + Kif(0) + ")";
-        return "POS(" + Kif(melyseg - 1) + "," + Kif(0) + ")";
-      default:
-        for (const TSzub& s : szubok_)
-          if (s.Fuggveny && Valaszt(2)) return s.Nev + "(" + Kif(melyseg - 1) + ")";
-        return "-" + Kif(melyseg - 1);
+    switch (f) {
+      case kEgesz: return Valaszthato({"I", "J", "T[I]", "M[1,J]", "P.X", "PT[2].Y", "T[J MOD 5+1]"});
+      case kValos: return "X";
+      case kLogikai: return "L";
+      case kSztring: return Valaszthato({"S", "RS"});
+      default: return Valaszthato({"C", "S[1]"});
     }
   }
+
+  std::string Kif(TFajta f, int melyseg) {
+    if (melyseg <= 0 || Valaszt(3) == 0) return Level(f);
+    switch (f) {
+      case kEgesz:
+        switch (Valaszt(5)) {
+          case 0: return Kif(kEgesz, melyseg - 1) + Valaszthato({"+", "-", "*", " DIV ", " MOD "}) + Kif(kEgesz, melyseg - 1);
+          case 1: return "(" + Kif(kEgesz, melyseg - 1) + ")";
+          case 2: return Valaszthato({"ABS(", "SQR("}) + Kif(kEgesz, melyseg - 1) + ")";
+          case 3: return Valaszt(2) ? "LENGTH(" + Kif(kSztring, melyseg - 1) + ")" : "ASC(" + Kif(kKarakter, melyseg - 1) + ")";
+          default:
+            for (const TSzub& s : szubok_)
+              if (s.Fuggveny && Valaszt(2)) return s.Nev + "((" + Kif(FajtaNev(s.ParTipus), melyseg - 1) + "))";
+            return "POS(" + Kif(kKarakter, 0) + "," + Kif(kSztring, melyseg - 1) + ")";
+        }
+      case kValos:
+        switch (Valaszt(4)) {
+          case 0: return Kif(kValos, melyseg - 1) + Valaszthato({"+", "-", "*", "/"}) + Kif(kValos, melyseg - 1);
+          case 1: return "SQRT(ABS(" + Kif(kValos, melyseg - 1) + "))";
+          case 2: return Kif(kEgesz, melyseg - 1) + "/" + Kif(kEgesz, melyseg - 1);
+          default: return "(" + Kif(kValos, melyseg - 1) + ")";
+        }
+      case kLogikai:
+        switch (Valaszt(5)) {
+          case 0:
+            return Kif(kEgesz, melyseg - 1) + Valaszthato({"=", "<", ">=", "<>", "<=", ">"}) + Kif(kEgesz, melyseg - 1);
+          case 1: return "(" + Kif(kLogikai, melyseg - 1) + ")" + Valaszthato({" AND ", " OR "}) + "(" +
+                         Kif(kLogikai, melyseg - 1) + ")";
+          case 2: return "NOT (" + Kif(kLogikai, melyseg - 1) + ")";
+          case 3: return "(" + Kif(kEgesz, melyseg - 1) + ") IN " + Valaszthato({"H", "[1..3,5]", "[]"});
+          default: return "(" + Kif(kKarakter, melyseg - 1) + ") IN " + Valaszthato({"KH", "['a'..'c']"});
+        }
+      case kSztring:
+        switch (Valaszt(3)) {
+          case 0: return Kif(kSztring, melyseg - 1) + "+" + Kif(Valaszt(2) ? kSztring : kKarakter, melyseg - 1);
+          case 1: return "COPY(" + Kif(kSztring, melyseg - 1) + "," + Kif(kEgesz, 1) + "," + Kif(kEgesz, 1) + ")";
+          default: return "(" + Kif(kSztring, melyseg - 1) + ")";
+        }
+      default:
+        return Valaszt(2) ? "CHR(" + Kif(kEgesz, melyseg - 1) + ")" : Cel(kSztring) + "[" + Kif(kEgesz, 1) + "]";
+    }
+  }
+
+  std::string Level(TFajta f) {
+    if (Valaszt(2)) {
+      if (modul_ > 0 && Valaszt(3) == 0 && FajtaNev(szubok_[static_cast<size_t>(modul_ - 1)].ParTipus) == f) return "A";
+      return Cel(f);
+    }
+    switch (f) {
+      case kEgesz: return Valaszthato({"1", "0", "(-3)", "2147483647", "N", "NEG", "H2", "KT[2]", "KM[2,1]", "7"});
+      case kValos: return Valaszthato({"1.5", "PI", "2.5", "(-0.25)", "X"});
+      case kLogikai: return Valaszthato({"igaz", "hamis", "L"});
+      case kSztring: return Valaszthato({"SZO", "\"xy\"", "\"\"", "URES"});
+      default: return Valaszthato({"'a'", "BETU", "SZO[1]", "#65"});
+    }
+  }
+
+  TFajta BarmilyenFajta() { return static_cast<TFajta>(Valaszt(kFajtaDb)); }
+  TFajta KiirhatoFajta() { return Valaszthato({kEgesz, kValos, kSztring, kKarakter}); }
 
   void Blokk(std::vector<std::string>& kod, int szint, size_t db) {
     const std::string b(static_cast<size_t>(szint) * 2, ' ');
     for (; db > 0 && kod.size() < 200; --db) {
-      const size_t fajta = szint >= 6 ? Valaszt(3) : Valaszt(10);
+      const size_t fajta = szint >= kMaxSzint ? Valaszt(3) : Valaszt(10);
       auto mag = [&] { Blokk(kod, szint + 1, 1 + Valaszt(3)); };
       switch (fajta) {
-        case 0: kod.push_back(Elront(b + Valtozo() + "<-" + Kif(3))); break;
-        case 1: kod.push_back(Elront(b + "Ki:" + Kif(3) + (Valaszt(2) ? "," + Kif(2) : ""))); break;
+        case 0: {
+          const TFajta f = BarmilyenFajta();
+          kod.push_back(Elront(b + Cel(f) + "<-" + Kif(f == kEgesz && Valaszt(4) == 0 ? kValos : f, 3)));
+          break;
+        }
+        case 1:
+          kod.push_back(Elront(b + "Ki:" + Kif(KiirhatoFajta(), 3) + (Valaszt(2) ? "," + Kif(KiirhatoFajta(), 2) : "")));
+          break;
         case 2: {
           std::vector<const TSzub*> eljarasok;
           for (const TSzub& s : szubok_)
-            if (!s.Fuggveny) eljarasok.push_back(&s);
+            if (!s.Fuggveny && modul_ == 0) eljarasok.push_back(&s);
           if (eljarasok.empty()) {
-            kod.push_back(Elront(b + "Ki:" + Kif(2)));
+            kod.push_back(Elront(b + "H<-H+[" + std::to_string(Valaszt(256)) + "]"));
             break;
           }
-          kod.push_back(Elront(b + eljarasok[Valaszt(eljarasok.size())]->Nev + "(" + Kif(2) + "," + Valtozo() + ")"));
+          const TSzub& e = *eljarasok[Valaszt(eljarasok.size())];
+          const TFajta f = FajtaNev(e.ParTipus);
+          static const char* const kSajat[] = {"I", "X", "L", "S", "C"};
+          kod.push_back(Elront(b + e.Nev + "((" + Kif(f, 2) + ")," + kSajat[f] + ")"));
           break;
         }
         case 3:
         case 4:
-          kod.push_back(Elront(b + "if " + Kif(3)));
+          kod.push_back(Elront(b + "if " + Kif(kLogikai, 3)));
           mag();
           for (size_t e = Valaszt(3); e > 0; --e) {
-            kod.push_back(Elront(b + "else if " + Kif(2)));
+            kod.push_back(Elront(b + "else if " + Kif(kLogikai, 2)));
             mag();
           }
           if (Valaszt(2)) {
@@ -166,28 +229,31 @@ class TGeneralo {
           }
           break;
         case 5:
-          kod.push_back(Elront(b + "while " + Kif(3)));
+          kod.push_back(Elront(b + "while " + Kif(kLogikai, 3)));
           mag();
           break;
         case 6:
-          kod.push_back(Elront(b + "for " + (modul_ > 0 ? "W" : "J") + "<-" + Kif(1) + "," + Kif(1) +
-                               (Valaszt(3) == 0 ? "," + Kif(0) : "")));
+          // A loop variable per level: nested loops never share one.
+          kod.push_back(Elront(b + "for " + (modul_ > 0 ? "W" : "K") + std::to_string(szint) + "<-" + Kif(kEgesz, 1) + "," + Kif(kEgesz, 1) +
+                               (Valaszt(3) == 0 ? std::string(",") + Valaszthato({"1", "-1", "2"}) : "")));
           mag();
           break;
         case 7:
           kod.push_back(b + "repeat");
           mag();
-          kod.push_back(Elront(b + "until " + Kif(3)));
+          kod.push_back(Elront(b + "until " + Kif(kLogikai, 3)));
           break;
-        case 8: kod.push_back(Elront(b + "Ki:" + Valtozo() + "," + Kif(1))); break;
-        default: kod.push_back(Elront(b + Valtozo() + "<-" + Valtozo())); break;
+        case 8: kod.push_back(Elront(b + "KH<-KH+['" + std::string(1, static_cast<char>('a' + Valaszt(26))) + "']")); break;
+        default: kod.push_back(Elront(b + "Ki:" + Cel(KiirhatoFajta()))); break;
       }
     }
   }
 
+  static constexpr int kMaxSzint = 6;
   std::string_view b_;
   std::vector<TSzub> szubok_;
   int modul_ = 0;
+  bool hibazo_ = false;
 };
 
 }  // namespace
