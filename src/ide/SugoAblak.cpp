@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -183,6 +184,12 @@ TSugoAblak::TSugoAblak(QWidget* szulo) : QWidget(szulo, Qt::Window) {
   lbTargymutato->setObjectName("lbTargymutato");
   for (const auto& [cim, url] : t.Targymutato()) (new QListWidgetItem(cim, lbTargymutato))->setData(Qt::UserRole, url);
   connect(edTargymutato, &QLineEdit::textChanged, this, &TSugoAblak::TargymutatoSzures);
+  // Enter in the filter opens the selected entry, else the first one shown.
+  connect(edTargymutato, &QLineEdit::returnPressed, this, [this] {
+    QListWidgetItem* e = lbTargymutato->currentItem();
+    for (int i = 0; (!e || e->isHidden()) && i < lbTargymutato->count(); ++i) e = lbTargymutato->item(i);
+    if (e && !e->isHidden()) Megnyitas(e->data(Qt::UserRole).toUrl());
+  });
   connect(lbTargymutato, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* e) { Megnyitas(e->data(Qt::UserRole).toUrl()); });
   connect(lbTargymutato, &QListWidget::itemClicked, this,
@@ -242,6 +249,9 @@ TSugoAblak::TSugoAblak(QWidget* szulo) : QWidget(szulo, Qt::Window) {
   });
   chm->setObjectName("acChm");
   chm->setVisible(false);
+
+  auto* bezar = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(bezar, &QShortcut::activated, this, &QWidget::close);
 
   resize(900, 620);
 }
