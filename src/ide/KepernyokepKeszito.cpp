@@ -173,6 +173,16 @@ int AlapmeretKepek(const QString& mappa, const QString& projekt, const QString& 
   Parancs(k, "mpFutasLeallitasa");
   Parancs(k, "mpHibakTorlese");
   hibak += !ment("14_alapmeret_futas_utan");
+
+  // The watch tree and the trace table of N beside the code, in step mode.
+  if (!k.Parancs("mpWatch")->isChecked()) Parancs(k, "mpWatch");
+  k.NyomkovetesPanel->JelolesValtas(0, "N");
+  Parancs(k, "mpLepFuttatas");
+  for (int i = 0; i < 3 && k.Futtato().Fut; ++i) Parancs(k, "mpLepFuttatas");
+  k.MegfigyPanel->ValtFa->expandAll();
+  hibak += !ment("15_alapmeret_megfigyeles");
+  Parancs(k, "mpFutasLeallitasa");
+  Parancs(k, "mpHibakTorlese");
   return hibak;
 }
 

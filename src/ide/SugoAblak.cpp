@@ -182,7 +182,15 @@ TSugoAblak::TSugoAblak(QWidget* szulo) : QWidget(szulo, Qt::Window) {
   edTargymutato->setPlaceholderText(QStringLiteral("Keresett címszó"));
   lbTargymutato = new QListWidget(targy);
   lbTargymutato->setObjectName("lbTargymutato");
-  for (const auto& [cim, url] : t.Targymutato()) (new QListWidgetItem(cim, lbTargymutato))->setData(Qt::UserRole, url);
+  // Long entries wrap instead of running off the narrow list.
+  lbTargymutato->setWordWrap(true);
+  lbTargymutato->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lbTargymutato->setResizeMode(QListView::Adjust);
+  for (const auto& [cim, url] : t.Targymutato()) {
+    auto* e = new QListWidgetItem(cim, lbTargymutato);
+    e->setData(Qt::UserRole, url);
+    e->setToolTip(cim);
+  }
   connect(edTargymutato, &QLineEdit::textChanged, this, &TSugoAblak::TargymutatoSzures);
   // Enter in the filter opens the selected entry, else the first one shown.
   connect(edTargymutato, &QLineEdit::returnPressed, this, [this] {
