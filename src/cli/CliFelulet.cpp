@@ -5,6 +5,7 @@
 
 #include "cli/Jelzesek.h"
 #include "felulet/Kodolas.h"
+#include "felulet/SzovegKodolas.h"
 #include "futtatas/Billentyu.h"
 #include "futtatas/Futtato.h"
 #include "projekt/Projekt.h"
@@ -40,8 +41,12 @@ TValasz TCliFelulet::Kerdes(const std::string& szoveg) {
   return TValasz::Nem;
 }
 
+bool TCliFelulet::LeallitasKerve() const { return TJelzesKezeles::Megszakitando(); }
+
 std::optional<std::string> TCliFelulet::Sor(size_t maxBajt) {
   std::fflush(ki_);
+  // Endless input that is never accepted must not outlast the limit.
+  if (TJelzesKezeles::Megszakitando()) return std::nullopt;
   std::string s;
   int c = 0;
   bool volt = false;
@@ -69,6 +74,9 @@ std::optional<std::string> TCliFelulet::Sor(size_t maxBajt) {
     return std::nullopt;
   }
   if (!s.empty() && s.back() == '\r') s.pop_back();
+  // Standard input may come in UTF-8 or in code page 1250.
+  s = BemenetiSorUtf8(s, elsoSor_);
+  elsoSor_ = false;
   if (s.size() > maxBajt) s.resize(maxBajt);
   return s;
 }
@@ -119,6 +127,17 @@ std::optional<TBillValasz> TCliFelulet::Billentyuzet(const TBillKerdes& kerdes) 
   }
 }
 
-void TCliFelulet::KonzolHozzafuz(const std::string& szoveg) { std::fputs(szoveg.c_str(), ki_); }
+void TCliFelulet::KonzolHozzafuz(const std::string& szoveg) {
+  std::fputs(szoveg.c_str(), ki_);
+  if (!szoveg.empty()) sorNyitva_ = true;
+}
 
-void TCliFelulet::KonzolUjSor() { std::fputc('\n', ki_); }
+void TCliFelulet::KonzolUjSor() {
+  std::fputc('\n', ki_);
+  sorNyitva_ = false;
+}
+
+void TCliFelulet::KonzolVisszhang(const std::string& szoveg, bool sorEmeles) {
+  if (!VisszhangNelkul) return TFelulet::KonzolVisszhang(szoveg, sorEmeles);
+  if (sorEmeles && sorNyitva_) KonzolUjSor();
+}

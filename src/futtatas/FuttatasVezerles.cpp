@@ -44,8 +44,9 @@ bool TFuttato::FuttatasKezdes(bool lepesenkent) {
   }
   if (!P.Program.VoltSzintEll || P.Program.VoltSzintHiba || P.Program.VoltUzenet) return false;
   // Compiled texts refer to the variables the check built: each run starts
-  // with an empty cache.
-  gyorsKif_ = std::make_unique<TGyorsKiertekelo>();
+  // with an empty cache. Without compiled code there is none, so the
+  // analyser's entry answers every text itself.
+  gyorsKif_ = KodoltKifejezesek ? std::make_unique<TGyorsKiertekelo>() : nullptr;
   LepesDb = 0;
   if (P.Program.Fo().Utasitasok.Ures()) {
     UzenetMutat(F, uzInf, B("Nincs mit futtatni!"));
@@ -125,7 +126,11 @@ TMegallas TFuttato::FutasSzelet(std::chrono::steady_clock::time_point hatarido, 
       ++LepesDb;
       std::string hiba = VedettLepes();
       if (!hiba.empty()) {
-        FutasiHibaJelzes(hiba, false);
+        // A request cut short by a stop (the command line's time limit, a
+        // signal) is that stop, not the user's "Mégse".
+        static const std::string megszakitas = B("Adatmegadás megszakítás!");
+        if (hiba == megszakitas && F.LeallitasKerve()) FutasBefejezes(false);
+        else FutasiHibaJelzes(hiba, false);
         break;
       }
       n = 1;

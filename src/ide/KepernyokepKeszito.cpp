@@ -132,6 +132,12 @@ int FutasKepek(const QString& mappa, const QString& projekt, const QString& hiba
   // F(1) goes on to its else branch.
   for (int i = 0; i < 5 && k.Futtato().Fut && k.StruktogramPanel->KiemeltSor() != 4; ++i) Parancs(k, "mpLepFuttatas");
   hibak += !Mentes(&k, mappa, "struktogram_rekurzio.png");
+  // And as a flowchart, in the tab beside it.
+  if (QAction* f = k.findChild<QAction*>(QStringLiteral("FolyamatabraMutatas")); f && !f->isChecked()) f->trigger();
+  Var(50);
+  k.FolyamatabraPanel->raise();
+  Var(100);
+  hibak += !Mentes(&k, mappa, "folyamatabra_lepesenkent.png");
   Parancs(k, "mpFutasLeallitasa");
   Parancs(k, "mpHibakTorlese");
   hibak += TanitoKepek(k, mappa);

@@ -66,6 +66,15 @@
 
 namespace {
 
+// Brings a dock to the front of the tab group it shares (raise() alone does
+// not switch the group's tab on every platform).
+void DokkElore(QMainWindow& ablak, QDockWidget* d) {
+  d->raise();
+  for (QTabBar* t : ablak.findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
+    for (int i = 0; i < t->count(); ++i)
+      if (t->tabText(i) == d->windowTitle()) t->setCurrentIndex(i);
+}
+
 // One row of the command table.
 struct TParancsLeiras {
   const char* Nev;
@@ -377,26 +386,37 @@ void TKeretForm::DokkPanelekLetrehozasa() {
           [this](const QString& uzenet) { SugoMutat(this, {}, SugoFajl, uzenet); });
   connect(HivasiVeremPanel, &THivasiVerem::Ugras, this, &TKeretForm::KodSorMutatas);
   StruktogramPanel = new TStruktogramPanel(this);
+  FolyamatabraPanel = new TStruktogramPanel(this, TDiagramFajta::Folyamatabra);
   addDockWidget(Qt::RightDockWidgetArea, StruktogramPanel);
-  StruktogramPanel->hide();
+  // The two diagrams share one place, as tabs.
+  tabifyDockWidget(StruktogramPanel, FolyamatabraPanel);
   connect(Algoritmus, &QTabWidget::currentChanged, this, &TKeretForm::StruktogramFrissites);
-  connect(StruktogramPanel, &TStruktogramPanel::Ugras, this, &TKeretForm::KodSorMutatas);
+  for (TStruktogramPanel* d : {StruktogramPanel, FolyamatabraPanel}) {
+    d->hide();
+    connect(d, &TStruktogramPanel::Ugras, this, &TKeretForm::KodSorMutatas);
+  }
   for (QAction* ma : menuBar()->actions())
     if (QMenu* m = ma->menu(); m && m->actions().contains(Parancs("mpWatch"))) {
       QAction* h = HibaListaPanel->toggleViewAction();
       h->setObjectName("HibaListaMutatas");
       QAction* v = HivasiVeremPanel->toggleViewAction();
       v->setObjectName("HivasiVeremMutatas");
-      QAction* s = StruktogramPanel->toggleViewAction();
-      s->setObjectName("StruktogramMutatas");
-      connect(s, &QAction::toggled, this, [this](bool be) {
-        if (!be) return;
-        StruktogramFrissites();
-        // Room for a diagram beside a call stack that shares the right side.
-        resizeDocks({StruktogramPanel}, {std::max(320, width() / 3)}, Qt::Horizontal);
-        if (!HivasiVeremPanel->isHidden()) resizeDocks({StruktogramPanel}, {height() * 3 / 5}, Qt::Vertical);
-      });
-      m->insertActions(Parancs("mpTorespont"), {h, v, s});
+      QList<QAction*> mutatok{h, v};
+      for (TStruktogramPanel* d : {StruktogramPanel, FolyamatabraPanel}) {
+        QAction* s = d->toggleViewAction();
+        s->setObjectName(d == StruktogramPanel ? "StruktogramMutatas" : "FolyamatabraMutatas");
+        connect(s, &QAction::toggled, this, [this, d](bool be) {
+          if (!be) return;
+          StruktogramFrissites();
+          // The tab group takes the dock in when it is shown: after this event.
+          QTimer::singleShot(0, d, [this, d] { DokkElore(*this, d); });
+          // Room for a diagram beside a call stack that shares the right side.
+          resizeDocks({d}, {std::max(320, width() / 3)}, Qt::Horizontal);
+          if (!HivasiVeremPanel->isHidden()) resizeDocks({d}, {height() * 3 / 5}, Qt::Vertical);
+        });
+        mutatok << s;
+      }
+      m->insertActions(Parancs("mpTorespont"), mutatok);
     }
 }
 

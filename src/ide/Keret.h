@@ -77,6 +77,7 @@ class TKeretForm : public QMainWindow {
   THibaLista* HibaListaPanel = nullptr;      // "Hibák"
   THivasiVerem* HivasiVeremPanel = nullptr;  // "Hívási verem"
   TStruktogramPanel* StruktogramPanel = nullptr;  // "Struktogram"
+  TStruktogramPanel* FolyamatabraPanel = nullptr; // "Folyamatábra"
   TKifLepesekPanel* KifLepesekPanel = nullptr;    // "Kifejezés lépései"
   TNyomkovetesPanel* NyomkovetesPanel = nullptr;  // "Nyomkövetési tábla"
   // Module m's code editor and grid (nullptr outside 0 .. modules-1).

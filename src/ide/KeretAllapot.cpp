@@ -397,6 +397,7 @@ void TKeretForm::LepesPanelekFrissites() {
 }
 
 void TKeretForm::StruktogramFrissites() {
-  if (StruktogramPanel && projekt_ && !szerkezetValtozik_)
-    StruktogramPanel->Frissites(*projekt_, futtato_.get(), std::max(0, Algoritmus->currentIndex()));
+  if (!StruktogramPanel || !projekt_ || szerkezetValtozik_) return;
+  for (TStruktogramPanel* d : {StruktogramPanel, FolyamatabraPanel})
+    d->Frissites(*projekt_, futtato_.get(), std::max(0, Algoritmus->currentIndex()));
 }

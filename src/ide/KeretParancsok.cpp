@@ -343,6 +343,7 @@ void TKeretForm::Beallitasok() {
     if (auto* t = findChild<QToolBar*>("Eszkoztar")) t->setVisible(b);
   };
   k.MenuBeallit = [this] { MenuBeallit(); };
+  k.TippekValtozott = [this] { AllapotValtozas(); };
   k.MeretBeallitRekordbol = [this](const TBeallRec& r) { MeretBeallitRekordbol(r); };
   BeallitasokAblak(projekt_->Program.Beall, hely_, std::move(k), this);
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPolygonF>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
@@ -21,6 +22,7 @@
 #include "futtatas/Futtato.h"
 #include "ide/Dialogusok.h"
 #include "projekt/Projekt.h"
+#include "struktogram/Folyamatabra.h"
 #include "struktogram/StruktogramSvg.h"
 #include "utasitas/Utasitas.h"
 
@@ -36,6 +38,12 @@ const QColor kKiemeles(0xff, 0xe2, 0x7a);
 const QColor kHiany(0xa0, 0x00, 0x00);
 
 QRectF Q(const TTeglalap& r) { return QRectF(r.X, r.Y, r.W, r.H); }
+
+QPolygonF Sokszog(const std::vector<TPont>& pontok) {
+  QPolygonF v;
+  for (const TPont& p : pontok) v << QPointF(p.X, p.Y);
+  return v;
+}
 
 // The run's current code line when it is paused in module m, else -1.
 int AktualisSor(const TProjekt& p, const TFuttato* f, int m) {
@@ -62,9 +70,15 @@ void StruktogramRajzolas(QPainter& p, const TElrendezes& e, const QFont& betu,
   p.setBrush(Qt::NoBrush);
   for (const TAlakzat& a : e.Alakzatok) {
     p.setPen(a.Szaggatott ? szaggatott : toll);
-    if (a.Keret) p.drawRect(Q(a.R));
+    if (a.Keret && !a.Sokszog.empty()) p.drawPolygon(Sokszog(a.Sokszog));
+    else if (a.Keret && a.Kerekites > 0) p.drawRoundedRect(Q(a.R), a.Kerekites, a.Kerekites);
+    else if (a.Keret) p.drawRect(Q(a.R));
     p.setPen(toll);
     for (const TVonal& v : a.Vonalak) p.drawLine(QPointF(v.X1, v.Y1), QPointF(v.X2, v.Y2));
+    if (a.Nyilhegyek.empty()) continue;
+    p.setBrush(kVonal);
+    for (const auto& h : a.Nyilhegyek) p.drawPolygon(Sokszog(h));
+    p.setBrush(Qt::NoBrush);
   }
   QFont felkover = betu;
   felkover.setBold(true);
@@ -133,8 +147,9 @@ void TStruktogramRajz::wheelEvent(QWheelEvent* e) {
 
 // ---- the pane -------------------------------------------------------------------------------------
 
-TStruktogramPanel::TStruktogramPanel(QWidget* parent) : QDockWidget(QStringLiteral("Struktogram"), parent) {
-  setObjectName("StruktogramPanel");
+TStruktogramPanel::TStruktogramPanel(QWidget* parent, TDiagramFajta fajta) : QDockWidget(parent), fajta_(fajta) {
+  setWindowTitle(Nev());
+  setObjectName(fajta == TDiagramFajta::Struktogram ? "StruktogramPanel" : "FolyamatabraPanel");
   auto* belso = new QWidget(this);
   auto* oszlop = new QVBoxLayout(belso);
   oszlop->setContentsMargins(2, 2, 2, 2);
@@ -161,7 +176,7 @@ TStruktogramPanel::TStruktogramPanel(QWidget* parent) : QDockWidget(QStringLiter
   btnIgazit = gomb(nagyitasSor, "btnIgazit", QStringLiteral("Szélesség"), QStringLiteral("A teljes szélesség látszik"));
   btnSvg = gomb(kimenetSor, "btnSvg", QStringLiteral("SVG..."), QStringLiteral("Mentés SVG-képként"));
   btnPng = gomb(kimenetSor, "btnPng", QStringLiteral("PNG..."), QStringLiteral("Mentés PNG-képként"));
-  btnNyomtat = gomb(kimenetSor, "btnNyomtat", QStringLiteral("Nyomtatás..."), QStringLiteral("A struktogram nyomtatása"));
+  btnNyomtat = gomb(kimenetSor, "btnNyomtat", QStringLiteral("Nyomtatás..."), QStringLiteral("A %1 nyomtatása").arg(Nev().toLower()));
   nagyitasSor->addStretch(1);
   kimenetSor->addStretch(1);
   oszlop->addLayout(nagyitasSor);
@@ -243,16 +258,24 @@ void TStruktogramPanel::Ujraepites() {
   if (!p_) return;
   futasAlatt_ = f_ && f_->Fut;
   s_ = StruktogramEpites(*p_, modul_);
-  e_ = StruktogramElrendezes(s_, Mertek(Betu()));
+  e_ = Elrendezes(s_, Mertek(Betu()));
   // The pane says why the drawing is partial in its own wrapped label; the
   // drawing shows the diagram alone (the exports keep the note).
   TStruktogram rajzolt = s_;
   rajzolt.Ok.clear();
-  kepernyo_ = StruktogramElrendezes(rajzolt, Mertek(Betu()));
+  kepernyo_ = Elrendezes(rajzolt, Mertek(Betu()));
   kiemeltSor_ = AktualisSor(*p_, f_, modul_);
-  Ok->setText(QString::fromStdString(s_.Ok));
+  Ok->setText(QString::fromStdString(fajta_ == TDiagramFajta::Struktogram ? s_.Ok : FolyamatabraOka(s_)));
   Ok->setVisible(!s_.Ok.empty());
   Megjelenites();
+}
+
+TElrendezes TStruktogramPanel::Elrendezes(const TStruktogram& s, const TMertek& m) const {
+  return fajta_ == TDiagramFajta::Struktogram ? StruktogramElrendezes(s, m) : FolyamatabraElrendezes(s, m);
+}
+
+QString TStruktogramPanel::Nev() const {
+  return fajta_ == TDiagramFajta::Struktogram ? QStringLiteral("Struktogram") : QStringLiteral("Folyamatábra");
 }
 
 void TStruktogramPanel::Megjelenites() {
@@ -287,7 +310,7 @@ void TStruktogramPanel::NagyitasBeallit(double uj) {
 
 bool TStruktogramPanel::SvgMentes(const QString& utvonal) const {
   const std::string cim = p_ ? p_->ModulNev(modul_) : std::string();
-  return SvgFajlIras(utvonal.toStdString(), StruktogramSvg(StruktogramElrendezes(s_, SvgMertek()), cim));
+  return SvgFajlIras(utvonal.toStdString(), StruktogramSvg(Elrendezes(s_, SvgMertek()), cim));
 }
 
 bool TStruktogramPanel::PngMentes(const QString& utvonal) const {
@@ -318,14 +341,14 @@ QString AlapNev(const TProjekt* p, int m, const char* kiterjesztes) {
 }  // namespace
 
 void TStruktogramPanel::SvgMentesKerdez() {
-  const QString ut = QFileDialog::getSaveFileName(this, QStringLiteral("Struktogram mentése SVG-képként"),
+  const QString ut = QFileDialog::getSaveFileName(this, QStringLiteral("%1 mentése SVG-képként").arg(Nev()),
                                                   AlapNev(p_, modul_, ".svg"), QStringLiteral("SVG-kép (*.svg)"));
   if (ut.isEmpty()) return;
   if (!SvgMentes(ut)) UzenetAblak(QStringLiteral("Fájl (%1) írási hiba!").arg(ut), uzHiba, this);
 }
 
 void TStruktogramPanel::PngMentesKerdez() {
-  const QString ut = QFileDialog::getSaveFileName(this, QStringLiteral("Struktogram mentése PNG-képként"),
+  const QString ut = QFileDialog::getSaveFileName(this, QStringLiteral("%1 mentése PNG-képként").arg(Nev()),
                                                   AlapNev(p_, modul_, ".png"), QStringLiteral("PNG-kép (*.png)"));
   if (ut.isEmpty()) return;
   if (!PngMentes(ut)) UzenetAblak(QStringLiteral("Fájl (%1) írási hiba!").arg(ut), uzHiba, this);
@@ -334,7 +357,7 @@ void TStruktogramPanel::PngMentesKerdez() {
 void TStruktogramPanel::NyomtatasKerdez() {
   QPrinter nyomtato(QPrinter::HighResolution);
   QPrintDialog d(&nyomtato, this);
-  d.setWindowTitle(QStringLiteral("Struktogram nyomtatása"));
+  d.setWindowTitle(QStringLiteral("%1 nyomtatása").arg(Nev()));
   if (d.exec() != QDialog::Accepted) return;
   if (!Nyomtatas(nyomtato)) UzenetAblak(QStringLiteral("A nyomtatás nem indítható el!"), uzHiba, this);
 }

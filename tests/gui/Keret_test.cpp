@@ -15,6 +15,7 @@
 #include <QTextBlock>
 
 #include "KeretTeszt.h"
+#include "ide/Beallitasok.h"
 #include "felulet/Beallitas.h"
 #include "ide/Kepernyo4080.h"
 #include "ide/Kereses.h"
@@ -518,13 +519,14 @@ class KeretTest : public QObject {
     }
   }
 
-  // A file where the configuration folder should be: the window starts, says
-  // once that it has no log, and works without one.
+  // Files where the configuration and the state folder should be (a home
+  // that cannot be written): the window starts, says once that it has no
+  // log, and works without one.
   void startsWithoutAWritableConfigurationFolder() {
-    const QString mappa = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir(mappa).removeRecursively();
-    QDir().mkpath(QFileInfo(mappa).absolutePath());
-    {
+    const QStringList mappak{QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), AllapotMappa()};
+    for (const QString& mappa : mappak) {
+      QDir(mappa).removeRecursively();
+      QDir().mkpath(QFileInfo(mappa).absolutePath());
       QFile f(mappa);
       QVERIFY(f.open(QIODevice::WriteOnly));
     }
@@ -541,7 +543,7 @@ class KeretTest : public QObject {
       QCOMPARE(n.Uzenetek.size(), size_t(2));  // only the check's own result
       QVERIFY(k.close());
     }
-    QFile::remove(mappa);
+    for (const QString& mappa : mappak) QFile::remove(mappa);
   }
 
   void closingAsksTheSaveQuestionAndMegseKeepsTheWindow() {
