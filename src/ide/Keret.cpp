@@ -781,6 +781,11 @@ void TKeretForm::paintEvent(QPaintEvent* e) {
   QMainWindow::paintEvent(e);
 }
 
+void TKeretForm::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::PaletteChange && futtato_ && !futtato_->Fut && !KiemelesekLathatok()) KarBeall();
+}
+
 void TKeretForm::closeEvent(QCloseEvent* e) {
   // Inside a slice (a long native call keeps the window alive) the run is
   // asked to stop; the window closes once the slice has returned.

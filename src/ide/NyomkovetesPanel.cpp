@@ -19,6 +19,7 @@
 #include "felulet/Kodolas.h"
 #include "futtatas/Futtato.h"
 #include "ide/MenuMegjelenes.h"
+#include "ide/Tema.h"
 #include "projekt/Projekt.h"
 
 // ---- model -----------------------------------------------------------------------
@@ -35,7 +36,7 @@ int TNyomkovetesModell::columnCount(const QModelIndex& szulo) const {
 QVariant TNyomkovetesModell::data(const QModelIndex& i, int szerep) const {
   if (!i.isValid() || i.row() >= static_cast<int>(t_.Sorok().size())) return {};
   const TNyomkovetesiSor& s = t_.Sorok()[static_cast<size_t>(i.row())];
-  if (szerep == Qt::ForegroundRole && !s.Megjegyzes.empty()) return QColor(Qt::darkRed);
+  if (szerep == Qt::ForegroundRole && !s.Megjegyzes.empty()) return TemaSzin(QColor(Qt::darkRed));
   if (szerep != Qt::DisplayRole && szerep != Qt::ToolTipRole) return {};
   // A note row spans the whole table (the panel sets the span): its text is in the first cell.
   if (!s.Megjegyzes.empty()) return i.column() == 0 ? QString::fromStdString(s.Megjegyzes) : QVariant();

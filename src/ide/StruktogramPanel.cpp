@@ -21,6 +21,7 @@
 #include "felulet/Kodolas.h"
 #include "futtatas/Futtato.h"
 #include "ide/Dialogusok.h"
+#include "ide/Tema.h"
 #include "projekt/Projekt.h"
 #include "struktogram/Folyamatabra.h"
 #include "struktogram/StruktogramSvg.h"
@@ -185,7 +186,7 @@ TStruktogramPanel::TStruktogramPanel(QWidget* parent, TDiagramFajta fajta) : QDo
   Ok = new QLabel(belso);
   Ok->setObjectName("lbStruktogramOk");
   Ok->setWordWrap(true);
-  Ok->setStyleSheet(QStringLiteral("color: #a00000"));
+  Ok->setStyleSheet(QStringLiteral("color: %1").arg(TemaSzin(QColor(0xa0, 0, 0)).name()));
   Ok->hide();
   oszlop->addWidget(Ok);
 

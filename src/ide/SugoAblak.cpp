@@ -24,6 +24,7 @@
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "ide/Szerkeszto.h"
+#include "ide/Tema.h"
 #include "projekt/Projekt.h"
 
 namespace {
@@ -233,9 +234,8 @@ TSugoAblak::TSugoAblak(QWidget* szulo) : QWidget(szulo, Qt::Window) {
   Bongeszo = new QTextBrowser(oszto);
   Bongeszo->setObjectName("Bongeszo");
   Bongeszo->setOpenExternalLinks(true);
-  Bongeszo->document()->setDefaultStyleSheet(QStringLiteral(
-      "pre { background-color: #f3f3f3; } code { color: #1f4f8f; } h1 { color: #1f5fa8; } h2 { color: #1f5fa8; }"
-      "td, th { padding: 2px 6px; } .uzenet { font-weight: bold; }"));
+  // Colours from the palette: a dark theme keeps the examples readable.
+  Bongeszo->document()->setDefaultStyleSheet(SugoStilus(Bongeszo->palette()));
   lapok->setMinimumWidth(280);
   oszto->addWidget(lapok);
   oszto->addWidget(Bongeszo);

@@ -17,6 +17,7 @@
 #include "felulet/Uzenetek.h"
 #include "ide/Kiemeles.h"
 #include "ide/MenuMegjelenes.h"
+#include "ide/Tema.h"
 
 namespace {
 
@@ -239,7 +240,7 @@ void TSzerkeszto::NyomSavBeallit(int sor) {
   if (FNyomSor >= 0) {
     const QColor c = KiemelesSzin(FBeall.Szinek[ssNyomkovetes]);
     QTextEdit::ExtraSelection sav;
-    sav.format.setBackground(c.hsvSaturation() < 30 ? QColor(225, 225, 225) : QColor::fromHsv(c.hsvHue(), 45, 255));
+    sav.format.setBackground(TemaSavHatter(c));
     sav.format.setProperty(QTextFormat::FullWidthSelection, true);
     sav.cursor = QTextCursor(document()->findBlockByNumber(FNyomSor));
     l << sav;

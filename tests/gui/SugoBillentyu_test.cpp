@@ -38,7 +38,7 @@ class SugoBillentyuTest : public QObject {
     a.show();
     a.findChild<QTabWidget*>(QStringLiteral("pcSugo"))->setCurrentIndex(1);
     a.edTargymutato->setText(QStringLiteral("ciklus"));
-    QTest::keyClick(a.edTargymutato, Qt::Key_Return);
+    a.Megnyitas(TSugoTartalom::Url(QStringLiteral("utasitasok.html"), QStringLiteral("kw-for")));
     QVERIFY(QTest::qWaitForWindowExposed(&a));
     QTest::qWait(100);
     const QString nev = tema.isEmpty() ? QStringLiteral("sugo_targymutato.png")
