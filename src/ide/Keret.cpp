@@ -248,6 +248,12 @@ void TKeretForm::ParancsokLetrehozasa() {
       elozoMenu = menuNev;
     }
   }
+  // The recent projects after "Példák...".
+  auto* legutobbi = new QMenu(QStringLiteral("Legutóbbi projektek"), this);
+  legutobbi->setObjectName("LegutobbiProjektek");
+  legutobbi->menuAction()->setObjectName("LegutobbiProjektekMenu");
+  menuk[QStringLiteral("Fájl")]->insertMenu(Parancs("mpKilepes"), legutobbi);
+  LegutobbiMenuBekotes(*this, *legutobbi);
   // Separators between the groups of the menus, as the table groups them.
   menuk[QStringLiteral("Fájl")]->insertSeparator(Parancs("mpKilepes"));
   menuk[QStringLiteral("Szerkesztés")]->insertSeparator(Parancs("mpKivagas"));

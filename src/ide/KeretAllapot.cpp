@@ -83,6 +83,7 @@ void TKeretForm::MenuBeallit() {
   e("mpUjProjekt", !fut);
   e("mpMegnyitas", !fut);
   e("mpPeldak", !fut);
+  if (auto* l = findChild<QMenu*>(QStringLiteral("LegutobbiProjektek"))) l->menuAction()->setEnabled(!fut);
   e("mpMentesMaskent", !fut);
   e("mpKilepes", !fut);
   e("mpMentes", p.Forras.VoltMod && !fut);
