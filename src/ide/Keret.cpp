@@ -84,14 +84,32 @@ struct TParancsLeiras {
   bool Eszkoztar;              // has a toolbar button
 };
 
+// Second shortcuts: every F-key command has one without an F-key (desktops
+// take Ctrl+F1...F12 for workspaces, Chromebooks have no F-keys), and the
+// zoom keys of other programs stand beside the settings' own.
+const std::pair<const char*, const char*> kMasodikGyorsbillentyuk[] = {
+    {"mpMegis", "Ctrl+Shift+Z"},
+    {"mpNagyitas", "Ctrl++"},
+    {"mpNagyitas", "Ctrl+="},
+    {"mpKicsinyites", "Ctrl+-"},
+    {"mpSzintaktikaiEllenorzes", "Ctrl+Shift+E"},
+    {"mpHibakTorlese", "Ctrl+Shift+H"},
+    {"mpFuttatas", "Ctrl+Shift+F"},
+    {"mpLepFuttatas", "Ctrl+Shift+L"},
+    {"mpFutasLeallitasa", "Ctrl+Shift+A"},
+    {"mpSugo1", "Ctrl+H"},
+};
+
 // The command table: item name, menu, caption, shortcut, toolbar button.
 const TParancsLeiras kParancsok[] = {
     {"mpUjProjekt", "Fájl", "Új projekt", "Ctrl+N", true},
     {"mpMegnyitas", "Fájl", "Megnyitás...", "Ctrl+O", true},
     {"mpMentes", "Fájl", "Mentés", "Ctrl+S", true},
-    {"mpMentesMaskent", "Fájl", "Mentés másként...", "", false},
+    {"mpMentesMaskent", "Fájl", "Mentés másként...", "Ctrl+Shift+S", false},
     {"mpPeldak", "Fájl", "Példák...", "", false},
-    {"mpKilepes", "Fájl", "Kilépés", "", false},
+    {"mpKilepes", "Fájl", "Kilépés", "Ctrl+Q", false},
+    {"mpVisszavonas", "Szerkesztés", "Visszavonás", "Ctrl+Z", false},
+    {"mpMegis", "Szerkesztés", "Mégis", "Ctrl+Y", false},
     {"mpKereses", "Szerkesztés", "Keresés", "Ctrl+F", false},
     {"mpKivagas", "Szerkesztés", "Kivágás", "Ctrl+X", true},
     {"mpMasolas", "Szerkesztés", "Másolás", "Ctrl+C", true},
@@ -248,6 +266,17 @@ void TKeretForm::ParancsokLetrehozasa() {
       elozoMenu = menuNev;
     }
   }
+  for (const auto& [nev, billentyu] : kMasodikGyorsbillentyuk) {
+    QAction* a = Parancs(QString::fromLatin1(nev));
+    QList<QKeySequence> l = a->shortcuts();
+    l << QKeySequence(QString::fromLatin1(billentyu));
+    a->setShortcuts(l);
+    QStringList nevek;
+    for (const QKeySequence& k : l) nevek << k.toString(QKeySequence::PortableText);
+    const QString hint = a->text().remove(QLatin1Char('&')) + QStringLiteral(" (") + nevek.join(QStringLiteral(", ")) + ')';
+    a->setToolTip(hint);
+    a->setStatusTip(hint);
+  }
   // The recent projects after "Példák...".
   auto* legutobbi = new QMenu(QStringLiteral("Legutóbbi projektek"), this);
   legutobbi->setObjectName("LegutobbiProjektek");
@@ -256,6 +285,7 @@ void TKeretForm::ParancsokLetrehozasa() {
   LegutobbiMenuBekotes(*this, *legutobbi);
   // Separators between the groups of the menus, as the table groups them.
   menuk[QStringLiteral("Fájl")]->insertSeparator(Parancs("mpKilepes"));
+  menuk[QStringLiteral("Szerkesztés")]->insertSeparator(Parancs("mpKereses"));
   menuk[QStringLiteral("Szerkesztés")]->insertSeparator(Parancs("mpKivagas"));
   menuk[QStringLiteral("Szerkesztés")]->insertSeparator(Parancs("mpJobbraLeptet"));
   menuk[QStringLiteral("Szerkesztés")]->insertSeparator(Parancs("mpNagyitas"));
@@ -742,6 +772,10 @@ void TKeretForm::mpKezelo(QAction* sender) {
     else if (szovegPanel.Vezerlo() == InpOut) Ejnye(B("Beillesztés a konzolba (mpBeillesztes)!"));
   } else if (nev == "mpTorles") {
     if (sz && Szerkesztheto()) sz->textCursor().removeSelectedText();
+  } else if (nev == "mpVisszavonas") {
+    if (sz) sz->Visszavonas();
+  } else if (nev == "mpMegis") {
+    if (sz) sz->Ujra();
   } else if (nev == "mpMindentKijelol") {
     if (szovegPanel) szovegPanel.MindentKijelol();
   } else if (nev == "mpJobbraLeptet") {
