@@ -21,7 +21,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTextBlock>
+#include <QTableView>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "felulet/DebugNaplo.h"
@@ -194,6 +196,7 @@ TKeretForm::TKeretForm(const QStringList& args, QWidget* parent) : QMainWindow(p
   connect(vezerlo_, &TFutasVezerlo::Megallt, this, &TKeretForm::FutasMegallt);
   futtato_->Kepernyo->KepernyoBeallit(false);
   TanitoPanelekLetrehozasa();
+  AkadalymentesNevek();
   KonstFaKeszit(*projekt_, MegfigyPanel->KonstModell, 1);
   MegfigyPanel->KonstTukrozes();
   FeliratFrissites();
@@ -535,6 +538,8 @@ void TKeretForm::ModulOldalLetrehozas(int m) {
   });
 
   auto* kod = new TSzerkeszto(TSzerkesztoMod::Kod, p.Program.Beall);
+  kod->setAccessibleName(nev + QStringLiteral(" kódja"));
+  racs->setAccessibleName(nev + QStringLiteral(" változói"));
   SzerkesztoBekotes(kod, m);
   {
     TEsemenyTiltas tiltas(&esemenyek_);
@@ -721,6 +726,28 @@ struct TUzenetGyujto : TFelulet {
 };
 
 }  // namespace
+
+void TKeretForm::AkadalymentesNevek() {
+  // What a screen reader says for each pane (buttons and labels have their text).
+  const std::pair<QWidget*, const char*> nevek[] = {
+      {Adatszerkezet, "Adatszerkezet"},
+      {KonstansLeirasok, "Konstansok"},
+      {TipusLeirasok, "Típusok"},
+      {Algoritmus, "Algoritmus"},
+      {IO, "Kimenet"},
+      {InpOut, "Input/Output"},
+      {Output4080, "Output 40x80, karakteres képernyő"},
+      {MegfigyPanel, "Megfigyelési ablak"},
+      {MegfigyPanel->KonstFa, "Konstansok megfigyelése"},
+      {MegfigyPanel->ValtFa, "Változók megfigyelése"},
+      {HibaListaPanel->Lista, "Hibák"},
+      {HivasiVeremPanel->Lista, "Hívási verem"},
+      {KifLepesekPanel->Fa, "Kifejezés lépései"},
+      {NyomkovetesPanel->Nezet, "Nyomkövetési tábla"},
+  };
+  for (const auto& [w, nev] : nevek)
+    if (w) w->setAccessibleName(QString::fromUtf8(nev));
+}
 
 void TKeretForm::NaploLetrehozas() {
   // A log that cannot be created (no configuration folder: a read-only home,

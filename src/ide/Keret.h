@@ -168,6 +168,7 @@ class TKeretForm : public QMainWindow {
   static constexpr int kAlsoPanelMagassag = 110;
 
   void NaploLetrehozas();
+  void AkadalymentesNevek();
   void ParancsokLetrehozasa();
   void PanelekLetrehozasa();
   void DokkPanelekLetrehozasa();
