@@ -24,6 +24,7 @@
 #include "ide/Keret.h"
 #include "ide/StruktogramPanel.h"
 #include "ide/Szerkeszto.h"
+#include "ide/Tema.h"
 #include "ide/UBeallit.h"
 #include "felulet/Kodolas.h"
 #include "projekt/Projekt.h"
@@ -208,6 +209,26 @@ int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const Q
   };
 
   int hibak = 0;
+  if (tema == QLatin1String("sotet") && !SotetTema()) {
+    // No dark desktop theme to follow (offscreen, or no GTK platform theme):
+    // Fusion with a dark palette stands in for it.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(53, 53, 53));
+    p.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    p.setColor(QPalette::Base, QColor(36, 36, 36));
+    p.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+    p.setColor(QPalette::Text, QColor(238, 238, 236));
+    p.setColor(QPalette::Button, QColor(53, 53, 53));
+    p.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+    p.setColor(QPalette::Highlight, QColor(53, 132, 228));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(53, 53, 53));
+    p.setColor(QPalette::ToolTipText, QColor(238, 238, 236));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(130, 130, 130));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(130, 130, 130));
+    QApplication::setPalette(p);
+  }
   if (!tema.isEmpty()) {
     // Another theme: only the pictures at the default size, named after it.
     hibak = AlapmeretKepek(mappa, projekt, hibasProjekt, QLatin1Char('_') + tema);
