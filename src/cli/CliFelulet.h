@@ -5,8 +5,14 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "felulet/TFelulet.h"
+
+// A message as a terminal may be given it: control characters (a NUL or an
+// ESC read from a data file) are shown as their symbols (U+2400...), so they
+// neither cut the text short nor drive the terminal. "\n" and "\t" stay.
+std::string LathatoVezerlok(std::string_view s);
 
 class TCliFelulet : public TFelulet {
  public:

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,28 +14,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TAzonossag {
-  dev_t Eszkoz = 0;
-  ino_t Inode = 0;
-  bool operator==(const TAzonossag&) const = default;
-};
-
-// The file a path names (links followed), when it exists.
-std::optional<TAzonossag> Azonossag(const std::string& utvonal, struct stat* st = nullptr) {
-  struct stat s {};
-  if (::stat(utvonal.c_str(), &s) != 0) return std::nullopt;
-  if (st) *st = s;
-  return TAzonossag{s.st_dev, s.st_ino};
-}
-
 // One of this process's own standard streams (/dev/stdout, /dev/fd/2): a
 // pipe there is where the caller wants the output.
-bool SajatKimenet(const TAzonossag& a) {
+bool SajatKimenet(const std::string& utvonal) {
+  struct stat s {};
+  if (::stat(utvonal.c_str(), &s) != 0) return false;
   for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
-    struct stat s {};
-    if (::fstat(fd, &s) == 0 && TAzonossag{s.st_dev, s.st_ino} == a) return true;
+    struct stat k {};
+    if (::fstat(fd, &k) == 0 && k.st_dev == s.st_dev && k.st_ino == s.st_ino) return true;
   }
   return false;
+}
+
+// The same file, whatever link or spelling names it; false when either is missing.
+bool Azonos(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec) && !ec;
 }
 
 // A path that does not exist yet, made comparable with another such one.
@@ -67,22 +60,25 @@ std::string KimenetekEllenorzese(const TCliOpciok& o) {
     const std::string& ki = *kimenetek[i].Utvonal;
     if (ki.empty()) continue;
     const std::string kapcsolo = kimenetek[i].Kapcsolo;
-    struct stat st {};
-    std::optional<TAzonossag> a = Azonossag(ki, &st);
-    if (a) {
-      if (S_ISDIR(st.st_mode)) return "A(z) " + kapcsolo + " kapcsoló fájlja (" + ki + ") egy mappa!";
-      if ((S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) && !SajatKimenet(*a))
+    std::error_code ec;
+    const fs::file_status st = fs::status(ki, ec);
+    const bool letezik = !ec && fs::exists(st);
+    const bool sajat = letezik && SajatKimenet(ki);
+    if (letezik) {
+      if (fs::is_directory(st)) return "A(z) " + kapcsolo + " kapcsoló fájlja (" + ki + ") egy mappa!";
+      if ((fs::is_fifo(st) || fs::is_socket(st)) && !sajat)
         return "A(z) " + kapcsolo + " kapcsoló fájlja (" + ki + ") nem közönséges fájl (FIFO vagy socket)!";
       for (const auto& [mi, be] : bemenetek)
-        if (Azonossag(be) == a)
+        if (Azonos(ki, be))
           return "A(z) " + kapcsolo + " kapcsoló fájlja (" + ki + ") azonos a(z) " + be + " " + mi +
                  "lal; a bemenet nem írható felül!";
     }
     for (size_t j = 0; j < i; ++j) {
       const std::string& masik = *kimenetek[j].Utvonal;
       if (masik.empty()) continue;
-      std::optional<TAzonossag> b = Azonossag(masik);
-      const bool azonos = a && b ? *a == *b && !SajatKimenet(*a) : !a && !b && Normalizalt(ki) == Normalizalt(masik);
+      const bool masikLetezik = fs::exists(masik, ec) && !ec;
+      const bool azonos = letezik && masikLetezik ? Azonos(ki, masik) && !sajat
+                          : !letezik && !masikLetezik && Normalizalt(ki) == Normalizalt(masik);
       if (azonos)
         return "A(z) " + std::string(kimenetek[j].Kapcsolo) + " és a(z) " + kapcsolo +
                " kapcsoló ugyanazt a fájlt (" + ki + ") nevezi meg!";

@@ -208,7 +208,7 @@ std::string CliSzoveg(std::string_view belso) {
   for (auto& c : s)
     if (c == '\r') c = '\n';
   if (s.empty() || s.back() != '\n') s += '\n';
-  return s;
+  return LathatoVezerlok(s);
 }
 
 int CliEllenorzes(TProjekt& p, bool automatikus, std::FILE* ki) {

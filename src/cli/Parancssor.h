@@ -72,7 +72,8 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
 const char* HasznalatSzoveg();
 
 // A core text as brevio-cli writes it: UTF-8, CHR(1) shown as a double quote,
-// every "\r" a line end, and a line end at the end.
+// every "\r" a line end, other control characters as their symbols, and a
+// line end at the end.
 std::string CliSzoveg(std::string_view belso);
 
 // The syntax check as the menu command runs it (automatikus false) or as the

@@ -290,7 +290,11 @@ bool Megnyitas(TProjekt& p, const std::string& utvonal) {
     return false;
   }
   std::error_code ec;
-  if (!fs::exists(utvonal, ec) || fs::is_directory(utvonal, ec)) {
+  if (fs::is_directory(utvonal, ec)) {
+    UzenetMutat(p.Felulet, uzHiba, Fmt(B("A(z) %s mappa, nem fájl!"), Utf8ToBelso(utvonal)));
+    return false;
+  }
+  if (!fs::exists(utvonal, ec)) {
     UzenetMutat(p.Felulet, uzHiba, Fmt(B("Nincs ilyen fájl (%s)!"), Utf8ToBelso(utvonal)));
     return false;
   }

@@ -355,7 +355,7 @@ TEST_F(ProjektFajlTest, OpeningChecksTheExtensionAndThatTheFileExists) {
   EXPECT_EQ(Felulet.Utolso(), "Nincs ilyen fájl (" + Ut("nincs.txt") + ")!");
   fs::create_directory(Ut("mappa.txt"));
   EXPECT_FALSE(Megnyitas(P, Ut("mappa.txt")));
-  EXPECT_EQ(Felulet.Utolso(), "Nincs ilyen fájl (" + Ut("mappa.txt") + ")!");
+  EXPECT_EQ(Felulet.Utolso(), "A(z) " + Ut("mappa.txt") + " mappa, nem fájl!");
   EXPECT_EQ(P.Forras.Fo().Kod, TSorok{"Ki:1"});
 }
 
