@@ -25,7 +25,8 @@ void TJelSav::paintEvent(QPaintEvent*) {
   const int eltolas = sz_.verticalScrollBar()->value();
   const int fent = sz_.viewport()->y() - y();
   const TBeallRec& beall = sz_.Beallitasok();
-  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+  // From the first line in view: a long program costs only what shows.
+  for (QTextBlock b = sz_.cursorForPosition(QPoint(0, 0)).block(); b.isValid(); b = b.next()) {
     const QRectF r = l->blockBoundingRect(b).translated(0, fent - eltolas);
     if (r.bottom() < 0) continue;
     if (r.top() > height()) break;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -520,6 +521,20 @@ class SzerkesztoTest : public QObject {
     e.SorJeloles(0, TSorJeloles::Normal);
     QCOMPARE(e.SorJel(1), TSorJel::Nincs);
     QCOMPARE(e.SorJel(0), TSorJel::Nincs);
+
+    // Scrolled down, the sign stays beside its line.
+    Sorok sok;
+    for (int i = 0; i < 100; ++i) sok.push_back("Ki:" + std::to_string(i));
+    e.Sorok(sok);
+    e.SorJeloles(90, TSorJeloles::Hiba);
+    e.verticalScrollBar()->setValue(e.verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    const QImage lent = sav->grab().toImage();
+    const QRect r = e.cursorRect(QTextCursor(e.document()->findBlockByNumber(90)));
+    const int y = (r.center().y() + e.viewport()->y() - sav->y()) * lent.height() / sav->height();
+    bool van = false;
+    for (int x = 0; x < lent.width(); ++x) van = van || lent.pixelColor(x, y) == SzinI(ssHibasSor);
+    QVERIFY(van);
   }
 
   void textPopups() {
