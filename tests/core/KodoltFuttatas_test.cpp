@@ -1,10 +1,13 @@
-// Whole programs run with the analyser alone, with compiled expressions and
-// native statements, and with own-function calls run natively too: the
-// output, the messages and the final values must be the same, and without
-// native calls even the number of dispatcher steps.
+// Whole programs run with the analyser alone (the reference: it makes no
+// compiled evaluation), with compiled expressions and native statements, and
+// with own-function calls run natively too: the output, the messages and the
+// final values must be the same, and without native calls even the number of
+// dispatcher steps.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,11 +31,38 @@ struct TFutasKep {
   std::string Uzenetek;
   long long Lepesek = 0;
   uint64_t KodoltDb = 0;  // compiled evaluations the run made
+  std::string Ertekek;    // the main program's variables at the end
+  int HibaModul = -1, HibaUtasitas = -1;  // where the run-time error was reported
 };
+
+void Egyezik(const TFutasKep& a, const TFutasKep& referencia, bool lepesek) {
+  EXPECT_EQ(a.Konzol, referencia.Konzol);
+  EXPECT_EQ(a.Uzenetek, referencia.Uzenetek);
+  EXPECT_EQ(a.Ertekek, referencia.Ertekek);
+  EXPECT_EQ(a.HibaModul, referencia.HibaModul);
+  EXPECT_EQ(a.HibaUtasitas, referencia.HibaUtasitas);
+  if (lepesek) {
+    EXPECT_EQ(a.Lepesek, referencia.Lepesek);
+  }
+}
 
 class KodoltFuttatasTest : public ::testing::Test, public TFakeKornyezet {
  protected:
+  KodoltFuttatasTest() {
+    static int sorszam = 0;
+    mappa_ = std::filesystem::temp_directory_path() /
+             ("brevio_kodolt_" + std::to_string(::getpid()) + "_" + std::to_string(++sorszam));
+    std::filesystem::create_directories(mappa_);
+    P.Program.AktDir = mappa_.string() + "/";
+  }
+  ~KodoltFuttatasTest() override {
+    std::error_code ec;
+    std::filesystem::remove_all(mappa_, ec);
+  }
+
   TFutasKep Futtatas(bool kodolt, bool nativHivas) {
+    // Every run finds the folder as the first one did.
+    for (const auto& e : std::filesystem::directory_iterator(mappa_)) std::filesystem::remove(e.path());
     Felulet.Uzenetek.clear();
     Felulet.Konzol.clear();
     F.KodoltKifejezesek = kodolt;
@@ -52,11 +82,16 @@ class KodoltFuttatasTest : public ::testing::Test, public TFakeKornyezet {
     }
     k.Konzol = Felulet.Konzol;
     for (const auto& u : Felulet.Uzenetek) k.Uzenetek += u.Szoveg + "\n";
+    for (const auto& v : P.Program.ModulValtozok(0))
+      if (v.Obj && v.Obj->Ertek()) k.Ertekek += v.Obj->Ertek()->AdatSt() + ";";
+    k.HibaModul = F.FutHibaKodIndex;
+    k.HibaUtasitas = F.FutHibaUtIndex;
     return k;
   }
 
   TProjekt P{Felulet};
   TFuttato F{P};
+  std::filesystem::path mappa_;
 };
 
 TEST_F(KodoltFuttatasTest, GeneratedProgramsRunAlikeWithAndWithoutCompiledCode) {
@@ -85,6 +120,35 @@ TEST_F(KodoltFuttatasTest, GeneratedProgramsRunAlikeWithAndWithoutCompiledCode) 
     if (HasFailure()) break;
   }
   EXPECT_GT(futott, 200);
+}
+
+// Programs of every kind (sets, files, records with an array field, output
+// parameters, RANDOM, string functions, recursion, run-time errors): compiled
+// code, and native calls too, against the analyser alone.
+TEST_F(KodoltFuttatasTest, GeneratedProgramsOfEveryKindRunAlike) {
+  BovitettProjektAlap(P);
+  int futott = 0, hibas = 0;
+  for (unsigned mag = 1; mag <= 5000; ++mag) {
+    TGenerator g(mag, true);
+    P.Forras.Fo().Kod = g.Fo();
+    std::string program;
+    for (const auto& s : P.Forras.Fo().Kod) program += s + "\n";
+    SCOPED_TRACE("seed " + std::to_string(mag) + ":\n" + program);
+    P.HibakiemelesTorles();
+    SzintaktikaiEllenorzes(P, false);
+    if (P.Program.VoltSzintHiba) continue;
+    ++futott;
+    const TFutasKep szoveges = Futtatas(false, false);
+    if (szoveges.HibaModul >= 0) ++hibas;
+    Egyezik(Futtatas(true, false), szoveges, true);
+    Egyezik(Futtatas(true, true), szoveges, false);
+    EXPECT_TRUE(Felulet.BelsoHibak().empty()) << szoveges.Uzenetek;
+    if (HasFailure()) break;
+  }
+  EXPECT_GE(futott, 5000 * 9 / 10);
+  // Run-time errors are among them, and so are runs to the end.
+  EXPECT_GT(hibas, futott / 20);
+  EXPECT_LT(hibas, futott / 2);
 }
 
 // Sets and records in the main program: set operations, stores of their
