@@ -279,7 +279,7 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& ut
       &&ObjValt, &&ObjElem, &&ObjElem, &&ObjMezo, &&MezoOlvas, &&ObjElemOlvas, &&ObjElemOlvas, &&InValt,
       &&MezoTarol, &&MezoTarol,
       &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu,
-      &&RekordMasol, &&InKonst,
+      &&RekordMasol, &&InKonst, &&HalmazEpit,
       &&LokKonstUgrik, &&ValtKonstUgrik, &&MuvLokUgrik, &&MuvValtUgrik, &&MuvKonstUgrik, &&RelUgrik, &&vege};
   static_assert(sizeof kCimek / sizeof *kCimek == kKOpDb, "a handler for every step");
   if (cimTabla) {  // the handlers' addresses are asked for (KodKifCimek)
@@ -610,6 +610,11 @@ InValt:
   KOVETKEZO();
 InKonst:
   if (!KonstansEleme(l->E, verem[sp - 1])) return false;
+  KOVETKEZO();
+HalmazEpit:
+  sp -= static_cast<size_t>(l->ArgDb);
+  if (!HalmazTagokbol(verem + sp, l->ArgDb, verem[sp])) return false;
+  ++sp;
   KOVETKEZO();
 MezoTarol: {  // MezoTarol, KMezoTarol
   sp -= 2;

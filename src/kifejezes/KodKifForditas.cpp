@@ -476,7 +476,7 @@ class TFordito {
   // bracket read as the analyser reads a set.
   bool HalmazKonstans(TKOp op = TKOp::InKonst) {
     TErtek e;
-    if (!HalmazOlvasas(e)) return false;
+    if (!HalmazOlvasas(e)) return op == TKOp::Ertek && SzamoltHalmaz();
     if (op == TKOp::Ertek) {
       KiadErtek(e);
       return true;
@@ -487,6 +487,34 @@ class TFordito {
     ki_.Lepesek.push_back(std::move(l));
     return true;
   }
+  // A set whose members are computed ("[J]", "[T[I]*2,(K+1)]"; no ranges):
+  // its members' values, then the step that makes them a set. The analyser
+  // works out the multiplicative operators and the operands (brackets,
+  // variables, elements, fields, function calls) first, then reads the set
+  // constant with the values in place: "[I-2]" and "[-I]" are left to it.
+  bool SzamoltHalmaz() {
+    Lep();
+    int db = 0;
+    for (;;) {
+      int f = 0;
+      if (!Tenyezo(f)) return false;
+      while (MuveletE(TKOp::Szor) || MuveletE(TKOp::Div) || MuveletE(TKOp::Mod)) {
+        const TKOp op = tok_.Op;
+        Lep();
+        if (!Tenyezo(f)) return false;
+        Kiad(op, -1);
+      }
+      ++db;
+      if (tok_.Fajta == TTok::SzCsuko) break;
+      if (tok_.Fajta != TTok::Vesszo) return false;
+      Lep();
+    }
+    Lep();
+    Kiad(TKOp::HalmazEpit, 1 - db);
+    ki_.Lepesek.back().ArgDb = db;
+    return true;
+  }
+
   // The set constant from the "[" just read to its closing bracket, as a
   // value read as it stands (I 0).
   bool HalmazOlvasas(TErtek& e) {

@@ -157,6 +157,22 @@ TEST_F(KodKifTest, DeclinesWhatTheAnalyserMustAnswer) {
   Esetek(esetek);
 }
 
+// Sets with computed members in an operation are compiled; what the analyser
+// must answer (a member out of 0..255, of another kind or mixed, one with an
+// additive operator, which it refuses, a range, a computed set alone, whose
+// text is the one written with the values in it) is declined.
+TEST_F(KodKifTest, SetsWithComputedMembers) {
+  static const TKodEset esetek[] = {
+      {"H-[I]", true},         {"H+[I,J*2]", true},     {"[I]+H", true},          {"H*[T[1]]", true},
+      {"KH+[C]", true},        {"KH-[S[1],C]", true},   {"[I]=[3]", true},        {"H=H+[(I-2)]", true},
+      {"H+[ABS(I)]", true},    {"H+[I MOD 2]", true},   {"H+[I*2]", true},        {"H+[I+1]", false},
+      {"H+[I-2]", false},      {"H+[(I)+1]", false},    {"H+[2*I+1]", false},
+      {"H-[I*1000]", false},   {"H+[-I]", false},       {"[I]", false},           {"H+[X]", false},
+      {"H+[I,C]", false},      {"H+[I..J]", false},     {"KH+[I]", false},        {"H+[1..3,I]", false},
+  };
+  Esetek(esetek);
+}
+
 // Fields of records, alone or as elements of an array, read as values and
 // named as references; what the analyser must answer (an undefined field,
 // an index out of range, no such field, a whole record, a character of a
