@@ -279,7 +279,7 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& ut
       &&ObjValt, &&ObjElem, &&ObjElem, &&ObjMezo, &&MezoOlvas, &&ObjElemOlvas, &&ObjElemOlvas, &&InValt,
       &&MezoTarol, &&MezoTarol,
       &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu,
-      &&RekordMasol, &&InKonst, &&HalmazEpit,
+      &&RekordMasol, &&InKonst, &&HalmazEpit, &&SztringEgy, &&SztringEgy,
       &&LokKonstUgrik, &&ValtKonstUgrik, &&MuvLokUgrik, &&MuvValtUgrik, &&MuvKonstUgrik, &&RelUgrik, &&vege};
   static_assert(sizeof kCimek / sizeof *kCimek == kKOpDb, "a handler for every step");
   if (cimTabla) {  // the handlers' addresses are asked for (KodKifCimek)
@@ -364,7 +364,7 @@ SzKar: {
   i.I = static_cast<unsigned char>(s[static_cast<size_t>(i.I) - 1]);
   KOVETKEZO();
 }
-SztringEgy:  // CHR, ASC, LENGTH
+SztringEgy:  // CHR, ASC, LENGTH, STR, VAL
   if (!SztringFuggveny(l->Op, &verem[sp - 1])) return false;
   KOVETKEZO();
 Pos:

@@ -405,6 +405,8 @@ class TFordito {
     if (nev == "CHR") return Fuggveny(TKOp::Chr);
     if (nev == "ASC") return Fuggveny(TKOp::Asc);
     if (nev == "LENGTH") return Fuggveny(TKOp::Length);
+    if (nev == "STR") return Fuggveny(TKOp::Str);
+    if (nev == "VAL") return Fuggveny(TKOp::Val);
     if (nev == "COPY") return Fuggveny(TKOp::Copy, 3);
     if (nev == "POS") return Fuggveny(TKOp::Pos, 2);
     if (nev.size() > 12 || nev == "E") return false;

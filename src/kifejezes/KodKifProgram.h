@@ -66,6 +66,7 @@ enum class TKOp : uint8_t {
   InKonst,                                 // the value on top IN the set constant E (Tip 6, 7 or 67,
                                            // S its members' bits)
   HalmazEpit,                              // pop ArgDb members (integers or characters): their set
+  Str, Val,                                // string functions of one operand
   // A comparison and the HamisUgrik it feeds (KodTorzs.h), the relation in Op2:
   LokKonstUgrik, ValtKonstUgrik,           // LokKonst, ValtKonst
   MuvLokUgrik, MuvValtUgrik, MuvKonstUgrik,  // MuvLok, MuvValt, MuvKonst

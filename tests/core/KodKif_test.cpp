@@ -153,6 +153,10 @@ TEST_F(KodKifTest, DeclinesWhatTheAnalyserMustAnswer) {
       {"INT(X)+INT(I)", true}, {"ROUND(2.5)", true},  {"ROUND(X)*2", true},   {"EXP(1)", true},
       {"LOG(X)", true},        {"LOG(0)", false},     {"SIN(X)+COS(X)", true}, {"INT(1.0E+0010)", false},
       {"ROUND(L)", false},     {"EXP(1000)", false},
+      {"STR(I)", true},        {"STR(I*-2)+S", true},  {"LENGTH(STR(T[I]))", true}, {"STR(X)", false},
+      {"STR(I-3)", false},     {"STR(-(I-3))", false},
+      {"STR(S)", false},       {"VAL(\"12\")+I", true}, {"INT(VAL(STR(I)))", true}, {"VAL(S)", false},
+      {"VAL(\"1.5\")", false}, {"VAL(\"036\")*2", true}, {"VAL(C)", false},      {"VAL(\"-7\")", true},
   };
   Esetek(esetek);
 }
