@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "adat/FajlValtozo.h"
 #include "adat/Halmaz.h"
 #include "adat/Konstans.h"
 #include "adat/UType.h"
@@ -279,7 +280,7 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& ut
       &&ObjValt, &&ObjElem, &&ObjElem, &&ObjMezo, &&MezoOlvas, &&ObjElemOlvas, &&ObjElemOlvas, &&InValt,
       &&MezoTarol, &&MezoTarol,
       &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu,
-      &&RekordMasol, &&InKonst, &&HalmazEpit, &&SztringEgy, &&SztringEgy,
+      &&RekordMasol, &&InKonst, &&HalmazEpit, &&SztringEgy, &&SztringEgy, &&FajlVege,
       &&LokKonstUgrik, &&ValtKonstUgrik, &&MuvLokUgrik, &&MuvValtUgrik, &&MuvKonstUgrik, &&RelUgrik, &&vege};
   static_assert(sizeof kCimek / sizeof *kCimek == kKOpDb, "a handler for every step");
   if (cimTabla) {  // the handlers' addresses are asked for (KodKifCimek)
@@ -611,6 +612,18 @@ InValt:
 InKonst:
   if (!KonstansEleme(l->E, verem[sp - 1])) return false;
   KOVETKEZO();
+FajlVege: {
+  // A file parameter stands for its caller's file; a failure (a file not
+  // open) is the analyser's to report, which asks again, as peeking does
+  // not move the file.
+  TFajlValtozo* f = static_cast<TFajlValtozo*>(const_cast<TValtozo*>(l->V))->Cel();
+  const bool vege = f->FajlVege();
+  if (const TFajlRek* r = f->FajlRek(); r && !r->FHiba.empty()) return false;
+  TErtek& e = verem[sp++];
+  e.Tip = tsLogikai;
+  e.I = vege ? 1 : 0;
+  KOVETKEZO();
+}
 HalmazEpit:
   sp -= static_cast<size_t>(l->ArgDb);
   if (!HalmazTagokbol(verem + sp, l->ArgDb, verem[sp])) return false;

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "adat/FajlValtozo.h"
 #include "adat/Halmaz.h"
+#include "kifejezes/FajlFgv.h"
 #include "adat/Konstans.h"
 #include "adat/UType.h"
 #include "adat/Valtozo.h"
@@ -69,8 +71,12 @@ class TFordito {
     ki_.Elojeles = fajta == 5;
     // A lone real or logical literal keeps the form it was written in. Code
     // with calls stores its values natively, where a logical one's text is
-    // the same either way.
-    if (fajta == 3 && !(hivasok_ && ki_.Lepesek.size() == 1 && ki_.Lepesek[0].E.Tip == tsLogikai)) return false;
+    // the same either way; a string's is always (its content between the
+    // delimiters).
+    const bool egyLiteral = ki_.Lepesek.size() == 1 && ki_.Lepesek[0].Op == TKOp::Ertek;
+    if (fajta == 3 && !(egyLiteral && ki_.Lepesek[0].E.Tip == tsSztring) &&
+        !(hivasok_ && egyLiteral && ki_.Lepesek[0].E.Tip == tsLogikai))
+      return false;
     return melyseg_ <= kMaxVerem;
   }
 
@@ -380,6 +386,24 @@ class TFordito {
     return true;
   }
 
+  // FAJLVEGE of a file variable of the module. Not in code with calls: a
+  // native call does not bind a file parameter to its caller's file.
+  bool FajlVegeFgv() {
+    if (hivasok_) return false;
+    Lep();
+    if (tok_.Fajta != TTok::Nyito) return false;
+    Lep();
+    if (tok_.Fajta != TTok::Azon) return false;
+    TFajlValtozo* f = nullptr;
+    if (!FajlValtozoKeres(p_, tok_.Nev, kod_, f).empty() || !f) return false;
+    Lep();
+    if (tok_.Fajta != TTok::Csuko) return false;
+    Lep();
+    Kiad(TKOp::FajlVege, 1);
+    ki_.Lepesek.back().V = f;
+    return true;
+  }
+
   // A standard function of db arguments; its result replaces them.
   bool Fuggveny(TKOp op, int db = 1) {
     if (!Argumentumok(db, [this](int) {
@@ -406,6 +430,7 @@ class TFordito {
     if (nev == "ASC") return Fuggveny(TKOp::Asc);
     if (nev == "LENGTH") return Fuggveny(TKOp::Length);
     if (nev == "STR") return Fuggveny(TKOp::Str);
+    if (nev == "FAJLVEGE") return FajlVegeFgv();
     if (nev == "VAL") return Fuggveny(TKOp::Val);
     if (nev == "COPY") return Fuggveny(TKOp::Copy, 3);
     if (nev == "POS") return Fuggveny(TKOp::Pos, 2);

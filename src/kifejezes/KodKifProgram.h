@@ -67,6 +67,7 @@ enum class TKOp : uint8_t {
                                            // S its members' bits)
   HalmazEpit,                              // pop ArgDb members (integers or characters): their set
   Str, Val,                                // string functions of one operand
+  FajlVege,                                // FAJLVEGE of the file variable V (a TFajlValtozo)
   // A comparison and the HamisUgrik it feeds (KodTorzs.h), the relation in Op2:
   LokKonstUgrik, ValtKonstUgrik,           // LokKonst, ValtKonst
   MuvLokUgrik, MuvValtUgrik, MuvKonstUgrik,  // MuvLok, MuvValt, MuvKonst

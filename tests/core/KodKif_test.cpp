@@ -149,7 +149,7 @@ TEST_F(KodKifTest, DeclinesWhatTheAnalyserMustAnswer) {
       {"X/0", false},         {"007+I", false},       {"--I", false},         {"SQRT(-1)", false},
       {"0.1234567890123456*X", false},
       {"S+\"x\"", true},     {"LENGTH(S)", true},    {"COPY(S,2,1)", true},  {"S[1]=#97", true},
-      {"CHR(1)+S", false},    {"COPY(S,0,1)", false}, {"S[9]", false},        {"\"ab\"", false},
+      {"CHR(1)+S", false},    {"COPY(S,0,1)", false}, {"S[9]", false},        {"\"ab\"", true},
       {"INT(X)+INT(I)", true}, {"ROUND(2.5)", true},  {"ROUND(X)*2", true},   {"EXP(1)", true},
       {"LOG(X)", true},        {"LOG(0)", false},     {"SIN(X)+COS(X)", true}, {"INT(1.0E+0010)", false},
       {"ROUND(L)", false},     {"EXP(1000)", false},

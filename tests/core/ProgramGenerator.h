@@ -126,7 +126,12 @@ class TGenerator {
         }
         kod.push_back(b + "NYIT(F,\"gen.txt\",\"I\")");
         kod.push_back(b + "Be F:A,B");
-        if (Ermedobas(70)) kod.push_back(b + "Be F:S");
+        if (Ermedobas(50)) {
+          kod.push_back(b + "while NOT FAJLVEGE(F)");
+          kod.push_back(b + "  Be F:S");
+        } else if (Ermedobas(50)) {
+          kod.push_back(b + "Be F:S");
+        }
         kod.push_back(b + "ZAR(F)");
         break;
       case 11:
