@@ -11,6 +11,7 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/RendesFajl.h"
+#include "felulet/SzovegKodolas.h"
 #include "felulet/Uzenetek.h"
 #include "adat/Literal.h"
 
@@ -189,7 +190,31 @@ void TSzovFajlValtozo::Nyitas(std::string_view fspec, TFajlNyitasiMod nym) {
   }
   r->FNyMod = nym;
   r->FajlSpec = std::string(fspec);
+  utf8_ = tobbBajtos_ = bom_ = false;
+  if (nym == fnymInput) KodolasFelismeres();
 }
+
+void TSzovFajlValtozo::KodolasFelismeres() {
+  // The rule looks at the whole file, so it is read once before the first
+  // value; a read error shows at the first read as before.
+  TUtf8Vizsgalo v;
+  std::string blokk(kOlvasasBlokk, '\0');
+  size_t n = 0;
+  while ((n = std::fread(blokk.data(), 1, blokk.size(), fajl_)) > 0) v.Hozzaad(std::string_view(blokk).substr(0, n));
+  v.Vege();
+  const bool hiba = std::ferror(fajl_) != 0;
+  std::clearerr(fajl_);
+  if (hiba || std::fseek(fajl_, 0, SEEK_SET) != 0) {
+    ioHiba_ = true;
+    return;
+  }
+  utf8_ = Utf8Kodolas(v.Kodolas());
+  tobbBajtos_ = v.TobbBajtos();
+  bom_ = v.Bomos();
+  if (bom_ && Nez(kUtf8Bom.size() - 1) >= 0) Lep(kUtf8Bom.size());
+}
+
+std::string TSzovFajlValtozo::KodolasiTipp(int kod) const { return AdatfajlKodolasiTipp(utf8_, tobbBajtos_, bom_, kod); }
 
 void TSzovFajlValtozo::Zaras() {
   puffer_.clear();
@@ -223,7 +248,7 @@ int TSzovFajlValtozo::SorVegHossz() {
   return 0;
 }
 
-bool TSzovFajlValtozo::SorbanLep() {
+bool TSzovFajlValtozo::SorbanLep(size_t bajtDb) {
   // A line end read as a character (stream mode) starts a new line too.
   if (Nez() == '\n') sorKar_ = -1;
   if (++sorKar_ > kMaxSzovegSor) {
@@ -232,7 +257,7 @@ bool TSzovFajlValtozo::SorbanLep() {
              static_cast<int>(kMaxSzovegSor)));
     return false;
   }
-  Lep(1);
+  Lep(bajtDb);
   ++fogyasztott_;
   return true;
 }
@@ -240,6 +265,26 @@ bool TSzovFajlValtozo::SorbanLep() {
 int TSzovFajlValtozo::Karakter() {
   int b = Nez();
   if (b < 0) return -1;
+  if (utf8_ && b >= 0x80) {
+    // One character of several bytes; a byte that starts no valid sequence
+    // (in a file with the mark) is U+FFFD, which has no internal code.
+    char bajtok[4] = {static_cast<char>(b), 0, 0, 0};
+    size_t db = 1;
+    while (db < 4 && Nez(db) >= 0 && (Nez(db) & 0xC0) == 0x80) {
+      bajtok[db] = static_cast<char>(Nez(db));
+      ++db;
+    }
+    char32_t cp = 0xFFFD;
+    int n = Utf8Sorozat(std::string_view(bajtok, db), 0, cp);
+    if (n == 0) cp = 0xFFFD;
+    auto k = BelsoKod(cp);
+    if (!k) {
+      Hiba(Fmt(B("Nem megengedett karakter (#%d)!"), static_cast<int>(cp)));
+      return -1;
+    }
+    if (!SorbanLep(n == 0 ? 1 : static_cast<size_t>(n))) return -1;
+    return *k;
+  }
   int k = OlvasoTabla()[static_cast<size_t>(b)];
   if (k < 0) {
     Hiba(Fmt(B("Nem megengedett karakter (#%d)!"), static_cast<int>(Cp1250ToUnicode(static_cast<unsigned char>(b)))));
@@ -418,7 +463,9 @@ void TSzovFajlValtozo::FKi(std::string_view Sor, bool Soremeles) {
   const auto& tabla = IroTabla();
   std::string bajtok;
   bajtok.reserve(Sor.size() + 2);
-  for (char c : Sor) bajtok.push_back(tabla[static_cast<unsigned char>(c)]);
+  if (Utf8Iras) bajtok = BelsoToUtf8(Sor);
+  else
+    for (char c : Sor) bajtok.push_back(tabla[static_cast<unsigned char>(c)]);
   if (Soremeles) bajtok += "\r\n";
   bool jo = std::fwrite(bajtok.data(), 1, bajtok.size(), fajl_) == bajtok.size();
   if (jo && !Soremeles) jo = std::fflush(fajl_) == 0;
@@ -486,7 +533,8 @@ void TTipFajlValtozo::Nyitas(std::string_view fspec, TFajlNyitasiMod nym) {
 int64_t TTipFajlValtozo::BajtMeret() {
   if (!fajl_) return -1;
   // Records still in the stream's buffer count; an input stream has none.
-  if (utolsoMuvelet_ == 'w' && std::fflush(fajl_) != 0) return -1;
+  // Their write failing (a full disk) is a write error of the file: -2.
+  if (utolsoMuvelet_ == 'w' && std::fflush(fajl_) != 0) return -2;
   struct stat st {};
   if (fstat(fileno(fajl_), &st) != 0) return -1;
   return static_cast<int64_t>(st.st_size);
@@ -496,7 +544,7 @@ bool TTipFajlValtozo::FajlVege() {
   if (!NyitottEll({})) return false;
   int64_t meret = BajtMeret();
   if (meret < 0) {
-    Hiba(IOHiba());
+    Hiba(meret == -2 ? IrasiHiba(*FajlRek()) : IOHiba());
     return false;
   }
   return static_cast<int64_t>(FajlRek()->FajlMut) * RekordHossz() >= meret;
@@ -506,7 +554,7 @@ int TTipFajlValtozo::FajlMeret() {
   if (!NyitottEll({})) return -1;
   int64_t meret = BajtMeret();
   if (meret < 0 || RekordHossz() <= 0) {
-    Hiba(B("Fájl méret lekérdezési hiba!"));
+    Hiba(meret == -2 ? IrasiHiba(*FajlRek()) : B("Fájl méret lekérdezési hiba!"));
     return -1;
   }
   if (meret / RekordHossz() > INT32_MAX) {

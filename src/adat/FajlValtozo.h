@@ -71,8 +71,16 @@ class TSzovFajlValtozo : public TFajlValtozo {
   // line mode (Soremeles) consumes the rest of the line, stream mode stops
   // right after the value.
   void FBe(TAdat* Hova, bool Soremeles);
-  // Writes an internal-coded text in code page 1250, then CR LF when Soremeles.
+  // Writes an internal-coded text in code page 1250 (in UTF-8 with
+  // Utf8Iras), then CR LF when Soremeles.
   void FKi(std::string_view Sor, bool Soremeles);
+
+  // The project's encoding for the files the program writes; the NYIT
+  // statement sets it. A file opened for reading is read in its own encoding.
+  bool Utf8Iras = false;
+  // The hint for an invalid character (code kod) met in the file being read,
+  // when the file looks like another encoding than it was read in; else empty.
+  std::string KodolasiTipp(int kod) const;
 
  private:
   // Byte k ahead of the read position, -1 at the end of the file.
@@ -87,13 +95,18 @@ class TSzovFajlValtozo : public TFajlValtozo {
 
   // One more character of the current line; false (and the error set) past
   // the longest line a text file may have.
-  bool SorbanLep();
+  bool SorbanLep(size_t bajtDb = 1);
+  // The encoding of the file opened for reading (read once at the opening).
+  void KodolasFelismeres();
 
   std::vector<unsigned char> puffer_;
   size_t olvPoz_ = 0;
   bool ioHiba_ = false;
   int64_t fogyasztott_ = 0;  // characters consumed by the read in progress
   int64_t sorKar_ = 0;       // characters read of the current line
+  bool utf8_ = false;        // the file being read is UTF-8
+  bool tobbBajtos_ = false;  // it holds valid multi-byte UTF-8 sequences
+  bool bom_ = false;         // it starts with the UTF-8 mark
 };
 
 // The longest line of a text file that a program may read; a longer one is a
@@ -122,7 +135,8 @@ class TTipFajlValtozo : public TFajlValtozo {
 
  private:
   int RekordHossz() const { return Elemtipus ? Elemtipus->Helyigeny : 0; }
-  // Size of the open file in bytes; -1 on failure.
+  // Size of the open file in bytes; -1 on failure, -2 when writing out the
+  // buffered records failed.
   int64_t BajtMeret();
   // The platform position := FajlMut records, before a read ('r') or a write ('w').
   bool Pozicioba(char muvelet);

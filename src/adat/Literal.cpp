@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "adat/PontosTizes.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 
@@ -71,6 +72,7 @@ TValosHiba ValosOlvas(std::string_view s, double& ertek) {
   }
   if (i != n) return vhKonverzio;
   double v = 0;
+#if defined(__cpp_lib_to_chars) && !defined(BREVIO_CSAK_HORDOZHATO)
   auto r = std::from_chars(s.data() + kezd, s.data() + n, v, std::chars_format::general);
   if (r.ptr != s.data() + n) return vhKonverzio;
   if (r.ec == std::errc::result_out_of_range) {
@@ -79,6 +81,13 @@ TValosHiba ValosOlvas(std::string_view s, double& ertek) {
   } else if (r.ec != std::errc()) {
     return vhKonverzio;
   }
+#else
+  switch (TizesOlvas(s.substr(kezd), v)) {
+    case TTizesOlvasas::Jo: break;
+    case TTizesOlvasas::Tul: return vhTulcsordulas;
+    case TTizesOlvasas::Alul: v = 0; break;  // below the smallest double: read as zero
+  }
+#endif
   ertek = negativ ? -v : v;
   return vhNincs;
 }
@@ -141,6 +150,7 @@ void Jegyek18(double ax, char d[18], int& e10) {
     }
     return;
   }
+#if defined(__cpp_lib_to_chars) && !defined(BREVIO_CSAK_HORDOZHATO)
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, 17);
   // d.ddddddddddddddddde[+-]xx
@@ -150,6 +160,9 @@ void Jegyek18(double ax, char d[18], int& e10) {
   const char* e = buf + 19;  // 'e'
   std::from_chars(e + 2, r.ptr, kitevo);
   e10 = e[1] == '-' ? -kitevo : kitevo;
+#else
+  Jegyek18Pontosan(ax, d, e10);
+#endif
 }
 
 void KitevoIras(std::string& ki, int e10) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 
+#include "adat/KiterjesztettMuvelet.h"
 #include "adat/Literal.h"
 
 namespace {
@@ -19,40 +20,7 @@ constexpr std::array<double, 23> kHatvanyD = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// Exact in long double (64-bit mantissa) up to 10^27.
-constexpr std::array<long double, 28> kHatvanyL = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-
-long double Skalazas(double ax, int skala) {
-  return skala >= 0 ? static_cast<long double>(ax) * kHatvanyL[static_cast<size_t>(skala)]
-                    : static_cast<long double>(ax) / kHatvanyL[static_cast<size_t>(-skala)];
-}
-
 bool SzovegUtjan(double x, double& y) { return ValosKonvertal(ValosToStr(x), y); }
-
-static_assert(std::numeric_limits<long double>::digits == 64, "the scaling needs an 80-bit long double");
-
-// The double nearest to d * 10^k (d below 2^53), as reading its text gives:
-// one exact operation in double while 10^k is exact there; beyond, one in
-// long double, whose result rounds to the same double unless it lies within
-// a unit of its last place of a halfway point (false then).
-bool Osszerakas(uint64_t d, int k, double& v) {
-  const double dd = static_cast<double>(d);
-  if (k >= -22 && k <= 22) {
-    v = k >= 0 ? dd * kHatvanyD[static_cast<size_t>(k)] : dd / kHatvanyD[static_cast<size_t>(-k)];
-    return true;
-  }
-  if (k < -27 || k > 27) return false;
-  const long double q = k >= 0 ? static_cast<long double>(d) * kHatvanyL[static_cast<size_t>(k)]
-                               : static_cast<long double>(d) / kHatvanyL[static_cast<size_t>(-k)];
-  uint64_t mantissza;
-  std::memcpy(&mantissza, &q, sizeof mantissza);  // x86 extended: the 64-bit significand comes first
-  const uint64_t alsok = mantissza & 0x7FF;        // the 11 bits a double does not keep
-  if (alsok >= 0x3FF && alsok <= 0x401) return false;
-  v = static_cast<double>(q);
-  return std::isfinite(v);
-}
 
 // a * b exactly, as hi + lo: one fused multiply-add gives the error of the
 // product where the processor has it (Fma), Dekker's product elsewhere (the
@@ -177,9 +145,47 @@ template <bool Fma>
   return Visszaosztas<Fma>(d, skala, v);
 }
 
+// Where long double is the x87's 80-bit format (and its precision is the
+// full 64 bits, as the C runtime leaves it outside Windows), one extended
+// scaling decides the magnitudes the fast way leaves; elsewhere, and in the
+// portable variant, the text forms do.
+#if LDBL_MANT_DIG == 64 && defined(__x86_64__) && !defined(_WIN32) && !defined(BREVIO_CSAK_HORDOZHATO)
+#define BREVIO_X87_SKALAZAS 1
+
+// Exact in long double (64-bit mantissa) up to 10^27.
+constexpr std::array<long double, 28> kHatvanyL = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+long double Skalazas(double ax, int skala) {
+  return skala >= 0 ? static_cast<long double>(ax) * kHatvanyL[static_cast<size_t>(skala)]
+                    : static_cast<long double>(ax) / kHatvanyL[static_cast<size_t>(-skala)];
+}
+
+// The double nearest to d * 10^k (d below 2^53), as reading its text gives:
+// one exact operation in double while 10^k is exact there; beyond, one in
+// long double, whose result rounds to the same double unless it lies within
+// a unit of its last place of a halfway point (false then).
+bool Osszerakas(uint64_t d, int k, double& v) {
+  const double dd = static_cast<double>(d);
+  if (k >= -22 && k <= 22) {
+    v = k >= 0 ? dd * kHatvanyD[static_cast<size_t>(k)] : dd / kHatvanyD[static_cast<size_t>(-k)];
+    return true;
+  }
+  if (k < -27 || k > 27) return false;
+  const long double q = k >= 0 ? static_cast<long double>(d) * kHatvanyL[static_cast<size_t>(k)]
+                               : static_cast<long double>(d) / kHatvanyL[static_cast<size_t>(-k)];
+  uint64_t mantissza;
+  std::memcpy(&mantissza, &q, sizeof mantissza);  // x86 extended: the 64-bit significand comes first
+  const uint64_t alsok = mantissza & 0x7FF;        // the 11 bits a double does not keep
+  if (alsok >= 0x3FF && alsok <= 0x401) return false;
+  v = static_cast<double>(q);
+  return std::isfinite(v);
+}
+
 // The 15 digits through a long-double scaling, for the magnitudes and the
 // values near a rounding point that the fast way leaves.
-[[gnu::noinline]] bool Valos15Hosszan(double x, double ax, int skala, double& y) {
+[[gnu::noinline]] bool Valos15Kiterjesztve(double x, double ax, int skala, double& y) {
   if (skala > 28 || skala < -28) return SzovegUtjan(x, y);
   skala = std::min(27, std::max(-27, skala));
   long double s = Skalazas(ax, skala);
@@ -213,7 +219,17 @@ template <bool Fma>
   return true;
 }
 
-template <bool Fma>
+#endif
+
+template <bool X87>
+bool Valos15Hosszan(double x, [[maybe_unused]] double ax, [[maybe_unused]] int skala, double& y) {
+#ifdef BREVIO_X87_SKALAZAS
+  if constexpr (X87) return Valos15Kiterjesztve(x, ax, skala, y);
+#endif
+  return SzovegUtjan(x, y);
+}
+
+template <bool Fma, bool X87>
 [[gnu::always_inline]] inline bool Valos15Torzs(double x, double& y) {
   if (x == 0) {
     y = 0;
@@ -236,22 +252,7 @@ template <bool Fma>
       return true;
     }
   }
-  return Valos15Hosszan(x, ax, skala, y);
-}
-
-// x op y as extended precision computes it and a double stores it.
-[[gnu::noinline]] bool Hosszan(TValosMuv op, double x, double y, double& z) {
-  const long double a = x, b = y;
-  long double r = 0;
-  switch (op) {
-    case TValosMuv::Szor: r = a * b; break;
-    case TValosMuv::Plusz: r = a + b; break;
-    case TValosMuv::Minusz: r = a - b; break;
-    case TValosMuv::Per: r = a / b; break;
-  }
-  if (!(std::fabs(r) <= static_cast<long double>(DBL_MAX))) return false;  // an infinity or NaN too
-  z = static_cast<double>(r);
-  return true;
+  return Valos15Hosszan<X87>(x, ax, skala, y);
 }
 
 // Moderate magnitudes, where the error terms below are exact.
@@ -294,27 +295,27 @@ template <bool Fma>
   return std::fabs(std::fabs(e) - fel) > fel * 0x1p-10;
 }
 
-template <bool Fma>
+template <bool Fma, bool X87>
 [[gnu::always_inline]] inline bool MuveletTorzs(TValosMuv op, double x, double y, double& z) {
   double r = 0;
-  if (!Duplan<Fma>(op, x, y, r) && !Hosszan(op, x, y, r)) return false;
-  return Valos15Torzs<Fma>(r, z);
+  if (!Duplan<Fma>(op, x, y, r) && !KiterjesztettMuvelet(op, x, y, r)) return false;
+  return Valos15Torzs<Fma, X87>(r, z);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define BREVIO_FMA_VALTOZAT 1
 // The same with the fused multiply-add (the file is built without
 // contracting anything else into one).
-__attribute__((target("fma"))) bool Valos15Fma(double x, double& y) { return Valos15Torzs<true>(x, y); }
+__attribute__((target("fma"))) bool Valos15Fma(double x, double& y) { return Valos15Torzs<true, true>(x, y); }
 __attribute__((target("fma"))) bool MuveletFma(TValosMuv op, double x, double y, double& z) {
-  return MuveletTorzs<true>(op, x, y, z);
+  return MuveletTorzs<true, true>(op, x, y, z);
 }
 #endif
 
 }  // namespace
 
-bool Valos15Hordozhato(double x, double& y) { return Valos15Torzs<false>(x, y); }
-bool Valos15MuveletHordozhato(TValosMuv op, double x, double y, double& z) { return MuveletTorzs<false>(op, x, y, z); }
+bool Valos15Hordozhato(double x, double& y) { return Valos15Torzs<false, false>(x, y); }
+bool Valos15MuveletHordozhato(TValosMuv op, double x, double y, double& z) { return MuveletTorzs<false, false>(op, x, y, z); }
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "cli/Jelzesek.h"
 #include "felulet/Kodolas.h"
+#include "felulet/SzovegKodolas.h"
 #include "futtatas/Billentyu.h"
 #include "futtatas/Futtato.h"
 #include "projekt/Projekt.h"
@@ -14,6 +15,23 @@ namespace {
 // The longest line kept for a number field or a keyboard request.
 constexpr size_t kMaxSzamSor = 4096;
 }  // namespace
+
+std::string LathatoVezerlok(std::string_view s) {
+  std::string r;
+  r.reserve(s.size());
+  for (char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) {
+      const char32_t jel = c == 0x7F ? U'\u2421' : U'\u2400' + c;
+      r += static_cast<char>(0xE0 | (jel >> 12));
+      r += static_cast<char>(0x80 | ((jel >> 6) & 0x3F));
+      r += static_cast<char>(0x80 | (jel & 0x3F));
+    } else {
+      r += ch;
+    }
+  }
+  return r;
+}
 
 const char* TCliFelulet::Felirat(TUzenetFajta fajta) {
   switch (fajta) {
@@ -31,7 +49,7 @@ void TCliFelulet::Uzenet(TUzenetFajta fajta, const std::string& szoveg) {
     if (c == '\r') c = '\n';
   // The console may hold an open line; what the user sees must be in order.
   std::fflush(ki_);
-  std::fprintf(hiba_, "%s: %s\n", Felirat(fajta), s.c_str());
+  std::fprintf(hiba_, "%s: %s\n", Felirat(fajta), LathatoVezerlok(s).c_str());
   std::fflush(hiba_);
 }
 
@@ -40,8 +58,12 @@ TValasz TCliFelulet::Kerdes(const std::string& szoveg) {
   return TValasz::Nem;
 }
 
+bool TCliFelulet::LeallitasKerve() const { return TJelzesKezeles::Megszakitando(); }
+
 std::optional<std::string> TCliFelulet::Sor(size_t maxBajt) {
   std::fflush(ki_);
+  // Endless input that is never accepted must not outlast the limit.
+  if (TJelzesKezeles::Megszakitando()) return std::nullopt;
   std::string s;
   int c = 0;
   bool volt = false;
@@ -69,6 +91,9 @@ std::optional<std::string> TCliFelulet::Sor(size_t maxBajt) {
     return std::nullopt;
   }
   if (!s.empty() && s.back() == '\r') s.pop_back();
+  // Standard input may come in UTF-8 or in code page 1250.
+  s = BemenetiSorUtf8(s, elsoSor_);
+  elsoSor_ = false;
   if (s.size() > maxBajt) s.resize(maxBajt);
   return s;
 }
@@ -119,6 +144,18 @@ std::optional<TBillValasz> TCliFelulet::Billentyuzet(const TBillKerdes& kerdes) 
   }
 }
 
-void TCliFelulet::KonzolHozzafuz(const std::string& szoveg) { std::fputs(szoveg.c_str(), ki_); }
+// The program's own output, every byte of it (a NUL too).
+void TCliFelulet::KonzolHozzafuz(const std::string& szoveg) {
+  std::fwrite(szoveg.data(), 1, szoveg.size(), ki_);
+  if (!szoveg.empty()) sorNyitva_ = true;
+}
 
-void TCliFelulet::KonzolUjSor() { std::fputc('\n', ki_); }
+void TCliFelulet::KonzolUjSor() {
+  std::fputc('\n', ki_);
+  sorNyitva_ = false;
+}
+
+void TCliFelulet::KonzolVisszhang(const std::string& szoveg, bool sorEmeles) {
+  if (!VisszhangNelkul) return TFelulet::KonzolVisszhang(szoveg, sorEmeles);
+  if (sorEmeles && sorNyitva_) KonzolUjSor();
+}

@@ -5,8 +5,14 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "felulet/TFelulet.h"
+
+// A message as a terminal may be given it: control characters (a NUL or an
+// ESC read from a data file) are shown as their symbols (U+2400...), so they
+// neither cut the text short nor drive the terminal. "\n" and "\t" stay.
+std::string LathatoVezerlok(std::string_view s);
 
 class TCliFelulet : public TFelulet {
  public:
@@ -23,8 +29,17 @@ class TCliFelulet : public TFelulet {
   // line types its characters, until one is accepted; the end of input closes.
   std::optional<TBillValasz> Billentyuzet(const TBillKerdes& kerdes) override;
 
+  // The time limit passed or SIGINT/SIGTERM came: every request ends.
+  bool LeallitasKerve() const override;
+
   void KonzolHozzafuz(const std::string& szoveg) override;
   void KonzolUjSor() override;
+  // With VisszhangNelkul the echo is left out; its line end is kept only when
+  // it ends a line the program started (a prompt).
+  void KonzolVisszhang(const std::string& szoveg, bool sorEmeles) override;
+
+  // Grading compares what the program printed, without the echo of input.
+  bool VisszhangNelkul = false;
 
   static const char* Felirat(TUzenetFajta fajta);
 
@@ -38,4 +53,6 @@ class TCliFelulet : public TFelulet {
   std::FILE* hiba_;
   std::FILE* ki_;
   std::FILE* be_;
+  bool elsoSor_ = true;  // a UTF-8 mark may open standard input
+  bool sorNyitva_ = false;  // the console's last line holds program output
 };

@@ -15,6 +15,10 @@ extern "C" void LeallitasKezelo(int) { gLeallitas = 1; }
 extern "C" void IdozitoKezelo(int) { gLejart = 1; }
 
 struct sigaction gRegiInt, gRegiTerm, gRegiAlrm, gRegiXfsz;
+// A batch holds one for all its runs, each run its own inside it: only the
+// outermost installs and restores the handlers, so a signal between two runs
+// is kept and the process's own handlers come back at the end.
+int gMelyseg = 0;
 
 void Beallit(int jel, void (*kezelo)(int), struct sigaction* regi) {
   struct sigaction sa {};
@@ -27,13 +31,15 @@ void Beallit(int jel, void (*kezelo)(int), struct sigaction* regi) {
 }  // namespace
 
 TJelzesKezeles::TJelzesKezeles(std::chrono::steady_clock::time_point hatarido) {
-  gLeallitas = 0;
   gLejart = 0;
   gHatarido = hatarido;
-  Beallit(SIGINT, LeallitasKezelo, &gRegiInt);
-  Beallit(SIGTERM, LeallitasKezelo, &gRegiTerm);
-  Beallit(SIGXFSZ, SIG_IGN, &gRegiXfsz);
-  Beallit(SIGALRM, IdozitoKezelo, &gRegiAlrm);
+  if (gMelyseg++ == 0) {
+    gLeallitas = 0;
+    Beallit(SIGINT, LeallitasKezelo, &gRegiInt);
+    Beallit(SIGTERM, LeallitasKezelo, &gRegiTerm);
+    Beallit(SIGXFSZ, SIG_IGN, &gRegiXfsz);
+    Beallit(SIGALRM, IdozitoKezelo, &gRegiAlrm);
+  }
   if (hatarido != std::chrono::steady_clock::time_point::max()) {
     auto hatra = std::chrono::duration_cast<std::chrono::microseconds>(hatarido - std::chrono::steady_clock::now());
     long long us = std::max<long long>(hatra.count(), 1);
@@ -49,11 +55,13 @@ TJelzesKezeles::TJelzesKezeles(std::chrono::steady_clock::time_point hatarido) {
 TJelzesKezeles::~TJelzesKezeles() {
   itimerval t {};
   setitimer(ITIMER_REAL, &t, nullptr);
+  gLejart = 0;
+  gHatarido = std::chrono::steady_clock::time_point::max();
+  if (--gMelyseg > 0) return;
   sigaction(SIGINT, &gRegiInt, nullptr);
   sigaction(SIGTERM, &gRegiTerm, nullptr);
   sigaction(SIGXFSZ, &gRegiXfsz, nullptr);
   sigaction(SIGALRM, &gRegiAlrm, nullptr);
-  gHatarido = std::chrono::steady_clock::time_point::max();
 }
 
 bool TJelzesKezeles::LeallitasKerve() { return gLeallitas != 0; }

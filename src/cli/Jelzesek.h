@@ -8,7 +8,9 @@
 class TJelzesKezeles {
  public:
   // Installs the handlers (without SA_RESTART, so a blocked read returns);
-  // hatarido is the time limit, time_point::max() for none.
+  // hatarido is the time limit, time_point::max() for none. One may live
+  // inside another (a batch around its runs): the inner one sets the time
+  // limit, a stop asked for stays asked for until the outermost ends.
   explicit TJelzesKezeles(std::chrono::steady_clock::time_point hatarido);
   // Restores the previous handlers and disarms the timer.
   ~TJelzesKezeles();

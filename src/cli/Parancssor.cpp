@@ -10,6 +10,8 @@
 
 #include "cli/CliFelulet.h"
 #include "cli/CliTanitas.h"
+#include "cli/FajlArgumentumok.h"
+#include "cli/Ertekeles.h"
 #include "cli/Jelzesek.h"
 #include "cli/Koteg.h"
 #include "cli/StruktogramParancs.h"
@@ -35,6 +37,14 @@ std::optional<double> Masodpercek(const std::string& s) {
   return v;
 }
 
+// The clock's duration of a time limit; one past a year (1e10 seconds would
+// overflow the clock) is a year, longer than any run is waited for.
+std::chrono::steady_clock::duration IdoTartam(double masodperc) {
+  constexpr double kEv = 365.0 * 24 * 3600;
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(std::min(masodperc, kEv)));
+}
+
 // The character screen into its file; false when any part failed.
 bool KepernyoIras(const std::string& utvonal, const std::string& szoveg) {
   std::FILE* k = KimenetMegnyitas(utvonal, "wb");
@@ -55,9 +65,13 @@ const char* HasznalatSzoveg() {
          "                   [--trace VÁLTOZÓ[,VÁLTOZÓ...] --trace-file FÁJL.csv]\n"
          "  brevio-cli check|run PROJEKT.txt... [--format text|json]\n"
          "                   [--input FÁJL] [--time-limit MÁSODPERC]\n"
+         "  brevio-cli grade FELADAT_MAPPA PROJEKT.txt... [--time-limit MÁSODPERC] [-j N]\n"
+         "                   [--csv FÁJL] [--json FÁJL] [--html FÁJL] [--format text|json]\n"
+         "                   [--visible-only]\n"
          "  brevio-cli structogram PROJEKT.txt [MODUL] --svg FÁJL [--settings FÁJL.dta]\n"
+         "  brevio-cli flowchart   PROJEKT.txt [MODUL] --svg FÁJL [--settings FÁJL.dta]\n"
          "  brevio-cli --version\n"
-         "A structogram kilépési kódja: 0 kész, 1 a projekt hibás vagy a rajz csak részleges\n"
+         "A structogram és a flowchart kilépési kódja: 0 kész, 1 a projekt hibás vagy a rajz csak részleges\n"
          "(a rajzolható rész elkészül), 2 a projekt nem nyitható meg, nincs ilyen modul,\n"
          "vagy a fájl nem írható.\n";
 }
@@ -66,7 +80,7 @@ std::string VerzioSzoveg() { return std::string("brevio-cli ") + BREVIO_VERSION;
 
 std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& o) {
   o = TCliOpciok();
-  if (args.empty()) return "Hiányzik a parancs (check, run vagy structogram).";
+  if (args.empty()) return "Hiányzik a parancs (check, run, grade vagy structogram).";
   if (args[0] == "-h" || args[0] == "--help") {
     o.Sugo = true;
     return {};
@@ -78,6 +92,12 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
   if (args[0] == "check") o.Parancs = TCliParancs::Check;
   else if (args[0] == "run") o.Parancs = TCliParancs::Run;
   else if (args[0] == "structogram") o.Parancs = TCliParancs::Struktogram;
+  else if (args[0] == "flowchart") {
+    // The same drawing command, the other diagram.
+    o.Parancs = TCliParancs::Struktogram;
+    o.Folyamatabra = true;
+  }
+  else if (args[0] == "grade") o.Parancs = TCliParancs::Grade;
   else return "Ismeretlen parancs (" + args[0] + ").";
 
   bool vanProjekt = false, vanIdo = false;
@@ -85,6 +105,11 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a.size() < 2 || a[0] != '-') {
+      // grade: the assignment folder, then the projects.
+      if (o.Parancs == TCliParancs::Grade && o.Feladat.empty()) {
+        o.Feladat = a;
+        continue;
+      }
       // structogram: one project, then the module.
       if (o.Parancs == TCliParancs::Struktogram && vanProjekt) {
         if (!o.Modul.empty()) return "Felesleges argumentum (" + a + ").";
@@ -100,6 +125,17 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
     std::string nev = a.substr(0, egyenlo);
     std::string* cel = nullptr;
     bool csakRun = false;
+    std::string feladatok;
+    if (nev == "--visible-only" && egyenlo == std::string::npos) {
+      if (o.Parancs != TCliParancs::Grade) return "A(z) --visible-only kapcsoló csak a grade paranccsal használható.";
+      o.CsakLathato = true;
+      continue;
+    }
+    if (nev == "--csv") cel = &o.CsvFajl;
+    else if (nev == "--json") cel = &o.JsonFajl;
+    else if (nev == "--html") cel = &o.HtmlFajl;
+    else if (nev == "-j" || nev == "--jobs") cel = &feladatok;
+    else
     if (nev == "--settings") cel = &o.Beallitasok;
     else if (nev == "--debug-log") cel = &o.DebugLog;
     else if (nev == "--screen") { cel = &o.Kepernyo; csakRun = true; }
@@ -111,12 +147,19 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
     else if (nev == "--trace") { cel = &o.Nyomkovetes; csakRun = true; }
     else if (nev == "--trace-file") { cel = &o.NyomkovetesFajl; csakRun = true; }
     else return "Ismeretlen kapcsoló (" + nev + ").";
-    if (csakRun && o.Parancs != TCliParancs::Run)
+    const bool grade = cel == &o.CsvFajl || cel == &o.JsonFajl || cel == &o.HtmlFajl || cel == &feladatok;
+    if (grade && o.Parancs != TCliParancs::Grade)
+      return "A(z) " + nev + " kapcsoló csak a grade paranccsal használható.";
+    if (o.Parancs == TCliParancs::Grade && (nev == "--debug-log" || (csakRun && nev != "--time-limit")))
+      return "A(z) " + nev + " kapcsoló a grade paranccsal nem használható.";
+    if (nev == "--time-limit" && o.Parancs != TCliParancs::Run && o.Parancs != TCliParancs::Grade)
+      return "A(z) --time-limit kapcsoló csak a run és a grade paranccsal használható.";
+    if (csakRun && o.Parancs != TCliParancs::Run && o.Parancs != TCliParancs::Grade)
       return "A(z) " + nev + " kapcsoló csak a run paranccsal használható.";
     if (nev == "--svg" && o.Parancs != TCliParancs::Struktogram)
-      return "A(z) --svg kapcsoló csak a structogram paranccsal használható.";
+      return "A(z) --svg kapcsoló csak a structogram és a flowchart paranccsal használható.";
     if (nev == "--format" && o.Parancs == TCliParancs::Struktogram)
-      return "A(z) --format kapcsoló a structogram paranccsal nem használható.";
+      return "A(z) --format kapcsoló a " + args[0] + " paranccsal nem használható.";
     std::string ertek;
     if (egyenlo != std::string::npos) {
       ertek = a.substr(egyenlo + 1);
@@ -125,7 +168,14 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
       ertek = args[++i];
     }
     if (ertek.empty()) return "Üres a(z) " + nev + " kapcsoló értéke.";
-    if (cel) {
+    if (cel == &feladatok) {
+      int n = 0;
+      auto [vege, ec] = std::from_chars(ertek.data(), ertek.data() + ertek.size(), n);
+      if (o.Feladatok) return "A(z) " + nev + " kapcsoló többször szerepel.";
+      if (ec != std::errc() || vege != ertek.data() + ertek.size() || n < 1 || n > 1024)
+        return "Hibás párhuzamos futásszám (" + ertek + ").";
+      o.Feladatok = n;
+    } else if (cel) {
       if (!cel->empty()) return "A(z) " + nev + " kapcsoló többször szerepel.";
       *cel = ertek;
     } else {
@@ -135,6 +185,7 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
       vanIdo = true;
     }
   }
+  if (o.Parancs == TCliParancs::Grade && o.Feladat.empty()) return "Hiányzik a feladat mappája.";
   if (!vanProjekt) return "Hiányzik a projektfájl.";
   if (o.Parancs == TCliParancs::Struktogram && o.Svg.empty()) return "Hiányzik a(z) --svg kapcsoló.";
   if (!formatum.empty() && formatum != "text" && formatum != "json")
@@ -157,7 +208,7 @@ std::string CliSzoveg(std::string_view belso) {
   for (auto& c : s)
     if (c == '\r') c = '\n';
   if (s.empty() || s.back() != '\n') s += '\n';
-  return s;
+  return LathatoVezerlok(s);
 }
 
 int CliEllenorzes(TProjekt& p, bool automatikus, std::FILE* ki) {
@@ -168,7 +219,9 @@ int CliEllenorzes(TProjekt& p, bool automatikus, std::FILE* ki) {
     std::fputs("\n", ki);
     std::fputs(CliSzoveg(HibaAttekintes(p)).c_str(), ki);
   }
-  std::fflush(ki);
+  // The result is the command's output: not delivering it (a full disk, a
+  // closed pipe) is a failure, as it is for run.
+  if (std::fflush(ki) != 0 || std::ferror(ki)) return kKilepesFutasiHiba;
   return p.Program.VoltSzintHiba || p.Program.VoltUzenet ? kKilepesSzintHiba : kKilepesRendben;
 }
 
@@ -181,13 +234,11 @@ int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba
   }
   using Ora = std::chrono::steady_clock;
   Ora::time_point hatarido = Ora::time_point::max();
-  if (o.IdoKorlat)
-    hatarido = Ora::now() + std::chrono::duration_cast<Ora::duration>(std::chrono::duration<double>(*o.IdoKorlat));
+  if (o.IdoKorlat) hatarido = Ora::now() + IdoTartam(*o.IdoKorlat);
   TJelzesKezeles jelzesek(hatarido);
   // No window waits on the run: a native call may take as long as the time
   // limit allows.
-  f.NativTurelem = o.IdoKorlat ? std::chrono::duration_cast<Ora::duration>(std::chrono::duration<double>(*o.IdoKorlat))
-                               : std::chrono::duration_cast<Ora::duration>(std::chrono::hours(24 * 365));
+  f.NativTurelem = IdoTartam(o.IdoKorlat ? *o.IdoKorlat : 1e300);
   // The differential tests run the projects with the analyser alone this way
   // too; a compiled evaluation in such a run is an internal inconsistency.
   const bool referencia = std::getenv("BREVIO_REFERENCIA") != nullptr;
@@ -252,12 +303,20 @@ int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba, 
     std::fprintf(hiba, "brevio-cli: %s\n%s", hasznalatHiba.c_str(), HasznalatSzoveg());
     return kKilepesMegnyitas;
   }
+  // Before anything is created or truncated: a mistyped option must not
+  // destroy the project.
+  if (std::string uz = KimenetekEllenorzese(o); !uz.empty()) {
+    std::fprintf(hiba, "brevio-cli: %s\n", uz.c_str());
+    return kKilepesMegnyitas;
+  }
+  if (o.Parancs == TCliParancs::Grade) return CliErtekeles(o, ki, hiba);
   if (o.Koteg()) return CliKoteg(o, ki, hiba);
   std::FILE* bemenet = be;
   if (!o.Bemenet.empty()) {
-    bemenet = std::fopen(o.Bemenet.c_str(), "rb");
+    std::string uz;
+    bemenet = BemenetMegnyitas(o.Bemenet, uz);
     if (!bemenet) {
-      std::fprintf(hiba, "brevio-cli: a bemeneti fájl (%s) nem olvasható.\n", o.Bemenet.c_str());
+      std::fprintf(hiba, "brevio-cli: %s\n", uz.c_str());
       return kKilepesMegnyitas;
     }
   }
@@ -268,9 +327,8 @@ int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba, 
 
 int CliProjekt(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba, std::FILE* be, TCliEredmeny* eredmeny) {
   TCliFelulet felulet(hiba, ki, be);
+  felulet.VisszhangNelkul = o.Ertekeles;
   TBelsoHibaCel belsoHibak(felulet);
-  // Created empty first, as at start-up, so it holds this command only.
-  DebugNaploLetrehozas(felulet, o.DebugLog);
   TBeallRec beall;
   if (!o.Beallitasok.empty() && !BeallitasOlvasas(o.Beallitasok, &felulet, beall)) return kKilepesMegnyitas;
 
@@ -279,12 +337,21 @@ int CliProjekt(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba, std::FILE* b
   std::string mappa = std::filesystem::current_path(ec).string();
   if (!ec && !mappa.empty() && mappa.back() != '/') mappa += '/';
   p.Program.AktDir = p.ExeDir = ec ? std::string() : mappa;
-  p.DebugFajl = o.DebugLog;
   if (!Megnyitas(p, o.Projekt)) return kKilepesMegnyitas;
+  // Created empty, so it holds this command only; only once the inputs were
+  // read, so that a log named like an input never empties it first (nothing
+  // before the check writes to it).
+  DebugNaploLetrehozas(felulet, o.DebugLog);
+  p.DebugFajl = o.DebugLog;
+  p.Program.MappaKorlat = o.Ertekeles;
   if (o.Parancs == TCliParancs::Struktogram) return CliStruktogram(p, o, hiba);
 
   // A run checks first, silently when the project is correct.
   int kod = CliEllenorzes(p, o.Parancs == TCliParancs::Run, ki);
+  if (kod == kKilepesFutasiHiba) {
+    std::fprintf(hiba, "Hiba: A standard kimenet írása sikertelen!\n");
+    return kod;
+  }
   if (eredmeny) EllenorzesEredmeny(p, *eredmeny);
   if (o.Parancs == TCliParancs::Run && kod == kKilepesRendben) {
     kod = CliFuttatas(p, o, ki, hiba);

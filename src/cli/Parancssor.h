@@ -7,6 +7,9 @@
 //   brevio-cli structogram PROJEKT.txt [MODUL] --svg FÁJL [--settings FILE.dta]
 // and, for several projects at once (see Koteg.h),
 //   brevio-cli check|run PROJEKT.txt... [--format text|json] [--input FILE] ...
+// and the grading of an assignment (see Ertekeles.h),
+//   brevio-cli grade FELADAT_MAPPA PROJEKT.txt... [--time-limit SECONDS] [-j N]
+//                    [--csv FILE] [--json FILE] [--html FILE] [--format text|json]
 //
 // Module cli, a front end on top of the core (beside ide, never including
 // it): owns the brevio-cli commands and their TFelulet. It may call any core
@@ -20,7 +23,7 @@
 
 class TProjekt;
 
-enum class TCliParancs { Check, Run, Struktogram };
+enum class TCliParancs { Check, Run, Struktogram, Grade };
 
 struct TCliOpciok {
   TCliParancs Parancs = TCliParancs::Check;
@@ -34,9 +37,18 @@ struct TCliOpciok {
   std::optional<double> IdoKorlat;  // --time-limit in seconds (run only)
   std::string Modul;        // structogram: the module, empty for the main program
   std::string Svg;          // structogram: --svg
+  bool Folyamatabra = false;  // flowchart: the structogram command drawing a flowchart
   std::string Magyarazat;      // --explain [MODULE:]LINE (run only)
   std::string Nyomkovetes;     // --trace VAR[,VAR...] (run only, with --trace-file)
   std::string NyomkovetesFajl; // --trace-file FILE.csv
+  // grade (see Ertekeles.h): the assignment folder, the reports, -j
+  std::string Feladat;
+  std::string CsvFajl, JsonFajl, HtmlFajl;
+  int Feladatok = 0;        // -j: parallel runs, 0 for one per core
+  bool CsakLathato = false; // --visible-only: the hidden tests are left out
+  // A run of grading: the program's file names stay in the project's folder
+  // and the console's echo of input is not written.
+  bool Ertekeles = false;
   bool Sugo = false;        // -h / --help
   bool Verzio = false;      // --version
 
@@ -60,13 +72,14 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
 const char* HasznalatSzoveg();
 
 // A core text as brevio-cli writes it: UTF-8, CHR(1) shown as a double quote,
-// every "\r" a line end, and a line end at the end.
+// every "\r" a line end, other control characters as their symbols, and a
+// line end at the end.
 std::string CliSzoveg(std::string_view belso);
 
 // The syntax check as the menu command runs it (automatikus false) or as the
 // run commands do (true). Standard output gets the result message when one is
 // due and, with errors, an empty line and the error overview. Returns the exit
-// status: 0 correct, 1 errors or warnings.
+// status: 0 correct, 1 errors or warnings, 3 when ki could not be written.
 int CliEllenorzes(TProjekt& p, bool automatikus, std::FILE* ki);
 
 // Runs the checked, correct project p continuously, the console on ki, input

@@ -4,6 +4,7 @@
 
 #include "cli/Parancssor.h"
 #include "projekt/Projekt.h"
+#include "struktogram/Folyamatabra.h"
 #include "struktogram/Struktogram.h"
 #include "struktogram/StruktogramSvg.h"
 
@@ -18,13 +19,15 @@ int CliStruktogram(TProjekt& p, const TCliOpciok& o, std::FILE* hiba) {
   const TStruktogram s = StruktogramEpites(p, m);
   // A write past a file size limit is a write error, not the end of the process.
   void (*regi)(int) = std::signal(SIGXFSZ, SIG_IGN);
-  const bool irva = SvgFajlIras(o.Svg, StruktogramSvg(s, p.ModulNev(m)));
+  const std::string svg = o.Folyamatabra ? FolyamatabraSvg(s, p.ModulNev(m)) : StruktogramSvg(s, p.ModulNev(m));
+  const bool irva = SvgFajlIras(o.Svg, svg);
   if (regi != SIG_ERR) std::signal(SIGXFSZ, regi);
   if (!irva) {
     std::fprintf(hiba, "Hiba: Fájl (%s) írási hiba!\n", o.Svg.c_str());
     return kKilepesMegnyitas;
   }
-  if (!s.Teljes()) std::fprintf(hiba, "Figyelmeztetés: %s\n", s.Ok.c_str());
+  if (!s.Teljes())
+    std::fprintf(hiba, "Figyelmeztetés: %s\n", (o.Folyamatabra ? FolyamatabraOka(s) : s.Ok).c_str());
   std::fflush(hiba);
   return kod != kKilepesRendben || !s.Teljes() ? kKilepesSzintHiba : kKilepesRendben;
 }

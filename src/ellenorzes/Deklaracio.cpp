@@ -1,5 +1,7 @@
 #include "ellenorzes/Deklaracio.h"
 
+#include <algorithm>
+
 #include "adat/FajlValtozo.h"
 #include "adat/Konstans.h"
 #include "adat/Tipus.h"
@@ -212,7 +214,8 @@ size_t TipusDeklaracio(TProjekt& p, size_t i, TSzintEllJelzok& jelzok) {
     } else {
       leiras += ';';
       leiras += f.Sor;
-      mezoSorok.push_back(k);
+      // A line holding ";" gives a field per part; each part points at it.
+      mezoSorok.insert(mezoSorok.end(), static_cast<size_t>(std::ranges::count(f.Sor, ';')) + 1, k);
     }
   }
   if (hiba.empty()) {
@@ -223,13 +226,8 @@ size_t TipusDeklaracio(TProjekt& p, size_t i, TSzintEllJelzok& jelzok) {
     }
     hiba = std::move(te.Hiba);
     if (te.MezoIndex >= 1) {
-      if (static_cast<size_t>(te.MezoIndex) <= mezoSorok.size()) {
-        hibaSor = mezoSorok[te.MezoIndex - 1];
-      } else {
-        // A field line holding ";" gives more fields than lines; the header
-        // keeps the error then, so the record is not silently lost.
-        Ejnye(B("Nincs meg a hibás sor a rekordtípusban!"));
-      }
+      if (static_cast<size_t>(te.MezoIndex) <= mezoSorok.size()) hibaSor = mezoSorok[te.MezoIndex - 1];
+      else Ejnye(B("Nincs meg a hibás sor a rekordtípusban!"));
     }
   }
   rogzit(hibaSor, hiba);

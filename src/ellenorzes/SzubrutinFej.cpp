@@ -242,6 +242,9 @@ void SajatFuggvenyekTipusMeghatarozasa(TProjekt& p, TSzintEllJelzok& jelzok) {
       FelulirtHiba(modul, f.Return.Index, hiba, jelzok);
       continue;
     }
+    // "return$R": no return statement, the statement compiler reports the
+    // line; the subroutine is then left untyped, as after a faulty result.
+    if (f.Return.Sor.compare(0, 7, "return ") != 0) continue;
     TSzubrutinFejRec* fej = SzubrutinFej(p.Program, f.Modul);
     fej->FgvErtTip = er.erTipSsz;
     fej->Eljaras = false;

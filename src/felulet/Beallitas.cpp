@@ -23,7 +23,7 @@ int32_t Int32Olvas(std::string_view b, size_t poz) {
 // Offsets of the fields in the 112-byte record.
 enum : size_t {
   oKarKeszlet = 0, oKarMeretInd = 32, oSzinek = 36, oBehuzas = 64, oTizJegyek = 68,
-  oVeremMelyseg = 72, oJelolok = 76, oKeretMeret = 88, oKeretMeretDefinialt = 96,
+  oVeremMelyseg = 72, oJelolok = 76, oUjProjektUtf8 = 86, oTippekNelkul = 87, oKeretMeret = 88, oKeretMeretDefinialt = 96,
   oAdatszerkezetMagassag = 100, oIOMagassag = 104, oMegfigySzelesseg = 108
 };
 
@@ -55,6 +55,8 @@ std::string BeallRecBajtokba(const TBeallRec& r) {
   Int32Ir(b, oTizJegyek, r.TizJegyek);
   Int32Ir(b, oVeremMelyseg, r.VeremMelyseg);
   for (size_t i = 0; i < r.JeloloNegyzetek.size(); ++i) b[oJelolok + i] = r.JeloloNegyzetek[i] ? 1 : 0;
+  b[oUjProjektUtf8] = r.UjProjektUtf8 ? 1 : 0;
+  b[oTippekNelkul] = r.Tippek ? 0 : 1;
   Int32Ir(b, oKeretMeret, r.KeretMeretX);
   Int32Ir(b, oKeretMeret + 4, r.KeretMeretY);
   b[oKeretMeretDefinialt] = r.KeretMeretDefinialt ? 1 : 0;
@@ -78,6 +80,8 @@ void BeallRecBajtokbol(std::string_view b, TBeallRec& r) {
   r.TizJegyek = Int32Olvas(b, oTizJegyek);
   r.VeremMelyseg = Int32Olvas(b, oVeremMelyseg);
   for (size_t i = 0; i < r.JeloloNegyzetek.size(); ++i) r.JeloloNegyzetek[i] = b[oJelolok + i] != 0;
+  r.UjProjektUtf8 = b[oUjProjektUtf8] == 1;
+  r.Tippek = b[oTippekNelkul] != 1;
   r.KeretMeretX = Int32Olvas(b, oKeretMeret);
   r.KeretMeretY = Int32Olvas(b, oKeretMeret + 4);
   r.KeretMeretDefinialt = b[oKeretMeretDefinialt] != 0;

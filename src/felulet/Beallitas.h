@@ -36,6 +36,12 @@ struct TBeallRec {
   int32_t AdatszerkezetMagassag = 100;
   int32_t IOMagassag = 100;
   int32_t MegfigySzelesseg = 163;
+  // Two switches of our own live in the padding after the check boxes
+  // (offsets 86 and 87), which settings files of every origin hold as 0:
+  // only a byte of exactly 1 sets them, so an older or foreign file keeps
+  // the old behaviour, and the record stays 112 bytes.
+  bool UjProjektUtf8 = false;  // 86: a new project is saved in UTF-8, not code page 1250
+  bool Tippek = true;          // 87 (1 = off): hints follow the messages
 
   bool Jelolo(TJeloloNegyzet n) const { return JeloloNegyzetek[n - 1]; }
   bool operator==(const TBeallRec&) const = default;

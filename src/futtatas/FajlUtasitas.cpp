@@ -8,6 +8,7 @@
 #include "adat/UType.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
+#include "felulet/MappaKorlat.h"
 #include "felulet/Uzenetek.h"
 #include "futtatas/Futtato.h"
 #include "futtatas/KiirasForma.h"
@@ -104,7 +105,11 @@ std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
     std::error_code ec;
     if (!std::filesystem::is_directory(f.P.Program.AktDir, ec)) return B("Az aktuális mappát nem sikerült beállítani!");
   }
+  // The system would take the name only up to a CHR(0): another file.
+  if (fajlNev.find('\0') != std::string::npos) return Fmt(B("A fájlnév (%s) CHR(0) karaktert tartalmaz!"), fajlNev);
+  if (f.P.Program.MappaKorlat && !MappanBelul(BelsoToUtf8(fajlNev), f.P.Program.AktDir)) return MappanKivul(fajlNev);
   fv->AlapMappa = f.P.Program.AktDir;
+  if (auto* szf = dynamic_cast<TSzovFajlValtozo*>(fv)) szf->Utf8Iras = Utf8Kodolas(f.P.Forras.Kodolas);
   fv->Nyitas(fajlNev, nym);
   hiba = FHiba(*fv);
   if (hiba.empty()) f.Ugras(u.KovUtSsz);

@@ -126,7 +126,11 @@ TMegallas TFuttato::FutasSzelet(std::chrono::steady_clock::time_point hatarido, 
       ++LepesDb;
       std::string hiba = VedettLepes();
       if (!hiba.empty()) {
-        FutasiHibaJelzes(hiba, false);
+        // A request cut short by a stop (the command line's time limit, a
+        // signal) is that stop, not the user's "Mégse".
+        static const std::string megszakitas = B("Adatmegadás megszakítás!");
+        if (hiba == megszakitas && F.LeallitasKerve()) FutasBefejezes(false);
+        else FutasiHibaJelzes(hiba, false);
         break;
       }
       n = 1;

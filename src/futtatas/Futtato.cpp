@@ -75,18 +75,34 @@ std::string TFuttato::ErtekadasCelba(int celTip, int forrasTip, int karInd, std:
     sz->Definialt = true;
     return {};
   }
-  if (forrasTip == tsValos && celAdat->Fajta() == TAdatFajta::Egesz) {
+  const int celSzam = celAdat->Fajta() == TAdatFajta::Egesz ? tsEgesz
+                      : celAdat->Fajta() == TAdatFajta::Valos ? tsValos
+                                                              : 0;
+  if (celSzam != 0 && forrasTip != celSzam) {
+    std::string ert(forrasErt);
+    std::string hiba = SzamTarolas(celSzam, forrasTip, ert);
+    if (!hiba.empty()) return hiba;
+    celAdat->AdatBeallitas(ert);
+    return {};
+  }
+  celAdat->AdatBeallitas(forrasErt);
+  return {};
+}
+
+std::string SzamTarolas(int celTip, int forrasTip, std::string& ert) {
+  if (celTip == tsEgesz && forrasTip == tsValos) {
     double v = 0;
-    if (!ValosKonvertal(forrasErt, v)) {
-      Ejnye(Fmt(B("Nem valós szám (%s) az egészre kerekítéskor!"), forrasErt));
+    if (!ValosKonvertal(ert, v)) {
+      Ejnye(Fmt(B("Nem valós szám (%s) az egészre kerekítéskor!"), ert));
       return {};
     }
     double t = std::trunc(v);
     if (!(t >= -2147483648.0 && t <= 2147483647.0)) return B("Túlcsordulás!");
-    celAdat->AdatBeallitas(EgeszToStr(static_cast<int64_t>(t)));
-    return {};
+    ert = EgeszToStr(static_cast<int64_t>(t));
+  } else if (celTip == tsValos && forrasTip == tsEgesz) {
+    int32_t v = 0;
+    if (EgeszKonvertal(ert, v)) ert = EgeszToStr(v);
   }
-  celAdat->AdatBeallitas(forrasErt);
   return {};
 }
 

@@ -177,6 +177,13 @@ class TFuttato : public TFuttatoSzolgaltatas {
   std::unique_ptr<TGyorsKiertekelo> gyorsKif_;
 };
 
+// A number of one kind stored into a simple variable of the other: a real
+// (also a real literal past the integer range) is cut towards zero for an
+// integer target ("Túlcsordulás!" when it does not fit), an integer literal
+// (also the whole-text 0x form) becomes its decimal value for a real target.
+// Sets ert to the text to store; returns the run-time error.
+std::string SzamTarolas(int celTip, int forrasTip, std::string& ert);
+
 // The input dialog's "OK": validates the typed text (UTF-8) for type ordinal
 // tip (1, 2, 3, 5, 10). Returns the refusal message (internal-coded, empty when
 // accepted) and sets erSt to the result text. The console read asks

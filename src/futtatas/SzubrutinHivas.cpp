@@ -159,6 +159,12 @@ std::string ParameterAtadas(TProjekt& p, int hivo, const TSzubrutinFejRec& fej,
       return Fmt(B("Az aktuális paraméterlista %d. eleme nem változóhivatkozás!"), static_cast<int>(i) + 1);
     a[i].Adat = er.erAdat;
     a[i].Ert = std::move(er.erErt);
+    // A value is converted as an assignment converts it: 2147483648 for an
+    // integer parameter overflows, 0x5 for a real one is 5.
+    if (!a[i].Hivatkozas) {
+      hiba = SzamTarolas(ValtozoTipSsz(*formalis), er.erTipSsz, a[i].Ert);
+      if (!hiba.empty()) return hiba;
+    }
     // An input reference is copied now: a later parameter may name a variable
     // that an earlier one overwrites in pass 2 (P(N-1,Y,X) in a recursive P).
     if (a[i].Hivatkozas && !out && a[i].Adat != nullptr && formalis->Tipus != nullptr) {

@@ -180,16 +180,24 @@ std::string KonzolKiiras(TFuttato& f, TKiiroUtasitas& u) {
   return {};
 }
 
-// The input dialog: asks until a text passes "OK"; nullopt on "Mégse".
+// The refusals of one request that are shown: endless wrong input (a
+// script's `yes`) must not flood the messages.
+constexpr int kMutatottElutasitasok = 100;
+
+// The input dialog: asks until a text passes "OK"; nullopt on "Mégse" and
+// when a stop was asked for.
 std::optional<std::string> Adatmegadas(TFelulet& fel, int tip, const std::string& tipLeir) {
   const std::string leirUtf8 = BelsoToUtf8(tipLeir);
-  for (;;) {
+  for (int elutasitva = 0;; ++elutasitva) {
+    if (fel.LeallitasKerve()) return std::nullopt;
     std::optional<std::string> bevitel = fel.Adatbekeres(tip, leirUtf8);
     if (!bevitel) return std::nullopt;
     std::string erSt;
     std::string uzenet = AdatMegadasEllenorzes(tip, *bevitel, erSt);
     if (uzenet.empty()) return erSt;
-    UzenetMutat(fel, uzHiba, uzenet);
+    if (elutasitva < kMutatottElutasitasok) UzenetMutat(fel, uzHiba, uzenet);
+    else if (elutasitva == kMutatottElutasitasok)
+      UzenetMutat(fel, uzFigy, B("Túl sok elutasított bemenet: a további hibaüzenetek elmaradnak!"));
   }
 }
 
@@ -209,7 +217,7 @@ std::string KonzolBeolvasas(TFuttato& f, TBeolvasoUtasitas& u) {
     std::string visszhang = u.AktIndex > 1 ? " " : "";
     // A real is echoed as entered.
     KiirasForma(f.P, tip == tsValos ? 0 : tip, *ert, visszhang);
-    KonzolIras(f.F, visszhang, u.AktIndex == n);
+    f.F.KonzolVisszhang(BelsoToUtf8(visszhang), u.AktIndex == n);
     ++u.AktIndex;
   }
   f.Ugras(u.KovUtSsz);

@@ -1,5 +1,6 @@
 #include "ide/Beallitasok.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -10,11 +11,20 @@
 #include "felulet/Uzenetek.h"
 #include "ide/IdeBeallitas.h"
 
-QString ProgramMellettiFajl(const QString& exeDir, const QString& nev) {
+QString AllapotMappa() {
+  // Qt 6.4 has no StateLocation; the XDG rule: an absolute $XDG_STATE_HOME,
+  // else ~/.local/state.
+  QString alap = qEnvironmentVariable("XDG_STATE_HOME");
+  if (alap.isEmpty() || QDir::isRelativePath(alap)) alap = QDir::home().filePath(QStringLiteral(".local/state"));
+  const QString nev = QCoreApplication::applicationName();
+  return QDir(alap).filePath(nev.isEmpty() ? QStringLiteral("Brevio") : nev);
+}
+
+QString ProgramMellettiFajl(const QString& exeDir, const QString& nev, QString hely) {
   const QDir exe(exeDir);
   const QFileInfo mappa(exe.absolutePath());
   if (mappa.isDir() && mappa.isWritable() && QFileInfo::exists(exe.filePath(nev))) return exe.filePath(nev);
-  QString hely = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  if (hely.isEmpty()) hely = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
   if (hely.isEmpty()) return exe.filePath(nev);
   QDir().mkpath(hely);
   return QDir(hely).filePath(nev);
@@ -32,7 +42,7 @@ void BeallitasIndulas(const QString& exeDir, const QString& elsoArg, TBeallitasH
   hely.ExeDir = exeDir;
   hely.AktDir = KezdoMappa(elsoArg);
   hely.AktBeallFajl = ProgramMellettiFajl(exeDir, QString::fromLatin1(kAlapBeallitasFajl));
-  hely.DebugNaplo = ProgramMellettiFajl(exeDir, QString::fromLatin1(kDebugNaploFajl));
+  hely.DebugNaplo = ProgramMellettiFajl(exeDir, QString::fromLatin1(kDebugNaploFajl), AllapotMappa());
   const std::string ut = hely.AktBeallFajl.toStdString();
   if (QFileInfo::exists(hely.AktBeallFajl)) {
     if (BeallitasOlvasas(ut, nullptr, r)) {

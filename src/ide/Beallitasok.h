@@ -15,9 +15,13 @@ inline constexpr const char* kDebugNaploFajl = "Brevio_debug.txt";
 
 // A file of this name lives beside the executable only when that folder is
 // writable and already holds it (a portable install); otherwise in the
-// per-user configuration folder (QStandardPaths::AppConfigLocation), which is
-// created when missing. Returns the full path.
-QString ProgramMellettiFajl(const QString& exeDir, const QString& nev);
+// per-user folder hely (by default the configuration folder,
+// QStandardPaths::AppConfigLocation), which is created when missing.
+// Returns the full path.
+QString ProgramMellettiFajl(const QString& exeDir, const QString& nev, QString hely = {});
+// The per-user state folder of the program ($XDG_STATE_HOME/Brevio, by
+// default ~/.local/state/Brevio): the debug log is state, not configuration.
+QString AllapotMappa();
 
 // What the program knows about its settings file.
 struct TBeallitasHely {

@@ -48,17 +48,16 @@ bool ProjektMentes(TKeretForm& k) {
   return ok;
 }
 
-// The save question; a failed save counts as "Mégse", so the caller stops and
-// the work stays open.
-TValasz MentesKerdesIde(TKeretForm& k) {
-  TProjekt& p = k.P();
-  if (!p.Forras.VoltMod || !p.Program.Beall.Jelolo(jnMentesFigyelmeztetes)) return TValasz::Nem;
-  const TValasz v = KerdesMutat(k.Felulet(), B("Mentsük az aktuális projektet?"));
-  if (v == TValasz::Igen && !ProjektMentes(k)) return TValasz::Megse;
-  return v;
-}
-
 }  // namespace
+
+bool ProjektCsereEngedelyezett(TKeretForm& k) {
+  TProjekt& p = k.P();
+  if (!p.Forras.VoltMod || !p.Program.Beall.Jelolo(jnMentesFigyelmeztetes)) return true;
+  const TValasz v = KerdesMutat(k.Felulet(), B("Mentsük az aktuális projektet?"));
+  if (v == TValasz::Megse) return false;
+  // A failed save counts as "Mégse": the caller stops and the work stays open.
+  return v == TValasz::Nem || ProjektMentes(k);
+}
 
 QString MentesiFajl(TKeretForm& k) {
   const TProjekt& p = k.P();
@@ -67,9 +66,10 @@ QString MentesiFajl(TKeretForm& k) {
 }
 
 void UjProjektParancs(TKeretForm& k) {
-  if (MentesKerdesIde(k) == TValasz::Megse) return;
+  if (!ProjektCsereEngedelyezett(k)) return;
   k.P().UjProjekt(false);
   FajlhozKotes(k, QString());
+  k.ProjektValtas();
   k.NezetFelepites();
 }
 
@@ -78,14 +78,21 @@ bool ProjektMegnyitas(TKeretForm& k, const QString& utvonal) {
   bool ok = Megnyitas(k.P(), utvonal.toStdString());
   // A parsing error leaves what was read in place, named after the file; a
   // file that could not be read leaves the previous project and its file.
-  if (ok || k.P().Forras.AktProjekt != elozoNev) FajlhozKotes(k, utvonal);
+  if (ok || k.P().Forras.AktProjekt != elozoNev) {
+    FajlhozKotes(k, utvonal);
+    k.ProjektValtas();
+  }
   // The pages follow the project either way.
   k.NezetFelepites();
   return ok;
 }
 
+bool ProjektCsere(TKeretForm& k, const QString& utvonal) {
+  return ProjektCsereEngedelyezett(k) && ProjektMegnyitas(k, utvonal);
+}
+
 void MegnyitasParancs(TKeretForm& k) {
-  if (MentesKerdesIde(k) == TValasz::Megse) return;
+  if (!ProjektCsereEngedelyezett(k)) return;
   QString ut = ProjektFajlValasztas(&k, false, Mappa(k), QString());
   if (ut.isEmpty()) return;
   ProjektMegnyitas(k, ut);
@@ -100,4 +107,3 @@ void MentesMaskentParancs(TKeretForm& k) {
   k.AllapotValtozas();
 }
 
-bool BezarasEngedelyezett(TKeretForm& k) { return MentesKerdesIde(k) != TValasz::Megse; }

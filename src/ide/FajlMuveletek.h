@@ -24,11 +24,16 @@ void UjProjektParancs(TKeretForm& k);
 void MegnyitasParancs(TKeretForm& k);
 // Opens the file without a dialog (after the save question); false when it failed.
 bool ProjektMegnyitas(TKeretForm& k, const QString& utvonal);
+// Opens the file in place of the open project, after the save question (the
+// command line, the recent projects); false when it did not happen.
+bool ProjektCsere(TKeretForm& k, const QString& utvonal);
 void MentesParancs(TKeretForm& k);
 void MentesMaskentParancs(TKeretForm& k);
-// The save question before closing: false when the answer was "Mégse" or the
-// save that "Igen" asked for failed.
-bool BezarasEngedelyezett(TKeretForm& k);
+// The one save question before anything replaces the open project (a new
+// project, opening, the examples, the recent projects, the command line,
+// closing): false when the answer was "Mégse" or the save that "Igen" asked
+// for failed. "Igen" writes MentesiFajl.
+bool ProjektCsereEngedelyezett(TKeretForm& k);
 // The file "Mentés" writes: the project's own file while the project keeps the
 // name it was opened or saved under, else AktProjekt + ".txt" in AktDir.
 QString MentesiFajl(TKeretForm& k);

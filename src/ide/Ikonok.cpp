@@ -50,8 +50,9 @@ const TIkonLeiras kIkonok[] = {
     {"mpNevjegy", "help-about", QStyle::SP_MessageBoxInformation, true},
 };
 
-// The run commands in colour: the themes draw their media icons light grey,
-// and an enabled "Futtatás" must not look like a disabled one.
+// The run commands and "Hibakiemelések törlése" in colour: the themes draw
+// their media and clear icons light grey, and an enabled command must not look
+// like a disabled one.
 QIcon FutasIkon(const QString& nev) {
   QIcon ikon;
   for (int m : {16, 22, 24, 32, 48}) {
@@ -71,6 +72,17 @@ QIcon FutasIkon(const QString& nev) {
     } else if (nev == QLatin1String("mpFutasLeallitasa")) {
       p.setBrush(QColor(210, 40, 40));
       p.drawRoundedRect(QRectF(3, 3, 10, 10), 1.5, 1.5);
+    } else if (nev == QLatin1String("mpHibakTorlese")) {
+      // A red error underline and an eraser over it.
+      p.setPen(QPen(QColor(210, 40, 40), 1.6));
+      p.drawPolyline(QPolygonF({{1.5, 13}, {3.5, 11.5}, {5.5, 13}, {7.5, 11.5}, {9.5, 13}, {11.5, 11.5}, {14, 13}}));
+      p.setPen(QPen(QColor(40, 40, 40), 0.8));
+      p.translate(9, 6);
+      p.rotate(-35);
+      p.setBrush(QColor(240, 120, 150));
+      p.drawRect(QRectF(-5, -2.5, 6, 5));
+      p.setBrush(QColor(70, 120, 220));
+      p.drawRect(QRectF(1, -2.5, 4, 5));
     } else if (nev == QLatin1String("mpTorespont")) {
       p.setBrush(QColor(200, 0, 200));
       p.drawEllipse(QRectF(3, 3, 10, 10));

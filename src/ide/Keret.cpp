@@ -45,6 +45,7 @@
 #include "ide/StruktogramPanel.h"
 #include "ide/KifLepesekPanel.h"
 #include "ide/NyomkovetesPanel.h"
+#include "ide/PanelElrendezes.h"
 #include "ide/KonstMegad.h"
 #include "ide/LapHuzas.h"
 #include "ide/MenuMegjelenes.h"
@@ -64,6 +65,15 @@
 #include "utasitas/Utasitas.h"
 
 namespace {
+
+// Brings a dock to the front of the tab group it shares (raise() alone does
+// not switch the group's tab on every platform).
+void DokkElore(QMainWindow& ablak, QDockWidget* d) {
+  d->raise();
+  for (QTabBar* t : ablak.findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
+    for (int i = 0; i < t->count(); ++i)
+      if (t->tabText(i) == d->windowTitle()) t->setCurrentIndex(i);
+}
 
 // One row of the command table.
 struct TParancsLeiras {
@@ -134,8 +144,7 @@ TKeretForm::TKeretForm(const QStringList& args, QWidget* parent) : QMainWindow(p
   };
   projekt_->ExeDir = perrel(hely_.ExeDir);
   projekt_->Program.AktDir = perrel(hely_.AktDir);
-  projekt_->DebugFajl = hely_.DebugNaplo.toStdString();
-  DebugNaploLetrehozas(*felulet_, projekt_->DebugFajl);
+  NaploLetrehozas();
   // The help file lives beside the program or in the per-user data folder.
   for (const QString& d : {hely_.ExeDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)}) {
@@ -181,6 +190,9 @@ TKeretForm::TKeretForm(const QStringList& args, QWidget* parent) : QMainWindow(p
 
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* uj) {
     if (!uj || !isAncestorOf(uj)) return;
+    // The menu bar takes the focus when opened from the keyboard (F10,
+    // Alt+letter); its commands act on the pane that had it before.
+    if (qobject_cast<QMenuBar*>(uj) || qobject_cast<QMenu*>(uj)) return;
     AktivVezerloBeallit(uj);
     MenuBeallit();
   });
@@ -338,7 +350,7 @@ void TKeretForm::PanelekLetrehozasa() {
 
   // The status bar "stbAllapotsor" with its two panels.
   // The panels are 100 and 50 pixels wide or, with a larger font, as wide as
-  // their longest text ("Felülírás"), so nothing is cut.
+  // their longest text ("Csak olvasható"), so nothing is cut.
   AllapotPanel0 = new QLabel(this);
   AllapotPanel0->setObjectName("stbAllapotsor0");
   const QFontMetrics fm(AllapotPanel0->font());
@@ -346,7 +358,8 @@ void TKeretForm::PanelekLetrehozasa() {
   AllapotPanel1 = new QLabel(this);
   AllapotPanel1->setObjectName("stbAllapotsor1");
   AllapotPanel1->setFixedWidth(std::max({50, fm.horizontalAdvance(QStringLiteral("Beszúrás")) + 12,
-                                         fm.horizontalAdvance(QStringLiteral("Felülírás")) + 12}));
+                                         fm.horizontalAdvance(QStringLiteral("Felülírás")) + 12,
+                                         fm.horizontalAdvance(QStringLiteral("Csak olvasható")) + 12}));
   statusBar()->setObjectName("stbAllapotsor");
   statusBar()->addWidget(AllapotPanel0);
   statusBar()->addWidget(AllapotPanel1);
@@ -354,6 +367,7 @@ void TKeretForm::PanelekLetrehozasa() {
   AllapotUzenet->setObjectName("stbAllapotsorUzenet");
   statusBar()->addWidget(AllapotUzenet, 1);
 
+  elrendezes_ = std::make_unique<TPanelElrendezes>(*this, *FoPanel);
   DokkPanelekLetrehozasa();
 }
 
@@ -366,31 +380,43 @@ void TKeretForm::DokkPanelekLetrehozasa() {
   addDockWidget(Qt::RightDockWidgetArea, HivasiVeremPanel);
   HibaListaPanel->hide();
   HivasiVeremPanel->hide();
+  KodElolBekotes(HibaListaPanel);
   connect(HibaListaPanel, &THibaLista::Ugras, this, [this](const THibaHely& h) { HibaHelyMutatas(*this, h); });
   connect(HibaListaPanel, &THibaLista::SugoKell, this,
           [this](const QString& uzenet) { SugoMutat(this, {}, SugoFajl, uzenet); });
   connect(HivasiVeremPanel, &THivasiVerem::Ugras, this, &TKeretForm::KodSorMutatas);
   StruktogramPanel = new TStruktogramPanel(this);
+  FolyamatabraPanel = new TStruktogramPanel(this, TDiagramFajta::Folyamatabra);
   addDockWidget(Qt::RightDockWidgetArea, StruktogramPanel);
-  StruktogramPanel->hide();
+  // The two diagrams share one place, as tabs.
+  tabifyDockWidget(StruktogramPanel, FolyamatabraPanel);
   connect(Algoritmus, &QTabWidget::currentChanged, this, &TKeretForm::StruktogramFrissites);
-  connect(StruktogramPanel, &TStruktogramPanel::Ugras, this, &TKeretForm::KodSorMutatas);
+  for (TStruktogramPanel* d : {StruktogramPanel, FolyamatabraPanel}) {
+    d->hide();
+    connect(d, &TStruktogramPanel::Ugras, this, &TKeretForm::KodSorMutatas);
+  }
   for (QAction* ma : menuBar()->actions())
     if (QMenu* m = ma->menu(); m && m->actions().contains(Parancs("mpWatch"))) {
       QAction* h = HibaListaPanel->toggleViewAction();
       h->setObjectName("HibaListaMutatas");
       QAction* v = HivasiVeremPanel->toggleViewAction();
       v->setObjectName("HivasiVeremMutatas");
-      QAction* s = StruktogramPanel->toggleViewAction();
-      s->setObjectName("StruktogramMutatas");
-      connect(s, &QAction::toggled, this, [this](bool be) {
-        if (!be) return;
-        StruktogramFrissites();
-        // Room for a diagram beside a call stack that shares the right side.
-        resizeDocks({StruktogramPanel}, {std::max(320, width() / 3)}, Qt::Horizontal);
-        if (!HivasiVeremPanel->isHidden()) resizeDocks({StruktogramPanel}, {height() * 3 / 5}, Qt::Vertical);
-      });
-      m->insertActions(Parancs("mpTorespont"), {h, v, s});
+      QList<QAction*> mutatok{h, v};
+      for (TStruktogramPanel* d : {StruktogramPanel, FolyamatabraPanel}) {
+        QAction* s = d->toggleViewAction();
+        s->setObjectName(d == StruktogramPanel ? "StruktogramMutatas" : "FolyamatabraMutatas");
+        connect(s, &QAction::toggled, this, [this, d](bool be) {
+          if (!be) return;
+          StruktogramFrissites();
+          // The tab group takes the dock in when it is shown: after this event.
+          QTimer::singleShot(0, d, [this, d] { DokkElore(*this, d); });
+          // Room for a diagram beside a call stack that shares the right side.
+          resizeDocks({d}, {std::max(320, width() / 3)}, Qt::Horizontal);
+          if (!HivasiVeremPanel->isHidden()) resizeDocks({d}, {height() * 3 / 5}, Qt::Vertical);
+        });
+        mutatok << s;
+      }
+      m->insertActions(Parancs("mpTorespont"), mutatok);
     }
 }
 
@@ -403,6 +429,7 @@ void TKeretForm::TanitoPanelekLetrehozasa() {
   addDockWidget(Qt::BottomDockWidgetArea, NyomkovetesPanel);
   KifLepesekPanel->hide();
   NyomkovetesPanel->hide();
+  KodElolBekotes(NyomkovetesPanel);
   NyomkovetesPanel->FaMenuBekotes(MegfigyPanel->ValtFa);
   QAction* v = Parancs("mpWatch");
   for (QAction* ma : menuBar()->actions())
@@ -416,13 +443,24 @@ void TKeretForm::TanitoPanelekLetrehozasa() {
     }
 }
 
+void TKeretForm::KodElolBekotes(QDockWidget* d) {
+  // Once the pane has taken its height, the code pane gets back what it lost.
+  connect(d, &QDockWidget::visibilityChanged, this, [this, d](bool lathato) {
+    if (!lathato) return;
+    QTimer::singleShot(0, this, [this, d] {
+      if (d->height() > kAlsoPanelMagassag) resizeDocks({d}, {kAlsoPanelMagassag}, Qt::Vertical);
+      elrendezes_->KodElol();
+    });
+  });
+}
+
 void TKeretForm::DokkMutatas(QDockWidget* d) {
   if (!d->isHidden()) return;
   d->show();
   d->raise();
   // Small, so the code keeps most of a laptop's screen.
   const bool also = dockWidgetArea(d) == Qt::BottomDockWidgetArea || dockWidgetArea(d) == Qt::TopDockWidgetArea;
-  resizeDocks({d}, {also ? 110 : 230}, also ? Qt::Vertical : Qt::Horizontal);
+  resizeDocks({d}, {also ? kAlsoPanelMagassag : elrendezes_->OldalSzelesseg()}, also ? Qt::Vertical : Qt::Horizontal);
 }
 
 void TKeretForm::KodSorMutatas(int modul, int sor) {
@@ -451,6 +489,7 @@ void TKeretForm::ModulOldalLetrehozas(int m) {
   k.Szerkesztheto = [this] { return Szerkesztheto(); };
   k.Naplo = [this](const std::string& s) { Naplo(s); };
   k.Nyomkovetes = [this](int modul, const std::string& nev) { NyomkovetesPanel->JelolesValtas(modul, nev); };
+  k.NyomkovetesJelolt = [this](int modul, const std::string& nev) { return NyomkovetesPanel->Tabla.Jelolt(modul, nev); };
   racs->KornyezetBeallit(std::move(k));
   racs->Betoltes(p.Forras.Modulok[m].Tablazat);
   connect(racs, &TValtozokRacs::Modosult, this, [this] {
@@ -549,6 +588,7 @@ void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
     MenuBeallit();
   });
   connect(sz, &TSzerkeszto::BeszurasModValtozott, this, [this, sz] { AllapotSorFrissit(sz); });
+  connect(sz, &TSzerkeszto::SzerkesztesElutasitva, this, [this] { AllapotUzenetMutatas(SzerkesztesTiltasOka()); });
   connect(sz, &TSzerkeszto::TorespontValtozott, this, [this] { MenuBeallit(); });
 }
 
@@ -635,6 +675,33 @@ TSzovegPanel TKeretForm::AktivSzovegPanel() const {
   return {};
 }
 
+namespace {
+
+// Keeps the messages of a step that runs before the window can show a box.
+struct TUzenetGyujto : TFelulet {
+  std::vector<std::string> Uzenetek;
+  void Uzenet(TUzenetFajta, const std::string& szoveg) override { Uzenetek.push_back(szoveg); }
+  TValasz Kerdes(const std::string&) override { return TValasz::Nem; }
+};
+
+}  // namespace
+
+void TKeretForm::NaploLetrehozas() {
+  // A log that cannot be created (no configuration folder: a read-only home,
+  // a file in its place) is said once, when the window is up; the program
+  // then works without a log instead of failing on every line.
+  TUzenetGyujto gyujto;
+  if (DebugNaploLetrehozas(gyujto, hely_.DebugNaplo.toStdString())) {
+    projekt_->DebugFajl = hely_.DebugNaplo.toStdString();
+    return;
+  }
+  projekt_->DebugFajl.clear();
+  std::string szoveg = gyujto.Uzenetek.empty() ? std::string() : gyujto.Uzenetek.front();
+  szoveg += "\rA Brevio napló nélkül működik";
+  szoveg += hely_.VanAktBeallFajl ? "." : ", és a beállításait sem tudja menteni.";
+  QTimer::singleShot(0, this, [this, szoveg] { felulet_->Uzenet(uzHiba, szoveg); });
+}
+
 void TKeretForm::Naplo(const std::string& belsoSor) { DebugNaploIras(*felulet_, projekt_->DebugFajl, belsoSor); }
 
 // ---- the dispatcher ---------------------------------------------------------------------------------
@@ -649,6 +716,8 @@ void TKeretForm::mpKezelo(QAction* sender) {
   const QString nev = sender->objectName();
   Naplo(nev.toStdString());
   TProjekt& p = *projekt_;
+  // A new run: the previous one's confirmation leaves the status bar.
+  if ((nev == "mpFuttatas" || nev == "mpLepFuttatas") && !futtato_->Fut) AllapotUzenetMutatas(QString());
 
   if (nev == "mpUjProjekt") UjProjektParancs(*this);
   else if (nev == "mpMegnyitas") MegnyitasParancs(*this);
@@ -721,7 +790,7 @@ void TKeretForm::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  if (!BezarasEngedelyezett(*this)) {
+  if (!ProjektCsereEngedelyezett(*this)) {
     e->ignore();
     return;
   }

@@ -33,6 +33,7 @@ class THibaLista;
 class THivasiVerem;
 class TKifLepesekPanel;
 class TNyomkovetesPanel;
+class TPanelElrendezes;
 class TFuttato;
 class TIdeFelulet;
 class TKepernyo4080;
@@ -76,6 +77,7 @@ class TKeretForm : public QMainWindow {
   THibaLista* HibaListaPanel = nullptr;      // "Hibák"
   THivasiVerem* HivasiVeremPanel = nullptr;  // "Hívási verem"
   TStruktogramPanel* StruktogramPanel = nullptr;  // "Struktogram"
+  TStruktogramPanel* FolyamatabraPanel = nullptr; // "Folyamatábra"
   TKifLepesekPanel* KifLepesekPanel = nullptr;    // "Kifejezés lépései"
   TNyomkovetesPanel* NyomkovetesPanel = nullptr;  // "Nyomkövetési tábla"
   // Module m's code editor and grid (nullptr outside 0 .. modules-1).
@@ -99,6 +101,8 @@ class TKeretForm : public QMainWindow {
   bool FutasiHibaLathato() const;
   // Check errors, warnings or a run-time error are shown.
   bool KiemelesekLathatok() const;
+  // Why the editors refuse typing now, and how to go on (status bar text).
+  QString SzerkesztesTiltasOka() const;
   // The control whose commands the Edit menu acts on (the last focused pane).
   QWidget* AktivVezerlo() const { return aktiv_; }
   void AktivVezerloBeallit(QWidget* w);
@@ -125,6 +129,9 @@ class TKeretForm : public QMainWindow {
   // Rebuilds every page from the project (after opening, a new project, a
   // deleted or reordered subroutine).
   void NezetFelepites();
+  // Another project took the open one's place: the trace table's marks, the
+  // console's output and the status message of the previous one go.
+  void ProjektValtas();
   // Sizes into / out of the settings record.
   void MeretBeallitRekordba(TBeallRec& r) const;
   void MeretBeallitRekordbol(const TBeallRec& r);
@@ -154,19 +161,25 @@ class TKeretForm : public QMainWindow {
   // The smallest size of the main panes.
   static constexpr int kMinSzelesseg = 140;
   static constexpr int kMinMagassag = 70;
+  // The height a pane below the others opens with.
+  static constexpr int kAlsoPanelMagassag = 110;
 
+  void NaploLetrehozas();
   void ParancsokLetrehozasa();
   void PanelekLetrehozasa();
   void DokkPanelekLetrehozasa();
   void TanitoPanelekLetrehozasa();
   // Shows a hidden dock pane at a modest size.
   void DokkMutatas(QDockWidget* d);
+  // When the pane below opens, the code pane stays the largest.
+  void KodElolBekotes(QDockWidget* d);
   void ModulOldalLetrehozas(int m);
   void SzerkesztoBekotes(TSzerkeszto* sz, int modul);  // modul -1: constants or types
   void SzerkesztoModosult(TSzerkeszto* sz);
   // "Új" of the constants or types popup: the dialog, then the new line(s).
   void DeklaracioUj(bool konstans);
   void EllenorzesMegjelenites();
+  void HibaListaMegorzes(bool megorzes);
   void Kereses();
   void KeresesKovetkezo();
   void UjSzubrutin();
@@ -178,6 +191,8 @@ class TKeretForm : public QMainWindow {
   void Nagyitas(int irany);
   void SzeletVege();
   void FutasMegallt();
+  // The call stack, expression-steps and trace panes follow the run.
+  void LepesPanelekFrissites();
   void ValtFaFrissitesMost();
   // The structogram pane follows the module shown and the run's current statement.
   void StruktogramFrissites();
@@ -190,6 +205,7 @@ class TKeretForm : public QMainWindow {
   std::unique_ptr<TProjekt> projekt_;
   std::unique_ptr<TFuttato> futtato_;
   TFutasVezerlo* vezerlo_ = nullptr;
+  std::unique_ptr<TPanelElrendezes> elrendezes_;
 
   std::vector<TSzerkeszto*> kodok_;
   std::vector<TValtozokRacs*> racsok_;
@@ -202,7 +218,8 @@ class TKeretForm : public QMainWindow {
   bool esemenyek_ = false;         // the events-enabled flag of the editors
   bool szerkezetValtozik_ = false; // pages are being rebuilt: notifications wait
   bool ellenorzesMegjelenitve_ = false;
-  bool hibaListaMagatol_ = false;  // "Hibák" was opened by a check, not by the user
+  bool hibaListaMagatol_ = false;
+  bool hibaListaMegorzes_ = false; // the list keeps the entries of a check whose highlights were cleared  // "Hibák" was opened by a check, not by the user
   bool veremMutatva_ = false;      // the call stack pane was shown for this step-mode run
   bool bezarasKert_ = false;       // closing was asked for inside a slice: done when it returns
   bool faEsedekes_ = false;        // a variables-tree refresh was noted during a slice

@@ -57,6 +57,7 @@
 #include "ide/Nevjegy.h"
 #include "ide/PeldakAblak.h"
 #include "ide/SugoAblak.h"
+#include "ide/PanelElrendezes.h"
 #include "ide/Szerkeszto.h"
 #include "ide/TipMegad.h"
 #include "ide/UBeallit.h"
@@ -172,6 +173,16 @@ void TKeretForm::ModosithatosagBeallit(int Hogyan) {
         kodok_[m]->setReadOnly(true);
     }
   }
+  AllapotSorFrissit(aktiv_);
+}
+
+QString TKeretForm::SzerkesztesTiltasOka() const {
+  if (futtato_ && futtato_->Fut)
+    return QStringLiteral("Futás közben a szöveg nem módosítható; a „Futás leállítása” (Ctrl+F2) után szerkeszthető.");
+  if (KiemelesekLathatok())
+    return QStringLiteral(
+        "A hibák kiemelése alatt a szöveg nem módosítható; a „Hibakiemelések törlése” (Ctrl+F10) után javítható.");
+  return QStringLiteral("A szöveg most nem módosítható.");
 }
 
 void TKeretForm::FeliratFrissites() {
@@ -187,7 +198,9 @@ void TKeretForm::AllapotSorFrissit(QWidget* sender) {
   TSzovegPanel te;
   if (auto* sz = qobject_cast<TSzerkeszto*>(sender)) {
     te = TSzovegPanel(sz);
-    p1 = sz->BeszurasMod() == 0 ? QStringLiteral("Beszúrás") : QStringLiteral("Felülírás");
+    p1 = sz->isReadOnly()          ? QStringLiteral("Csak olvasható")
+         : sz->BeszurasMod() == 0 ? QStringLiteral("Beszúrás")
+                                  : QStringLiteral("Felülírás");
   } else if (sender && sender == InpOut) {
     te = TSzovegPanel(InpOut);
   } else if (sender && sender == Output4080) {
@@ -219,7 +232,10 @@ void TKeretForm::AllapotValtozas() {
   }
   ModosithatosagBeallit(2);
   MenuBeallit();
-  HibaListaPanel->Feltoltes(p);
+  // After "Hibakiemelések törlése" the list keeps the last check's entries
+  // while the student mends them, until the next check or another project.
+  if (p.Program.VoltSzintEll) HibaListaMegorzes(false);
+  if (!hibaListaMegorzes_) HibaListaPanel->Feltoltes(p);
   // A list that opened by itself closes by itself once its errors are gone.
   if (HibaListaPanel->Db() == 0 && hibaListaMagatol_) {
     HibaListaPanel->hide();
@@ -227,6 +243,11 @@ void TKeretForm::AllapotValtozas() {
   }
   if (!p.Program.VoltSzintEll) AllapotUzenetMutatas(QString());
   StruktogramFrissites();
+}
+
+void TKeretForm::HibaListaMegorzes(bool megorzes) {
+  hibaListaMegorzes_ = megorzes;
+  HibaListaPanel->setWindowTitle(megorzes ? QStringLiteral("Hibák (a legutóbbi ellenőrzésé)") : QStringLiteral("Hibák"));
 }
 
 void TKeretForm::EllenorzesMegjelenites() {
@@ -326,11 +347,16 @@ void TKeretForm::ValtFaFrissitesMost() {
 }
 
 void TKeretForm::ModalisElott() {
+  // A box may open while the window is still being built.
+  if (!InpOut || !Output4080 || !futtato_) return;
   InpOut->Kiiras();
   Output4080->Kiiras();
   // A statement's box or dialog opens inside a slice: the tree must show the
   // values of that moment, not those of the last slice boundary.
   if (futtato_ && futtato_->Fut && Parancs("mpWatch")->isChecked()) ValtFaFrissitesMost();
+  // A breakpoint's box opens as a continuous run turns into step mode: the
+  // step-mode panes show that moment, not the last slice's.
+  if (futtato_->Fut && futtato_->LepesenkentFut && !veremMutatva_) LepesPanelekFrissites();
 }
 
 void TKeretForm::SzeletVege() {
@@ -347,22 +373,31 @@ void TKeretForm::SzeletVege() {
 void TKeretForm::FutasMegallt() {
   faEsedekes_ = false;
   if (futtato_->Fut && Parancs("mpWatch")->isChecked()) ValtFaFrissitesMost();
+  LepesPanelekFrissites();
+  AllapotValtozas();
+}
+
+void TKeretForm::LepesPanelekFrissites() {
   // Step mode shows its calls; the pane opens when a step-mode run begins.
   const bool lepes = futtato_->Fut && futtato_->LepesenkentFut;
   if (lepes && !veremMutatva_) {
+    // The panes step mode opens by itself close again when the run ends.
+    elrendezes_->FutasNyitja(HivasiVeremPanel);
+    elrendezes_->FutasNyitja(KifLepesekPanel);
     DokkMutatas(HivasiVeremPanel);
     DokkMutatas(KifLepesekPanel);
     // A few calls are listed at once; the steps need the room.
     resizeDocks({HivasiVeremPanel, KifLepesekPanel}, {height() / 4, height() / 2}, Qt::Vertical);
   }
+  if (!futtato_->Fut) elrendezes_->FutasVege();
   veremMutatva_ = lepes;
   HivasiVeremPanel->Frissites(*futtato_);
   KifLepesekPanel->Frissites(*futtato_);
   NyomkovetesPanel->Frissites();
-  AllapotValtozas();
 }
 
 void TKeretForm::StruktogramFrissites() {
-  if (StruktogramPanel && projekt_ && !szerkezetValtozik_)
-    StruktogramPanel->Frissites(*projekt_, futtato_.get(), std::max(0, Algoritmus->currentIndex()));
+  if (!StruktogramPanel || !projekt_ || szerkezetValtozik_) return;
+  for (TStruktogramPanel* d : {StruktogramPanel, FolyamatabraPanel})
+    d->Frissites(*projekt_, futtato_.get(), std::max(0, Algoritmus->currentIndex()));
 }

@@ -92,6 +92,7 @@ void TKeretForm::HibakiemelesTorles(bool uzenet) {
     TipusLeirasok->HibakiemelesTorles();
     for (TSzerkeszto* k : kodok_)
       if (k) k->HibakiemelesTorles();
+    HibaListaMegorzes(HibaListaPanel->Db() > 0);
     p.EllenorzesKiemelesTorles();
     for (int m = 0; m < p.ModulDb() && m < static_cast<int>(racsok_.size()); ++m)
       if (racsok_[m]) racsok_[m]->Betoltes(p.Forras.Modulok[m].Tablazat);
@@ -102,8 +103,15 @@ void TKeretForm::HibakiemelesTorles(bool uzenet) {
   if (uzenet) UzenetMutat(*felulet_, uzInf, B("A hibakiemelések törlése megtörtént!"));
 }
 
+void TKeretForm::ProjektValtas() {
+  NyomkovetesPanel->JelolesekTorlese();
+  InpOut->Torles();
+  AllapotUzenetMutatas(QString());
+}
+
 void TKeretForm::NezetFelepites() {
   TProjekt& p = *projekt_;
+  if (HibaListaPanel) HibaListaMegorzes(false);
   {
     TEsemenyTiltas tiltas(&esemenyek_);
     szerkezetValtozik_ = true;
@@ -335,6 +343,7 @@ void TKeretForm::Beallitasok() {
     if (auto* t = findChild<QToolBar*>("Eszkoztar")) t->setVisible(b);
   };
   k.MenuBeallit = [this] { MenuBeallit(); };
+  k.TippekValtozott = [this] { AllapotValtozas(); };
   k.MeretBeallitRekordbol = [this](const TBeallRec& r) { MeretBeallitRekordbol(r); };
   BeallitasokAblak(projekt_->Program.Beall, hely_, std::move(k), this);
 }

@@ -21,13 +21,8 @@
 #include "projekt/Projekt.h"
 
 QString PeldaMappa() {
-  QStringList jeloltek{QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/brevio/examples"))};
-#ifdef BREVIO_PELDAK_FORRAS
-  jeloltek << QStringLiteral(BREVIO_PELDAK_FORRAS);
-#endif
-  for (const QString& j : jeloltek)
-    if (QFileInfo(j).isDir()) return QDir(j).canonicalPath();
-  return {};
+  const QString j = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/brevio/examples"));
+  return QFileInfo(j).isDir() ? QDir(j).canonicalPath() : QString();
 }
 
 QString PeldaCelMappa() {
@@ -130,7 +125,7 @@ void PeldakParancs(TKeretForm& k) {
   }
   TPeldakForm f(mappa, &k);
   if (DialogusFuttatas(f) != QDialog::Accepted || f.Valasztott().isEmpty()) return;
-  if (MentesKerdes(k.P()) == TValasz::Megse) return;
+  if (!ProjektCsereEngedelyezett(k)) return;
   QString hiba;
   const QString masolat = PeldaMasolas(mappa, f.Valasztott(), PeldaCelMappa(), &hiba);
   if (masolat.isEmpty()) {

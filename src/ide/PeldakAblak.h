@@ -11,7 +11,7 @@ class QLabel;
 class TKeretForm;
 
 // The examples folder: beside an installed program (../share/brevio/examples)
-// or, in a build tree, the sources' examples folder. Empty when none exists.
+// or in a build tree (a link there to the sources' examples). Empty when none exists.
 QString PeldaMappa();
 
 // The folder the copies go to: Dokumentumok/Brevio (the home folder when the

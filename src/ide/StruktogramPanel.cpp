@@ -6,11 +6,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPolygonF>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QMouseEvent>
@@ -22,6 +22,7 @@
 #include "futtatas/Futtato.h"
 #include "ide/Dialogusok.h"
 #include "projekt/Projekt.h"
+#include "struktogram/Folyamatabra.h"
 #include "struktogram/StruktogramSvg.h"
 #include "utasitas/Utasitas.h"
 
@@ -37,6 +38,12 @@ const QColor kKiemeles(0xff, 0xe2, 0x7a);
 const QColor kHiany(0xa0, 0x00, 0x00);
 
 QRectF Q(const TTeglalap& r) { return QRectF(r.X, r.Y, r.W, r.H); }
+
+QPolygonF Sokszog(const std::vector<TPont>& pontok) {
+  QPolygonF v;
+  for (const TPont& p : pontok) v << QPointF(p.X, p.Y);
+  return v;
+}
 
 // The run's current code line when it is paused in module m, else -1.
 int AktualisSor(const TProjekt& p, const TFuttato* f, int m) {
@@ -63,9 +70,15 @@ void StruktogramRajzolas(QPainter& p, const TElrendezes& e, const QFont& betu,
   p.setBrush(Qt::NoBrush);
   for (const TAlakzat& a : e.Alakzatok) {
     p.setPen(a.Szaggatott ? szaggatott : toll);
-    if (a.Keret) p.drawRect(Q(a.R));
+    if (a.Keret && !a.Sokszog.empty()) p.drawPolygon(Sokszog(a.Sokszog));
+    else if (a.Keret && a.Kerekites > 0) p.drawRoundedRect(Q(a.R), a.Kerekites, a.Kerekites);
+    else if (a.Keret) p.drawRect(Q(a.R));
     p.setPen(toll);
     for (const TVonal& v : a.Vonalak) p.drawLine(QPointF(v.X1, v.Y1), QPointF(v.X2, v.Y2));
+    if (a.Nyilhegyek.empty()) continue;
+    p.setBrush(kVonal);
+    for (const auto& h : a.Nyilhegyek) p.drawPolygon(Sokszog(h));
+    p.setBrush(Qt::NoBrush);
   }
   QFont felkover = betu;
   felkover.setBold(true);
@@ -134,35 +147,40 @@ void TStruktogramRajz::wheelEvent(QWheelEvent* e) {
 
 // ---- the pane -------------------------------------------------------------------------------------
 
-TStruktogramPanel::TStruktogramPanel(QWidget* parent) : QDockWidget(QStringLiteral("Struktogram"), parent) {
-  setObjectName("StruktogramPanel");
+TStruktogramPanel::TStruktogramPanel(QWidget* parent, TDiagramFajta fajta) : QDockWidget(parent), fajta_(fajta) {
+  setWindowTitle(Nev());
+  setObjectName(fajta == TDiagramFajta::Struktogram ? "StruktogramPanel" : "FolyamatabraPanel");
   auto* belso = new QWidget(this);
   auto* oszlop = new QVBoxLayout(belso);
   oszlop->setContentsMargins(2, 2, 2, 2);
   oszlop->setSpacing(2);
 
-  // A toolbar folds what does not fit into its extension menu, so the pane can be narrow.
-  auto* sor = new QToolBar(belso);
-  sor->setObjectName("StruktogramEszkoztar");
-  sor->setIconSize(QSize(16, 16));
-  auto gomb = [&](const char* nev, const QString& felirat, const QString& tipp) {
+  // Two rows of plain buttons, zoom above and output below: they fit the
+  // narrow default dock, where a toolbar would fold them behind its
+  // extension arrow.
+  auto* nagyitasSor = new QHBoxLayout;
+  auto* kimenetSor = new QHBoxLayout;
+  auto gomb = [&](QHBoxLayout* sor, const char* nev, const QString& felirat, const QString& tipp) {
     auto* b = new QToolButton(belso);
     b->setObjectName(QString::fromLatin1(nev));
     b->setText(felirat);
     b->setToolTip(tipp);
+    b->setAccessibleName(tipp);
     b->setAutoRaise(true);
     sor->addWidget(b);
     return b;
   };
-  btnNagyit = gomb("btnNagyit", QStringLiteral("+"), QStringLiteral("Nagyítás (Ctrl+görgetés)"));
-  btnKicsinyit = gomb("btnKicsinyit", QStringLiteral("−"), QStringLiteral("Kicsinyítés (Ctrl+görgetés)"));
-  btnEredeti = gomb("btnEredeti", QStringLiteral("100%"), QStringLiteral("Eredeti méret"));
-  btnIgazit = gomb("btnIgazit", QStringLiteral("Szélesség"), QStringLiteral("A teljes szélesség látszik"));
-  sor->addSeparator();
-  btnSvg = gomb("btnSvg", QStringLiteral("SVG..."), QStringLiteral("Mentés SVG-képként"));
-  btnPng = gomb("btnPng", QStringLiteral("PNG..."), QStringLiteral("Mentés PNG-képként"));
-  btnNyomtat = gomb("btnNyomtat", QStringLiteral("Nyomtatás..."), QStringLiteral("A struktogram nyomtatása"));
-  oszlop->addWidget(sor);
+  btnNagyit = gomb(nagyitasSor, "btnNagyit", QStringLiteral("+"), QStringLiteral("Nagyítás (Ctrl+görgetés)"));
+  btnKicsinyit = gomb(nagyitasSor, "btnKicsinyit", QStringLiteral("−"), QStringLiteral("Kicsinyítés (Ctrl+görgetés)"));
+  btnEredeti = gomb(nagyitasSor, "btnEredeti", QStringLiteral("Eredeti"), QStringLiteral("Eredeti méret (100%)"));
+  btnIgazit = gomb(nagyitasSor, "btnIgazit", QStringLiteral("Szélesség"), QStringLiteral("A teljes szélesség látszik"));
+  btnSvg = gomb(kimenetSor, "btnSvg", QStringLiteral("SVG..."), QStringLiteral("Mentés SVG-képként"));
+  btnPng = gomb(kimenetSor, "btnPng", QStringLiteral("PNG..."), QStringLiteral("Mentés PNG-képként"));
+  btnNyomtat = gomb(kimenetSor, "btnNyomtat", QStringLiteral("Nyomtatás..."), QStringLiteral("A %1 nyomtatása").arg(Nev().toLower()));
+  nagyitasSor->addStretch(1);
+  kimenetSor->addStretch(1);
+  oszlop->addLayout(nagyitasSor);
+  oszlop->addLayout(kimenetSor);
 
   Ok = new QLabel(belso);
   Ok->setObjectName("lbStruktogramOk");
@@ -240,16 +258,29 @@ void TStruktogramPanel::Ujraepites() {
   if (!p_) return;
   futasAlatt_ = f_ && f_->Fut;
   s_ = StruktogramEpites(*p_, modul_);
-  e_ = StruktogramElrendezes(s_, Mertek(Betu()));
+  e_ = Elrendezes(s_, Mertek(Betu()));
+  // The pane says why the drawing is partial in its own wrapped label; the
+  // drawing shows the diagram alone (the exports keep the note).
+  TStruktogram rajzolt = s_;
+  rajzolt.Ok.clear();
+  kepernyo_ = Elrendezes(rajzolt, Mertek(Betu()));
   kiemeltSor_ = AktualisSor(*p_, f_, modul_);
-  Ok->setText(QString::fromStdString(s_.Ok));
+  Ok->setText(QString::fromStdString(fajta_ == TDiagramFajta::Struktogram ? s_.Ok : FolyamatabraOka(s_)));
   Ok->setVisible(!s_.Ok.empty());
   Megjelenites();
 }
 
+TElrendezes TStruktogramPanel::Elrendezes(const TStruktogram& s, const TMertek& m) const {
+  return fajta_ == TDiagramFajta::Struktogram ? StruktogramElrendezes(s, m) : FolyamatabraElrendezes(s, m);
+}
+
+QString TStruktogramPanel::Nev() const {
+  return fajta_ == TDiagramFajta::Struktogram ? QStringLiteral("Struktogram") : QStringLiteral("Folyamatábra");
+}
+
 void TStruktogramPanel::Megjelenites() {
-  const auto kiemeles = KiemeltTeruletek(e_, modul_, kiemeltSor_);
-  Rajz->Beallit(e_, kiemeles, nagyitas_);
+  const auto kiemeles = KiemeltTeruletek(kepernyo_, modul_, kiemeltSor_);
+  Rajz->Beallit(kepernyo_, kiemeles, nagyitas_);
   if (!kiemeles.empty()) {
     // The lit block is brought into view.
     const TTeglalap& r = kiemeles.front();
@@ -263,9 +294,9 @@ void TStruktogramPanel::Nagyitas(int irany) {
 }
 
 void TStruktogramPanel::Igazitas() {
-  if (e_.Szelesseg <= 0) return;
+  if (kepernyo_.Szelesseg <= 0) return;
   const int hely = gorgeto_->viewport()->width() - 2;
-  NagyitasBeallit(std::min(1.0, hely / e_.Szelesseg));
+  NagyitasBeallit(std::min(1.0, hely / kepernyo_.Szelesseg));
 }
 
 void TStruktogramPanel::NagyitasBeallit(double uj) {
@@ -279,7 +310,7 @@ void TStruktogramPanel::NagyitasBeallit(double uj) {
 
 bool TStruktogramPanel::SvgMentes(const QString& utvonal) const {
   const std::string cim = p_ ? p_->ModulNev(modul_) : std::string();
-  return SvgFajlIras(utvonal.toStdString(), StruktogramSvg(StruktogramElrendezes(s_, SvgMertek()), cim));
+  return SvgFajlIras(utvonal.toStdString(), StruktogramSvg(Elrendezes(s_, SvgMertek()), cim));
 }
 
 bool TStruktogramPanel::PngMentes(const QString& utvonal) const {
@@ -310,14 +341,14 @@ QString AlapNev(const TProjekt* p, int m, const char* kiterjesztes) {
 }  // namespace
 
 void TStruktogramPanel::SvgMentesKerdez() {
-  const QString ut = QFileDialog::getSaveFileName(this, QStringLiteral("Struktogram mentése SVG-képként"),
+  const QString ut = QFileDialog::getSaveFileName(this, QStringLiteral("%1 mentése SVG-képként").arg(Nev()),
                                                   AlapNev(p_, modul_, ".svg"), QStringLiteral("SVG-kép (*.svg)"));
   if (ut.isEmpty()) return;
   if (!SvgMentes(ut)) UzenetAblak(QStringLiteral("Fájl (%1) írási hiba!").arg(ut), uzHiba, this);
 }
 
 void TStruktogramPanel::PngMentesKerdez() {
-  const QString ut = QFileDialog::getSaveFileName(this, QStringLiteral("Struktogram mentése PNG-képként"),
+  const QString ut = QFileDialog::getSaveFileName(this, QStringLiteral("%1 mentése PNG-képként").arg(Nev()),
                                                   AlapNev(p_, modul_, ".png"), QStringLiteral("PNG-kép (*.png)"));
   if (ut.isEmpty()) return;
   if (!PngMentes(ut)) UzenetAblak(QStringLiteral("Fájl (%1) írási hiba!").arg(ut), uzHiba, this);
@@ -326,7 +357,7 @@ void TStruktogramPanel::PngMentesKerdez() {
 void TStruktogramPanel::NyomtatasKerdez() {
   QPrinter nyomtato(QPrinter::HighResolution);
   QPrintDialog d(&nyomtato, this);
-  d.setWindowTitle(QStringLiteral("Struktogram nyomtatása"));
+  d.setWindowTitle(QStringLiteral("%1 nyomtatása").arg(Nev()));
   if (d.exec() != QDialog::Accepted) return;
   if (!Nyomtatas(nyomtato)) UzenetAblak(QStringLiteral("A nyomtatás nem indítható el!"), uzHiba, this);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The dockable pane "Struktogram": the current module drawn as a
-// Nassi-Shneiderman diagram from the last check's statements, with the block
+// The dockable panes "Struktogram" and "Folyamatábra": the current module
+// drawn as a Nassi-Shneiderman diagram or as a flowchart from the last
+// check's statements, with the block
 // of the current statement lit while a step-mode run is paused; a click on a
 // block shows its line in the code. Zoom (buttons
 // and Ctrl+wheel), export as SVG (the core's writer) or PNG, and printing.
@@ -47,11 +48,14 @@ class TStruktogramRajz : public QWidget {
   double nagyitas_ = 1.0;
 };
 
+enum class TDiagramFajta { Struktogram, Folyamatabra };
+
 class TStruktogramPanel : public QDockWidget {
   Q_OBJECT
 
  public:
-  explicit TStruktogramPanel(QWidget* parent = nullptr);
+  explicit TStruktogramPanel(QWidget* parent = nullptr, TDiagramFajta fajta = TDiagramFajta::Struktogram);
+  TDiagramFajta Fajta() const { return fajta_; }
 
   // Module m of p is to be shown; with f running in step mode and paused in
   // m, its current statement is lit. A hidden pane only notes it.
@@ -96,6 +100,8 @@ class TStruktogramPanel : public QDockWidget {
 
  private:
   void Ujraepites();
+  TElrendezes Elrendezes(const TStruktogram& s, const TMertek& m) const;
+  QString Nev() const;  // "Struktogram" or "Folyamatábra"
   void KiemelesFrissites();
   void Megjelenites();
   void NagyitasBeallit(double uj);
@@ -103,6 +109,7 @@ class TStruktogramPanel : public QDockWidget {
   void PngMentesKerdez();
   void NyomtatasKerdez();
 
+  TDiagramFajta fajta_;
   const TProjekt* p_ = nullptr;
   const TFuttato* f_ = nullptr;
   int modul_ = 0;
@@ -110,6 +117,7 @@ class TStruktogramPanel : public QDockWidget {
   bool futasAlatt_ = false;  // built during the run that still goes on
   TStruktogram s_;
   TElrendezes e_;
+  TElrendezes kepernyo_;  // e_ without the note the label shows
   int kiemeltSor_ = -1;
   double nagyitas_ = 1.0;
   QScrollArea* gorgeto_;

@@ -154,6 +154,12 @@ TBeallitForm::TBeallitForm(TBeallRec& r, TBeallitasHely& hely, TBeallitKapcsolat
     chbSikerAllapotsor->setObjectName("chbSikerAllapotsor");
     chbSikerAllapotsor->setChecked(SikerUzenetAllapotsorban());
     l->addWidget(chbSikerAllapotsor);
+    chbTippek = new QCheckBox(QStringLiteral("Tippek a hibaüzenetek alatt (a hiba valószínű oka és javítása)"));
+    chbTippek->setObjectName("chbTippek");
+    l->addWidget(chbTippek);
+    chbUjProjektUtf8 = new QCheckBox(QStringLiteral("Új projektek mentése UTF-8 kódolással (1250-es kódlap helyett)"));
+    chbUjProjektUtf8->setObjectName("chbUjProjektUtf8");
+    l->addWidget(chbUjProjektUtf8);
     for (int tag : {8, 9, 10}) l->addWidget(chbJelolok[tag - 1]);
     l->addStretch();
   }
@@ -232,6 +238,9 @@ TBeallitForm::TBeallitForm(TBeallRec& r, TBeallitasHely& hely, TBeallitKapcsolat
       if (k == jnNormalalak - 1) cbTizedesjegyek->setEnabled(!be);
     });
 
+  connect(chbTippek, &QCheckBox::toggled, this, [this](bool be) { r_.Tippek = be; });
+  connect(chbUjProjektUtf8, &QCheckBox::toggled, this, [this](bool be) { r_.UjProjektUtf8 = be; });
+
   if (hely_.VanAktBeallFajl) {
     itteniAktBeallFajl_ = hely_.AktBeallFajl;
     vanItteniAktBeallFajl_ = true;
@@ -254,6 +263,8 @@ void TBeallitForm::VezerlokKitoltese() {
   IndexBeallit(cbTizedesjegyek, r.TizJegyek);
   IndexBeallit(cbVeremmelyseg, r.VeremMelyseg);
   for (int k = 0; k < 10; ++k) chbJelolok[k]->setChecked(r.JeloloNegyzetek[k]);
+  chbTippek->setChecked(r.Tippek);
+  chbUjProjektUtf8->setChecked(r.UjProjektUtf8);
   cbTizedesjegyek->setEnabled(!r.Jelolo(jnNormalalak));
   {
     const QSignalBlocker b(lbSzinek);
@@ -352,7 +363,7 @@ void TBeallitForm::OK() {
     const TBeallRec& k = kezdBeallRec_;
     KarJellValtozas = r_.KarKeszlet != k.KarKeszlet || r_.KarMeretInd != k.KarMeretInd || r_.Szinek != k.Szinek;
     Valtozas = KarJellValtozas || r_.JeloloNegyzetek != k.JeloloNegyzetek || r_.Behuzas != k.Behuzas ||
-               r_.TizJegyek != k.TizJegyek || r_.VeremMelyseg != k.VeremMelyseg;
+               r_.TizJegyek != k.TizJegyek || r_.VeremMelyseg != k.VeremMelyseg || r_.Tippek != k.Tippek;
     if (Valtozas) {
       auto valtozott = [&](TJeloloNegyzet n) { return r_.Jelolo(n) != k.Jelolo(n); };
       if (r_.VeremMelyseg != k.VeremMelyseg && kapcsolat_.VeremMelysegBeallit)
@@ -362,6 +373,7 @@ void TBeallitForm::OK() {
       if (valtozott(jnEszkoztar) && kapcsolat_.EszkoztarLathato)
         kapcsolat_.EszkoztarLathato(r_.Jelolo(jnEszkoztar));
       if (valtozott(jnAutoSzintEll) && kapcsolat_.MenuBeallit) kapcsolat_.MenuBeallit();
+      if (r_.Tippek != k.Tippek && kapcsolat_.TippekValtozott) kapcsolat_.TippekValtozott();
     }
     if (kapcsolat_.MeretBeallitRekordbol) kapcsolat_.MeretBeallitRekordbol(r_);
   }

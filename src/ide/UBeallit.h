@@ -25,6 +25,7 @@ struct TBeallitKapcsolat {
   std::function<void(bool)> MenuIkonok;                  // box 6
   std::function<void(bool)> EszkoztarLathato;            // box 7
   std::function<void()> MenuBeallit;                     // box 3: command enabling
+  std::function<void()> TippekValtozott;                 // hints on or off: the error list
   // ... and always at the end of OK (with a current file):
   std::function<void(const TBeallRec& r)> MeretBeallitRekordbol;
   // Modal file dialogs; tests replace them. mentes: save dialog. Returns the
@@ -62,6 +63,8 @@ class TBeallitForm : public QDialog {
   QComboBox* cbVeremmelyseg;
   QCheckBox* chbJelolok[10];   // by tag 1..10 at index tag-1
   QCheckBox* chbSikerAllapotsor;  // success confirmations in the status bar (not in the record)
+  QCheckBox* chbUjProjektUtf8;    // TBeallRec::UjProjektUtf8
+  QCheckBox* chbTippek;           // TBeallRec::Tippek
   // Buttons
   QPushButton* btnOK;
   QPushButton* btnMegse;

@@ -14,6 +14,7 @@
 #include "felulet/Uzenetek.h"
 #include "kifejezes/EgeszSzabaly.h"
 #include "adat/Halmaz.h"
+#include "adat/KiterjesztettMuvelet.h"
 #include "adat/Literal.h"
 #include "nyelv/USeged.h"
 
@@ -206,7 +207,9 @@ std::string EgeszMuvelet(int m, int64_t a, int64_t b, std::string& ki, int& tipu
     case miMinusz: em = TEgeszMuvelet::Minusz; break;
     case miPer:
       if (b == 0) return U().NullaOsztas;
-      ki = ValosToStr(static_cast<double>(static_cast<long double>(a) / static_cast<long double>(b)));
+      double q;
+      KiterjesztettMuvelet(TValosMuv::Per, static_cast<double>(a), static_cast<double>(b), q);  // never beyond
+      ki = ValosToStr(q);
       tipus = 2;
       return {};
     case miDiv: case miPerPer: em = TEgeszMuvelet::Div; break;
@@ -225,24 +228,23 @@ std::string EgeszMuvelet(int m, int64_t a, int64_t b, std::string& ki, int& tipu
 
 // Real arithmetic in extended precision, stored as a double.
 std::string ValosMuvelet(int m, double x, double y, std::string& ki, int& tipus) {
-  const long double a = x;
-  const long double b = y;
-  long double r = 0;
+  TValosMuv op = TValosMuv::Szor;
   switch (m) {
-    case miSzor: r = a * b; break;
-    case miPlusz: r = a + b; break;
-    case miMinusz: r = a - b; break;
+    case miSzor: op = TValosMuv::Szor; break;
+    case miPlusz: op = TValosMuv::Plusz; break;
+    case miMinusz: op = TValosMuv::Minusz; break;
     case miPer:
-      if (b == 0) return U().NullaOsztas;
-      r = a / b;
+      if (y == 0) return U().NullaOsztas;
+      op = TValosMuv::Per;
       break;
     default:
       LogikaiIr(ki, tipus, Hasonlit(m, x < y ? -1 : (x > y ? 1 : 0), kMuveletek[m]));
       return {};
   }
-  if (std::isnan(r)) return U().Egyeb;
-  if (!std::isfinite(r) || std::fabs(r) > static_cast<long double>(DBL_MAX)) return U().ValosTul;
-  ki = ValosToStr(static_cast<double>(r));
+  // The operands are finite (read from real texts), so no result is NaN.
+  double r = 0;
+  if (!KiterjesztettMuvelet(op, x, y, r)) return U().ValosTul;
+  ki = ValosToStr(r);
   tipus = 2;
   return {};
 }

@@ -122,10 +122,11 @@ size_t BalKezd(std::string_view kif, size_t veg, bool& valos, bool& kar) {
       } else if (d == 'E' && !ebetu) {
         ebetu = valos = true;
         --i;
-        if (i == 0 || !Szamjegy(kif[i - 1])) {
-          Ejnye(Fmt(B("Az E előtt nem számjegy van (%s)!"), kif));
-          break;
-        }
+        // "1.E+5" as the rightward scan and the literal reader take it.
+        const bool pontElotte = !pont && i >= 2 && kif[i - 1] == '.' && Szamjegy(kif[i - 2]);
+        // No number before the "E" (E+2+2 as the user wrote it): the
+        // candidate then fails its conversion with the ordinary message.
+        if (i == 0 || !(Szamjegy(kif[i - 1]) || pontElotte)) break;
       } else if (d == '+' || d == '-') {
         --i;
         // The sign of an exponent: the "E" left of it continues the number.

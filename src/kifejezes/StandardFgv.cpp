@@ -11,6 +11,7 @@
 #include "adat/Valtozo.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
+#include "felulet/MappaKorlat.h"
 #include "felulet/Uzenetek.h"
 #include "kifejezes/FajlFgv.h"
 #include "kifejezes/FuttatoSzolgaltatas.h"
@@ -359,12 +360,15 @@ std::string Kiszamitas(const TFgvKornyezet& k, const TFgvLeiras& f, const std::v
     }
     case TFgv::FAJLVAN: {
       if (!SztringParam(a[0], s)) break;
+      // As NYIT refuses it: the system would look at the name cut short.
+      if (s.find('\0') != std::string::npos) return Fmt(B("A fájlnév (%s) CHR(0) karaktert tartalmaz!"), s);
       namespace fs = std::filesystem;
       std::error_code ec;
       bool van = false;
       if (!s.empty()) {
         // A relative name is taken in the project's folder, as NYIT takes it.
         std::string ut = BelsoToUtf8(s);
+        if (k.p.MappaKorlat && !MappanBelul(ut, k.p.AktDir)) return MappanKivul(s);
         if (ut.front() != '/') ut = k.p.AktDir + ut;
         const fs::file_status st = fs::status(fs::path(ut), ec);
         van = !ec && fs::exists(st) && !fs::is_directory(st);

@@ -323,6 +323,14 @@ void TKifKiert::ValtozoHivatkozasFeloldas(std::string_view t, std::string_view i
   }
   while (Helyes() && veg < t.size()) {
     if (t[veg] == '[') {
+      // An element that is a single datum or a record (T[1][1]), or one
+      // character of a string, has nothing to index.
+      const TAdatFajta ef = erAdat ? erAdat->Fajta() : TAdatFajta::Egesz;
+      if (erAdatTipSsz == tsSztringElem ||
+          (ef != TAdatFajta::Sztring && ef != TAdatFajta::Egydimtomb && ef != TAdatFajta::Ketdimtomb)) {
+        Hibas(Fmt(Uz(vhValtozoNemIndexelheto), t.substr(poz, veg - poz)));
+        break;
+      }
       TombIndexeles(t, veg);
     } else if (t[veg] == '.') {
       if (!erAdat) Hibas(Uz(vhPontElottNincsRekord));
@@ -707,8 +715,17 @@ void TKifKiert::ValtozoHivatkozasBehelyettesites(std::string& t) {
     const std::string azon(t, poz, hossz);
     if (OperatorVagyE(azon)) continue;
     if (const TKonstans* k = P.Konstansok.Keres(azon)) {
-      if (k->TipSsz() == tsTomb) Hibas(Uz(vhTombkonstans));
-      else Ejnye(Fmt(B("A kifejezésben konstans (%s) maradt!"), azon));
+      if (k->TipSsz() == tsTomb) {
+        Hibas(Uz(vhTombkonstans));
+      } else if (poz > 0 && t[poz - 1] == '.') {
+        // Constants are not replaced in a field's place (X.N, S+.N): the
+        // point has no record before it.
+        const bool elotte = poz > 1 && std::string_view(" +-*/%(,<>=").find(t[poz - 2]) == std::string_view::npos;
+        Hibas(elotte ? Uz(vhPontElottNemRekord) : Uz(vhPontElottNincsRekord));
+        return;
+      } else {
+        Ejnye(Fmt(B("A kifejezésben konstans (%s) maradt!"), azon));
+      }
       continue;
     }
     bool fikt = false;

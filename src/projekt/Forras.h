@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "felulet/SzovegKodolas.h"
+
 // Columns of a data structure table.
 enum TTablaOszlop { toFunkcio = 0, toAzonosito = 1, toTipus = 2, toJelleg = 3, toHiba = 4 };
 
@@ -51,6 +53,9 @@ class TForras {
   std::string AktProjekt = "Projekt1";  // UTF-8
   int ProjektDb = 1;
   bool VoltMod = false;  // changed since the last save or open
+  // The project file's encoding: the one it was opened in, for a new project
+  // the settings' choice. Saving writes it, and the program's text files too.
+  TKodolas Kodolas = TKodolas::Cp1250;
 
   int ModulDb() const { return static_cast<int>(Modulok.size()); }
   TModulForras& Fo() { return Modulok[0]; }

@@ -81,6 +81,7 @@ void TProjekt::TorespontokAlkalmazasa() {
 void TProjekt::ProjektKezdes() {
   if (Program.VoltSzintHiba) HibakiemelesTorles();
   Forras.SzovegekTorlese();
+  Forras.Kodolas = Program.Beall.UjProjektUtf8 ? TKodolas::Utf8 : TKodolas::Cp1250;
   while (ModulDb() > 1) SzubrutinTorles(ModulDb() - 1);
   if (ModulDb() != 1 || Program.Szubrutinok.Count() != 0)
     Ejnye(Fmt(B("A projekt kezdésekor nem egy modul maradt (%d)!"), ModulDb()));

@@ -6,6 +6,7 @@
 #include "felulet/Cp1250Fajl.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
+#include "felulet/SzovegKodolas.h"
 #include "felulet/Uzenetek.h"
 #include "nyelv/Azonosito.h"
 #include "nyelv/USeged.h"
@@ -181,7 +182,9 @@ bool Mentes(TProjekt& p, const std::string& fajlnev, bool mutat) {
   if (!iro.Megnyitas()) {
     ok = B("Fájl (") + Utf8ToBelso(nev) + B(") megnyitási hiba!");
   } else if (ok = ProjektSorokba(p.Forras, p.Program.Szubrutinok, sorok); ok.empty()) {
-    for (const auto& s : sorok) iro.SorIras(Utf8ToCp1250(s));
+    const TKodolas k = p.Forras.Kodolas;
+    if (k == TKodolas::Utf8Bom) iro.Iras(kUtf8Bom);
+    for (const auto& s : sorok) iro.SorIras(Utf8Kodolas(k) ? s : Utf8ToCp1250(s));
     if (!iro.Befejezes()) ok = B("Fáj (") + Utf8ToBelso(nev) + B(") írási hiba!");
   }
   if (!ok.empty()) {
@@ -219,7 +222,8 @@ bool MentesMaskent(TProjekt& p, const std::string& utvonal) {
 
 // ---- reading ---------------------------------------------------------------------
 
-std::string ProjektFajlOlvasas(const std::string& fajlnev, std::vector<std::string>& sorok) {
+std::string ProjektFajlOlvasas(const std::string& fajlnev, std::vector<std::string>& sorok, TKodolas* kodolas,
+                               std::string* tipp) {
   std::vector<std::string> nyers;
   sorok.clear();
   TBeolvasas e = TBeolvasas::Rendben;
@@ -232,18 +236,24 @@ std::string ProjektFajlOlvasas(const std::string& fajlnev, std::vector<std::stri
                  static_cast<int>(kMaxBeolvasottFajl));
     return B("Hibás fájl (") + Utf8ToBelso(fajlnev) + ")!";
   }
+  const TKodolas k = SorokKodolasa(nyers);
+  if (kodolas) *kodolas = k;
   sorok.reserve(nyers.size());
   for (size_t i = 0; i < nyers.size(); ++i) {
+    std::string_view nyersSor = nyers[i];
+    if (i == 0 && k == TKodolas::Utf8Bom) nyersSor.remove_prefix(kUtf8Bom.size());
     std::string utf8;
-    utf8.reserve(nyers[i].size() + 8);
+    utf8.reserve(nyersSor.size() + 8);
     int poz = 0;
-    for (char b : nyers[i]) {
+    // Positions count characters, whatever their bytes in the file.
+    for (char32_t c : SorUnicodeba(nyersSor, k)) {
       ++poz;
-      char32_t c = Cp1250ToUnicode(static_cast<unsigned char>(b));
       if (!BelsoKod(c)) {
         sorok.clear();
-        return Fmt(B("Nem megengedett karakter (#%d, sor:%d, pozíció:%d)!"), static_cast<int>(c),
-                   static_cast<int>(i) + 1, poz);
+        std::string hiba = Fmt(B("Nem megengedett karakter (#%d, sor:%d, pozíció:%d)!"), static_cast<int>(c),
+                               static_cast<int>(i) + 1, poz);
+        if (tipp) *tipp = KodolasiTipp(nyers, k);
+        return hiba;
       }
       UnicodeHozzafuz(utf8, c);
     }
@@ -280,14 +290,22 @@ bool Megnyitas(TProjekt& p, const std::string& utvonal) {
     return false;
   }
   std::error_code ec;
-  if (!fs::exists(utvonal, ec) || fs::is_directory(utvonal, ec)) {
+  if (fs::is_directory(utvonal, ec)) {
+    UzenetMutat(p.Felulet, uzHiba, Fmt(B("A(z) %s mappa, nem fájl!"), Utf8ToBelso(utvonal)));
+    return false;
+  }
+  if (!fs::exists(utvonal, ec)) {
     UzenetMutat(p.Felulet, uzHiba, Fmt(B("Nincs ilyen fájl (%s)!"), Utf8ToBelso(utvonal)));
     return false;
   }
   std::vector<std::string> sorok;
-  std::string hiba = ProjektFajlOlvasas(utvonal, sorok);
+  TKodolas kodolas = TKodolas::Cp1250;
+  std::string tipp;
+  std::string hiba = ProjektFajlOlvasas(utvonal, sorok, &kodolas, &tipp);
   if (!hiba.empty()) {
-    UzenetMutat(p.Felulet, uzHiba, B("A megnyitás sikertelen!\r") + hiba);
+    // The hint (when the file looks like another encoding) follows the
+    // message on a line of its own; the message stays as it is.
+    UzenetMutat(p.Felulet, uzHiba, B("A megnyitás sikertelen!\r") + hiba + (tipp.empty() ? "" : "\r" + tipp));
     return false;
   }
 
@@ -301,6 +319,8 @@ bool Megnyitas(TProjekt& p, const std::string& utvonal) {
   std::vector<std::string> nevek;
   hiba = Elemzes(olvasott, nevek, sorok, szubDb);
   p.ForrasAtvetel(std::move(olvasott), nevek);
+  // Saved again in the encoding it came in.
+  p.Forras.Kodolas = kodolas;
   if (szubDb < 0) {
     Ejnye(Fmt(B("A beolvasott szubrutinok száma negatív (%d)!"), szubDb));
     szubDb = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The project text file: writing (Mentes, MentesMaskent) and reading
-// (Megnyitas). The file is code page 1250 with CR LF line ends:
+// (Megnyitas). The file is code page 1250 or UTF-8 (kept as it was opened:
+// TForras::Kodolas) with CR LF line ends:
 //   "Konstans", "", constants text, ""      (when the text is not blank)
 //   "Típus", "", types text, ""             (likewise)
 //   main table (table text form), main code
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "felulet/SzovegKodolas.h"
 #include "nyelv/TLista.h"
 
 class TProjekt;
@@ -28,9 +30,12 @@ bool MentesMaskent(TProjekt& p, const std::string& utvonal);
 // message was shown); a parsing error leaves what was read in place.
 bool Megnyitas(TProjekt& p, const std::string& utvonal);
 
-// Reads the file's lines as UTF-8. The error text (internal-coded) is empty on
-// success.
-std::string ProjektFajlOlvasas(const std::string& fajlnev, std::vector<std::string>& sorok);
+// Reads the file's lines as UTF-8, the file being code page 1250 or UTF-8
+// (SorokKodolasa); kodolas receives which. The error text (internal-coded) is
+// empty on success; tipp, when given, receives the hint that follows an
+// invalid character's message when the file looks like another encoding.
+std::string ProjektFajlOlvasas(const std::string& fajlnev, std::vector<std::string>& sorok,
+                               TKodolas* kodolas = nullptr, std::string* tipp = nullptr);
 
 struct TFejsor {
   int Sor = -1;      // index of the header line in sorok, -1 when none was found

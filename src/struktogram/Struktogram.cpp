@@ -119,7 +119,11 @@ class TEpito {
     if (Ez<TSzubrutinFejUtasitas>(u)) return Level(TBlokkFajta::Fej, u, sz);
     if (Ez<TReturnUtasitas>(u)) return Level(TBlokkFajta::Visszateres, u, sz);
     if (Ez<TEljarasHivasUtasitas>(u) && !Ez<TFajlEljarasUtasitas>(u)) return Level(TBlokkFajta::Hivas, u, sz);
-    return Level(TBlokkFajta::Utasitas, u, sz);
+    TBlokk b = Level(TBlokkFajta::Utasitas, u, sz);
+    // Screen writes (IR, KIIRAS) are procedures, not input or output.
+    b.BeKi = Ez<TBeolvasoUtasitas>(u) ||
+             (Ez<TKiiroUtasitas>(u) && !Ez<TIrUtasitas>(u) && !Ez<TKiirasUtasitas>(u));
+    return b;
   }
 
   // if or else if u with its branch; the rest of the chain is its nem-ág.

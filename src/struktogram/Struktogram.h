@@ -37,6 +37,7 @@ struct TBlokk {
   // A second line drawn by this block: the until of a repeat, the else whose
   // branch is an if's nem-ág (an else branch sequence also carries it in Sor).
   int ZaroSor = -1;
+  bool BeKi = false;       // a plain statement that reads or writes (console or file)
   std::vector<TBlokk> Gyerekek;
 };
 

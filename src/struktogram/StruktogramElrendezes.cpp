@@ -204,18 +204,22 @@ TElrendezes StruktogramElrendezes(const TStruktogram& s, const TMertek& mertek) 
   e.Elhelyez(s.Gyoker, {m, m, meret.W, meret.H}, ki.Alakzatok);
   ki.Szelesseg = meret.W + 2 * m;
   ki.Magassag = meret.H + 2 * m;
-  if (!s.Ok.empty()) {
-    TAlakzat a;
-    a.Fajta = TAlakFajta::Megjegyzes;
-    a.Keret = false;
-    a.Modul = s.Modul;
-    a.R = {m, ki.Magassag - m / 2, e.SzovegSzel(s.Ok), e.Doboz()};
-    a.Feliratok.push_back({m, e.Alapvonal(a.R.Y), s.Ok, false});
-    ki.Magassag = a.R.Also() + m;
-    ki.Szelesseg = std::max(ki.Szelesseg, a.R.Jobb() + m);
-    ki.Alakzatok.push_back(std::move(a));
-  }
+  if (!s.Ok.empty()) MegjegyzesHozzaadas(ki, s.Modul, s.Ok, mertek);
   return ki;
+}
+
+void MegjegyzesHozzaadas(TElrendezes& e, int modul, const std::string& ok, const TMertek& mertek) {
+  const TElrendezo el(mertek);
+  const double m = el.Margo();
+  TAlakzat a;
+  a.Fajta = TAlakFajta::Megjegyzes;
+  a.Keret = false;
+  a.Modul = modul;
+  a.R = {m, e.Magassag - m / 2, el.SzovegSzel(ok), el.Doboz()};
+  a.Feliratok.push_back({m, el.Alapvonal(a.R.Y), ok, false});
+  e.Magassag = a.R.Also() + m;
+  e.Szelesseg = std::max(e.Szelesseg, a.R.Jobb() + m);
+  e.Alakzatok.push_back(std::move(a));
 }
 
 std::vector<TTeglalap> KiemeltTeruletek(const TElrendezes& e, int m, int sor) {

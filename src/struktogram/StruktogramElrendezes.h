@@ -34,6 +34,17 @@ enum class TAlakFajta {
   Ures,         // an empty branch or loop body
   Hiany,        // where drawing stops (dashed)
   Megjegyzes,   // a line of text below the diagram, no outline
+  // Flowchart shapes
+  Kezdet,       // the start oval: the module's title
+  Veg,          // an end oval: a return, or the module's end
+  BeKi,         // a parallelogram: console or file input and output
+  Feltetel,     // a diamond: a condition
+  El,           // the edges between shapes, with their arrowheads
+  Cimke,        // a branch's label ("igaz", "hamis"), no outline
+};
+
+struct TPont {
+  double X, Y;
 };
 
 // A line to draw; coordinates absolute.
@@ -56,6 +67,9 @@ struct TAlakzat {
   bool Keret = true;              // outline R
   bool Szaggatott = false;        // dashed outline
   bool Arnyekolt = false;         // shaded background
+  std::vector<TPont> Sokszog;     // when not empty, the outline is this polygon instead of R
+  double Kerekites = 0;           // corner radius of R's outline (the ends of an oval)
+  std::vector<std::vector<TPont>> Nyilhegyek;  // filled triangles
   int Modul = 0;
   int Sor = -1;                   // the code line the shape stands for
   // Parts that light up when the run is at a line: the header of a loop for
@@ -68,12 +82,16 @@ struct TAlakzat {
 };
 
 struct TElrendezes {
+  std::string Fajta = "Struktogram";  // the kind of diagram, for a title
   std::vector<TAlakzat> Alakzatok;
   double Szelesseg = 0, Magassag = 0;  // the whole picture, margins included
 };
 
 // Lays out s. The reason of a partial drawing is set under the diagram.
 TElrendezes StruktogramElrendezes(const TStruktogram& s, const TMertek& mertek);
+
+// Puts the reason of a partial drawing under the picture e as a line of text.
+void MegjegyzesHozzaadas(TElrendezes& e, int modul, const std::string& ok, const TMertek& mertek);
 
 // The areas to fill when the run is at code line sor of module m (empty when
 // the picture has no shape for it).

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "felulet/RendesFajl.h"
+#include "struktogram/EgyTizedes.h"
+#include "struktogram/Folyamatabra.h"
 
 namespace {
 
@@ -14,27 +16,27 @@ constexpr const char* kCimSzin = "#e4ecf7";
 constexpr const char* kKiemelesSzin = "#ffe27a";
 constexpr const char* kHianySzin = "#a00000";
 
-// Locale-independent, one decimal at most.
-std::string Sz(double v) {
-  char buf[64];
-  auto [vege, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
-  if (ec != std::errc()) return "0";
-  std::string s(buf, vege);
-  if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
-  return s == "-0" ? "0" : s;
-}
+std::string Sz(double v) { return EgyTizedes(v); }
 
 // Appends the pieces (one call, no temporaries chained by +).
 void Ir(std::string& ki, std::initializer_list<std::string_view> darabok) {
   for (std::string_view d : darabok) ki += d;
 }
 
-void Teglalap(std::string& ki, const TTeglalap& r, const char* kitoltes, const char* vonal, bool szaggatott) {
+void Teglalap(std::string& ki, const TTeglalap& r, const char* kitoltes, const char* vonal, bool szaggatott,
+              double kerekites = 0) {
   Ir(ki, {"<rect x=\"", Sz(r.X), "\" y=\"", Sz(r.Y), "\" width=\"", Sz(r.W), "\" height=\"", Sz(r.H), "\" fill=\"",
           kitoltes, "\""});
+  if (kerekites > 0) Ir(ki, {" rx=\"", Sz(kerekites), "\""});
   if (vonal) Ir(ki, {" stroke=\"", vonal, "\""});
   if (szaggatott) ki += " stroke-dasharray=\"4 3\"";
   ki += "/>\n";
+}
+
+void Sokszog(std::string& ki, const std::vector<TPont>& p, const char* kitoltes) {
+  ki += "<polygon points=\"";
+  for (size_t i = 0; i < p.size(); ++i) Ir(ki, {i ? " " : "", Sz(p[i].X), ",", Sz(p[i].Y)});
+  Ir(ki, {"\" fill=\"", kitoltes, "\"/>\n"});
 }
 
 }  // namespace
@@ -68,7 +70,7 @@ std::string StruktogramSvg(const TElrendezes& e, const std::string& cim, int kie
   Ir(ki, {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", Sz(e.Szelesseg), "\" height=\"", Sz(e.Magassag),
           "\" viewBox=\"0 0 ", Sz(e.Szelesseg), " ", Sz(e.Magassag), "\""});
   ki += " font-family=\"DejaVu Sans Mono, Liberation Mono, monospace\" font-size=\"14\">\n";
-  Ir(ki, {"<title>Struktogram: ", XmlSzoveg(cim), "</title>\n"});
+  Ir(ki, {"<title>", XmlSzoveg(e.Fajta), ": ", XmlSzoveg(cim), "</title>\n"});
   ki += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
   // Fills first, so no outline is covered.
   for (const TAlakzat& a : e.Alakzatok)
@@ -76,7 +78,9 @@ std::string StruktogramSvg(const TElrendezes& e, const std::string& cim, int kie
   for (const TTeglalap& r : KiemeltTeruletek(e, kiemeltModul, kiemeltSor)) Teglalap(ki, r, kKiemelesSzin, nullptr, false);
   Ir(ki, {"<g stroke=\"", kVonalSzin, "\" stroke-width=\"1\" fill=\"none\">\n"});
   for (const TAlakzat& a : e.Alakzatok) {
-    if (a.Keret) Teglalap(ki, a.R, "none", a.Szaggatott ? kHianySzin : nullptr, a.Szaggatott);
+    if (a.Keret && !a.Sokszog.empty()) Sokszog(ki, a.Sokszog, "none");
+    else if (a.Keret) Teglalap(ki, a.R, "none", a.Szaggatott ? kHianySzin : nullptr, a.Szaggatott, a.Kerekites);
+    for (const auto& h : a.Nyilhegyek) Sokszog(ki, h, kVonalSzin);
     for (const TVonal& v : a.Vonalak)
       Ir(ki, {"<line x1=\"", Sz(v.X1), "\" y1=\"", Sz(v.Y1), "\" x2=\"", Sz(v.X2), "\" y2=\"", Sz(v.Y2), "\"/>\n"});
   }
@@ -104,4 +108,8 @@ bool SvgFajlIras(const std::string& utvonal, const std::string& svg) {
   bool jo = std::fwrite(svg.data(), 1, svg.size(), f) == svg.size();
   jo = std::fflush(f) == 0 && jo;
   return std::fclose(f) == 0 && jo;
+}
+
+std::string FolyamatabraSvg(const TStruktogram& s, const std::string& cim) {
+  return StruktogramSvg(FolyamatabraElrendezes(s, SvgMertek()), cim);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A structogram as an SVG document (UTF-8 text), drawn from its layout.
+// A structogram or a flowchart as an SVG document (UTF-8 text), drawn from its layout.
 #include <string>
 
 #include "struktogram/StruktogramElrendezes.h"
@@ -14,6 +14,9 @@ std::string StruktogramSvg(const TElrendezes& e, const std::string& cim, int kie
 
 // s laid out with SvgMertek, titled by its module's caption cim.
 std::string StruktogramSvg(const TStruktogram& s, const std::string& cim);
+
+// The flowchart of s laid out with SvgMertek, titled by its module's caption cim.
+std::string FolyamatabraSvg(const TStruktogram& s, const std::string& cim);
 
 // Writes the text into the file utvonal (any file but a folder or a FIFO
 // without a reader); false when any part failed.

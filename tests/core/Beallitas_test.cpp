@@ -57,6 +57,28 @@ TEST_F(BeallitasTest, ByteLayoutOfTheDefaults) {
   EXPECT_EQ(static_cast<unsigned char>(b[108]), 163);
 }
 
+// The two switches of our own sit in the padding at 86 and 87: the defaults
+// write zeros there as before, and only a byte of 1 turns a switch.
+TEST_F(BeallitasTest, TheEncodingAndHintSwitchesInThePadding) {
+  const std::string alap = BeallRecBajtokba(TBeallRec{});
+  EXPECT_EQ(alap.substr(86, 2), std::string("\0\0", 2));
+  TBeallRec r;
+  r.UjProjektUtf8 = true;
+  r.Tippek = false;
+  std::string b = BeallRecBajtokba(r);
+  EXPECT_EQ(b.substr(86, 2), "\1\1");
+  EXPECT_EQ(b.substr(0, 86), alap.substr(0, 86));
+  EXPECT_EQ(b.substr(88), alap.substr(88));
+  TBeallRec o;
+  BeallRecBajtokbol(b, o);
+  EXPECT_EQ(o, r);
+  // Another value in the padding (a foreign file's stray bytes) keeps the defaults.
+  b[86] = b[87] = '\xCC';
+  BeallRecBajtokbol(b, o);
+  EXPECT_FALSE(o.UjProjektUtf8);
+  EXPECT_TRUE(o.Tippek);
+}
+
 TEST_F(BeallitasTest, FailuresGiveTheirDetails) {
   std::string jo = BeallRecBajtokba(TBeallRec{});
   struct Eset {

@@ -276,12 +276,15 @@ TEST_F(DeklaracioTest, RecordDescriptionGathersItsFieldLines) {
   EXPECT_EQ(sz->AlapTipSsz, 10);
 }
 
-TEST_F(DeklaracioTest, FieldErrorBeyondTheFieldLinesStaysOnTheHeader) {
-  TSzintEllJelzok j = Tipusok({"P Rekord", "  X Egész;Y NINCS"});
+// A field line holding ";" gives several fields; an error of any of them is
+// the error of that line.
+TEST_F(DeklaracioTest, AFieldErrorInALineOfSeveralFieldsIsOnThatLine) {
+  TSzintEllJelzok j = Tipusok({"P Rekord", "  X Egész;Y NINCS", "  Z Egész"});
   EXPECT_TRUE(j.Hiba);
-  EXPECT_EQ(Utf8(p.Program.TipusHibak), (std::vector<std::string>{"Ismeretlen típus (NINCS)!", ""}));
-  EXPECT_EQ(Felulet.BelsoHibak(),
-            (std::vector<std::string>{"Ejnye mi a szösz! Nincs meg a hibás sor a rekordtípusban!"}));
+  EXPECT_EQ(Utf8(p.Program.TipusHibak), (std::vector<std::string>{"", "Ismeretlen típus (NINCS)!", ""}));
+  j = Tipusok({"P Rekord", "  X Egész;Y Egész", "  Z NINCS"});
+  EXPECT_EQ(Utf8(p.Program.TipusHibak), (std::vector<std::string>{"", "", "Ismeretlen típus (NINCS)!"}));
+  EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
 
 // ---- tables -----------------------------------------------------------------------------

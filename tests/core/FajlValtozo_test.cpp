@@ -143,6 +143,30 @@ TEST_F(FajlValtozoTest, WritingGivesCodePage1250AndCrLf) {
   EXPECT_EQ(s.AdatSt(), Sz("Őrző áű"));  // round trip through the code page
 }
 
+TEST_F(FajlValtozoTest, AUtf8ProjectWritesUtf8) {
+  auto f = Szov();
+  f->Utf8Iras = true;
+  f->Nyitas("ki.txt", fnymOutput);
+  f->FKi(B("Őrző á"), true);
+  f->Zaras();
+  EXPECT_EQ(M.Olvas("ki.txt"), "\xC5\x90rz\xC5\x91 \xC3\xA1\r\n");
+  EXPECT_EQ(f->FajlRek()->FajlMut, 6 + 1);
+  f->Nyitas("ki.txt", fnymInput);
+  TSztringAdat s;
+  f->FBe(&s, true);
+  EXPECT_EQ(s.AdatSt(), Sz("Őrző á"));
+}
+
+TEST_F(FajlValtozoTest, TheEncodingHintOfADataFile) {
+  auto f = Szov();
+  M.Ir("r.txt", "\xC3\xA1 \xE1");  // UTF-8 with one code page 1250 letter
+  f->Nyitas("r.txt", fnymInput);
+  EXPECT_NE(BelsoToUtf8(f->KodolasiTipp(258)).find("UTF-8 kódolásúnak látszik"), std::string::npos);
+  M.Ir("j.txt", "\x8A");  // plain code page 1250
+  f->Nyitas("j.txt", fnymInput);
+  EXPECT_EQ(f->KodolasiTipp(352), "");
+}
+
 TEST_F(FajlValtozoTest, ReadingNeedsInputMode) {
   auto f = Szov();
   TEgeszAdat a;
@@ -235,6 +259,15 @@ const TOlvasasEset kOlvasasok[] = {
     {"CharacterWithoutInternalCode", "ab\x8A", {{5, true, "", "Nem megengedett karakter (#352)!"}}},
     {"SkippedCharactersAreCheckedToo", "\x8A 1\r\n", {{1, true, "", "Nem megengedett karakter (#352)!"}}},
     {"Chr1InAString", "a\x01" "b\r\n", {{5, true, "", "Egy sztring nam tartalmazhatja a CHR(1) karaktert!"}}, -1, true},
+    // UTF-8 files: a character of several bytes counts as one.
+    {"Utf8Letters", "\xC5\x90\xC3\xA1\xC5\xB0\xC5\x91\r\n", {{5, true, Sz("ŐáŰő")}}, 6, true},
+    {"Utf8MarkIsSkipped", "\xEF\xBB\xBF" "ab\r\n12", {{5, true, Sz("ab")}, {1, true, "12"}}, 6, true},
+    {"Utf8StreamCharacters", "\xC3\xA1x", {{3, false, "#225"}, {3, false, "#120"}}, 2, true},
+    {"Utf8StringIsCutByCharacters", "\xC3\xA1\xC3\xA9\xC3\xAD\xC3\xB3\r\n", {{103, false, Sz("áéí")}, {103, true, Sz("ó")}}, 6, true},
+    {"Utf8CharacterWithoutInternalCode", "\xC3\xA1\xC5\xA0", {{5, true, "", "Nem megengedett karakter (#352)!"}}},
+    {"Utf8MarkThenAnInvalidByte", "\xEF\xBB\xBF" "a\xE1", {{5, true, "", "Nem megengedett karakter (#65533)!"}}},
+    // One invalid sequence: the whole file is code page 1250 (Ă is no internal character).
+    {"BrokenUtf8IsCodePage1250", "\xC3\xA1 \xE1", {{5, true, "", "Nem megengedett karakter (#258)!"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(FajlValtozo, SzovegOlvasasTest, ::testing::ValuesIn(kOlvasasok),

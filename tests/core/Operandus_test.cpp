@@ -77,13 +77,17 @@ TEST_F(OperandusTest, OperandsBesideAnOperator) {
   EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
 
-TEST_F(OperandusTest, ANonDigitLeftOfTheExponentIsReported) {
+// A user's "E" with no number before it is an unknown operand, not a state
+// the analyser cannot reach; "1.E+5" is a real on the left as on the right.
+TEST_F(OperandusTest, ANonDigitLeftOfTheExponentIsAnUnknownOperand) {
   TOperandus o;
   OperandusKiszed("XE5*2", 4, 4, false, o);
   EXPECT_EQ(std::string(o.Szoveg), "E5");
   EXPECT_EQ(o.Tipus, 0);
-  ASSERT_EQ(Felulet.BelsoHibak().size(), 1u);
-  EXPECT_EQ(Felulet.BelsoHibak()[0], "Ejnye mi a szösz! Az E előtt nem számjegy van (XE5*2)!");
+  OperandusKiszed("1.E+5*2", 6, 6, false, o);
+  EXPECT_EQ(std::string(o.Szoveg), "1.E+5");
+  EXPECT_EQ(o.Tipus, 2);
+  EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
 
 struct TBeirasEset {

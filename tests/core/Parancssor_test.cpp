@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliFelulet.h"
 #include "cli/Parancssor.h"
 
 namespace fs = std::filesystem;
@@ -22,7 +23,7 @@ struct ElemzesEset {
 
 TEST(ParancssorTest, UsageErrors) {
   const ElemzesEset esetek[] = {
-      {{}, "Hiányzik a parancs (check, run vagy structogram)."},
+      {{}, "Hiányzik a parancs (check, run, grade vagy structogram)."},
       {{"futtat", "p.txt"}, "Ismeretlen parancs (futtat)."},
       {{"check"}, "Hiányzik a projektfájl."},
       {{"run", "a.txt", "b.txt", "--screen", "s.txt"}, "A(z) --screen kapcsoló csak egy projekttel használható."},
@@ -34,7 +35,15 @@ TEST(ParancssorTest, UsageErrors) {
       {{"check", "p.txt", "--settings"}, "Hiányzik a(z) --settings kapcsoló értéke."},
       {{"check", "p.txt", "--debug-log="}, "Üres a(z) --debug-log kapcsoló értéke."},
       {{"check", "p.txt", "--screen", "s.txt"}, "A(z) --screen kapcsoló csak a run paranccsal használható."},
-      {{"check", "p.txt", "--time-limit", "5"}, "A(z) --time-limit kapcsoló csak a run paranccsal használható."},
+      {{"check", "p.txt", "--time-limit", "5"}, "A(z) --time-limit kapcsoló csak a run és a grade paranccsal használható."},
+      {{"grade"}, "Hiányzik a feladat mappája."},
+      {{"grade", "feladat"}, "Hiányzik a projektfájl."},
+      {{"grade", "feladat", "p.txt", "--input", "be.txt"}, "A(z) --input kapcsoló a grade paranccsal nem használható."},
+      {{"grade", "feladat", "p.txt", "--debug-log", "n.txt"}, "A(z) --debug-log kapcsoló a grade paranccsal nem használható."},
+      {{"grade", "feladat", "p.txt", "-j", "0"}, "Hibás párhuzamos futásszám (0)."},
+      {{"grade", "feladat", "p.txt", "-j", "két"}, "Hibás párhuzamos futásszám (két)."},
+      {{"run", "p.txt", "--csv", "e.csv"}, "A(z) --csv kapcsoló csak a grade paranccsal használható."},
+      {{"check", "p.txt", "--visible-only"}, "A(z) --visible-only kapcsoló csak a grade paranccsal használható."},
       {{"run", "p.txt", "--time-limit", "soká"}, "Hibás időkorlát (soká)."},
       {{"run", "p.txt", "--time-limit=0"}, "Hibás időkorlát (0)."},
       {{"run", "p.txt", "--time-limit", "-1"}, "Hibás időkorlát (-1)."},
@@ -46,7 +55,11 @@ TEST(ParancssorTest, UsageErrors) {
        "A(z) --format kapcsoló a structogram paranccsal nem használható."},
       {{"structogram", "p.txt", "--svg", "s.svg", "--screen", "k.txt"},
        "A(z) --screen kapcsoló csak a run paranccsal használható."},
-      {{"check", "p.txt", "--svg", "s.svg"}, "A(z) --svg kapcsoló csak a structogram paranccsal használható."},
+      {{"check", "p.txt", "--svg", "s.svg"},
+       "A(z) --svg kapcsoló csak a structogram és a flowchart paranccsal használható."},
+      {{"flowchart", "p.txt", "--svg", "s.svg", "--format", "json"},
+       "A(z) --format kapcsoló a flowchart paranccsal nem használható."},
+      {{"flowchart", "p.txt"}, "Hiányzik a(z) --svg kapcsoló."},
       {{"check", "p.txt", "--explain", "3"}, "A(z) --explain kapcsoló csak a run paranccsal használható."},
       {{"run", "a.txt", "b.txt", "--explain", "3"}, "A(z) --explain kapcsoló csak egy projekttel használható."},
       {{"run", "p.txt", "--trace", "A,B"}, "A(z) --trace és a(z) --trace-file kapcsoló csak együtt használható."},
@@ -85,6 +98,24 @@ TEST(ParancssorTest, SeveralProjectsMakeABatch) {
   EXPECT_TRUE(o.Verzio);
 }
 
+TEST(ParancssorTest, GradeTakesTheAssignmentThenTheProjects) {
+  TCliOpciok o;
+  ASSERT_EQ(ParancssorElemzes({"grade", "feladat", "a.txt", "-j", "3", "b.txt", "--csv", "e.csv", "--json=e.json",
+                               "--html", "e.html", "--time-limit", "2", "--visible-only"},
+                              o),
+            "");
+  EXPECT_EQ(o.Parancs, TCliParancs::Grade);
+  EXPECT_EQ(o.Feladat, "feladat");
+  EXPECT_EQ(o.Projektek, (TArgs{"a.txt", "b.txt"}));
+  EXPECT_EQ(o.Feladatok, 3);
+  EXPECT_EQ(o.CsvFajl, "e.csv");
+  EXPECT_EQ(o.JsonFajl, "e.json");
+  EXPECT_EQ(o.HtmlFajl, "e.html");
+  EXPECT_EQ(o.IdoKorlat, 2.0);
+  EXPECT_TRUE(o.CsakLathato);
+  EXPECT_FALSE(o.Ertekeles);  // only the runs inside grading are confined
+}
+
 TEST(ParancssorTest, TheOptionsOfRunInAnyOrder) {
   TCliOpciok o;
   ASSERT_EQ(ParancssorElemzes({"run", "--screen", "kep.txt", "proj.txt", "--time-limit=2.5", "--settings", "b.dta",
@@ -103,6 +134,27 @@ TEST(ParancssorTest, TheOptionsOfRunInAnyOrder) {
   EXPECT_EQ(o.Parancs, TCliParancs::Check);
   EXPECT_FALSE(o.IdoKorlat.has_value());
   EXPECT_TRUE(o.Beallitasok.empty());
+}
+
+// A NUL or an ESC from a data file neither cuts a message short nor reaches
+// the terminal raw; a program's own console output keeps every byte.
+TEST(CliSzovegTest, ControlCharactersAreShownAsSymbols) {
+  EXPECT_EQ(CliSzoveg(std::string("a\0b\x1b[31m\rc\td\x7f", 13)), "a␀b␛[31m\nc\td␡\n");
+  std::FILE* ki = std::tmpfile();
+  std::FILE* hiba = std::tmpfile();
+  TCliFelulet f(hiba, ki, nullptr);
+  f.Uzenet(uzHiba, std::string("x\0y\x1b]0;z\x07", 9));
+  f.KonzolHozzafuz(std::string("p\0q", 3));
+  std::string s(64, '\0');
+  std::rewind(hiba);
+  s.resize(std::fread(s.data(), 1, s.size(), hiba));
+  EXPECT_EQ(s, "Hiba: x␀y␛]0;z␇\n");
+  std::rewind(ki);
+  s.resize(64);
+  s.resize(std::fread(s.data(), 1, s.size(), ki));
+  EXPECT_EQ(s, std::string("p\0q", 3));
+  std::fclose(ki);
+  std::fclose(hiba);
 }
 
 class CliFoTest : public ::testing::Test {

@@ -10,6 +10,7 @@
 
 #include "FakeFelulet.h"
 #include "felulet/Kodolas.h"
+#include "felulet/SzovegKodolas.h"
 #include "projekt/Projekt.h"
 #include "projekt/ProjektFajl.h"
 #include "projekt/TablazatSzoveg.h"
@@ -354,7 +355,7 @@ TEST_F(ProjektFajlTest, OpeningChecksTheExtensionAndThatTheFileExists) {
   EXPECT_EQ(Felulet.Utolso(), "Nincs ilyen fájl (" + Ut("nincs.txt") + ")!");
   fs::create_directory(Ut("mappa.txt"));
   EXPECT_FALSE(Megnyitas(P, Ut("mappa.txt")));
-  EXPECT_EQ(Felulet.Utolso(), "Nincs ilyen fájl (" + Ut("mappa.txt") + ")!");
+  EXPECT_EQ(Felulet.Utolso(), "A(z) " + Ut("mappa.txt") + " mappa, nem fájl!");
   EXPECT_EQ(P.Forras.Fo().Kod, TSorok{"Ki:1"});
 }
 
@@ -367,6 +368,104 @@ TEST_F(ProjektFajlTest, ADisallowedCharacterLeavesTheProjectUntouched) {
   EXPECT_EQ(P.Forras.Fo().Kod, TSorok{"Ki:1"});
   EXPECT_EQ(P.Forras.AktProjekt, "Projekt1");
   EXPECT_TRUE(P.Forras.VoltMod);
+}
+
+// ---- UTF-8 project files ----------------------------------------------------------
+
+// The lines joined with CR LF as UTF-8, with the mark when asked for.
+std::string Utf8Fajl(const TSorok& sorok, bool bom) {
+  std::string s = bom ? "\xEF\xBB\xBF" : "";
+  for (const auto& l : sorok) s += l + "\r\n";
+  return s;
+}
+
+const TSorok kKicsi = Osszefuz({{"Konstans", "", "NEV \"Árvíztűrő\"", ""}, Tabla({Sor("Bemenő adat", "N", "Egész", "I")}),
+                                {"Be:N", "Ki:NEV, N*2"}});
+
+TEST_F(ProjektFajlTest, AUtf8ProjectOpensAndIsSavedInUtf8Again) {
+  for (bool bom : {false, true}) {
+    Ir(Ut("u.txt"), Utf8Fajl(kKicsi, bom));
+    ASSERT_TRUE(Megnyitas(P, Ut("u.txt"))) << Felulet.Utolso();
+    EXPECT_EQ(P.Forras.Kodolas, bom ? TKodolas::Utf8Bom : TKodolas::Utf8);
+    EXPECT_EQ(P.Forras.KonstansSzoveg, TSorok{"NEV \"Árvíztűrő\""});
+    EXPECT_EQ(P.Forras.Fo().Tablazat.Sorok[1][0], "Bemenő adat");
+    P.Forras.Fo().Kod.push_back("Ki:\"ő\"");
+    ASSERT_TRUE(Mentes(P, Ut("u.txt"), false));
+    TSorok vart = kKicsi;
+    vart.insert(vart.end(), "Ki:\"ő\"");
+    EXPECT_EQ(Olvas(Ut("u.txt")), Utf8Fajl(vart, bom)) << bom;
+  }
+}
+
+TEST_F(ProjektFajlTest, ACodePage1250ProjectStaysCodePage1250) {
+  Ir(Ut("c.txt"), Fajl(kKicsi));
+  ASSERT_TRUE(Megnyitas(P, Ut("c.txt")));
+  EXPECT_EQ(P.Forras.Kodolas, TKodolas::Cp1250);
+  ASSERT_TRUE(Mentes(P, Ut("c.txt"), false));
+  EXPECT_EQ(Olvas(Ut("c.txt")), Fajl(kKicsi));
+}
+
+TEST_F(ProjektFajlTest, ANewProjectTakesTheEncodingOfTheSettings) {
+  P.UjProjekt(false);
+  EXPECT_EQ(P.Forras.Kodolas, TKodolas::Cp1250);
+  P.Program.Beall.UjProjektUtf8 = true;
+  P.UjProjekt(false);
+  EXPECT_EQ(P.Forras.Kodolas, TKodolas::Utf8);
+  P.Forras.Fo().Kod = {"Ki:\"ő\""};
+  ASSERT_TRUE(Mentes(P, "uj.txt", false));
+  EXPECT_NE(Olvas(Ut("uj.txt")).find("Ki:\"\xC5\x91\"\r\n"), std::string::npos);
+  // Opening a code page 1250 file still keeps that file's encoding.
+  Ir(Ut("c.txt"), Fajl(kKicsi));
+  ASSERT_TRUE(Megnyitas(P, Ut("c.txt")));
+  EXPECT_EQ(P.Forras.Kodolas, TKodolas::Cp1250);
+}
+
+// Positions count characters, not bytes; the mark counts for nothing.
+TEST_F(ProjektFajlTest, AUtf8CharacterOutsideTheRepertoireWithItsPosition) {
+  struct {
+    std::string Bajtok;
+    std::string Uzenet;
+  } esetek[] = {
+      {"Funkció\r\nŐű ł\r\n", "Nem megengedett karakter (#322, sor:2, pozíció:4)!"},
+      {"\xEF\xBB\xBF€\r\n", "Nem megengedett karakter (#8364, sor:1, pozíció:1)!"},
+      {"Ki:\"🙂\"\r\n", "Nem megengedett karakter (#128578, sor:1, pozíció:5)!"},
+  };
+  for (const auto& e : esetek) {
+    Ir(Ut("p.txt"), e.Bajtok);
+    EXPECT_FALSE(Megnyitas(P, Ut("p.txt")));
+    EXPECT_EQ(Felulet.Utolso(), "A megnyitás sikertelen!\r" + e.Uzenet) << e.Bajtok;
+  }
+}
+
+TEST_F(ProjektFajlTest, AFileInAnotherEncodingGetsAHint) {
+  struct {
+    std::string Bajtok;
+    std::string Uzenet;
+    std::string Tipp;  // a part of the hint; empty: no hint
+  } esetek[] = {
+      // UTF-8 with one code page 1250 letter: read as code page 1250.
+      {"Funkció\r\nKi:\"\xF5\"\r\n", "Nem megengedett karakter (#258, sor:1, pozíció:7)!",
+       "a fájl UTF-8 kódolásúnak látszik, de a(z) 2. sorának 5. bájtja (245) nem érvényes UTF-8"},
+      // The mark, then code page 1250.
+      {"\xEF\xBB\xBFKi:\"\xF5\"\r\n", "Nem megengedett karakter (#65533, sor:1, pozíció:5)!",
+       "UTF-8 jelöléssel (BOM) kezdődik, de a(z) 1. sorának 8. bájtja (245)"},
+      {"\xFF\xFEK\0i\0", "Nem megengedett karakter (#729, sor:1, pozíció:1)!", "UTF-16"},
+      // Plain code page 1250 with a letter the language lacks: no hint.
+      {"Ki:\"\x8A\"\r\n", "Nem megengedett karakter (#352, sor:1, pozíció:5)!", ""},
+  };
+  for (const auto& e : esetek) {
+    Ir(Ut("p.txt"), e.Bajtok);
+    EXPECT_FALSE(Megnyitas(P, Ut("p.txt")));
+    const std::string eleje = "A megnyitás sikertelen!\r" + e.Uzenet;
+    const std::string u = Felulet.Utolso();
+    EXPECT_EQ(u.substr(0, eleje.size()), eleje);
+    if (e.Tipp.empty()) {
+      EXPECT_EQ(u, eleje);
+    } else {
+      EXPECT_EQ(u.substr(eleje.size(), 7), "\rTipp: ") << u;
+      EXPECT_NE(u.find(e.Tipp), std::string::npos) << u;
+    }
+  }
 }
 
 TEST_F(ProjektFajlTest, ProjektFajlOlvasasReportsAnUnreadableFile) {

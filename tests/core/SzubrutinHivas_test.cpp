@@ -183,6 +183,22 @@ const TProgramEset kProgramok[] = {
       {{{"K", "Egész", "I"}, {"S", "Sztring", "M"}, {"R", "Egész", "O"}},
        {"F(K)", "S<-CHR(96+K)+CHR(97+K)", "R<-ASC(S[2])", "return R"}}},
      "98099\n", ""},
+    // A number literal of the other kind converts as an assignment converts
+    // it: the integer range is the parameter's, the 0x form is a number.
+    {"RealLiteralPastTheIntegerRangeOverflowsAnIntegerParameter",
+     {{{{"I", "Egész", "M"}}, {"I<-F(2147483648)", "Ki:I"}},
+      {{{"X", "Egész", "I"}, {"R", "Egész", "O"}}, {"F(X)", "R<-X", "return R"}}},
+     "", "Túlcsordulás!"},
+    {"RealLiteralIsCutForAnIntegerParameter",
+     {{{}, {"Ki:F(-2.5),F(2147483647.9)"}},
+      {{{"X", "Egész", "I"}, {"R", "Egész", "O"}}, {"F(X)", "R<-X", "return R"}}},
+     "-2 2147483647\n", ""},
+    {"HexLiteralIntoARealParameterAndVariable",
+     {{{{"Y", "Valós", "M"}}, {"Y<-0X5", "Ki:Y,G(0X1F)"}},
+      {{{"X", "Valós", "I"}, {"R", "Valós", "O"}}, {"G(X)", "R<-X", "return R"}}},
+     "5.00 31.00\n", ""},
+    {"RealLiteralPastTheIntegerRangeIntoAnIntegerVariable",
+     {{{{"I", "Egész", "M"}}, {"I<-99999999999"}}}, "", "Túlcsordulás!"},
 };
 
 INSTANTIATE_TEST_SUITE_P(SzubrutinHivas, HivasProgramTest, ::testing::ValuesIn(kProgramok),

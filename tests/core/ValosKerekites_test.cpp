@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 
+#include "adat/KiterjesztettMuvelet.h"
 #include "adat/Literal.h"
 #include "adat/ValosKerekites.h"
 
@@ -97,16 +98,8 @@ TEST(ValosKerekitesTest, ValuesNearTheRoundingPoint) {
 // x op y in extended precision, stored as a double, then rounded: what
 // Valos15Muvelet stands for.
 bool Hivatkozas(TValosMuv op, double x, double y, double& z) {
-  const long double a = x, b = y;
-  long double r = 0;
-  switch (op) {
-    case TValosMuv::Szor: r = a * b; break;
-    case TValosMuv::Plusz: r = a + b; break;
-    case TValosMuv::Minusz: r = a - b; break;
-    case TValosMuv::Per: r = a / b; break;
-  }
-  if (!(std::fabs(r) <= static_cast<long double>(DBL_MAX))) return false;
-  return Valos15(static_cast<double>(r), z);
+  double r = 0;
+  return KiterjesztettMuvelet(op, x, y, r) && Valos15(r, z);
 }
 
 void MuveletEgyezik(TValosMuv op, double x, double y) {

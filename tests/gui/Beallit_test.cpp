@@ -49,6 +49,8 @@ class BeallitTest : public QObject {
     QVERIFY(konfig_.isValid());
     // The per-user configuration folder of these tests.
     qputenv("XDG_CONFIG_HOME", konfig_.path().toLocal8Bit());
+    QVERIFY(allapot_.isValid());
+    qputenv("XDG_STATE_HOME", allapot_.path().toLocal8Bit());
   }
   void init() {
     uzenetek_.clear();
@@ -72,6 +74,7 @@ class BeallitTest : public QObject {
     f.close();
     QCOMPARE(ProgramMellettiFajl(exe.path(), nev), exe.filePath(nev));
     QVERIFY(ProgramMellettiFajl(exe.path(), QString::fromLatin1(kDebugNaploFajl)).startsWith(konfig_.path()));
+    QVERIFY(ProgramMellettiFajl(exe.path(), QString::fromLatin1(kDebugNaploFajl), allapot_.path()).startsWith(allapot_.path()));
   }
 
   void firstStartWritesTheDefaults() {
@@ -83,6 +86,10 @@ class BeallitTest : public QObject {
     QCOMPARE(hely.AktDir, munka.path());
     QVERIFY(hely.AktBeallFajl.startsWith(konfig_.path()));
     QVERIFY(hely.DebugNaplo.endsWith(QStringLiteral("Brevio_debug.txt")));
+    // The log is state: in the XDG state folder, never among the settings.
+    QCOMPARE(hely.DebugNaplo, QDir(AllapotMappa()).filePath(QStringLiteral("Brevio_debug.txt")));
+    QVERIFY(hely.DebugNaplo.startsWith(allapot_.path() + QLatin1Char('/')));
+    QVERIFY(!hely.DebugNaplo.startsWith(konfig_.path()));
     QVERIFY(hely.VanAktBeallFajl);
     TBeallRec alap;
     alap.KarKeszlet = AlapBetu();  // "Courier New" unless it is missing here
@@ -95,6 +102,15 @@ class BeallitTest : public QObject {
     BeallitasIndulas(exe.path(), exe.filePath("nincs"), hely, r);
     QVERIFY(hely.AktDir != exe.path());
     QCOMPARE(hely.AktDir, KezdoMappa(QString()));
+  }
+
+  void stateFolderFollowsTheXdgRule() {
+    QVERIFY(AllapotMappa().startsWith(allapot_.path() + QLatin1Char('/')));
+    // A relative $XDG_STATE_HOME is ignored, as the XDG rule asks.
+    qputenv("XDG_STATE_HOME", "relativ/mappa");
+    QCOMPARE(QDir(AllapotMappa()).absolutePath(),
+             QDir::home().filePath(QStringLiteral(".local/state/") + QCoreApplication::applicationName()));
+    qputenv("XDG_STATE_HOME", allapot_.path().toLocal8Bit());
   }
 
   void startUpReadsTheFileBesideTheProgram() {
@@ -499,6 +515,7 @@ class BeallitTest : public QObject {
   }
 
   QTemporaryDir konfig_;
+  QTemporaryDir allapot_;
   QStringList uzenetek_;
 };
 

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolTip>
@@ -20,6 +21,8 @@
 #include "ide/AzMegad.h"
 #include "ide/Forditas.h"
 #include "ide/HibaLista.h"
+#include "ide/HivasiVerem.h"
+#include "ide/KifLepesekPanel.h"
 #include "ide/KonstMegad.h"
 #include "ide/MenuMegjelenes.h"
 #include "ide/TipMegad.h"
@@ -169,6 +172,17 @@ class KeretKezelesTest : public QObject {
       QVERIFY2(w && w->isVisible(), nev);
       QVERIFY2(tb->rect().contains(w->geometry()), nev);
     }
+    // The commands a student must see as enabled are drawn in colour.
+    for (const char* nev : {"mpFuttatas", "mpHibakTorlese"}) {
+      const QImage kep = Pa(k, nev)->icon().pixmap(22).toImage();
+      bool szines = false;
+      for (int y = 0; y < kep.height() && !szines; ++y)
+        for (int x = 0; x < kep.width() && !szines; ++x) {
+          const QColor c = kep.pixelColor(x, y);
+          szines = c.alpha() > 128 && c.hsvSaturation() > 100;
+        }
+      QVERIFY2(szines, nev);
+    }
     QVERIFY(Pa(k, "mpFuttatas")->isIconVisibleInMenu());
     MenuIkonok(k, false);
     QVERIFY(!Pa(k, "mpFuttatas")->isIconVisibleInMenu());
@@ -269,11 +283,62 @@ class KeretKezelesTest : public QObject {
     QCOMPARE(kod->KurzorSor(), 3);
     QCOMPARE(k.AllapotUzenet->text(), QString::fromStdString(BelsoToUtf8(hibak[3])));
 
-    // Clearing the highlights empties the list, which closes as it opened.
+    // Typing is refused while the errors are shown: the status bar says so
+    // and names the way on.
+    QCOMPARE(k.AllapotPanel1->text(), QStringLiteral("Csak olvasható"));
+    QTest::keyClick(kod, Qt::Key_X);
+    QCOMPARE(k.P().Forras.Fo().Kod[3], std::string("Ki:B"));
+    QVERIFY2(k.AllapotUzenet->text().contains(QStringLiteral("„Hibakiemelések törlése” (Ctrl+F10)")),
+             qPrintable(k.AllapotUzenet->text()));
+
+    // Clearing the highlights keeps the list open with the check's entries
+    // while they are mended; the next check refreshes it, and a list that
+    // opened by itself closes once the errors are gone.
     Indit(k, "mpHibakTorlese");
+    QVERIFY(!l->isHidden());
+    QCOMPARE(l->Db(), 2);
+    QCOMPARE(l->windowTitle(), QStringLiteral("Hibák (a legutóbbi ellenőrzésé)"));
+    QCOMPARE(k.AllapotPanel1->text(), QStringLiteral("Beszúrás"));
+    k.P().Forras.Fo().Kod = {"A <- 1", "Ki:1", "A <- 2", "Ki:A"};
+    k.Kod(0)->Sorok(k.P().Forras.Fo().Kod);
+    k.P().ModositasJelzes(true);
+    Indit(k, "mpSzintaktikaiEllenorzes");
     QCOMPARE(l->Db(), 0);
-    QCOMPARE(l->Lista->topLevelItemCount(), 0);
     QVERIFY(l->isHidden());
+    QCOMPARE(l->windowTitle(), QStringLiteral("Hibák"));
+  }
+
+  // At the default size the code stays the largest pane when the error list
+  // opens, and the panes step mode opens by itself close when the run ends.
+  void theCodeKeepsItsRoomAtTheDefaultSize() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    k.resize(720, 470);
+    k.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&k));
+    auto kodLegnagyobb = [&k] {
+      const QList<int> m = k.FoPanel->sizes();
+      return m[1] >= m[0] && m[1] >= m[2];
+    };
+    QVERIFY(ProjektMegnyitas(k, Fixture("tobb_hiba.txt")));
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    QVERIFY(!k.HibaListaPanel->isHidden());
+    QTRY_VERIFY(kodLegnagyobb());
+    QTRY_VERIFY2(k.Kod(0)->height() > 4 * k.Kod(0)->fontMetrics().height(), qPrintable(QString::number(k.Kod(0)->height()) + " " + QString::number(k.FoPanel->sizes()[0]) + " " + QString::number(k.FoPanel->sizes()[1]) + " " + QString::number(k.FoPanel->sizes()[2]) + " " + QString::number(k.HibaListaPanel->height())));
+    Indit(k, "mpHibakTorlese");
+
+    Foprogram(k, {{"szám", "A", "Egész", "M"}}, {"A <- 1", "Ki:A"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    Indit(k, "mpLepFuttatas");
+    QVERIFY(k.Futtato().Fut);
+    QVERIFY(!k.HivasiVeremPanel->isHidden());
+    QVERIFY(!k.KifLepesekPanel->isHidden());
+    QVERIFY(k.HivasiVeremPanel->width() <= 230);
+    for (int i = 0; i < 5 && k.Futtato().Fut; ++i) Indit(k, "mpLepFuttatas");
+    QVERIFY(!k.Futtato().Fut);
+    QVERIFY(k.HivasiVeremPanel->isHidden());
+    QVERIFY(k.KifLepesekPanel->isHidden());
+    QVERIFY(kodLegnagyobb());
   }
 
   // Entries of the constants text, the types text and a table go to their

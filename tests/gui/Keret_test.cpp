@@ -15,6 +15,7 @@
 #include <QTextBlock>
 
 #include "KeretTeszt.h"
+#include "ide/Beallitasok.h"
 #include "felulet/Beallitas.h"
 #include "ide/Kepernyo4080.h"
 #include "ide/Kereses.h"
@@ -25,6 +26,8 @@
 #include "ide/KonstMegad.h"
 #include <QMenu>
 #include <QTreeWidget>
+#include <QMenuBar>
+#include <functional>
 #include "ide/MegfigyeloPanel.h"
 #include "ide/ValtozokRacs.h"
 
@@ -485,6 +488,62 @@ class KeretTest : public QObject {
     QCOMPARE(k.MegfigyPanel->isVisible(), !elotte);
     Indit(k, "mpWatch");
     QCOMPARE(k.MegfigyPanel->isVisible(), elotte);
+  }
+
+  // A menu opened from the keyboard (F10, Alt+letter) acts on the pane that
+  // had the focus: its edit and breakpoint items stay enabled.
+  void menusOpenedFromTheKeyboardKeepThePanesCommands() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    k.show();
+    QVERIFY(QTest::qWaitForWindowActive(&k));
+    Foprogram(k, {{"szám", "A", "Egész", "M"}}, {"A <- 1", "Ki:A"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    k.Kod(0)->setFocus();
+    QTextCursor c(k.Kod(0)->document()->findBlockByNumber(1));
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    k.Kod(0)->setTextCursor(c);
+    QTRY_VERIFY(Eng(k, "mpTorespont"));
+    QVERIFY(Eng(k, "mpMasolas"));
+    for (auto nyit : {std::function<void()>([&] { QTest::keyClick(&k, Qt::Key_F10); }),
+                      std::function<void()>([&] { QTest::keyClick(k.focusWidget(), Qt::Key_V, Qt::AltModifier); })}) {
+      nyit();
+      QApplication::processEvents();
+      QVERIFY(Eng(k, "mpTorespont"));
+      QVERIFY(Eng(k, "mpMasolas"));
+      QVERIFY(Eng(k, "mpMindentKijelol"));
+      if (QWidget* p = QApplication::activePopupWidget()) p->close();
+      QTest::keyClick(k.menuBar(), Qt::Key_Escape);
+      k.Kod(0)->setFocus();
+      QApplication::processEvents();
+    }
+  }
+
+  // Files where the configuration and the state folder should be (a home
+  // that cannot be written): the window starts, says once that it has no
+  // log, and works without one.
+  void startsWithoutAWritableConfigurationFolder() {
+    const QStringList mappak{QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), AllapotMappa()};
+    for (const QString& mappa : mappak) {
+      QDir(mappa).removeRecursively();
+      QDir().mkpath(QFileInfo(mappa).absolutePath());
+      QFile f(mappa);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    {
+      TUzenetNaplo n;
+      TKeretForm k;
+      k.show();
+      QTest::qWait(10);
+      QCOMPARE(n.Uzenetek.size(), size_t(1));
+      QCOMPARE(n.Uzenetek[0].first, uzHiba);
+      QVERIFY2(n.Uzenetek[0].second.contains(QStringLiteral("napló nélkül")), qPrintable(n.Uzenetek[0].second));
+      Foprogram(k, {}, {"Ki:1"});
+      Indit(k, "mpSzintaktikaiEllenorzes");
+      QCOMPARE(n.Uzenetek.size(), size_t(2));  // only the check's own result
+      QVERIFY(k.close());
+    }
+    for (const QString& mappa : mappak) QFile::remove(mappa);
   }
 
   void closingAsksTheSaveQuestionAndMegseKeepsTheWindow() {

@@ -1,12 +1,15 @@
 // The student's work is never lost through the file commands: a save that
 // fails after the save question keeps the project open, "Mentés" writes the
 // file that was opened, and the dialogs start in the user's folders.
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include "KeretTeszt.h"
 #include "felulet/Beallitas.h"
 #include "felulet/Kodolas.h"
 #include "ide/IdeBeallitas.h"
+#include "ide/MegadKozos.h"
+#include "ide/PeldakAblak.h"
 
 namespace {
 
@@ -26,7 +29,79 @@ class MunkaMegorzesTest : public QObject {
 
  private slots:
   void initTestCase() { TesztKornyezet(); }
-  void cleanup() { ProjektFajlHorog() = nullptr; }
+  void cleanup() {
+    ProjektFajlHorog() = nullptr;
+    DialogusHorog() = {};
+  }
+
+  // Every path that replaces the open project asks one save question: "Igen"
+  // writes the file the project came from (lower case kept), and a failed
+  // save stops the path with the work still open.
+  void everyPathThatReplacesTheProjectSavesItsOwnFile_data() {
+    QTest::addColumn<QString>("ut");
+    QTest::addColumn<bool>("sikeres");
+    for (const char* ut : {"mpUjProjekt", "mpMegnyitas", "mpPeldak", "parancssor", "bezaras"}) {
+      QTest::newRow((std::string(ut) + " ok").c_str()) << QString::fromLatin1(ut) << true;
+      QTest::newRow((std::string(ut) + " failed").c_str()) << QString::fromLatin1(ut) << false;
+    }
+  }
+  void everyPathThatReplacesTheProjectSavesItsOwnFile() {
+    QFETCH(QString, ut);
+    QFETCH(bool, sikeres);
+    TUzenetNaplo n;
+    n.KerdesValasz = TValasz::Igen;
+    QTemporaryDir otthon, masik;
+    const QByteArray regiHome = qgetenv("HOME");
+    qputenv("HOME", otthon.path().toUtf8());
+    auto dir = std::make_unique<QTemporaryDir>();
+    const QString kicsi = dir->filePath("osszeg.txt");
+    const QString masikFajl = masik.filePath("masik.txt");
+    {
+      TKeretForm k;
+      Foprogram(k, {}, {"Ki:1"});
+      ProjektFajlHorog() = [&](bool, const QString&, const QString&) { return kicsi; };
+      Indit(k, "mpMentesMaskent");
+      ProjektFajlHorog() = [&](bool, const QString&, const QString&) { return masikFajl; };
+      Indit(k, "mpMentesMaskent");
+    }
+    TKeretForm k;
+    k.P().Program.Beall.JeloloNegyzetek[jnMentesFigyelmeztetes - 1] = true;
+    k.show();
+    QVERIFY(ProjektMegnyitas(k, kicsi));
+    k.P().Forras.Fo().Kod = {"Ki:2"};
+    k.NezetFelepites();
+    k.P().ModositasJelzes(true);
+    // A folder that is gone takes no save.
+    if (!sikeres) dir.reset();
+    ProjektFajlHorog() = [&](bool, const QString&, const QString&) { return masikFajl; };
+    DialogusHorog() = [](QDialog* d) {
+      auto* f = qobject_cast<TPeldakForm*>(d);
+      if (!f) return false;
+      f->lbPeldak->setCurrentRow(0);
+      f->accept();
+      return true;
+    };
+    bool bezart = false;
+    if (ut == QLatin1String("parancssor"))
+      ProjektCsere(k, masikFajl);
+    else if (ut == QLatin1String("bezaras"))
+      bezart = k.close();
+    else
+      Indit(k, ut.toLatin1().constData());
+    qputenv("HOME", regiHome);
+
+    if (sikeres) {
+      QVERIFY(FajlSzoveg(kicsi).contains(QStringLiteral("Ki:2")));
+      QVERIFY(!QFileInfo::exists(QFileInfo(kicsi).dir().filePath("Osszeg.txt")));
+      QVERIFY(bezart || k.P().Forras.AktProjekt != "Osszeg");
+    } else {
+      QVERIFY(n.Utolso().startsWith(QStringLiteral("A mentés sikertelen!")));
+      QVERIFY(!bezart);
+      QCOMPARE(k.P().Forras.AktProjekt, std::string("Osszeg"));
+      QCOMPARE(k.Kod(0)->Sorok(), std::vector<std::string>{"Ki:2"});
+      QVERIFY(k.P().Forras.VoltMod);
+    }
+  }
 
   // "Igen" to the save question, the save fails: closing, "Új projekt" and
   // "Megnyitás" stop, and the typed code is still there.

@@ -81,6 +81,26 @@ class StruktogramTest : public QObject {
     QCOMPARE(s->Rajz->SorItt(QPoint(1, 1)), -1);
   }
 
+  // At the default window size every button of the pane is on screen and
+  // inside the pane, none folded away.
+  void everyButtonIsReachableAtTheDefaultSize() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    k.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&k));
+    Faktorialis(k);
+    Mutatas(k)->trigger();
+    TStruktogramPanel* s = k.StruktogramPanel;
+    QApplication::processEvents();
+    for (QToolButton* b : {s->btnNagyit, s->btnKicsinyit, s->btnEredeti, s->btnIgazit, s->btnSvg, s->btnPng,
+                           s->btnNyomtat}) {
+      QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+      const QRect r(b->mapTo(s, QPoint(0, 0)), b->size());
+      QVERIFY2(s->rect().contains(r), qPrintable(b->objectName()));
+      QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
+    }
+  }
+
   // Step mode: the block of the statement about to run is lit, in the module it runs in.
   void followsTheTraceLineInStepMode() {
     TUzenetNaplo n;

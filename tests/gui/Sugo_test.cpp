@@ -87,6 +87,31 @@ class SugoTest : public QObject {
     QVERIFY(TSugoTartalom::Peldany().Uzenet(QStringLiteral("nincs ilyen üzenet")).isEmpty());
   }
 
+  void messagesAsShownFindTheirEntries() {
+    // Names and numbers stand where the entry has "…"; the IDE's own
+    // messages and questions have entries too.
+    const struct {
+      const char* Uzenet;
+      const char* Oldal;
+    } esetek[] = {
+        {"Szintaktikailag hibás kifejezés!", "uzenetek_ellenorzes.html"},
+        {"Szintaktikailag hibás kifejezés (1 2)!", "uzenetek_ellenorzes.html"},
+        {"Szintaktikailag hibás változóhivatkozás!", "uzenetek_ellenorzes.html"},
+        {"Típuskeveredés!", "uzenetek_ellenorzes.html"},
+        {"Legalább egy mezőt meg kell adni!", "uzenetek_ide.html"},
+        {"Hibás érték!", "uzenetek_ide.html"},
+        {"Nem található a példák mappája!", "uzenetek_ide.html"},
+        {"Töröljük a szubrutint (ATLAG)?", "uzenetek_ide.html"},
+        {"Nem megengedett karakter (#9) a funkció leírásában!", "uzenetek_ide.html"},
+        {"Mentsük az aktuális projektet?", "uzenetek_projekt.html"},
+    };
+    for (const auto& e : esetek) {
+      const QUrl u = TSugoTartalom::Peldany().Uzenet(QString::fromUtf8(e.Uzenet));
+      QVERIFY2(!u.isEmpty(), e.Uzenet);
+      QCOMPARE(u.fileName(), QString::fromLatin1(e.Oldal));
+    }
+  }
+
   // The error list leads to the same entry: F1 (or its popup) on an entry.
   void errorListOpensTheMessagesHelp() {
     TUzenetNaplo n;
