@@ -89,6 +89,17 @@ class KodoltFuttatasTest : public ::testing::Test, public TFakeKornyezet {
     return k;
   }
 
+  // kod as the main program, checked: its text (for the trace), empty when
+  // the check finds a fault.
+  std::string Ellenorzott(std::vector<std::string> kod) {
+    P.Forras.Fo().Kod = std::move(kod);
+    std::string program;
+    for (const auto& s : P.Forras.Fo().Kod) program += s + "\n";
+    P.HibakiemelesTorles();
+    SzintaktikaiEllenorzes(P, false);
+    return P.Program.VoltSzintHiba ? std::string() : program;
+  }
+
   TProjekt P{Felulet};
   TFuttato F{P};
   std::filesystem::path mappa_;
@@ -98,25 +109,16 @@ TEST_F(KodoltFuttatasTest, GeneratedProgramsRunAlikeWithAndWithoutCompiledCode) 
   GeneraltProjektAlap(P);
   int futott = 0;
   for (unsigned mag = 1; mag <= 300; ++mag) {
-    TGenerator g(mag);
-    P.Forras.Fo().Kod = g.Fo();
+    std::vector<std::string> kod = TGenerator(mag).Fo();
     // The final values, written out.
-    P.Forras.Fo().Kod.push_back("Ki:A,\" \",B,\" \",C,\" \",X,\" \",S,\" \",T[1],T[2],T[3],T[4],T[5]");
-    std::string program;
-    for (const auto& s : P.Forras.Fo().Kod) program += s + "\n";
+    kod.push_back("Ki:A,\" \",B,\" \",C,\" \",X,\" \",S,\" \",T[1],T[2],T[3],T[4],T[5]");
+    const std::string program = Ellenorzott(std::move(kod));
+    if (program.empty()) continue;
     SCOPED_TRACE("seed " + std::to_string(mag) + ":\n" + program);
-    P.HibakiemelesTorles();
-    SzintaktikaiEllenorzes(P, false);
-    if (P.Program.VoltSzintHiba) continue;
     ++futott;
     const TFutasKep szoveges = Futtatas(false, false);
-    const TFutasKep kodolt = Futtatas(true, false);
-    const TFutasKep nativ = Futtatas(true, true);
-    EXPECT_EQ(kodolt.Konzol, szoveges.Konzol);
-    EXPECT_EQ(kodolt.Uzenetek, szoveges.Uzenetek);
-    EXPECT_EQ(kodolt.Lepesek, szoveges.Lepesek);
-    EXPECT_EQ(nativ.Konzol, szoveges.Konzol);
-    EXPECT_EQ(nativ.Uzenetek, szoveges.Uzenetek);
+    Egyezik(Futtatas(true, false), szoveges, true);
+    Egyezik(Futtatas(true, true), szoveges, false);
     if (HasFailure()) break;
   }
   EXPECT_GT(futott, 200);
@@ -129,14 +131,9 @@ TEST_F(KodoltFuttatasTest, GeneratedProgramsOfEveryKindRunAlike) {
   BovitettProjektAlap(P);
   int futott = 0, hibas = 0;
   for (unsigned mag = 1; mag <= 5000; ++mag) {
-    TGenerator g(mag, true);
-    P.Forras.Fo().Kod = g.Fo();
-    std::string program;
-    for (const auto& s : P.Forras.Fo().Kod) program += s + "\n";
+    const std::string program = Ellenorzott(TGenerator(mag, true).Fo());
+    if (program.empty()) continue;
     SCOPED_TRACE("seed " + std::to_string(mag) + ":\n" + program);
-    P.HibakiemelesTorles();
-    SzintaktikaiEllenorzes(P, false);
-    if (P.Program.VoltSzintHiba) continue;
     ++futott;
     const TFutasKep szoveges = Futtatas(false, false);
     if (szoveges.HibaModul >= 0) ++hibas;
