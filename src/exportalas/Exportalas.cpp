@@ -909,7 +909,16 @@ class TIro {
       if (AzonosKulcs(s.Azon, azon)) return s.Funkcio;
     return {};
   }
+  bool Hasznalt(int m, const std::string& azon) const {
+    for (const TUtasitas* x : Utasitasok(m))
+      for (const std::string& s : Szovegek(*x))
+        if (Tartalmaz(s, azon)) return true;
+    if (m == 0) return foGlobalis_.count(azon) > 0;
+    return false;
+  }
   std::string Deklaracio(const TValtozo& v, int m, int d) {
+    // A variable the code never names is left out (C++ would warn of it).
+    if (!Hasznalt(m, v.Azon)) return {};
     const TExpTipus t{v.Tipus->AlapTipSsz, v.Tipus->TipusLeiras};
     const std::string f = Funkcio(m, v.Azon);
     const std::string megj = f.empty() ? "" : std::string(py_ ? "  # " : "  // ") + f;

@@ -59,10 +59,15 @@ def ki(*ertekek, sorvege=True):
     print(sor, end="\n" if sorvege else "")
 )"},
     {"be", R"(def _sor():
-    sor = sys.stdin.readline()
+    """A line of standard input, in UTF-8 or in code page 1250."""
+    sor = sys.stdin.buffer.readline()
     if not sor:
         sys.exit("Futási hiba! Adatmegadás megszakítás!")
-    return sor.rstrip("\n").rstrip("\r")
+    try:
+        szoveg = sor.decode("utf-8")
+    except UnicodeDecodeError:
+        szoveg = sor.decode("cp1250")
+    return szoveg.removeprefix("\ufeff").rstrip("\n").rstrip("\r")
 
 
 def _visszhang(szoveg, elotte, vege):

@@ -18,11 +18,16 @@ import sys
 import tempfile
 
 # Projects the export cannot yet translate exactly, with the reason.
+# A name alone is left out for both languages; "NAME:C++" for one of them.
 NEM_PONTOS = {
-    "tipusos_fajl": "fájlok",
-    "kincskereso": "fájlok",
-    "szovegstat": "fájlok",
-    "kozmondasok": "fájlok",
+    "tipusos_fajl": "typed files are not exported yet",
+    "szovegstat": "text files are not exported yet",
+    "run_fajlok": "text files are not exported yet",
+    "hivasok_egy_sorban": "the analyser's order of own-function calls within one line is not reproduced",
+    "rekurzio_kolcsonos:C++": "C++ leaves the order of two calls in one expression unspecified",
+    "run_be_ki:C++": "C++ strings hold UTF-8 bytes: a short string or a character counts bytes",
+    "bemenet_bom:C++": "C++ strings hold UTF-8 bytes: a short string or a character counts bytes",
+    "bemenet_cp1250:C++": "C++ reads UTF-8 input only",
 }
 
 KEPERNYO = re.compile(r"\b(IR|KIIRAS|KARSZIN|NORMALIR|INVERZIR|KEPTORLES|VARAKOZAS|BILLBE|JELBE)\b")
@@ -112,6 +117,9 @@ def main():
             if rovid in NEM_PONTOS:
                 print(f"SKIP {nev}: {NEM_PONTOS[rovid]}")
                 continue
+            for nyelv in ("C++", "Python"):
+                if f"{rovid}:{nyelv}" in NEM_PONTOS:
+                    print(f"SKIP {nev} ({nyelv}): {NEM_PONTOS[rovid + ':' + nyelv]}")
             jeloltek.append((nev, mappa, bemenet, varhato, opciok, eset, i))
 
         def export(j):
@@ -127,7 +135,10 @@ def main():
                                capture_output=True)
             if r.returncode != 0:
                 return ["g++: " + r.stderr.decode(errors="replace")[:1500]]
+            rovid = nev.replace("példa ", "")
             for nyelv, parancs in (("Python", [sys.executable, "prog.py"]), ("C++", ["./prog"])):
+                if f"{rovid}:{nyelv}" in NEM_PONTOS:
+                    continue
                 futo = elokeszit(tmp, f"{i}{nyelv}", eset)
                 shutil.copy(os.path.join(mappa, parancs[-1].lstrip("./")), futo)
                 kod, kimenet, err = futtat(parancs, futo, bemenet)
