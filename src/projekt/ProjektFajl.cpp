@@ -253,6 +253,7 @@ std::string ProjektFajlOlvasas(const std::string& fajlnev, std::vector<std::stri
         std::string hiba = Fmt(B("Nem megengedett karakter (#%d, sor:%d, pozíció:%d)!"), static_cast<int>(c),
                                static_cast<int>(i) + 1, poz);
         if (tipp) *tipp = KodolasiTipp(nyers, k);
+        if (tipp && tipp->empty() && !KarakterTipp(c).empty()) *tipp = B("Tipp: " + KarakterTipp(c));
         return hiba;
       }
       UnicodeHozzafuz(utf8, c);
