@@ -83,8 +83,8 @@ void TKeretForm::MenuBeallit() {
   e("mpUjProjekt", !fut);
   e("mpMegnyitas", !fut);
   e("mpPeldak", !fut);
-  e("mpFeladatTesztelese", !fut);
   if (auto* l = findChild<QMenu*>(QStringLiteral("LegutobbiProjektek"))) l->menuAction()->setEnabled(!fut);
+  e("mpFeladatTesztelese", !fut);
   e("mpMentesMaskent", !fut);
   e("mpKilepes", !fut);
   e("mpMentes", p.Forras.VoltMod && !fut);

@@ -23,6 +23,9 @@ NEM_PONTOS = {
     "tipusos_fajl": "typed files are not exported yet",
     "szovegstat": "text files are not exported yet",
     "run_fajlok": "text files are not exported yet",
+    "fajliras": "text files are not exported yet",
+    "halmaz": "a set built from a computed element is not exported yet",
+    "veletlen": "RANDOM's generator is not reproduced yet",
     "hivasok_egy_sorban": "the analyser's order of own-function calls within one line is not reproduced",
     "rekurzio_kolcsonos:C++": "C++ leaves the order of two calls in one expression unspecified",
     "run_be_ki:C++": "C++ strings hold UTF-8 bytes: a short string or a character counts bytes",
@@ -89,7 +92,9 @@ def elokeszit(tmp, i, eset):
     os.makedirs(mappa)
     shutil.copy(ut, os.path.join(mappa, "projekt.txt"))
     for cel, forras in adatok.items():
-        shutil.copy(forras, os.path.join(mappa, cel))
+        # The examples' folder also holds the assignments' folders.
+        if os.path.isfile(forras):
+            shutil.copy(forras, os.path.join(mappa, cel))
     return mappa
 
 
