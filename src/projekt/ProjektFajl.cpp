@@ -343,6 +343,7 @@ bool Megnyitas(TProjekt& p, const std::string& utvonal) {
 TValasz MentesKerdes(TProjekt& p) {
   if (!p.Forras.VoltMod || !p.Program.Beall.Jelolo(jnMentesFigyelmeztetes)) return TValasz::Nem;
   TValasz v = KerdesMutat(p.Felulet, B("Mentsük az aktuális projektet?"));
-  if (v == TValasz::Igen) Mentes(p, p.Forras.AktProjekt + ".txt", true);
+  // A failed save counts as "Mégse": the caller stops and the work stays.
+  if (v == TValasz::Igen && !Mentes(p, p.Forras.AktProjekt + ".txt", true)) return TValasz::Megse;
   return v;
 }
