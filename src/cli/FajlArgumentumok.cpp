@@ -1,40 +1,33 @@
 #include "cli/FajlArgumentumok.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "cli/Parancssor.h"
+#include "felulet/RendesFajl.h"
+#include "felulet/Utvonal.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TAzonossag {
-  dev_t Eszkoz = 0;
-  ino_t Inode = 0;
-  bool operator==(const TAzonossag&) const = default;
-};
+using TAzonossag = TFajlAzonossag;
 
 // The file a path names (links followed), when it exists.
-std::optional<TAzonossag> Azonossag(const std::string& utvonal, struct stat* st = nullptr) {
-  struct stat s {};
-  if (::stat(utvonal.c_str(), &s) != 0) return std::nullopt;
-  if (st) *st = s;
-  return TAzonossag{s.st_dev, s.st_ino};
+std::optional<TAzonossag> Azonossag(const std::string& utvonal) {
+  TAzonossag a;
+  if (!FajlAzonossag(utvonal, a)) return std::nullopt;
+  return a;
 }
 
 // One of this process's own standard streams (/dev/stdout, /dev/fd/2): a
 // pipe there is where the caller wants the output.
 bool SajatKimenet(const TAzonossag& a) {
-  for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
-    struct stat s {};
-    if (::fstat(fd, &s) == 0 && TAzonossag{s.st_dev, s.st_ino} == a) return true;
+  for (int fd : {1, 2}) {
+    TAzonossag s;
+    if (SzabvanyosAzonossag(fd, s) && s == a) return true;
   }
   return false;
 }
@@ -42,8 +35,8 @@ bool SajatKimenet(const TAzonossag& a) {
 // A path that does not exist yet, made comparable with another such one.
 std::string Normalizalt(const std::string& utvonal) {
   std::error_code ec;
-  fs::path p = fs::weakly_canonical(fs::absolute(utvonal, ec), ec);
-  return ec ? utvonal : p.lexically_normal().string();
+  fs::path p = fs::weakly_canonical(fs::absolute(Utvonal(utvonal), ec), ec);
+  return ec ? utvonal : UtvonalSzoveg(p.lexically_normal());
 }
 
 struct TKimenet {
@@ -67,11 +60,10 @@ std::string KimenetekEllenorzese(const TCliOpciok& o) {
     const std::string& ki = *kimenetek[i].Utvonal;
     if (ki.empty()) continue;
     const std::string kapcsolo = kimenetek[i].Kapcsolo;
-    struct stat st {};
-    std::optional<TAzonossag> a = Azonossag(ki, &st);
+    std::optional<TAzonossag> a = Azonossag(ki);
     if (a) {
-      if (S_ISDIR(st.st_mode)) return "A(z) " + kapcsolo + " kapcsoló fájlja (" + ki + ") egy mappa!";
-      if ((S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) && !SajatKimenet(*a))
+      if (a->Fajta == TFajlFajta::Mappa) return "A(z) " + kapcsolo + " kapcsoló fájlja (" + ki + ") egy mappa!";
+      if (a->Fajta == TFajlFajta::Cso && !SajatKimenet(*a))
         return "A(z) " + kapcsolo + " kapcsoló fájlja (" + ki + ") nem közönséges fájl (FIFO vagy socket)!";
       for (const auto& [mi, be] : bemenetek)
         if (Azonossag(be) == a)
@@ -92,26 +84,9 @@ std::string KimenetekEllenorzese(const TCliOpciok& o) {
 }
 
 std::FILE* BemenetMegnyitas(const std::string& utvonal, std::string& hiba) {
-  // O_NONBLOCK: a FIFO opens at once, without waiting for a writer.
-  int fd = ::open(utvonal.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    hiba = "a bemeneti fájl (" + utvonal + ") nem olvasható.";
-    return nullptr;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    hiba = S_ISDIR(st.st_mode) ? "a bemeneti fájl (" + utvonal + ") egy mappa."
-                               : "a bemeneti fájl (" + utvonal + ") nem olvasható.";
-    return nullptr;
-  }
-  // Reads wait as usual (a blocked one ends at the time limit or a signal).
-  int fl = ::fcntl(fd, F_GETFL);
-  if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
-  std::FILE* f = ::fdopen(fd, "rb");
-  if (!f) {
-    ::close(fd);
-    hiba = "a bemeneti fájl (" + utvonal + ") nem olvasható.";
-  }
+  bool mappa = false;
+  std::FILE* f = OlvasasNemVarva(utvonal, mappa);
+  if (!f)
+    hiba = mappa ? "a bemeneti fájl (" + utvonal + ") egy mappa." : "a bemeneti fájl (" + utvonal + ") nem olvasható.";
   return f;
 }
