@@ -13,6 +13,7 @@
 #include "cli/FajlArgumentumok.h"
 #include "cli/Jelzesek.h"
 #include "cli/Koteg.h"
+#include "felulet/Utvonal.h"
 #include "cli/StruktogramParancs.h"
 #include "felulet/Beallitas.h"
 #include "felulet/DebugNaplo.h"
@@ -286,8 +287,8 @@ int CliProjekt(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba, std::FILE* b
 
   TProjekt p(felulet, beall);
   std::error_code ec;
-  std::string mappa = std::filesystem::current_path(ec).string();
-  if (!ec && !mappa.empty() && mappa.back() != '/') mappa += '/';
+  std::string mappa = UtvonalSzoveg(std::filesystem::current_path(ec));
+  if (!ec && !mappa.empty() && !ElvalasztoraVegzodik(mappa)) mappa += '/';
   p.Program.AktDir = p.ExeDir = ec ? std::string() : mappa;
   if (!Megnyitas(p, o.Projekt)) return kKilepesMegnyitas;
   // Created empty, so it holds this command only; only once the inputs were

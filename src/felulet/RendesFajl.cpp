@@ -9,8 +9,11 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <share.h>
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 #include "felulet/Utvonal.h"
@@ -211,6 +214,14 @@ std::FILE* OlvasasNemVarva(const std::string& utvonal, bool& mappa) {
   std::FILE* f = Adatfolyam(fd, "rb");
   if (!f) Lezaras(fd);
   return f;
+}
+
+int64_t NyitottFajlMerete(std::FILE* f) {
+#ifdef _WIN32
+  return Meret(::_fileno(f));
+#else
+  return Meret(fileno(f));
+#endif
 }
 
 bool FajlAzonossag(const std::string& utvonal, TFajlAzonossag& a) {

@@ -29,6 +29,9 @@ enum class TBeolvasas { Rendben, NemNyithato, NemRendes, TulNagy, OlvasasiHiba }
 // folder.
 std::FILE* OlvasasNemVarva(const std::string& utvonal, bool& mappa);
 
+// The size of an open file in bytes; -1 when it cannot be told.
+int64_t NyitottFajlMerete(std::FILE* f);
+
 enum class TFajlFajta { Rendes, Mappa, Cso, Egyeb };  // Cso: a FIFO or a socket
 
 // Which file a path names (links followed): equal for two paths of one file.

@@ -8,6 +8,7 @@
 #include "adat/UType.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
+#include "felulet/Utvonal.h"
 #include "felulet/Uzenetek.h"
 #include "futtatas/Futtato.h"
 #include "futtatas/KiirasForma.h"
@@ -102,7 +103,7 @@ std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
   // current folder is left alone.
   if (!f.P.Program.AktDir.empty()) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(f.P.Program.AktDir, ec)) return B("Az aktuális mappát nem sikerült beállítani!");
+    if (!std::filesystem::is_directory(Utvonal(f.P.Program.AktDir), ec)) return B("Az aktuális mappát nem sikerült beállítani!");
   }
   fv->AlapMappa = f.P.Program.AktDir;
   if (auto* szf = dynamic_cast<TSzovFajlValtozo*>(fv)) szf->Utf8Iras = Utf8Kodolas(f.P.Forras.Kodolas);

@@ -10,6 +10,7 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
+#include "felulet/Utvonal.h"
 #include "kifejezes/FajlFgv.h"
 #include "kifejezes/FuttatoSzolgaltatas.h"
 #include "adat/Literal.h"
@@ -351,8 +352,8 @@ std::string Kiszamitas(const TFgvKornyezet& k, const TFgvLeiras& f, const std::v
       if (!s.empty()) {
         // A relative name is taken in the project's folder, as NYIT takes it.
         std::string ut = BelsoToUtf8(s);
-        if (ut.front() != '/') ut = k.p.AktDir + ut;
-        const fs::file_status st = fs::status(fs::path(ut), ec);
+        ut = UtvonalHozza(k.p.AktDir, ut);
+        const fs::file_status st = fs::status(Utvonal(ut), ec);
         van = !ec && fs::exists(st) && !fs::is_directory(st);
       }
       ert = LogikaiToStr(van);

@@ -8,6 +8,7 @@
 #include "felulet/Kodolas.h"
 #include "felulet/SzovegKodolas.h"
 #include "felulet/Uzenetek.h"
+#include "felulet/Utvonal.h"
 #include "nyelv/Azonosito.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
@@ -61,7 +62,7 @@ bool TxtKiterjesztes(const std::string& utvonal) {
 
 // The file name without its folder, cut before its first ".".
 std::string ProjektNev(const std::string& utvonal) {
-  size_t p = utvonal.rfind('/');
+  size_t p = UtolsoElvalaszto(utvonal);
   std::string nev = p == std::string::npos ? utvonal : utvonal.substr(p + 1);
   return nev.substr(0, nev.find('.'));
 }
@@ -173,7 +174,7 @@ std::string ProjektSorokba(const TForras& f, const TSzovegLista& szubrutinok, st
 }
 
 bool Mentes(TProjekt& p, const std::string& fajlnev, bool mutat) {
-  std::string nev = fajlnev.find('/') == std::string::npos ? p.Program.AktDir + fajlnev : fajlnev;
+  std::string nev = UtolsoElvalaszto(fajlnev) == std::string::npos ? p.Program.AktDir + fajlnev : fajlnev;
   std::string ok;
   // Everything goes to a temporary file first: a failed save never costs the
   // user the previous version of the file.
@@ -203,12 +204,12 @@ bool MentesMaskent(TProjekt& p, const std::string& utvonal) {
     UzenetMutat(p.Felulet, uzHiba, B("A kiterjesztés nem 'txt'!"));
     return false;
   }
-  size_t per = utvonal.rfind('/');
+  size_t per = UtolsoElvalaszto(utvonal);
   std::string mappa = per == std::string::npos ? p.Program.AktDir : utvonal.substr(0, per + 1);
   std::string teljes = per == std::string::npos ? p.Program.AktDir + utvonal : utvonal;
   std::error_code ec;
-  if (!fs::is_directory(mappa.empty() ? std::string(".") : mappa, ec)) {
-    std::string kiirt = mappa.size() > 1 && mappa.back() == '/' ? mappa.substr(0, mappa.size() - 1) : mappa;
+  if (!fs::is_directory(Utvonal(mappa.empty() ? std::string(".") : mappa), ec)) {
+    std::string kiirt = mappa.size() > 1 && ElvalasztoraVegzodik(mappa) ? mappa.substr(0, mappa.size() - 1) : mappa;
     UzenetMutat(p.Felulet, uzHiba, Fmt(B("Nemlétező mappa (%s)!"), Utf8ToBelso(kiirt)));
     return false;
   }
@@ -305,9 +306,9 @@ bool Megnyitas(TProjekt& p, const std::string& utvonal) {
     return false;
   }
 
-  fs::path mappa = fs::absolute(fs::path(utvonal), ec).parent_path();
-  p.Program.AktDir = ec ? std::string() : mappa.string();
-  if (!p.Program.AktDir.empty() && p.Program.AktDir.back() != '/') p.Program.AktDir += '/';
+  fs::path mappa = fs::absolute(Utvonal(utvonal), ec).parent_path();
+  p.Program.AktDir = ec ? std::string() : UtvonalSzoveg(mappa);
+  if (!p.Program.AktDir.empty() && !ElvalasztoraVegzodik(p.Program.AktDir)) p.Program.AktDir += '/';
   p.ProjektKezdes();
   p.Forras.AktProjekt = NagyKezdobetus(ProjektNev(utvonal));
   int szubDb = 0;
