@@ -291,7 +291,7 @@ bool Megnyitas(TProjekt& p, const std::string& utvonal) {
     return false;
   }
   std::error_code ec;
-  if (!fs::exists(utvonal, ec) || fs::is_directory(utvonal, ec)) {
+  if (!fs::exists(Utvonal(utvonal), ec) || fs::is_directory(Utvonal(utvonal), ec)) {
     UzenetMutat(p.Felulet, uzHiba, Fmt(B("Nincs ilyen fájl (%s)!"), Utf8ToBelso(utvonal)));
     return false;
   }
