@@ -1,6 +1,6 @@
 #!/bin/sh
 # Whole-process times of pseudocode programs run by brevio-cli, beside a
-# Python 3 twin of each that prints exactly the same output.
+# Python 3 twin and a Lua 5.4 twin of each that print exactly the same output.
 #
 #   bench/run_bench.sh [--quick] [--runs N] [--cli PATH] [PROGRAM...]
 #
@@ -10,22 +10,26 @@
 #               built by scripts/build Release); a first argument containing
 #               a "/" is taken as this path too
 #   PROGRAM     any of ciklusok buborek fibonacci valos sztring szita
-#               parameterek rekurzio (default: all of them)
+#               parameterek rekurzio halmaz szovegfajl kimeno sztringfgv
+#               (default: all of them)
 #   PYTHON=...  the Python 3 to compare with (default: python3, resolved to
 #               its real executable so that a version-manager shim is not
 #               timed; it runs with -S because the twins need no site packages
 #               and site start-up alone can take a second on a loaded machine)
+#   LUA=...     the Lua 5.4 to compare with (default: lua5.4; empty: no Lua
+#               column)
 #
-# Every program lives in bench/programs/: NAME.txt is the project, NAME.py its
-# twin. Both read their size (N or a repeat count) from standard input; the
+# Every program lives in bench/programs/: NAME.txt is the project, NAME.py and
+# NAME.lua its twins. Both read their size (N or a repeat count) from standard input; the
 # project echoes what it reads, so the twin prints the input line first.
 # Per program the table shows the size, the fastest wall time of brevio-cli,
 # its interpreter steps per second (BREVIO_LEPESSZAM=1 makes it print the
 # count on standard error), its peak resident memory (when /usr/bin/time is
-# there), the fastest wall time of the twin, the ratio brevio-cli/python3 and
-# whether both printed the same standard output; then the geometric mean of
-# the ratios. A differing output is reported loudly and makes the exit
-# status 1. The goal is every ratio at or below 1 and the mean at or below 0.5.
+# there), the fastest wall time of each twin, the ratios brevio-cli/python3
+# and brevio-cli/lua5.4 and whether all printed the same standard output;
+# then the geometric means of the ratios and the sizes of a compiled
+# instruction and of a value. A differing output is reported loudly and makes
+# the exit status 1. The goal is every ratio at or below 1 and the mean at or below 0.5.
 dir=$(cd "$(dirname "$0")" && pwd)
 prog="$dir/programs"
 
@@ -39,6 +43,10 @@ sztring      2000     300000
 szita        20       9000
 parameterek  100      35000
 rekurzio     5        1100
+halmaz       20       6000
+szovegfajl   1000     100000
+kimeno       1000     1000000
+sztringfgv   1000     500000
 "
 
 cli="$dir/../build/release/bin/brevio-cli"
@@ -75,6 +83,9 @@ elif command -v python3 >/dev/null; then
 fi
 [ -n "$py" ] || echo "python3 not found: no comparison, no output check" >&2
 
+lua=${LUA-lua5.4}
+[ -n "$lua" ] && ! command -v "$lua" >/dev/null && { echo "$lua not found: no Lua column" >&2; lua=""; }
+
 idomero=""
 [ -x /usr/bin/time ] && idomero=/usr/bin/time
 
@@ -109,8 +120,8 @@ kisebb() { echo "$1 $2" | awk '{ print ($1 < $2) ? $1 : $2 }'; }
 # The programs run in an empty folder, away from any settings file of the
 # current one (the real output format depends on the settings).
 cd "$tmp" || exit 2
-printf "%-12s %8s %11s %12s %9s %10s %7s  %s\n" \
-  program size brevio-cli "steps/s" "peak RSS" python3 ratio output
+printf "%-12s %8s %11s %12s %9s %10s %7s %10s %7s  %s\n" \
+  program size brevio-cli "steps/s" "peak RSS" python3 ratio lua5.4 ratio output
 echo "$meretek" | while read -r nev kicsi nagy; do
   [ -n "$nev" ] || continue
   if [ -n "$valasztott" ]; then
@@ -129,6 +140,7 @@ echo "$meretek" | while read -r nev kicsi nagy; do
     i=$((i + 1))
   done
   lepes=$(sed -n 's/^Végrehajtott lépések: //p' "$tmp/b0.err")
+  sed -n 's/^Utasítás: \([0-9]*\) bájt, érték: \([0-9]*\) bájt$/compiled instruction: \1 bytes, value: \2 bytes/p' "$tmp/b0.err" >"$tmp/meretek"
 
   p="" eredmeny="-"
   if [ -n "$py" ]; then
@@ -143,30 +155,51 @@ echo "$meretek" | while read -r nev kicsi nagy; do
       if cmp -s "$tmp/b0.out" "$tmp/p0.out"; then eredmeny="same"; else eredmeny="MISMATCH"; fi
     fi
   fi
+  l=""
+  if [ -n "$lua" ]; then
+    i=0
+    while [ $i -lt "$futasok" ]; do
+      meres "$tmp/l$i" "$lua" "$prog/$nev.lua"
+      [ $kod -ne 0 ] && eredmeny="LUA-FAILED"
+      l=$(kisebb "${l:-$ido}" "$ido")
+      i=$((i + 1))
+    done
+    if [ "$eredmeny" = "same" ] || [ "$eredmeny" = "-" ]; then
+      if cmp -s "$tmp/b0.out" "$tmp/l0.out"; then eredmeny="same"; else eredmeny="MISMATCH"; fi
+    fi
+  fi
   [ -n "$bhiba" ] && eredmeny="BREVIO-FAILED($bhiba)"
 
   sebesseg=$(echo "${lepes:-0} $b" | awk '{ if ($1 > 0 && $2 > 0) printf "%.0f", $1 / $2; else print "-" }')
   arany=$(echo "$b ${p:-0}" | awk '{ if ($2 > 0) printf "%.3f", $1 / $2; else print "-" }')
+  luaArany=$(echo "$b ${l:-0}" | awk '{ if ($2 > 0) printf "%.3f", $1 / $2; else print "-" }')
   memoria=$(echo "${brss:-0}" | awk '{ if ($1 > 0) printf "%.1fM", $1 / 1024; else print "-" }')
-  printf "%-12s %8s %10ss %12s %9s %9ss %7s  %s\n" \
-    "$nev" "$n" "$b" "$sebesseg" "$memoria" "${p:--}" "$arany" "$eredmeny"
+  printf "%-12s %8s %10ss %12s %9s %9ss %7s %9ss %7s  %s\n" \
+    "$nev" "$n" "$b" "$sebesseg" "$memoria" "${p:--}" "$arany" "${l:--}" "$luaArany" "$eredmeny"
   if [ "$eredmeny" != "same" ] && [ "$eredmeny" != "-" ]; then
     {
       echo "!!! $nev (size $n): $eredmeny !!!"
       echo "< brevio-cli, > python3:"
       diff "$tmp/b0.out" "$tmp/p0.out" | head -n 10
+      [ -n "$lua" ] && { echo "< brevio-cli, > lua5.4:"; diff "$tmp/b0.out" "$tmp/l0.out" | head -n 10; }
       [ -n "$bhiba" ] && { echo "brevio-cli stderr:"; head -n 5 "$tmp/b0.err"; }
       [ "$eredmeny" = "PYTHON-FAILED" ] && { echo "python3 stderr:"; tail -n 5 "$tmp/p0.err"; }
+      [ "$eredmeny" = "LUA-FAILED" ] && { echo "lua5.4 stderr:"; tail -n 5 "$tmp/l0.err"; }
     } >&2
     echo "hiba" >>"$tmp/hibak"
   fi
   # A failed or differing run measured something else: keep it out of the mean.
   [ "$arany" = "-" ] || [ "$eredmeny" != "same" ] || echo "$arany" >>"$tmp/aranyok"
+  [ "$luaArany" = "-" ] || [ "$eredmeny" != "same" ] || echo "$luaArany" >>"$tmp/luaAranyok"
 done
 
 if [ -s "$tmp/aranyok" ]; then
   awk '{ s += log($1); n++ } END { printf "geometric mean of brevio-cli/python3: %.3f (%d programs; goal: at or below 0.5)\n", exp(s / n), n }' "$tmp/aranyok"
 fi
+if [ -s "$tmp/luaAranyok" ]; then
+  awk '{ s += log($1); n++ } END { printf "geometric mean of brevio-cli/lua5.4: %.3f (%d programs; goal: parity)\n", exp(s / n), n }' "$tmp/luaAranyok"
+fi
+[ -s "$tmp/meretek" ] && cat "$tmp/meretek"
 if [ -s "$tmp/hibak" ]; then
   echo "OUTPUT CHECK FAILED for $(wc -l <"$tmp/hibak") program(s): see above" >&2
   exit 1

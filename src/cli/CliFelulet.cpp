@@ -127,6 +127,17 @@ std::optional<TBillValasz> TCliFelulet::Billentyuzet(const TBillKerdes& kerdes) 
   }
 }
 
-void TCliFelulet::KonzolHozzafuz(const std::string& szoveg) { std::fputs(szoveg.c_str(), ki_); }
+void TCliFelulet::KonzolHozzafuz(const std::string& szoveg) {
+  std::fputs(szoveg.c_str(), ki_);
+  if (!szoveg.empty()) sorNyitva_ = true;
+}
 
-void TCliFelulet::KonzolUjSor() { std::fputc('\n', ki_); }
+void TCliFelulet::KonzolUjSor() {
+  std::fputc('\n', ki_);
+  sorNyitva_ = false;
+}
+
+void TCliFelulet::KonzolVisszhang(const std::string& szoveg, bool sorEmeles) {
+  if (!VisszhangNelkul) return TFelulet::KonzolVisszhang(szoveg, sorEmeles);
+  if (sorEmeles && sorNyitva_) KonzolUjSor();
+}

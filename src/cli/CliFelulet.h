@@ -28,6 +28,12 @@ class TCliFelulet : public TFelulet {
 
   void KonzolHozzafuz(const std::string& szoveg) override;
   void KonzolUjSor() override;
+  // With VisszhangNelkul the echo is left out; its line end is kept only when
+  // it ends a line the program started (a prompt).
+  void KonzolVisszhang(const std::string& szoveg, bool sorEmeles) override;
+
+  // Grading compares what the program printed, without the echo of input.
+  bool VisszhangNelkul = false;
 
   static const char* Felirat(TUzenetFajta fajta);
 
@@ -42,4 +48,5 @@ class TCliFelulet : public TFelulet {
   std::FILE* ki_;
   std::FILE* be_;
   bool elsoSor_ = true;  // a UTF-8 mark may open standard input
+  bool sorNyitva_ = false;  // the console's last line holds program output
 };

@@ -39,36 +39,23 @@ std::string Tartalom(std::FILE* f) {
   return s;
 }
 
-// The first message of a captured standard error without its caption.
-std::string ElsoUzenet(const std::string& hibaSzoveg) {
-  std::string sor = hibaSzoveg.substr(0, hibaSzoveg.find('\n'));
-  size_t kettospont = sor.find(": ");
-  return kettospont == std::string::npos ? sor : sor.substr(kettospont + 2);
+bool Rendben(const TCliEredmeny& e) { return e.Kod == kKilepesRendben; }
+
+// Every non-empty entry of lista as an error of the given kind; sorEltolas
+// turns the index into the number the overview shows.
+void HibakFelvetele(const std::vector<std::string>& lista, const char* fajta, const std::string& modul, int sorEltolas,
+                    std::vector<TCliHiba>& hibak) {
+  for (size_t i = 0; i < lista.size(); ++i)
+    if (!lista[i].empty())
+      hibak.push_back({fajta, modul, static_cast<int>(i) + sorEltolas, MegjelenitoSzoveg(lista[i])});
 }
 
-std::string JsonSzoveg(const std::string& s) {
-  std::string r = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': r += "\\\""; break;
-      case '\\': r += "\\\\"; break;
-      case '\n': r += "\\n"; break;
-      case '\r': r += "\\r"; break;
-      case '\t': r += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          r += buf;
-        } else {
-          r += static_cast<char>(c);
-        }
-    }
-  }
-  return r + "\"";
+std::string ModulNev(const TProgram& p, size_t m) {
+  return m == 0 ? std::string("Főprogram") : MegjelenitoSzoveg(p.Szubrutinok.Kulcs(static_cast<int>(m) - 1));
 }
 
-// The machine-readable result word.
+}  // namespace
+
 const char* EredmenyKulcs(const TCliEredmeny& e, TCliParancs parancs) {
   if (!e.Megnyitva) return "megnyitasi_hiba";
   if (e.Kod == kKilepesSzintHiba) return e.Hibak > 0 ? "hibas" : "figyelmeztetes";
@@ -76,10 +63,6 @@ const char* EredmenyKulcs(const TCliEredmeny& e, TCliParancs parancs) {
   if (e.Kod == kKilepesFutasiHiba) return e.Idokorlat ? "idokorlat" : "futasi_hiba";
   return "lefutott";
 }
-
-bool Rendben(const TCliEredmeny& e) { return e.Kod == kKilepesRendben; }
-
-}  // namespace
 
 void EllenorzesEredmeny(const TProjekt& p, TCliEredmeny& e) {
   e.Megnyitva = true;
@@ -96,6 +79,16 @@ void EllenorzesEredmeny(const TProjekt& p, TCliEredmeny& e) {
   }
   for (const auto& m : p.Program.Modulok) ElsoHiba(m.UtUzenetek, uzenet);
   e.Uzenet = MegjelenitoSzoveg(uzenet);
+  // In the overview's order; declarations by table row, lines from 1.
+  e.HibaLista.clear();
+  HibakFelvetele(p.Program.KonstHibak, "konstans", "", 1, e.HibaLista);
+  HibakFelvetele(p.Program.TipusHibak, "tipus", "", 1, e.HibaLista);
+  for (size_t m = 0; m < p.Program.Modulok.size(); ++m)
+    HibakFelvetele(p.Program.Modulok[m].ValtHibak, "valtozo", ModulNev(p.Program, m), 0, e.HibaLista);
+  for (size_t m = 0; m < p.Program.Modulok.size(); ++m) {
+    HibakFelvetele(p.Program.Modulok[m].UtHibak, "utasitas", ModulNev(p.Program, m), 1, e.HibaLista);
+    HibakFelvetele(p.Program.Modulok[m].UtUzenetek, "figyelmeztetes", ModulNev(p.Program, m), 1, e.HibaLista);
+  }
 }
 
 void FutasEredmeny(const TProgram& p, int kod, TCliEredmeny& e) {
@@ -104,6 +97,7 @@ void FutasEredmeny(const TProgram& p, int kod, TCliEredmeny& e) {
   std::string uzenet;
   for (const auto& m : p.Modulok) ElsoHiba(m.UtHibak, uzenet);
   e.Uzenet = MegjelenitoSzoveg(uzenet);
+  for (size_t m = 0; m < p.Modulok.size(); ++m) HibakFelvetele(p.Modulok[m].UtHibak, "futasi", ModulNev(p, m), 1, e.HibaLista);
   // A stop with no signal behind it came from the time limit.
   e.Idokorlat = uzenet == B("Futás leállítás!") && !TJelzesKezeles::LeallitasKerve();
 }
@@ -119,31 +113,28 @@ std::string EredmenySzoveg(const TCliEredmeny& e, TCliParancs parancs) {
   else if (kulcs == "futasi_hiba") s = "futási hiba";
   else s = "lefutott";
   if (parancs == TCliParancs::Run || !e.Megnyitva) s += ", kilépési kód " + std::to_string(e.Kod);
-  if (!e.Uzenet.empty() && kulcs != "helyes" && kulcs != "lefutott") s += ": " + e.Uzenet;
+  if (!e.Uzenet.empty() && kulcs != "helyes" && kulcs != "lefutott") {
+    // One line per project: a reason of several lines is joined.
+    std::string uzenet = e.Uzenet;
+    std::replace(uzenet.begin(), uzenet.end(), '\n', ' ');
+    s += ": " + uzenet;
+  }
   return s;
 }
 
-std::string KotegJson(const std::vector<TCliEredmeny>& eredmenyek, TCliParancs parancs) {
-  std::string s = "{\n  \"parancs\": ";
-  s += parancs == TCliParancs::Check ? "\"check\"" : "\"run\"";
-  s += ",\n  \"projektek\": [";
-  int rendben = 0;
-  for (size_t i = 0; i < eredmenyek.size(); ++i) {
-    const TCliEredmeny& e = eredmenyek[i];
-    if (Rendben(e)) ++rendben;
-    s += i ? ",\n" : "\n";
-    s += "    {\"projekt\": " + JsonSzoveg(e.Projekt);
-    s += ", \"eredmeny\": " + JsonSzoveg(EredmenyKulcs(e, parancs));
-    s += ", \"kilepesi_kod\": " + std::to_string(e.Kod);
-    s += ", \"hibak\": " + std::to_string(e.Hibak);
-    s += ", \"figyelmeztetesek\": " + std::to_string(e.Figyelmeztetesek);
-    s += ", \"uzenet\": " + JsonSzoveg(e.Uzenet) + "}";
-  }
-  s += eredmenyek.empty() ? "],\n" : "\n  ],\n";
-  s += "  \"osszesites\": {\"projektek\": " + std::to_string(eredmenyek.size()) +
-       ", \"rendben\": " + std::to_string(rendben) +
-       ", \"nem_rendben\": " + std::to_string(eredmenyek.size() - rendben) + "}\n}\n";
-  return s;
+std::string MegnyitasiOk(std::string hibaSzoveg) {
+  size_t kettospont = hibaSzoveg.find(": ");
+  if (kettospont != std::string::npos && kettospont < hibaSzoveg.find('\n')) hibaSzoveg.erase(0, kettospont + 2);
+  while (!hibaSzoveg.empty() && hibaSzoveg.back() == '\n') hibaSzoveg.pop_back();
+  return hibaSzoveg;
+}
+
+void KimenetBeolvasas(std::FILE* f, TCliEredmeny& e) {
+  std::fflush(f);
+  e.KimenetBajt = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : 0;
+  std::rewind(f);
+  e.Kimenet.resize(static_cast<size_t>(std::min(std::max(e.KimenetBajt, 0LL), kKimenetKorlat)));
+  e.Kimenet.resize(std::fread(e.Kimenet.data(), 1, e.Kimenet.size(), f));
 }
 
 int CliKoteg(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba) {
@@ -179,7 +170,8 @@ int CliKoteg(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba) {
     e.Projekt = projekt;
     e.Kod = CliProjekt(egy, kimenet.get(), hibaKimenet.get(), be.get(), &e);
     std::string hibaSzoveg = Tartalom(hibaKimenet.get());
-    if (!e.Megnyitva) e.Uzenet = ElsoUzenet(hibaSzoveg);
+    if (!e.Megnyitva) e.Uzenet = MegnyitasiOk(hibaSzoveg);
+    KimenetBeolvasas(kimenet.get(), e);
     legnagyobb = std::max(legnagyobb, e.Kod);
     if (!o.Json) std::fprintf(ki, "%s: %s\n", projekt.c_str(), EredmenySzoveg(e, o.Parancs).c_str());
     std::fflush(ki);

@@ -11,6 +11,15 @@
 class TProgram;
 class TProjekt;
 
+// One error of a project where it stands: a check error or warning, or the
+// run-time error.
+struct TCliHiba {
+  std::string Fajta;   // "konstans", "tipus", "valtozo", "utasitas", "figyelmeztetes", "futasi"
+  std::string Modul;   // "Főprogram" or the subroutine (UTF-8); empty for constants and types
+  int Sor = 0;         // the code line (from 1), or the table row of a declaration
+  std::string Uzenet;  // UTF-8
+};
+
 // What one project gave.
 struct TCliEredmeny {
   std::string Projekt;     // the file as given
@@ -19,8 +28,14 @@ struct TCliEredmeny {
   int Hibak = 0;           // faulty constants, types, variables and lines
   int Figyelmeztetesek = 0;
   bool Idokorlat = false;  // stopped by --time-limit
-  std::string Uzenet;      // the first error (UTF-8), empty when none
+  std::string Uzenet;      // the first error (UTF-8), empty when none; the whole opening reason
+  std::vector<TCliHiba> HibaLista;  // every error and warning, then the run-time error
+  std::string Kimenet;     // the start of the project's standard output (at most kKimenetKorlat bytes)
+  long long KimenetBajt = 0;  // the whole standard output's length in bytes
 };
+
+// The batch JSON carries at most this much of each project's output.
+inline constexpr long long kKimenetKorlat = 64 * 1024;
 
 // After the check: the project was opened; the counts and the first error or
 // warning from the lists the check left in p.
@@ -28,11 +43,22 @@ void EllenorzesEredmeny(const TProjekt& p, TCliEredmeny& e);
 // After the run with exit status kod: the run-time error, if any.
 void FutasEredmeny(const TProgram& p, int kod, TCliEredmeny& e);
 
+// The machine-readable result word ("helyes", "futasi_hiba", ...).
+const char* EredmenyKulcs(const TCliEredmeny& e, TCliParancs parancs);
+
 // The result of one project in words, as its line shows it.
 std::string EredmenySzoveg(const TCliEredmeny& e, TCliParancs parancs);
 
-// The JSON document of every result and the summary.
+// The JSON document of every result and the summary (KotegJson.cpp).
 std::string KotegJson(const std::vector<TCliEredmeny>& eredmenyek, TCliParancs parancs);
+
+// The opening error box of a captured standard error without its caption,
+// all of its lines.
+std::string MegnyitasiOk(std::string hibaSzoveg);
+
+// The start of a captured stream (at most kKimenetKorlat bytes) into
+// e.Kimenet, its length into e.KimenetBajt.
+void KimenetBeolvasas(std::FILE* f, TCliEredmeny& e);
 
 // Checks or runs every project of o in turn: the output of each goes nowhere,
 // its input is --input (the same for each) or empty; a run without

@@ -11,6 +11,7 @@
 #include "cli/CliFelulet.h"
 #include "cli/CliTanitas.h"
 #include "cli/FajlArgumentumok.h"
+#include "cli/Ertekeles.h"
 #include "cli/Jelzesek.h"
 #include "cli/Koteg.h"
 #include "felulet/Utvonal.h"
@@ -22,6 +23,7 @@
 #include "felulet/Uzenetek.h"
 #include "futtatas/Futtato.h"
 #include "futtatas/UCrt.h"
+#include "kifejezes/KodKif.h"
 #include "projekt/Projekt.h"
 #include "projekt/ProjektFajl.h"
 #include "ellenorzes/HibaAttekintes.h"
@@ -64,6 +66,9 @@ const char* HasznalatSzoveg() {
          "                   [--trace VÁLTOZÓ[,VÁLTOZÓ...] --trace-file FÁJL.csv]\n"
          "  brevio-cli check|run PROJEKT.txt... [--format text|json]\n"
          "                   [--input FÁJL] [--time-limit MÁSODPERC]\n"
+         "  brevio-cli grade FELADAT_MAPPA PROJEKT.txt... [--time-limit MÁSODPERC] [-j N]\n"
+         "                   [--csv FÁJL] [--json FÁJL] [--html FÁJL] [--format text|json]\n"
+         "                   [--visible-only]\n"
          "  brevio-cli structogram PROJEKT.txt [MODUL] --svg FÁJL [--settings FÁJL.dta]\n"
          "  brevio-cli flowchart   PROJEKT.txt [MODUL] --svg FÁJL [--settings FÁJL.dta]\n"
          "  brevio-cli --version\n"
@@ -76,7 +81,7 @@ std::string VerzioSzoveg() { return std::string("brevio-cli ") + BREVIO_VERSION;
 
 std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& o) {
   o = TCliOpciok();
-  if (args.empty()) return "Hiányzik a parancs (check, run vagy structogram).";
+  if (args.empty()) return "Hiányzik a parancs (check, run, grade vagy structogram).";
   if (args[0] == "-h" || args[0] == "--help") {
     o.Sugo = true;
     return {};
@@ -93,6 +98,7 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
     o.Parancs = TCliParancs::Struktogram;
     o.Folyamatabra = true;
   }
+  else if (args[0] == "grade") o.Parancs = TCliParancs::Grade;
   else return "Ismeretlen parancs (" + args[0] + ").";
 
   bool vanProjekt = false, vanIdo = false;
@@ -100,6 +106,11 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a.size() < 2 || a[0] != '-') {
+      // grade: the assignment folder, then the projects.
+      if (o.Parancs == TCliParancs::Grade && o.Feladat.empty()) {
+        o.Feladat = a;
+        continue;
+      }
       // structogram: one project, then the module.
       if (o.Parancs == TCliParancs::Struktogram && vanProjekt) {
         if (!o.Modul.empty()) return "Felesleges argumentum (" + a + ").";
@@ -115,6 +126,17 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
     std::string nev = a.substr(0, egyenlo);
     std::string* cel = nullptr;
     bool csakRun = false;
+    std::string feladatok;
+    if (nev == "--visible-only" && egyenlo == std::string::npos) {
+      if (o.Parancs != TCliParancs::Grade) return "A(z) --visible-only kapcsoló csak a grade paranccsal használható.";
+      o.CsakLathato = true;
+      continue;
+    }
+    if (nev == "--csv") cel = &o.CsvFajl;
+    else if (nev == "--json") cel = &o.JsonFajl;
+    else if (nev == "--html") cel = &o.HtmlFajl;
+    else if (nev == "-j" || nev == "--jobs") cel = &feladatok;
+    else
     if (nev == "--settings") cel = &o.Beallitasok;
     else if (nev == "--debug-log") cel = &o.DebugLog;
     else if (nev == "--screen") { cel = &o.Kepernyo; csakRun = true; }
@@ -126,7 +148,14 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
     else if (nev == "--trace") { cel = &o.Nyomkovetes; csakRun = true; }
     else if (nev == "--trace-file") { cel = &o.NyomkovetesFajl; csakRun = true; }
     else return "Ismeretlen kapcsoló (" + nev + ").";
-    if (csakRun && o.Parancs != TCliParancs::Run)
+    const bool grade = cel == &o.CsvFajl || cel == &o.JsonFajl || cel == &o.HtmlFajl || cel == &feladatok;
+    if (grade && o.Parancs != TCliParancs::Grade)
+      return "A(z) " + nev + " kapcsoló csak a grade paranccsal használható.";
+    if (o.Parancs == TCliParancs::Grade && (nev == "--debug-log" || (csakRun && nev != "--time-limit")))
+      return "A(z) " + nev + " kapcsoló a grade paranccsal nem használható.";
+    if (nev == "--time-limit" && o.Parancs != TCliParancs::Run && o.Parancs != TCliParancs::Grade)
+      return "A(z) --time-limit kapcsoló csak a run és a grade paranccsal használható.";
+    if (csakRun && o.Parancs != TCliParancs::Run && o.Parancs != TCliParancs::Grade)
       return "A(z) " + nev + " kapcsoló csak a run paranccsal használható.";
     if (nev == "--svg" && o.Parancs != TCliParancs::Struktogram)
       return "A(z) --svg kapcsoló csak a structogram és a flowchart paranccsal használható.";
@@ -140,7 +169,14 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
       ertek = args[++i];
     }
     if (ertek.empty()) return "Üres a(z) " + nev + " kapcsoló értéke.";
-    if (cel) {
+    if (cel == &feladatok) {
+      int n = 0;
+      auto [vege, ec] = std::from_chars(ertek.data(), ertek.data() + ertek.size(), n);
+      if (o.Feladatok) return "A(z) " + nev + " kapcsoló többször szerepel.";
+      if (ec != std::errc() || vege != ertek.data() + ertek.size() || n < 1 || n > 1024)
+        return "Hibás párhuzamos futásszám (" + ertek + ").";
+      o.Feladatok = n;
+    } else if (cel) {
       if (!cel->empty()) return "A(z) " + nev + " kapcsoló többször szerepel.";
       *cel = ertek;
     } else {
@@ -150,6 +186,7 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
       vanIdo = true;
     }
   }
+  if (o.Parancs == TCliParancs::Grade && o.Feladat.empty()) return "Hiányzik a feladat mappája.";
   if (!vanProjekt) return "Hiányzik a projektfájl.";
   if (o.Parancs == TCliParancs::Struktogram && o.Svg.empty()) return "Hiányzik a(z) --svg kapcsoló.";
   if (!formatum.empty() && formatum != "text" && formatum != "json")
@@ -203,6 +240,11 @@ int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba
   // No window waits on the run: a native call may take as long as the time
   // limit allows.
   f.NativTurelem = IdoTartam(o.IdoKorlat ? *o.IdoKorlat : 1e300);
+  // The differential tests run the projects with the analyser alone this way
+  // too; a compiled evaluation in such a run is an internal inconsistency.
+  const bool referencia = std::getenv("BREVIO_REFERENCIA") != nullptr;
+  if (referencia) f.KodoltKifejezesek = f.NativHivasEngedve = false;
+  const uint64_t kodoltElotte = KodKifKiertekelesDb();
   bool leallitva = false;
   if (f.Futtatas()) {
     for (;;) {
@@ -223,6 +265,7 @@ int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba
       }
     }
   }
+  if (referencia && KodKifKiertekelesDb() != kodoltElotte) Ejnye(B("Kódolt kiértékelés a referenciafutásban!"));
   bool hibas = false;
   // The console's output must have arrived (a full disk, a closed pipe).
   if (std::fflush(ki) != 0 || std::ferror(ki)) {
@@ -231,7 +274,10 @@ int CliFuttatas(TProjekt& p, const TCliOpciok& o, std::FILE* ki, std::FILE* hiba
   }
   // The benchmark script asks for the number of dispatcher calls this way;
   // the command line itself stays as documented.
-  if (std::getenv("BREVIO_LEPESSZAM")) std::fprintf(hiba, "Végrehajtott lépések: %lld\n", f.LepesDb);
+  if (std::getenv("BREVIO_LEPESSZAM")) {
+    std::fprintf(hiba, "Végrehajtott lépések: %lld\n", f.LepesDb);
+    std::fprintf(hiba, "Utasítás: %zu bájt, érték: %zu bájt\n", KodKifUtasitasMeret(), kKodKifErtekMeret);
+  }
   if (!tanitas.Befejezes()) hibas = true;
   if (!o.Kepernyo.empty() && !KepernyoIras(o.Kepernyo, f.Kepernyo->SzovegUtf8())) {
     std::fprintf(hiba, "Hiba: Fájl (%s) írási hiba!\n", o.Kepernyo.c_str());
@@ -264,6 +310,7 @@ int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba, 
     std::fprintf(hiba, "brevio-cli: %s\n", uz.c_str());
     return kKilepesMegnyitas;
   }
+  if (o.Parancs == TCliParancs::Grade) return CliErtekeles(o, ki, hiba);
   if (o.Koteg()) return CliKoteg(o, ki, hiba);
   std::FILE* bemenet = be;
   if (!o.Bemenet.empty()) {
@@ -281,6 +328,7 @@ int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba, 
 
 int CliProjekt(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba, std::FILE* be, TCliEredmeny* eredmeny) {
   TCliFelulet felulet(hiba, ki, be);
+  felulet.VisszhangNelkul = o.Ertekeles;
   TBelsoHibaCel belsoHibak(felulet);
   TBeallRec beall;
   if (!o.Beallitasok.empty() && !BeallitasOlvasas(o.Beallitasok, &felulet, beall)) return kKilepesMegnyitas;
@@ -296,6 +344,7 @@ int CliProjekt(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba, std::FILE* b
   // before the check writes to it).
   DebugNaploLetrehozas(felulet, o.DebugLog);
   p.DebugFajl = o.DebugLog;
+  p.Program.MappaKorlat = o.Ertekeles;
   if (o.Parancs == TCliParancs::Struktogram) return CliStruktogram(p, o, hiba);
 
   // A run checks first, silently when the project is correct.

@@ -7,6 +7,9 @@
 //   brevio-cli structogram PROJEKT.txt [MODUL] --svg FÁJL [--settings FILE.dta]
 // and, for several projects at once (see Koteg.h),
 //   brevio-cli check|run PROJEKT.txt... [--format text|json] [--input FILE] ...
+// and the grading of an assignment (see Ertekeles.h),
+//   brevio-cli grade FELADAT_MAPPA PROJEKT.txt... [--time-limit SECONDS] [-j N]
+//                    [--csv FILE] [--json FILE] [--html FILE] [--format text|json]
 //
 // Module cli, a front end on top of the core (beside ide, never including
 // it): owns the brevio-cli commands and their TFelulet. It may call any core
@@ -20,7 +23,7 @@
 
 class TProjekt;
 
-enum class TCliParancs { Check, Run, Struktogram };
+enum class TCliParancs { Check, Run, Struktogram, Grade };
 
 struct TCliOpciok {
   TCliParancs Parancs = TCliParancs::Check;
@@ -38,6 +41,14 @@ struct TCliOpciok {
   std::string Magyarazat;      // --explain [MODULE:]LINE (run only)
   std::string Nyomkovetes;     // --trace VAR[,VAR...] (run only, with --trace-file)
   std::string NyomkovetesFajl; // --trace-file FILE.csv
+  // grade (see Ertekeles.h): the assignment folder, the reports, -j
+  std::string Feladat;
+  std::string CsvFajl, JsonFajl, HtmlFajl;
+  int Feladatok = 0;        // -j: parallel runs, 0 for one per core
+  bool CsakLathato = false; // --visible-only: the hidden tests are left out
+  // A run of grading: the program's file names stay in the project's folder
+  // and the console's echo of input is not written.
+  bool Ertekeles = false;
   bool Sugo = false;        // -h / --help
   bool Verzio = false;      // --version
 

@@ -64,6 +64,13 @@ class TFelulet {
   // Input/Output console.
   virtual void KonzolHozzafuz(const std::string& szoveg) { (void)szoveg; }
   virtual void KonzolUjSor() {}
+  // The console's echo of what a console read accepted: shown as output, but
+  // a front end that compares a program's output with an expected text (the
+  // grading of assignments) can leave it out.
+  virtual void KonzolVisszhang(const std::string& szoveg, bool sorEmeles) {
+    KonzolHozzafuz(szoveg);
+    if (sorEmeles) KonzolUjSor();
+  }
   virtual void KonzolTorles() {}
 
   // Character screen: a run of cells starting at (sor, oszlop), 1-based,

@@ -8,6 +8,7 @@
 #include "adat/UType.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
+#include "felulet/MappaKorlat.h"
 #include "felulet/Utvonal.h"
 #include "felulet/Uzenetek.h"
 #include "futtatas/Futtato.h"
@@ -105,6 +106,7 @@ std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
     std::error_code ec;
     if (!std::filesystem::is_directory(Utvonal(f.P.Program.AktDir), ec)) return B("Az aktuális mappát nem sikerült beállítani!");
   }
+  if (f.P.Program.MappaKorlat && !MappanBelul(BelsoToUtf8(fajlNev), f.P.Program.AktDir)) return MappanKivul(fajlNev);
   fv->AlapMappa = f.P.Program.AktDir;
   if (auto* szf = dynamic_cast<TSzovFajlValtozo*>(fv)) szf->Utf8Iras = Utf8Kodolas(f.P.Forras.Kodolas);
   fv->Nyitas(fajlNev, nym);

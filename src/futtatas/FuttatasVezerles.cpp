@@ -44,8 +44,9 @@ bool TFuttato::FuttatasKezdes(bool lepesenkent) {
   }
   if (!P.Program.VoltSzintEll || P.Program.VoltSzintHiba || P.Program.VoltUzenet) return false;
   // Compiled texts refer to the variables the check built: each run starts
-  // with an empty cache.
-  gyorsKif_ = std::make_unique<TGyorsKiertekelo>();
+  // with an empty cache. Without compiled code there is none, so the
+  // analyser's entry answers every text itself.
+  gyorsKif_ = KodoltKifejezesek ? std::make_unique<TGyorsKiertekelo>() : nullptr;
   LepesDb = 0;
   if (P.Program.Fo().Utasitasok.Ures()) {
     UzenetMutat(F, uzInf, B("Nincs mit futtatni!"));

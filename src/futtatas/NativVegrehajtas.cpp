@@ -107,8 +107,9 @@ bool NativFeltetel(TFuttato& f, TFeltetelesUtasitas& u) {
 }
 
 bool EgeszFeltetel(TFuttato& f, TForUtasitas& u) {
-  TEgeszAdat* a = EgeszCiklusValtozo(u);
+  TEgeszAdat* a = f.KodoltKifejezesek ? EgeszCiklusValtozo(u) : nullptr;
   if (!a || !u.EgeszHatarok) return false;
+  KodKifKiertekelesSzamol();
   f.Ugras((u.Novekvo ? a->Adat <= u.veI : a->Adat >= u.veI) ? u.KovUtSsz : u.KovUtSszHamis);
   return true;
 }
@@ -116,14 +117,8 @@ bool EgeszFeltetel(TFuttato& f, TForUtasitas& u) {
 // True when the step was taken here; h then tells its fault, if any.
 bool EgeszLeptetes(TFuttato& f, TForUtasitas& u, TEgeszHiba& h) {
   int kov = -1;
-  if (!EgeszLepes(u, h, kov)) return false;
+  if (!f.KodoltKifejezesek || !EgeszLepes(u, h, kov)) return false;
+  KodKifKiertekelesSzamol();
   if (h == TEgeszHiba::Nincs) f.Ugras(kov);
-  return true;
-}
-
-bool NativForLepes(TFuttato& f, TForUtasitas& u) {
-  int kov = -1;
-  if (u.ElsoVegrehajtas || !FolyoForLepes(u, kov)) return false;
-  f.Ugras(kov);
   return true;
 }

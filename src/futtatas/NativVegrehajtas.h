@@ -68,5 +68,4 @@ inline bool FolyoForLepes(TForUtasitas& u, int& kov) {
   TEgeszHiba h = TEgeszHiba::Nincs;
   return EgeszLepes(u, h, kov) && h == TEgeszHiba::Nincs;
 }
-// The step and test of an integer for loop under way.
-bool NativForLepes(TFuttato& f, TForUtasitas& u);
+

@@ -5,6 +5,7 @@
 // successor only when it is complete.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "adat/TipusLeiras.h"
@@ -97,6 +98,21 @@ std::string Feltetel(TFuttato& f, TFeltetelesUtasitas& u) {
   return {};
 }
 
+// The step text of an integer loop whose step is the smallest integer
+// ("I-2147483648") has a real operand, so its sum reads as a real: exact, as
+// both operands are integers. In the range it is the integer step; outside it
+// the integer rules' overflow, as the native step reports it (false), and the
+// variable keeps its value.
+bool EgeszLepesSzoveg(TKifEredmenyRek& er) {
+  double x = 0;
+  if (er.erTipSsz != tsValos || !ValosKonvertal(er.erErt, x) || x != std::trunc(x) ||
+      x < std::numeric_limits<int32_t>::min() || x > std::numeric_limits<int32_t>::max())
+    return false;
+  er.erErt = std::to_string(static_cast<int32_t>(x));
+  er.erTipSsz = tsEgesz;
+  return true;
+}
+
 std::string ForCiklus(TFuttato& f, TForUtasitas& u) {
   if (Erkezes(u, u.KifRekTomb, &u.AktIndex)) u.Indul = true;
   if (u.AktIndex <= 3) {
@@ -136,6 +152,7 @@ std::string ForCiklus(TFuttato& f, TForUtasitas& u) {
     std::string leptetes = u.Novekvo ? u.cv->Azon + "+" + u.le : u.cv->Azon + u.le;
     hiba = KifKiertFuttatas(f.P.Program, leptetes, false, false, er, f.AktUtKodIndex, true);
     if (!hiba.empty()) return hiba;
+    if (u.Fajta == TUtFajta::ForEgesz && er.erTipSsz != tsEgesz && !EgeszLepesSzoveg(er)) return EgeszHibaUzenet(TEgeszHiba::Tulcsordulas);
     u.cv->Ertekadas(er.erErt);
   }
   hiba = KifKiertFuttatas(f.P.Program, u.FeltRek.Kifejezes, false, false, er, f.AktUtKodIndex, true);
@@ -200,7 +217,7 @@ std::string KonzolBeolvasas(TFuttato& f, TBeolvasoUtasitas& u) {
     std::string visszhang = u.AktIndex > 1 ? " " : "";
     // A real is echoed as entered.
     KiirasForma(f.P, tip == tsValos ? 0 : tip, *ert, visszhang);
-    KonzolIras(f.F, visszhang, u.AktIndex == n);
+    f.F.KonzolVisszhang(BelsoToUtf8(visszhang), u.AktIndex == n);
     ++u.AktIndex;
   }
   f.Ugras(u.KovUtSsz);

@@ -69,6 +69,7 @@ void UjProjektParancs(TKeretForm& k) {
   if (!ProjektCsereEngedelyezett(k)) return;
   k.P().UjProjekt(false);
   FajlhozKotes(k, QString());
+  k.ProjektValtas();
   k.NezetFelepites();
 }
 
@@ -77,7 +78,10 @@ bool ProjektMegnyitas(TKeretForm& k, const QString& utvonal) {
   bool ok = Megnyitas(k.P(), utvonal.toStdString());
   // A parsing error leaves what was read in place, named after the file; a
   // file that could not be read leaves the previous project and its file.
-  if (ok || k.P().Forras.AktProjekt != elozoNev) FajlhozKotes(k, utvonal);
+  if (ok || k.P().Forras.AktProjekt != elozoNev) {
+    FajlhozKotes(k, utvonal);
+    k.ProjektValtas();
+  }
   // The pages follow the project either way.
   k.NezetFelepites();
   return ok;

@@ -144,9 +144,48 @@ int FutasKepek(const QString& mappa, const QString& projekt, const QString& hiba
   return hibak;
 }
 
+// The window at its default size as a student first meets it: after a check
+// with errors (the list open) and in step mode on a breakpoint, and after the
+// run with the layout it had before. utotag names the theme ("" or "_sotet").
+int AlapmeretKepek(const QString& mappa, const QString& projekt, const QString& hibasProjekt, const QString& utotag) {
+  int hibak = 0;
+  TKeretForm k;
+  k.resize(720, 470);
+  k.show();
+  Var(200);
+  auto ment = [&](const char* nev) {
+    return Mentes(&k, mappa, QStringLiteral("%1%2.png").arg(QLatin1String(nev), utotag).toLatin1().constData());
+  };
+  if (!ProjektMegnyitas(k, projekt)) ++hibak;
+  hibak += !ment("11_alapmeret");
+  if (!hibasProjekt.isEmpty()) {
+    ProjektMegnyitas(k, hibasProjekt);
+    Parancs(k, "mpSzintaktikaiEllenorzes");
+    k.HibaListaPanel->Lista->setCurrentItem(k.HibaListaPanel->Lista->topLevelItem(0));
+    hibak += !ment("12_alapmeret_hibas");
+    Parancs(k, "mpHibakTorlese");
+  }
+  ProjektMegnyitas(k, projekt);
+  Parancs(k, "mpSzintaktikaiEllenorzes");
+  const int sor = TorespontSor(k);
+  k.AktivVezerloBeallit(k.Kod(0));
+  k.Kod(0)->setTextCursor(QTextCursor(k.Kod(0)->document()->findBlockByNumber(sor)));
+  k.MenuBeallit();
+  Parancs(k, "mpTorespont");
+  Parancs(k, "mpFuttatas");
+  Vegig(k);
+  Parancs(k, "mpLepFuttatas");
+  hibak += !ment("13_alapmeret_lepesenkent");
+  Parancs(k, "mpFutasLeallitasa");
+  Parancs(k, "mpHibakTorlese");
+  hibak += !ment("14_alapmeret_futas_utan");
+  return hibak;
+}
+
 }  // namespace
 
-int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const QString& hibasProjekt) {
+int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const QString& hibasProjekt,
+                           const QString& tema) {
   QDir().mkpath(mappa);
   // Boxes are not shown: the pictures are of the window itself.
   TDialogusHorgok& h = DialogusHorgok();
@@ -159,6 +198,13 @@ int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const Q
   };
 
   int hibak = 0;
+  if (!tema.isEmpty()) {
+    // Another theme: only the pictures at the default size, named after it.
+    hibak = AlapmeretKepek(mappa, projekt, hibasProjekt, QLatin1Char('_') + tema);
+    DialogusHorgok() = TDialogusHorgok();
+    return hibak == 0 ? 0 : 1;
+  }
+  hibak += AlapmeretKepek(mappa, projekt, hibasProjekt, QString());
   TKeretForm k;
   k.resize(1200, 780);
   k.show();

@@ -6,4 +6,7 @@
 
 // Returns the process exit status (0 when every picture was written).
 // hibasProjekt (optional) is checked for the picture of a check with errors.
-int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const QString& hibasProjekt = QString());
+// tema (optional) names the theme the program runs in: then only the pictures
+// at the default size are taken, their names ending in "_" + tema.
+int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const QString& hibasProjekt = QString(),
+                           const QString& tema = QString());

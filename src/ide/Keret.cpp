@@ -45,6 +45,7 @@
 #include "ide/StruktogramPanel.h"
 #include "ide/KifLepesekPanel.h"
 #include "ide/NyomkovetesPanel.h"
+#include "ide/PanelElrendezes.h"
 #include "ide/KonstMegad.h"
 #include "ide/LapHuzas.h"
 #include "ide/MenuMegjelenes.h"
@@ -366,6 +367,7 @@ void TKeretForm::PanelekLetrehozasa() {
   AllapotUzenet->setObjectName("stbAllapotsorUzenet");
   statusBar()->addWidget(AllapotUzenet, 1);
 
+  elrendezes_ = std::make_unique<TPanelElrendezes>(*this, *FoPanel);
   DokkPanelekLetrehozasa();
 }
 
@@ -378,6 +380,7 @@ void TKeretForm::DokkPanelekLetrehozasa() {
   addDockWidget(Qt::RightDockWidgetArea, HivasiVeremPanel);
   HibaListaPanel->hide();
   HivasiVeremPanel->hide();
+  KodElolBekotes(HibaListaPanel);
   connect(HibaListaPanel, &THibaLista::Ugras, this, [this](const THibaHely& h) { HibaHelyMutatas(*this, h); });
   connect(HibaListaPanel, &THibaLista::SugoKell, this,
           [this](const QString& uzenet) { SugoMutat(this, {}, SugoFajl, uzenet); });
@@ -426,6 +429,7 @@ void TKeretForm::TanitoPanelekLetrehozasa() {
   addDockWidget(Qt::BottomDockWidgetArea, NyomkovetesPanel);
   KifLepesekPanel->hide();
   NyomkovetesPanel->hide();
+  KodElolBekotes(NyomkovetesPanel);
   NyomkovetesPanel->FaMenuBekotes(MegfigyPanel->ValtFa);
   QAction* v = Parancs("mpWatch");
   for (QAction* ma : menuBar()->actions())
@@ -439,13 +443,24 @@ void TKeretForm::TanitoPanelekLetrehozasa() {
     }
 }
 
+void TKeretForm::KodElolBekotes(QDockWidget* d) {
+  // Once the pane has taken its height, the code pane gets back what it lost.
+  connect(d, &QDockWidget::visibilityChanged, this, [this, d](bool lathato) {
+    if (!lathato) return;
+    QTimer::singleShot(0, this, [this, d] {
+      if (d->height() > kAlsoPanelMagassag) resizeDocks({d}, {kAlsoPanelMagassag}, Qt::Vertical);
+      elrendezes_->KodElol();
+    });
+  });
+}
+
 void TKeretForm::DokkMutatas(QDockWidget* d) {
   if (!d->isHidden()) return;
   d->show();
   d->raise();
   // Small, so the code keeps most of a laptop's screen.
   const bool also = dockWidgetArea(d) == Qt::BottomDockWidgetArea || dockWidgetArea(d) == Qt::TopDockWidgetArea;
-  resizeDocks({d}, {also ? 110 : 230}, also ? Qt::Vertical : Qt::Horizontal);
+  resizeDocks({d}, {also ? kAlsoPanelMagassag : elrendezes_->OldalSzelesseg()}, also ? Qt::Vertical : Qt::Horizontal);
 }
 
 void TKeretForm::KodSorMutatas(int modul, int sor) {
@@ -474,6 +489,7 @@ void TKeretForm::ModulOldalLetrehozas(int m) {
   k.Szerkesztheto = [this] { return Szerkesztheto(); };
   k.Naplo = [this](const std::string& s) { Naplo(s); };
   k.Nyomkovetes = [this](int modul, const std::string& nev) { NyomkovetesPanel->JelolesValtas(modul, nev); };
+  k.NyomkovetesJelolt = [this](int modul, const std::string& nev) { return NyomkovetesPanel->Tabla.Jelolt(modul, nev); };
   racs->KornyezetBeallit(std::move(k));
   racs->Betoltes(p.Forras.Modulok[m].Tablazat);
   connect(racs, &TValtozokRacs::Modosult, this, [this] {
@@ -700,6 +716,8 @@ void TKeretForm::mpKezelo(QAction* sender) {
   const QString nev = sender->objectName();
   Naplo(nev.toStdString());
   TProjekt& p = *projekt_;
+  // A new run: the previous one's confirmation leaves the status bar.
+  if ((nev == "mpFuttatas" || nev == "mpLepFuttatas") && !futtato_->Fut) AllapotUzenetMutatas(QString());
 
   if (nev == "mpUjProjekt") UjProjektParancs(*this);
   else if (nev == "mpMegnyitas") MegnyitasParancs(*this);

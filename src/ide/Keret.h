@@ -33,6 +33,7 @@ class THibaLista;
 class THivasiVerem;
 class TKifLepesekPanel;
 class TNyomkovetesPanel;
+class TPanelElrendezes;
 class TFuttato;
 class TIdeFelulet;
 class TKepernyo4080;
@@ -128,6 +129,9 @@ class TKeretForm : public QMainWindow {
   // Rebuilds every page from the project (after opening, a new project, a
   // deleted or reordered subroutine).
   void NezetFelepites();
+  // Another project took the open one's place: the trace table's marks, the
+  // console's output and the status message of the previous one go.
+  void ProjektValtas();
   // Sizes into / out of the settings record.
   void MeretBeallitRekordba(TBeallRec& r) const;
   void MeretBeallitRekordbol(const TBeallRec& r);
@@ -157,6 +161,8 @@ class TKeretForm : public QMainWindow {
   // The smallest size of the main panes.
   static constexpr int kMinSzelesseg = 140;
   static constexpr int kMinMagassag = 70;
+  // The height a pane below the others opens with.
+  static constexpr int kAlsoPanelMagassag = 110;
 
   void NaploLetrehozas();
   void ParancsokLetrehozasa();
@@ -165,6 +171,8 @@ class TKeretForm : public QMainWindow {
   void TanitoPanelekLetrehozasa();
   // Shows a hidden dock pane at a modest size.
   void DokkMutatas(QDockWidget* d);
+  // When the pane below opens, the code pane stays the largest.
+  void KodElolBekotes(QDockWidget* d);
   void ModulOldalLetrehozas(int m);
   void SzerkesztoBekotes(TSzerkeszto* sz, int modul);  // modul -1: constants or types
   void SzerkesztoModosult(TSzerkeszto* sz);
@@ -183,6 +191,8 @@ class TKeretForm : public QMainWindow {
   void Nagyitas(int irany);
   void SzeletVege();
   void FutasMegallt();
+  // The call stack, expression-steps and trace panes follow the run.
+  void LepesPanelekFrissites();
   void ValtFaFrissitesMost();
   // The structogram pane follows the module shown and the run's current statement.
   void StruktogramFrissites();
@@ -195,6 +205,7 @@ class TKeretForm : public QMainWindow {
   std::unique_ptr<TProjekt> projekt_;
   std::unique_ptr<TFuttato> futtato_;
   TFutasVezerlo* vezerlo_ = nullptr;
+  std::unique_ptr<TPanelElrendezes> elrendezes_;
 
   std::vector<TSzerkeszto*> kodok_;
   std::vector<TValtozokRacs*> racsok_;

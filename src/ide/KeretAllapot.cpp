@@ -57,6 +57,7 @@
 #include "ide/Nevjegy.h"
 #include "ide/PeldakAblak.h"
 #include "ide/SugoAblak.h"
+#include "ide/PanelElrendezes.h"
 #include "ide/Szerkeszto.h"
 #include "ide/TipMegad.h"
 #include "ide/UBeallit.h"
@@ -353,6 +354,9 @@ void TKeretForm::ModalisElott() {
   // A statement's box or dialog opens inside a slice: the tree must show the
   // values of that moment, not those of the last slice boundary.
   if (futtato_ && futtato_->Fut && Parancs("mpWatch")->isChecked()) ValtFaFrissitesMost();
+  // A breakpoint's box opens as a continuous run turns into step mode: the
+  // step-mode panes show that moment, not the last slice's.
+  if (futtato_->Fut && futtato_->LepesenkentFut && !veremMutatva_) LepesPanelekFrissites();
 }
 
 void TKeretForm::SzeletVege() {
@@ -369,19 +373,27 @@ void TKeretForm::SzeletVege() {
 void TKeretForm::FutasMegallt() {
   faEsedekes_ = false;
   if (futtato_->Fut && Parancs("mpWatch")->isChecked()) ValtFaFrissitesMost();
+  LepesPanelekFrissites();
+  AllapotValtozas();
+}
+
+void TKeretForm::LepesPanelekFrissites() {
   // Step mode shows its calls; the pane opens when a step-mode run begins.
   const bool lepes = futtato_->Fut && futtato_->LepesenkentFut;
   if (lepes && !veremMutatva_) {
+    // The panes step mode opens by itself close again when the run ends.
+    elrendezes_->FutasNyitja(HivasiVeremPanel);
+    elrendezes_->FutasNyitja(KifLepesekPanel);
     DokkMutatas(HivasiVeremPanel);
     DokkMutatas(KifLepesekPanel);
     // A few calls are listed at once; the steps need the room.
     resizeDocks({HivasiVeremPanel, KifLepesekPanel}, {height() / 4, height() / 2}, Qt::Vertical);
   }
+  if (!futtato_->Fut) elrendezes_->FutasVege();
   veremMutatva_ = lepes;
   HivasiVeremPanel->Frissites(*futtato_);
   KifLepesekPanel->Frissites(*futtato_);
   NyomkovetesPanel->Frissites();
-  AllapotValtozas();
 }
 
 void TKeretForm::StruktogramFrissites() {

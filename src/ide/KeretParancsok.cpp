@@ -103,6 +103,12 @@ void TKeretForm::HibakiemelesTorles(bool uzenet) {
   if (uzenet) UzenetMutat(*felulet_, uzInf, B("A hibakiemelések törlése megtörtént!"));
 }
 
+void TKeretForm::ProjektValtas() {
+  NyomkovetesPanel->JelolesekTorlese();
+  InpOut->Torles();
+  AllapotUzenetMutatas(QString());
+}
+
 void TKeretForm::NezetFelepites() {
   TProjekt& p = *projekt_;
   if (HibaListaPanel) HibaListaMegorzes(false);

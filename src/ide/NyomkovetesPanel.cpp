@@ -173,6 +173,15 @@ void TNyomkovetesPanel::Frissites() {
   if (modell_->rowCount() > 0) Nezet->scrollToBottom();
 }
 
+void TNyomkovetesPanel::JelolesekTorlese() {
+  const std::vector<TJeloltValtozo> jeloltek = Tabla.Jeloltek();
+  for (const TJeloltValtozo& j : jeloltek) Tabla.JelolesTorles(j.Modul, j.Nev);
+  Tabla.Torles();
+  JeloltekFrissitese();
+  Frissites();
+  OszlopSzelessegek();
+}
+
 void TNyomkovetesPanel::Torles() {
   Tabla.Torles();
   Frissites();
@@ -223,9 +232,10 @@ void TNyomkovetesPanel::FaMenuBekotes(QTreeWidget* valtFa) {
     const bool van = FaElemValtozo(valtFa, valtFa->itemAt(hely), modul, nev);
     QMenu m(valtFa);
     m.setObjectName("pmValtFa");
-    QAction* a = m.addAction(van && Tabla.Jelolt(modul, nev) ? QStringLiteral("Nyomkövetésből kivétel")
-                                                             : QStringLiteral("Nyomkövetésbe"));
+    QAction* a = m.addAction(QStringLiteral("Nyomkövetésbe"));
     a->setObjectName("pmValtFaNyomkovetes");
+    a->setCheckable(true);
+    a->setChecked(van && Tabla.Jelolt(modul, nev));
     a->setEnabled(van);
     GyorsbetukMenuben(m);
     if (m.exec(valtFa->viewport()->mapToGlobal(hely)) == a) JelolesValtas(modul, nev);

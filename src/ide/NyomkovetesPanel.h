@@ -55,6 +55,8 @@ class TNyomkovetesPanel : public QDockWidget {
   bool FaElemValtozo(const QTreeWidget* fa, const QTreeWidgetItem* e, int& modul, std::string& nev) const;
 
   void Torles();
+  // Another project: no marked variables and no rows.
+  void JelolesekTorlese();
   void Masolas();
   // Writes the table as CSV (csv true) or HTML to the file; the message box on failure.
   bool Mentes(const QString& fajl, bool csv);

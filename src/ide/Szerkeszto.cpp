@@ -489,6 +489,13 @@ void TSzerkeszto::keyPressEvent(QKeyEvent* e) {
     QTextEdit::keyPressEvent(e);
     return;
   }
+  const bool vezerloBill = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && !vezerloBill) {
+    // The check refuses tab characters: Tab indents by the indentation unit.
+    Behuzas(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+    e->accept();
+    return;
+  }
   {
     // What the key will do decides whether it starts a new undo step.
     const bool kijeloles = textCursor().hasSelection();
@@ -506,7 +513,20 @@ void TSzerkeszto::keyPressEvent(QKeyEvent* e) {
   // handler leaves the highlighting to this handler, which joins it to the edit.
   const int revizio = document()->revision();
   FKiemelesKesz = true;
-  if (enter) {
+  const std::optional<QString> ujBehuzas = enter ? UjSorBehuzas() : std::nullopt;
+  if (ujBehuzas) {
+    // The new line keeps the indentation (one unit more after a block
+    // opener); blanks after the caret give way to it. One edit, one step.
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    c.removeSelectedText();
+    while (document()->characterAt(c.position()) == QLatin1Char(' ')) c.deleteChar();
+    c.insertBlock();
+    c.insertText(*ujBehuzas);
+    c.endEditBlock();
+    setTextCursor(c);
+    e->accept();
+  } else if (enter) {
     // Shift+Enter would start a soft line inside the paragraph; every Enter is a line break.
     QKeyEvent sima(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(),
                    e->isAutoRepeat(), static_cast<ushort>(e->count()));
@@ -530,6 +550,51 @@ void TSzerkeszto::keyPressEvent(QKeyEvent* e) {
   }
   if (tiltas.Regebben()) SorValtozasKiemeles();
   blokk.endEditBlock();
+}
+
+std::optional<QString> TSzerkeszto::UjSorBehuzas() const {
+  const QTextCursor c = textCursor();
+  const QString sor = c.block().text();
+  const int oszlop = c.selectionStart() - c.block().position();
+  int elol = 0;
+  while (elol < sor.size() && sor[elol] == QLatin1Char(' ')) ++elol;
+  // Enter inside the leading blanks moves the line down as it is.
+  if (oszlop < elol || (elol == sor.size() && oszlop < sor.size())) return std::nullopt;
+  QString behuzas(elol, QLatin1Char(' '));
+  if (FMod == TSzerkesztoMod::Kod) {
+    const QString eleje = sor.left(oszlop);
+    const auto [hol, hossz] = KulcsszoHely(eleje);
+    const QString kulcs = eleje.mid(hol, hossz);
+    static const QStringList kNyitok{QStringLiteral("if"), QStringLiteral("else if"), QStringLiteral("else"),
+                                     QStringLiteral("while"), QStringLiteral("for"), QStringLiteral("repeat")};
+    if (hossz > 0 && kNyitok.contains(kulcs)) behuzas += QString(std::max(1, FBeall.Behuzas), QLatin1Char(' '));
+  }
+  return behuzas;
+}
+
+void TSzerkeszto::Behuzas(bool jobbra) {
+  if (int es = 0, us = 0; textCursor().hasSelection() && EgeszSorKijeloles(es, us)) {
+    if (jobbra) JobbraLeptet();
+    else BalraLeptet();
+    return;
+  }
+  const int egyseg = std::max(1, FBeall.Behuzas);
+  QTextCursor c = textCursor();
+  if (jobbra) {
+    FVisszavonasTar.Elotte(TSzerkesztesFajta::Egyeb, QChar(), c.position());
+    c.insertText(QString(egyseg, QLatin1Char(' ')));
+    setTextCursor(c);
+    return;
+  }
+  // Shift+Tab takes up to one unit of the line's leading blanks.
+  const QString sor = c.block().text();
+  int db = 0;
+  while (db < egyseg && db < sor.size() && sor[db] == QLatin1Char(' ')) ++db;
+  if (db == 0) return;
+  FVisszavonasTar.Elotte(TSzerkesztesFajta::Egyeb, QChar(), c.position());
+  QTextCursor t(c.block());
+  t.setPosition(c.block().position() + db, QTextCursor::KeepAnchor);
+  t.removeSelectedText();
 }
 
 void TSzerkeszto::SorValtozasKiemeles() {

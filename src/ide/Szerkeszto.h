@@ -198,6 +198,12 @@ class TSzerkeszto : public QTextEdit {
   bool Esemenyek() const { return *FEsemenyek; }
   void SzovegValtozas();
   void SorValtozasKiemeles();
+  // The indentation Enter gives the new line; nullopt when Enter is plain
+  // (the caret inside the leading blanks).
+  std::optional<QString> UjSorBehuzas() const;
+  // Tab (jobbra) or Shift+Tab: whole lines shift, else one unit at the caret
+  // or off the line's start.
+  void Behuzas(bool jobbra);
   void KijelolesValtozas();
   bool BlokkVegrehajtas(TBlokkParancs p);
   void PopupKeszit();

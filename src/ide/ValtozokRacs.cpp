@@ -178,6 +178,11 @@ void TValtozokRacs::MenuAllapotBeallit() {
   const bool valtozo = van && modul_ >= 0 && modul_ < p_.ModulDb() && p_.Program.VoltSzintEll && !p_.Program.VoltSzintHiba &&
                        p_.Program.Modulok[modul_].Valtozok.Keres(Utf8ToBelso(Cella(s, toAzonosito).trimmed().toStdString()));
   beallit("pmValtozokNyomkovetes", valtozo && static_cast<bool>(k_.Nyomkovetes));
+  if (QAction* a = menu_->findChild<QAction*>("pmValtozokNyomkovetes")) {
+    a->setCheckable(true);
+    a->setChecked(van && k_.NyomkovetesJelolt &&
+                  k_.NyomkovetesJelolt(modul_, Utf8ToBelso(Cella(s, toAzonosito).trimmed().toStdString())));
+  }
 }
 
 void TValtozokRacs::contextMenuEvent(QContextMenuEvent* e) {

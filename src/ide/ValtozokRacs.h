@@ -29,6 +29,8 @@ class TValtozokRacs : public QTableWidget {
     // "Nyomkövetésbe": marks the row's variable (module, internal-coded name)
     // for the trace table. Unset: the item stays disabled.
     std::function<void(int, const std::string&)> Nyomkovetes;
+    // Whether the variable (module, internal-coded name) is marked for the trace table.
+    std::function<bool(int, const std::string&)> NyomkovetesJelolt;
   };
 
   // modul: the module's index (0 = main program); see ModulBeallit.

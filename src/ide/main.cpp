@@ -21,10 +21,10 @@ int main(int argc, char** argv) {
   QStringList args = QApplication::arguments().mid(1);
 
   // Hidden options for the documentation and measurements:
-  //   --screenshots DIR PROJECT [FAULTY]   save the IDE's screenshots into DIR and quit
+  //   --screenshots DIR PROJECT [FAULTY [THEME]]   save the IDE's screenshots into DIR and quit
   //   --startup-time              print the milliseconds to the first painted window and quit
   if (args.size() >= 3 && args[0] == QLatin1String("--screenshots")) 
-    return KepernyokepekKeszitese(args[1], args[2], args.value(3));
+    return KepernyokepekKeszitese(args[1], args[2], args.value(3), args.value(4));
   const bool meres = !args.isEmpty() && args[0] == QLatin1String("--startup-time");
   if (meres) args.removeFirst();
 

@@ -59,6 +59,7 @@ thread_local TSzakaszAllapot* tSzakasz = nullptr;
 thread_local uint32_t tNaploJel = 0;
 thread_local uint32_t tKulsoJel = 0;
 thread_local int tVarakozas = 0;  // KodKifVarakozas objects alive
+thread_local uint64_t tKiertekelesDb = 0;  // see KodKifKiertekelesDb
 
 // A slot read as KodKifOlvasas reads the value object it stands for.
 inline bool LokOlvasas(const TLokalis& s, TErtek& e) {
@@ -636,6 +637,7 @@ vege:
 // The whole program: the single value left on the stack, or null.
 template <bool HelyKell>
 TErtek* Eredmeny(const TKodKif& k, THely& utolso) {
+  ++tKiertekelesDb;
   size_t sp = 0;
   if (!Futtatas<HelyKell>(k, k.Lepesek.size(), Verem(), sp, utolso) || sp != 1) return nullptr;
   TErtek& e = Verem()[0];
@@ -657,6 +659,7 @@ KodKifHivasKezelo::KodKifHivasKezelo(TKodKifHivo* h) : elozo_(tHivo) { tHivo = h
 KodKifHivasKezelo::~KodKifHivasKezelo() { tHivo = elozo_; }
 
 void KodKifSzakaszFuttatas(const TKodKif& program, int kezdet, TSzakaszAllapot& a) {
+  ++tKiertekelesDb;
   TSzakaszAllapot* elozo = tSzakasz;
   tSzakasz = &a;
   size_t sp = 0;
@@ -666,6 +669,7 @@ void KodKifSzakaszFuttatas(const TKodKif& program, int kezdet, TSzakaszAllapot& 
 }
 
 bool KodKifTorzsFuttatas(const TKodKif& torzs, TErtek& er) {
+  ++tKiertekelesDb;
   size_t sp = 0;
   THely utolso;
   TErtek* verem = Verem();
@@ -695,6 +699,10 @@ void KodKifCimek(TKodKif& k) {
 
 TKodKifHivo* KodKifHivo() { return tHivo; }
 
+uint64_t KodKifKiertekelesDb() { return tKiertekelesDb; }
+size_t KodKifUtasitasMeret() { return sizeof(TKLepes); }
+void KodKifKiertekelesSzamol() { ++tKiertekelesDb; }
+
 TLokalis* KodKifKeret(TLokalis* keret) {
   TLokalis* elozo = tKeret;
   tKeret = keret;
@@ -715,6 +723,7 @@ bool KodKifErtek(const TKodKif& k, TErtek& e) {
 
 TAdat* KodKifRekord(const TKodKif& k) {
   if (tVarakozas) return nullptr;
+  ++tKiertekelesDb;
   size_t sp = 0;
   THely utolso;
   if (!Futtatas<false>(k, k.Lepesek.size(), Verem(), sp, utolso) || sp != 1) return nullptr;
@@ -724,6 +733,7 @@ TAdat* KodKifRekord(const TKodKif& k) {
 
 THely KodKifHivatkozas(const TKodKif& k) {
   if (tVarakozas) return {};
+  ++tKiertekelesDb;
   const size_t db = KodKifLepesDb(k);
   if (!k.EgyHiv || db == 0) return {};
   if (db == 1 && k.Lepesek[0].Op == TKOp::Valt) return THely{k.Lepesek[0].V->Ertek(), nullptr, 0};

@@ -187,6 +187,17 @@ class KodKifHivasKezelo {
 // The handler installed on this thread (null: none).
 TKodKifHivo* KodKifHivo();
 
+// Compiled evaluations begun on this thread: every entry of the evaluator,
+// and the native shortcuts that compute without it, count (they call
+// KodKifKiertekelesSzamol). A run with compiled code off must leave it
+// unchanged: that is what makes it the differential tests' reference.
+uint64_t KodKifKiertekelesDb();
+void KodKifKiertekelesSzamol();
+// The bytes of one compiled instruction and of one value on the evaluation
+// stack, which the benchmarks report.
+size_t KodKifUtasitasMeret();
+inline constexpr size_t kKodKifErtekMeret = sizeof(TErtek);
+
 // The analyser's text of a native value.
 std::string ErtekSzoveg(const TErtek& e);
 

@@ -40,6 +40,9 @@ class TKornyezet : public TDeklaraciok {
   // points at it from construction (KonstKifKiertekeloTelepites).
   std::unique_ptr<TKonstKifKiertekelo> KonstKifKiertTulaj;
   std::string AktDir;  // folder for opening and saving, with trailing '/'
+  // The program's file names must stay inside AktDir (a graded submission
+  // runs in a copy of its folder and may not reach the teacher's files).
+  bool MappaKorlat = false;
 
   // The current run, set by the interpreter while it runs (null at check
   // time); a step preview points it at a stand-in.

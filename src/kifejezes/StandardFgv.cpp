@@ -9,6 +9,7 @@
 #include "adat/TipusLeiras.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
+#include "felulet/MappaKorlat.h"
 #include "felulet/Uzenetek.h"
 #include "felulet/Utvonal.h"
 #include "kifejezes/FajlFgv.h"
@@ -352,6 +353,7 @@ std::string Kiszamitas(const TFgvKornyezet& k, const TFgvLeiras& f, const std::v
       if (!s.empty()) {
         // A relative name is taken in the project's folder, as NYIT takes it.
         std::string ut = BelsoToUtf8(s);
+        if (k.p.MappaKorlat && !MappanBelul(ut, k.p.AktDir)) return MappanKivul(s);
         ut = UtvonalHozza(k.p.AktDir, ut);
         const fs::file_status st = fs::status(Utvonal(ut), ec);
         van = !ec && fs::exists(st) && !fs::is_directory(st);

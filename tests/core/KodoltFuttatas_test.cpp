@@ -13,6 +13,7 @@
 #include "ProgramGenerator.h"
 #include "ProjektEpito.h"
 #include "futtatas/Futtato.h"
+#include "kifejezes/KodKif.h"
 #include "projekt/Projekt.h"
 #include "adat/UType.h"
 #include "adat/Valtozo.h"
@@ -26,6 +27,7 @@ struct TFutasKep {
   std::vector<std::string> Konzol;
   std::string Uzenetek;
   long long Lepesek = 0;
+  uint64_t KodoltDb = 0;  // compiled evaluations the run made
 };
 
 class KodoltFuttatasTest : public ::testing::Test, public TFakeKornyezet {
@@ -36,12 +38,18 @@ class KodoltFuttatasTest : public ::testing::Test, public TFakeKornyezet {
     F.KodoltKifejezesek = kodolt;
     F.NativHivasEngedve = nativHivas;
     TFutasKep k;
+    const uint64_t kodoltElotte = KodKifKiertekelesDb();
     if (F.FuttatasKezdes(false) &&
         F.FutasSzelet(std::chrono::steady_clock::time_point::max(), 100000) != TMegallas::Befejezodott) {
       F.FutasLeallitas();
       F.FutasSzelet(std::chrono::steady_clock::time_point::max(), 1);
     }
     k.Lepesek = F.LepesDb;
+    k.KodoltDb = KodKifKiertekelesDb() - kodoltElotte;
+    // The reference is the analyser alone.
+    if (!kodolt) {
+      EXPECT_EQ(k.KodoltDb, 0u);
+    }
     k.Konzol = Felulet.Konzol;
     for (const auto& u : Felulet.Uzenetek) k.Uzenetek += u.Szoveg + "\n";
     return k;

@@ -22,7 +22,7 @@ struct ElemzesEset {
 
 TEST(ParancssorTest, UsageErrors) {
   const ElemzesEset esetek[] = {
-      {{}, "Hiányzik a parancs (check, run vagy structogram)."},
+      {{}, "Hiányzik a parancs (check, run, grade vagy structogram)."},
       {{"futtat", "p.txt"}, "Ismeretlen parancs (futtat)."},
       {{"check"}, "Hiányzik a projektfájl."},
       {{"run", "a.txt", "b.txt", "--screen", "s.txt"}, "A(z) --screen kapcsoló csak egy projekttel használható."},
@@ -34,7 +34,15 @@ TEST(ParancssorTest, UsageErrors) {
       {{"check", "p.txt", "--settings"}, "Hiányzik a(z) --settings kapcsoló értéke."},
       {{"check", "p.txt", "--debug-log="}, "Üres a(z) --debug-log kapcsoló értéke."},
       {{"check", "p.txt", "--screen", "s.txt"}, "A(z) --screen kapcsoló csak a run paranccsal használható."},
-      {{"check", "p.txt", "--time-limit", "5"}, "A(z) --time-limit kapcsoló csak a run paranccsal használható."},
+      {{"check", "p.txt", "--time-limit", "5"}, "A(z) --time-limit kapcsoló csak a run és a grade paranccsal használható."},
+      {{"grade"}, "Hiányzik a feladat mappája."},
+      {{"grade", "feladat"}, "Hiányzik a projektfájl."},
+      {{"grade", "feladat", "p.txt", "--input", "be.txt"}, "A(z) --input kapcsoló a grade paranccsal nem használható."},
+      {{"grade", "feladat", "p.txt", "--debug-log", "n.txt"}, "A(z) --debug-log kapcsoló a grade paranccsal nem használható."},
+      {{"grade", "feladat", "p.txt", "-j", "0"}, "Hibás párhuzamos futásszám (0)."},
+      {{"grade", "feladat", "p.txt", "-j", "két"}, "Hibás párhuzamos futásszám (két)."},
+      {{"run", "p.txt", "--csv", "e.csv"}, "A(z) --csv kapcsoló csak a grade paranccsal használható."},
+      {{"check", "p.txt", "--visible-only"}, "A(z) --visible-only kapcsoló csak a grade paranccsal használható."},
       {{"run", "p.txt", "--time-limit", "soká"}, "Hibás időkorlát (soká)."},
       {{"run", "p.txt", "--time-limit=0"}, "Hibás időkorlát (0)."},
       {{"run", "p.txt", "--time-limit", "-1"}, "Hibás időkorlát (-1)."},
@@ -87,6 +95,24 @@ TEST(ParancssorTest, SeveralProjectsMakeABatch) {
   EXPECT_TRUE(o.Koteg());
   ASSERT_EQ(ParancssorElemzes({"--version"}, o), "");
   EXPECT_TRUE(o.Verzio);
+}
+
+TEST(ParancssorTest, GradeTakesTheAssignmentThenTheProjects) {
+  TCliOpciok o;
+  ASSERT_EQ(ParancssorElemzes({"grade", "feladat", "a.txt", "-j", "3", "b.txt", "--csv", "e.csv", "--json=e.json",
+                               "--html", "e.html", "--time-limit", "2", "--visible-only"},
+                              o),
+            "");
+  EXPECT_EQ(o.Parancs, TCliParancs::Grade);
+  EXPECT_EQ(o.Feladat, "feladat");
+  EXPECT_EQ(o.Projektek, (TArgs{"a.txt", "b.txt"}));
+  EXPECT_EQ(o.Feladatok, 3);
+  EXPECT_EQ(o.CsvFajl, "e.csv");
+  EXPECT_EQ(o.JsonFajl, "e.json");
+  EXPECT_EQ(o.HtmlFajl, "e.html");
+  EXPECT_EQ(o.IdoKorlat, 2.0);
+  EXPECT_TRUE(o.CsakLathato);
+  EXPECT_FALSE(o.Ertekeles);  // only the runs inside grading are confined
 }
 
 TEST(ParancssorTest, TheOptionsOfRunInAnyOrder) {

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolTip>
@@ -20,6 +21,8 @@
 #include "ide/AzMegad.h"
 #include "ide/Forditas.h"
 #include "ide/HibaLista.h"
+#include "ide/HivasiVerem.h"
+#include "ide/KifLepesekPanel.h"
 #include "ide/KonstMegad.h"
 #include "ide/MenuMegjelenes.h"
 #include "ide/TipMegad.h"
@@ -303,6 +306,39 @@ class KeretKezelesTest : public QObject {
     QCOMPARE(l->Db(), 0);
     QVERIFY(l->isHidden());
     QCOMPARE(l->windowTitle(), QStringLiteral("Hibák"));
+  }
+
+  // At the default size the code stays the largest pane when the error list
+  // opens, and the panes step mode opens by itself close when the run ends.
+  void theCodeKeepsItsRoomAtTheDefaultSize() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    k.resize(720, 470);
+    k.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&k));
+    auto kodLegnagyobb = [&k] {
+      const QList<int> m = k.FoPanel->sizes();
+      return m[1] >= m[0] && m[1] >= m[2];
+    };
+    QVERIFY(ProjektMegnyitas(k, Fixture("tobb_hiba.txt")));
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    QVERIFY(!k.HibaListaPanel->isHidden());
+    QTRY_VERIFY(kodLegnagyobb());
+    QTRY_VERIFY2(k.Kod(0)->height() > 4 * k.Kod(0)->fontMetrics().height(), qPrintable(QString::number(k.Kod(0)->height()) + " " + QString::number(k.FoPanel->sizes()[0]) + " " + QString::number(k.FoPanel->sizes()[1]) + " " + QString::number(k.FoPanel->sizes()[2]) + " " + QString::number(k.HibaListaPanel->height())));
+    Indit(k, "mpHibakTorlese");
+
+    Foprogram(k, {{"szám", "A", "Egész", "M"}}, {"A <- 1", "Ki:A"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    Indit(k, "mpLepFuttatas");
+    QVERIFY(k.Futtato().Fut);
+    QVERIFY(!k.HivasiVeremPanel->isHidden());
+    QVERIFY(!k.KifLepesekPanel->isHidden());
+    QVERIFY(k.HivasiVeremPanel->width() <= 230);
+    for (int i = 0; i < 5 && k.Futtato().Fut; ++i) Indit(k, "mpLepFuttatas");
+    QVERIFY(!k.Futtato().Fut);
+    QVERIFY(k.HivasiVeremPanel->isHidden());
+    QVERIFY(k.KifLepesekPanel->isHidden());
+    QVERIFY(kodLegnagyobb());
   }
 
   // Entries of the constants text, the types text and a table go to their

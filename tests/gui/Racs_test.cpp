@@ -50,7 +50,7 @@ struct TRacsKornyezet : TMegadKornyezet {
   std::vector<std::string> naplo;
   TValtozokRacs R{P, 0};
   TRacsKornyezet() {
-    R.KornyezetBeallit({[this] { return szerkesztheto; }, [this](const std::string& s) { naplo.push_back(s); }, {}});
+    R.KornyezetBeallit({[this] { return szerkesztheto; }, [this](const std::string& s) { naplo.push_back(s); }, {}, {}});
   }
 };
 

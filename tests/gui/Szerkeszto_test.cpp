@@ -438,6 +438,50 @@ class SzerkesztoTest : public QObject {
     QCOMPARE(e.KijelolesHossz(), 4);
   }
 
+  // Tab indents by the unit (no tab character), Shift+Tab takes a unit off;
+  // Enter keeps the line's indentation and adds one after a block opener.
+  void indentationKeys_data() {
+    QTest::addColumn<Sorok>("elotte");
+    QTest::addColumn<int>("sor");
+    QTest::addColumn<int>("oszlop");
+    QTest::addColumn<int>("billentyu");
+    QTest::addColumn<Sorok>("utana");
+    QTest::addColumn<int>("ujOszlop");
+    const int tab = Qt::Key_Tab, vissza = Qt::Key_Backtab, enter = Qt::Key_Return;
+    QTest::newRow("tab") << Sorok{"Ki:1"} << 0 << 0 << tab << Sorok{"  Ki:1"} << 2;
+    QTest::newRow("shift+tab") << Sorok{"   Ki:1"} << 0 << 5 << vissza << Sorok{" Ki:1"} << 3;
+    QTest::newRow("enter keeps") << Sorok{"  Ki:1"} << 0 << 6 << enter << Sorok{"  Ki:1", "  "} << 2;
+    QTest::newRow("after if") << Sorok{"if A > 1"} << 0 << 8 << enter << Sorok{"if A > 1", "  "} << 2;
+    QTest::newRow("after else if") << Sorok{"  else if A"} << 0 << 11 << enter << Sorok{"  else if A", "    "} << 4;
+    QTest::newRow("after else") << Sorok{"else"} << 0 << 4 << enter << Sorok{"else", "  "} << 2;
+    QTest::newRow("after while") << Sorok{"while I < 3"} << 0 << 11 << enter << Sorok{"while I < 3", "  "} << 2;
+    QTest::newRow("after for") << Sorok{"for I <- 1, 3"} << 0 << 13 << enter << Sorok{"for I <- 1, 3", "  "} << 2;
+    QTest::newRow("after repeat") << Sorok{"repeat"} << 0 << 6 << enter << Sorok{"repeat", "  "} << 2;
+    QTest::newRow("after until") << Sorok{"  until I > 3"} << 0 << 13 << enter << Sorok{"  until I > 3", "  "} << 2;
+    QTest::newRow("not a keyword") << Sorok{"iffy"} << 0 << 4 << enter << Sorok{"iffy", ""} << 0;
+    QTest::newRow("split a line") << Sorok{"  A <- 1 Ki:A"} << 0 << 8 << enter << Sorok{"  A <- 1", "  Ki:A"} << 2;
+    QTest::newRow("in the blanks") << Sorok{"  Ki:1"} << 0 << 0 << enter << Sorok{"", "  Ki:1"} << 0;
+  }
+  void indentationKeys() {
+    QFETCH(Sorok, elotte);
+    QFETCH(int, sor);
+    QFETCH(int, oszlop);
+    QFETCH(int, billentyu);
+    QFETCH(Sorok, utana);
+    QFETCH(int, ujOszlop);
+    TSzerkeszto e(TSzerkesztoMod::Kod, Beall);
+    e.Sorok(elotte);
+    KurzorRa(e, sor, oszlop);
+    QTest::keyClick(&e, static_cast<Qt::Key>(billentyu),
+                    billentyu == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(e.Sorok(), utana);
+    QCOMPARE(e.KurzorOszlop(), ujOszlop);
+    QVERIFY(!e.toPlainText().contains(QLatin1Char('\t')));
+    // One key, one undo step.
+    QVERIFY(e.Visszavonas());
+    QCOMPARE(e.Sorok(), elotte);
+  }
+
   void textPopups() {
     for (auto [mod, menuNev, uj, hibaNev] :
          {std::tuple{TSzerkesztoMod::Konstansok, "pmKonstansok", "pmKonstansokUj", "pmKonstansokHiba"},
@@ -499,9 +543,9 @@ class SzerkesztoTest : public QObject {
     QVERIFY(e.ElozoSortFrissit());
     QTest::keyClicks(&e, "Ki:x");
     QVERIFY(!e.ElozoSortFrissit());
-    QCOMPARE(e.Sorok(), (Sorok{"while x /* m */", "Ki:x"}));
-    QVERIFY(!Felkover(e, 1, 0));  // typed after the bold keyword's line, not bold
-    QVERIFY(!Formatum(e, 1, 0).fontItalic());
+    QCOMPARE(e.Sorok(), (Sorok{"while x /* m */", "  Ki:x"}));  // indented in the loop
+    QVERIFY(!Felkover(e, 1, 2));  // typed after the bold keyword's line, not bold
+    QVERIFY(!Formatum(e, 1, 2).fontItalic());
 
     // Shift+Enter breaks the line like Enter.
     QTest::keyClick(&e, Qt::Key_Return, Qt::ShiftModifier);

@@ -13,7 +13,9 @@
 
 #include "KeretTeszt.h"
 #include "felulet/Beallitas.h"
+#include "ide/HivasiVerem.h"
 #include "ide/KifLepesekPanel.h"
+#include "ide/Konzol.h"
 #include "ide/MegfigyeloPanel.h"
 #include "ide/NyomkovetesPanel.h"
 #include "ide/ValtozokRacs.h"
@@ -152,12 +154,71 @@ class TanitoPanelekTest : public QObject {
     QVERIFY(csv.startsWith(QStringLiteral("Lépés,Modul,Sor,Utasítás,A,B\r\n1,Főprogram,1,A <- 1,1,\r\n")));
     QVERIFY(csv.contains(QStringLiteral("\"Ki:\"\"x,y\"\", A\"")));
 
+    // The grid's item shows the mark.
+    racs->MenuAllapotBeallit();
+    QVERIFY(jelol->isCheckable() && jelol->isChecked());
+    racs->AktSorBeallit(2);
+    panel->JelolesValtas(0, "B");
+    racs->MenuAllapotBeallit();
+    QVERIFY(!jelol->isChecked());
+    panel->JelolesValtas(0, "B");
+
     panel->findChild<QToolButton*>(QStringLiteral("btnNyomkovetesTorles"))->click();
     QCOMPARE(modell->rowCount(), 0);
     // Unmarking both leaves the run unobserved.
     panel->JelolesValtas(0, "A");
     panel->JelolesValtas(0, "B");
     QVERIFY(k.Futtato().LepesFigyelok.empty());
+  }
+
+  // Another project starts clean: no marked variables, no console output;
+  // a run clears the last confirmation in the status bar.
+  void anotherProjectStartsClean() {
+    TUzenetNaplo n;
+    n.KerdesValasz = TValasz::Nem;
+    TKeretForm k;
+    k.show();
+    Foprogram(k, {{"a", "A", "Egész", "M"}}, {"A <- 1", "Ki:A"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    k.NyomkovetesPanel->JelolesValtas(0, "A");
+    Indit(k, "mpFuttatas");
+    QVERIFY(Vegig(k));
+    QVERIFY(!k.InpOut->toPlainText().isEmpty());
+    k.AllapotUzenetMutatas(QStringLiteral("A futás befejeződött!"));
+    Indit(k, "mpFuttatas");
+    QVERIFY(Vegig(k));
+    QCOMPARE(k.AllapotUzenet->text(), QString());
+
+    Indit(k, "mpUjProjekt");
+    QVERIFY(k.NyomkovetesPanel->Tabla.NincsJelolt());
+    QCOMPARE(k.NyomkovetesPanel->Nezet->model()->rowCount(), 0);
+    QVERIFY(k.Futtato().LepesFigyelok.empty());
+    QVERIFY(k.InpOut->toPlainText().isEmpty());
+  }
+
+  // While the breakpoint's box is open the step-mode panes show that moment.
+  void stepPanesAreFreshUnderTheBreakpointBox() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    k.show();
+    Foprogram(k, {{"a", "A", "Egész", "M"}}, {"A <- 1", "A <- A + 1", "Ki:A"});
+    Indit(k, "mpSzintaktikaiEllenorzes");
+    k.AktivVezerloBeallit(k.Kod(0));
+    k.Kod(0)->setTextCursor(QTextCursor(k.Kod(0)->document()->findBlockByNumber(1)));
+    k.MenuBeallit();
+    Indit(k, "mpTorespont");
+    size_t hivasok = 0;
+    QString cim;
+    DialogusHorgok().Uzenet = [&](TUzenetFajta, const QString& s) {
+      if (!s.contains(QStringLiteral("törésponthoz"))) return;
+      hivasok = k.HivasiVeremPanel->Kepek().size();
+      cim = k.KifLepesekPanel->Cim->text();
+    };
+    Indit(k, "mpFuttatas");
+    QTRY_VERIFY(k.Futtato().LepesenkentFut);
+    QCOMPARE(hivasok, size_t(1));
+    QVERIFY2(cim.contains(QStringLiteral("2. sor")), qPrintable(cim));
+    Indit(k, "mpFutasLeallitasa");
   }
 };
 

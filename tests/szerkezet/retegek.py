@@ -17,6 +17,7 @@ RETEGEK = [
     ["ellenorzes"],
     ["futtatas"],
     ["struktogram"],
+    ["ertekeles"],
     ["cli", "ide"],
 ]
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([A-Za-z0-9_]+)/[^"]+"')
