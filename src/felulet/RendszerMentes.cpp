@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <random>
 
 #include "felulet/Utvonal.h"
 
@@ -48,6 +50,25 @@ bool MentesLezarasa(std::FILE* f, const std::string&) {
   bool jo = std::fflush(f) == 0 && FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(f))));
   if (std::fclose(f) != 0) jo = false;
   return jo;
+}
+
+bool IdeiglenesMappa(const std::string& elotag, std::string& mappa) {
+  std::error_code ec;
+  const fs::path tmp = fs::temp_directory_path(ec);
+  if (ec) return false;
+  std::random_device rd;
+  for (int proba = 0; proba < 32; ++proba) {
+    char utotag[16];
+    std::snprintf(utotag, sizeof utotag, "%06x", static_cast<unsigned>(rd()) & 0xFFFFFF);
+    const fs::path p = tmp / Utvonal(elotag + utotag);
+    // Fails on an existing name: the folder is ours alone.
+    if (CreateDirectoryW(p.c_str(), nullptr)) {
+      mappa = UtvonalSzoveg(p);
+      return true;
+    }
+    if (GetLastError() != ERROR_ALREADY_EXISTS) return false;
+  }
+  return false;
 }
 
 bool MentesCsere(const std::string& ideiglenes, const std::string& cel) {
@@ -96,6 +117,14 @@ bool MentesLezarasa(std::FILE* f, const std::string& cel) {
   if (jo && ::fsync(fd) != 0) jo = false;
   if (std::fclose(f) != 0) jo = false;
   return jo;
+}
+
+bool IdeiglenesMappa(const std::string& elotag, std::string& mappa) {
+  std::error_code ec;
+  std::string minta = (fs::temp_directory_path(ec) / (elotag + "XXXXXX")).string();
+  if (ec || !mkdtemp(minta.data())) return false;
+  mappa = minta;
+  return true;
 }
 
 bool MentesCsere(const std::string& ideiglenes, const std::string& cel) {

@@ -24,5 +24,9 @@ std::FILE* KizarolagosLetrehozas(const std::string& utvonal, bool& letezik);
 // failure (f is closed all the same).
 bool MentesLezarasa(std::FILE* f, const std::string& cel);
 
+// A new folder of this user's own in the temporary folder, named elotag and
+// six random characters (mkdtemp); false when none can be made.
+bool IdeiglenesMappa(const std::string& elotag, std::string& mappa);
+
 // Puts ideiglenes in cel's place in one step, on the disk when it returns.
 bool MentesCsere(const std::string& ideiglenes, const std::string& cel);
