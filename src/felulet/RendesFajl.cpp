@@ -10,11 +10,7 @@
 #ifdef _WIN32
 #include <io.h>
 #include <share.h>
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "felulet/WindowsApi.h"
 
 #include "felulet/Utvonal.h"
 #else

@@ -5,11 +5,7 @@
 #include <io.h>
 
 #include <cstdio>
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "felulet/WindowsApi.h"
 // After windows.h, which it needs.
 #include <shellapi.h>
 

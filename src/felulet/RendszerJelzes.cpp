@@ -3,11 +3,7 @@
 #include <csignal>
 
 #ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "felulet/WindowsApi.h"
 #else
 #include <signal.h>
 #include <sys/time.h>

@@ -13,11 +13,7 @@
 #ifdef _WIN32
 #include <io.h>
 #include <share.h>
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "felulet/WindowsApi.h"
 #else
 #include <unistd.h>
 #endif
