@@ -44,6 +44,24 @@ inline double Szoroz10(double m, int e) {
   return e >= 0 ? m * kTiz[static_cast<size_t>(e)] : m / kTiz[static_cast<size_t>(-e)];
 }
 
+// Each draw in a statement of its own: the order of two draws in one
+// expression is left to the compiler.
+inline double Hanyados(std::mt19937_64& r) {
+  const auto szamlalo = static_cast<double>(static_cast<int>(r() % 2000001) - 1000000);
+  return szamlalo / static_cast<double>(r() % 9999 + 1);
+}
+
+inline double Tizes(std::mt19937_64& r, uint64_t jegyHatar, uint64_t kitevoDb) {
+  const auto m = static_cast<double>(r() % jegyHatar);
+  return Szoroz10(m, static_cast<int>(r() % kitevoDb) - static_cast<int>(kitevoDb / 2));
+}
+
+// Two 27-bit halves make any 54-bit product, at any scale.
+inline double Fel27(std::mt19937_64& r) {
+  const auto m = static_cast<double>(r() % (1ULL << 27) | (1ULL << 26) | 1);
+  return std::ldexp(m, static_cast<int>(r() % 1000) - 500);
+}
+
 inline std::string Jegyek(std::mt19937_64& r, int db) {
   std::string s;
   for (int i = 0; i < db; ++i) s.push_back(static_cast<char>('0' + r() % 10));
@@ -87,14 +105,16 @@ inline std::vector<double> Valosak() {
       case 0:  // any bit pattern
         x = Bitekbol(r());
         break;
-      case 1:  // subnormals and the smallest normals
-        x = Bitekbol(r() % (1ULL << (r() % 54)));
+      case 1: {  // subnormals and the smallest normals
+        const uint64_t bitek = r() % 54;
+        x = Bitekbol(r() % (1ULL << bitek));
         break;
+      }
       case 2:  // quotients of small integers, as programs make them
-        x = static_cast<double>(static_cast<int>(r() % 2000001) - 1000000) / static_cast<double>(r() % 9999 + 1);
+        x = Hanyados(r);
         break;
       case 3:  // literals with few digits
-        x = Szoroz10(static_cast<double>(r() % 100000), static_cast<int>(r() % 61) - 30);
+        x = Tizes(r, 100000, 61);
         break;
       case 4: {  // near where the 15th digit goes up (fraction 0.4995 of the 15-digit unit)
         const double d = static_cast<double>(r() % 900000000000000ULL + 100000000000000ULL);
@@ -115,9 +135,11 @@ inline std::vector<double> Valosak() {
                      static_cast<int>(r() % 600) - 310);
         break;
       }
-      default:  // results of a few operations on such values
-        x = (static_cast<double>(r() % 1000) / 7.0) * (static_cast<double>(r() % 1000) / 3.0) + 0.1;
+      default: {  // results of a few operations on such values
+        const double a = static_cast<double>(r() % 1000) / 7.0;
+        x = a * (static_cast<double>(r() % 1000) / 3.0) + 0.1;
         break;
+      }
     }
     if (std::isfinite(x)) v.push_back(x);
   }
@@ -238,31 +260,35 @@ inline std::vector<TMuveletEset> Muveletek() {
     double x = 0, y = 0;
     switch ((i / 4) % 5) {
       case 0:
-        x = static_cast<double>(static_cast<int>(r() % 2000001) - 1000000) / static_cast<double>(r() % 9999 + 1);
-        y = Szoroz10(static_cast<double>(r() % 100000), static_cast<int>(r() % 21) - 10);
+        x = Hanyados(r);
+        y = Tizes(r, 100000, 21);
         break;
       case 1:
         x = Bitekbol(r());
         y = Bitekbol(r());
         break;
       case 2: {  // a sum half a unit off, moved by a few units of extended precision's last place
-        x = std::ldexp(static_cast<double>((r() % (1ULL << 52)) | (1ULL << 52)), static_cast<int>(r() % 2000) - 1100);
+        const auto m = static_cast<double>((r() % (1ULL << 52)) | (1ULL << 52));
+        x = std::ldexp(m, static_cast<int>(r() % 2000) - 1100);
         const double ulp = std::nextafter(x, INFINITY) - x;
         y = ulp / 2 * (1.0 + static_cast<double>(static_cast<int>(r() % 9) - 4) * 0x1p-12);
         if (r() % 2) y = -y;
         break;
       }
       case 3: {  // products of two 27-bit halves land on any 54-bit pattern, at any scale
-        x = std::ldexp(static_cast<double>(r() % (1ULL << 27) | (1ULL << 26) | 1), static_cast<int>(r() % 1000) - 500);
-        y = std::ldexp(static_cast<double>(r() % (1ULL << 27) | (1ULL << 26) | 1), static_cast<int>(r() % 1000) - 500);
+        x = Fel27(r);
+        y = Fel27(r);
         if (op == TValosMuv::Per) x *= y;
         break;
       }
-      default:  // near overflow and underflow
-        x = Bitekbol((r() % 2 ? 0x7FE0000000000000ULL : 0x0010000000000000ULL) | (r() % (1ULL << 52)));
-        y = Bitekbol(((r() % 2 ? 0x3FE0000000000000ULL : 0x3F00000000000000ULL) ^ (r() % 8 << 52)) |
-                     (r() % (1ULL << 52)));
+      default: {  // near overflow and underflow
+        const uint64_t xk = r() % 2 ? 0x7FE0000000000000ULL : 0x0010000000000000ULL;
+        x = Bitekbol(xk | (r() % (1ULL << 52)));
+        uint64_t yk = r() % 2 ? 0x3FE0000000000000ULL : 0x3F00000000000000ULL;
+        yk ^= r() % 8 << 52;
+        y = Bitekbol(yk | (r() % (1ULL << 52)));
         break;
+      }
     }
     if (!std::isfinite(x) || !std::isfinite(y) || (op == TValosMuv::Per && y == 0)) continue;
     v.push_back({op, x, y});
