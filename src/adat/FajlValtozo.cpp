@@ -532,15 +532,23 @@ void TTipFajlValtozo::Nyitas(std::string_view fspec, TFajlNyitasiMod nym) {
 int64_t TTipFajlValtozo::BajtMeret() {
   if (!fajl_) return -1;
   // Records still in the stream's buffer count; an input stream has none.
+<<<<<<< HEAD
   if (utolsoMuvelet_ == 'w' && std::fflush(fajl_) != 0) return -1;
   return NyitottFajlMerete(fajl_);
+=======
+  // Their write failing (a full disk) is a write error of the file: -2.
+  if (utolsoMuvelet_ == 'w' && std::fflush(fajl_) != 0) return -2;
+  struct stat st {};
+  if (fstat(fileno(fajl_), &st) != 0) return -1;
+  return static_cast<int64_t>(st.st_size);
+>>>>>>> main
 }
 
 bool TTipFajlValtozo::FajlVege() {
   if (!NyitottEll({})) return false;
   int64_t meret = BajtMeret();
   if (meret < 0) {
-    Hiba(IOHiba());
+    Hiba(meret == -2 ? IrasiHiba(*FajlRek()) : IOHiba());
     return false;
   }
   return static_cast<int64_t>(FajlRek()->FajlMut) * RekordHossz() >= meret;
@@ -550,7 +558,7 @@ int TTipFajlValtozo::FajlMeret() {
   if (!NyitottEll({})) return -1;
   int64_t meret = BajtMeret();
   if (meret < 0 || RekordHossz() <= 0) {
-    Hiba(B("Fájl méret lekérdezési hiba!"));
+    Hiba(meret == -2 ? IrasiHiba(*FajlRek()) : B("Fájl méret lekérdezési hiba!"));
     return -1;
   }
   if (meret / RekordHossz() > INT32_MAX) {

@@ -135,7 +135,8 @@ class TTipFajlValtozo : public TFajlValtozo {
 
  private:
   int RekordHossz() const { return Elemtipus ? Elemtipus->Helyigeny : 0; }
-  // Size of the open file in bytes; -1 on failure.
+  // Size of the open file in bytes; -1 on failure, -2 when writing out the
+  // buffered records failed.
   int64_t BajtMeret();
   // The platform position := FajlMut records, before a read ('r') or a write ('w').
   bool Pozicioba(char muvelet);

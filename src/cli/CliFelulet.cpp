@@ -6,6 +6,7 @@
 #include "cli/Jelzesek.h"
 #include "felulet/Kodolas.h"
 #include "felulet/SzovegKodolas.h"
+#include "felulet/Uzenetek.h"
 #include "futtatas/Billentyu.h"
 #include "futtatas/Futtato.h"
 #include "projekt/Projekt.h"
@@ -15,6 +16,23 @@ namespace {
 // The longest line kept for a number field or a keyboard request.
 constexpr size_t kMaxSzamSor = 4096;
 }  // namespace
+
+std::string LathatoVezerlok(std::string_view s) {
+  std::string r;
+  r.reserve(s.size());
+  for (char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) {
+      const char32_t jel = c == 0x7F ? U'\u2421' : U'\u2400' + c;
+      r += static_cast<char>(0xE0 | (jel >> 12));
+      r += static_cast<char>(0x80 | ((jel >> 6) & 0x3F));
+      r += static_cast<char>(0x80 | (jel & 0x3F));
+    } else {
+      r += ch;
+    }
+  }
+  return r;
+}
 
 const char* TCliFelulet::Felirat(TUzenetFajta fajta) {
   switch (fajta) {
@@ -32,7 +50,14 @@ void TCliFelulet::Uzenet(TUzenetFajta fajta, const std::string& szoveg) {
     if (c == '\r') c = '\n';
   // The console may hold an open line; what the user sees must be in order.
   std::fflush(ki_);
-  std::fprintf(hiba_, "%s: %s\n", Felirat(fajta), s.c_str());
+  std::fprintf(hiba_, "%s: %s\n", Felirat(fajta), LathatoVezerlok(s).c_str());
+  std::fflush(hiba_);
+}
+
+void TCliFelulet::FutasiTipp(const std::string& tipp) {
+  UtolsoTipp = tipp;
+  if (!Tippek) return;
+  std::fprintf(hiba_, "%s\n", MegjelenitoSzoveg(tipp).c_str());
   std::fflush(hiba_);
 }
 
@@ -127,8 +152,9 @@ std::optional<TBillValasz> TCliFelulet::Billentyuzet(const TBillKerdes& kerdes) 
   }
 }
 
+// The program's own output, every byte of it (a NUL too).
 void TCliFelulet::KonzolHozzafuz(const std::string& szoveg) {
-  std::fputs(szoveg.c_str(), ki_);
+  std::fwrite(szoveg.data(), 1, szoveg.size(), ki_);
   if (!szoveg.empty()) sorNyitva_ = true;
 }
 

@@ -5,8 +5,14 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "felulet/TFelulet.h"
+
+// A message as a terminal may be given it: control characters (a NUL or an
+// ESC read from a data file) are shown as their symbols (U+2400...), so they
+// neither cut the text short nor drive the terminal. "\n" and "\t" stay.
+std::string LathatoVezerlok(std::string_view s);
 
 class TCliFelulet : public TFelulet {
  public:
@@ -34,6 +40,11 @@ class TCliFelulet : public TFelulet {
 
   // Grading compares what the program printed, without the echo of input.
   bool VisszhangNelkul = false;
+
+  // With --hints: "Tipp: ..." on standard error after the run-time error's message.
+  void FutasiTipp(const std::string& tipp) override;
+  bool Tippek = false;
+  std::string UtolsoTipp;  // internal-coded, the last run-time error's hint
 
   static const char* Felirat(TUzenetFajta fajta);
 

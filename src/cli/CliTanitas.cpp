@@ -97,9 +97,9 @@ void TCliTanitas::Elotte(TFuttato& f) {
 
 bool TCliTanitas::Befejezes() {
   if (!tabla_ || o_.NyomkovetesFajl.empty()) return true;
-  const std::string csv = tabla_->Csv(p_);
   std::FILE* k = KimenetMegnyitas(o_.NyomkovetesFajl, "wb");
-  bool jo = k && std::fwrite(csv.data(), 1, csv.size(), k) == csv.size();
+  // Row by row: the table is never all in memory twice.
+  bool jo = k && tabla_->CsvIras(p_, [k](std::string_view d) { return std::fwrite(d.data(), 1, d.size(), k) == d.size(); });
   if (k) {
     jo = std::fflush(k) == 0 && jo;
     jo = std::fclose(k) == 0 && jo;

@@ -1,7 +1,6 @@
 #include "cli/FajlArgumentumok.h"
 
 #include <filesystem>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,6 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+<<<<<<< HEAD
 using TAzonossag = TFajlAzonossag;
 
 // The file a path names (links followed), when it exists.
@@ -28,8 +28,24 @@ bool SajatKimenet(const TAzonossag& a) {
   for (int fd : {1, 2}) {
     TAzonossag s;
     if (SzabvanyosAzonossag(fd, s) && s == a) return true;
+=======
+// One of this process's own standard streams (/dev/stdout, /dev/fd/2): a
+// pipe there is where the caller wants the output.
+bool SajatKimenet(const std::string& utvonal) {
+  struct stat s {};
+  if (::stat(utvonal.c_str(), &s) != 0) return false;
+  for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+    struct stat k {};
+    if (::fstat(fd, &k) == 0 && k.st_dev == s.st_dev && k.st_ino == s.st_ino) return true;
+>>>>>>> main
   }
   return false;
+}
+
+// The same file, whatever link or spelling names it; false when either is missing.
+bool Azonos(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec) && !ec;
 }
 
 // A path that does not exist yet, made comparable with another such one.
@@ -55,26 +71,40 @@ std::string KimenetekEllenorzese(const TCliOpciok& o) {
   const TKimenet kimenetek[] = {{"--debug-log", &o.DebugLog},
                                 {"--screen", &o.Kepernyo},
                                 {"--svg", &o.Svg},
-                                {"--trace-file", &o.NyomkovetesFajl}};
+                                {"--trace-file", &o.NyomkovetesFajl},
+                                {"--csv", &o.CsvFajl},
+                                {"--json", &o.JsonFajl},
+                                {"--html", &o.HtmlFajl}};
   for (size_t i = 0; i < std::size(kimenetek); ++i) {
     const std::string& ki = *kimenetek[i].Utvonal;
     if (ki.empty()) continue;
     const std::string kapcsolo = kimenetek[i].Kapcsolo;
+<<<<<<< HEAD
     std::optional<TAzonossag> a = Azonossag(ki);
     if (a) {
       if (a->Fajta == TFajlFajta::Mappa) return "A(z) " + kapcsolo + " kapcsoló fájlja (" + ki + ") egy mappa!";
       if (a->Fajta == TFajlFajta::Cso && !SajatKimenet(*a))
+=======
+    std::error_code ec;
+    const fs::file_status st = fs::status(ki, ec);
+    const bool letezik = !ec && fs::exists(st);
+    const bool sajat = letezik && SajatKimenet(ki);
+    if (letezik) {
+      if (fs::is_directory(st)) return "A(z) " + kapcsolo + " kapcsoló fájlja (" + ki + ") egy mappa!";
+      if ((fs::is_fifo(st) || fs::is_socket(st)) && !sajat)
+>>>>>>> main
         return "A(z) " + kapcsolo + " kapcsoló fájlja (" + ki + ") nem közönséges fájl (FIFO vagy socket)!";
       for (const auto& [mi, be] : bemenetek)
-        if (Azonossag(be) == a)
+        if (Azonos(ki, be))
           return "A(z) " + kapcsolo + " kapcsoló fájlja (" + ki + ") azonos a(z) " + be + " " + mi +
                  "lal; a bemenet nem írható felül!";
     }
     for (size_t j = 0; j < i; ++j) {
       const std::string& masik = *kimenetek[j].Utvonal;
       if (masik.empty()) continue;
-      std::optional<TAzonossag> b = Azonossag(masik);
-      const bool azonos = a && b ? *a == *b && !SajatKimenet(*a) : !a && !b && Normalizalt(ki) == Normalizalt(masik);
+      const bool masikLetezik = fs::exists(masik, ec) && !ec;
+      const bool azonos = letezik && masikLetezik ? Azonos(ki, masik) && !sajat
+                          : !letezik && !masikLetezik && Normalizalt(ki) == Normalizalt(masik);
       if (azonos)
         return "A(z) " + std::string(kimenetek[j].Kapcsolo) + " és a(z) " + kapcsolo +
                " kapcsoló ugyanazt a fájlt (" + ki + ") nevezi meg!";

@@ -121,8 +121,11 @@ std::string FeladatBeolvasas(const std::string& mappa, TFeladat& f) {
     }
     f.Tesztek.push_back(std::move(t));
   }
-  for (const auto& [nev, ertek] : tesztek.items())
+  for (const auto& elem : tesztek.items()) {
+    // Not a structured binding: clang before 16 cannot capture one.
+    const std::string nev = elem.key();
     if (std::none_of(f.Tesztek.begin(), f.Tesztek.end(), [&](const TFeladatTeszt& t) { return t.Nev == nev; }))
       return std::string(kLeiro) + ": nincs ilyen teszt (" + nev + ".be).";
+  }
   return {};
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/CliFelulet.h"
 #include "cli/FajlArgumentumok.h"
 #include "cli/Jelzesek.h"
 #include "felulet/Kodolas.h"
@@ -173,7 +174,8 @@ int CliKoteg(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba) {
     if (!e.Megnyitva) e.Uzenet = MegnyitasiOk(hibaSzoveg);
     KimenetBeolvasas(kimenet.get(), e);
     legnagyobb = std::max(legnagyobb, e.Kod);
-    if (!o.Json) std::fprintf(ki, "%s: %s\n", projekt.c_str(), EredmenySzoveg(e, o.Parancs).c_str());
+    if (!o.Json)
+      std::fprintf(ki, "%s: %s\n", projekt.c_str(), LathatoVezerlok(EredmenySzoveg(e, o.Parancs)).c_str());
     std::fflush(ki);
     eredmenyek.push_back(std::move(e));
   }

@@ -5,6 +5,7 @@
 //                                [--screen FILE] [--time-limit SECONDS]
 //                                [--explain [MODULE:]LINE] [--trace VAR[,VAR...] --trace-file FILE.csv]
 //   brevio-cli structogram PROJEKT.txt [MODUL] --svg FÁJL [--settings FILE.dta]
+// check and run also take --hints.
 // and, for several projects at once (see Koteg.h),
 //   brevio-cli check|run PROJEKT.txt... [--format text|json] [--input FILE] ...
 // and the grading of an assignment (see Ertekeles.h),
@@ -49,6 +50,7 @@ struct TCliOpciok {
   // A run of grading: the program's file names stay in the project's folder
   // and the console's echo of input is not written.
   bool Ertekeles = false;
+  bool Tippek = false;      // --hints: a hint after each message that has one
   bool Sugo = false;        // -h / --help
   bool Verzio = false;      // --version
 
@@ -72,7 +74,8 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
 const char* HasznalatSzoveg();
 
 // A core text as brevio-cli writes it: UTF-8, CHR(1) shown as a double quote,
-// every "\r" a line end, and a line end at the end.
+// every "\r" a line end, other control characters as their symbols, and a
+// line end at the end.
 std::string CliSzoveg(std::string_view belso);
 
 // The syntax check as the menu command runs it (automatikus false) or as the

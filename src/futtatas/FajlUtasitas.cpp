@@ -106,7 +106,10 @@ std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
     std::error_code ec;
     if (!std::filesystem::is_directory(Utvonal(f.P.Program.AktDir), ec)) return B("Az aktuális mappát nem sikerült beállítani!");
   }
-  if (f.P.Program.MappaKorlat && !MappanBelul(BelsoToUtf8(fajlNev), f.P.Program.AktDir)) return MappanKivul(fajlNev);
+  // The system would take the name only up to a CHR(0): another file.
+  if (fajlNev.find('\0') != std::string::npos) return Fmt(B("A fájlnév (%s) CHR(0) karaktert tartalmaz!"), fajlNev);
+  if (f.P.Program.MappaKorlat && !fajlNev.empty() && !MappanBelul(BelsoToUtf8(fajlNev), f.P.Program.AktDir))
+    return MappanKivul(fajlNev);
   fv->AlapMappa = f.P.Program.AktDir;
   if (auto* szf = dynamic_cast<TSzovFajlValtozo*>(fv)) szf->Utf8Iras = Utf8Kodolas(f.P.Forras.Kodolas);
   fv->Nyitas(fajlNev, nym);

@@ -41,6 +41,17 @@ std::string KorlatUzenet(size_t korlat) {
          " soros korlátot, további sorok nem kerülnek bele.";
 }
 
+std::string BajtKorlatUzenet(size_t korlat) {
+  const bool mb = korlat >= (size_t{1} << 20) && korlat % (size_t{1} << 20) == 0;
+  return "A nyomkövetési tábla elérte a " + (mb ? std::to_string(korlat >> 20) + " MB-os" : std::to_string(korlat) + " bájtos") +
+         " méretkorlátot, további sorok nem kerülnek bele.";
+}
+
+// What a row costs besides its texts: its own fields and one cell per column.
+constexpr size_t kSorAlapBajt = sizeof(TNyomkovetesiSor) + 16;
+
+const std::string kUres;
+
 }  // namespace
 
 int TNyomkovetesiTabla::ModulIndex(const TJeloltValtozo& j) const {
@@ -74,9 +85,46 @@ void TNyomkovetesiTabla::JelolesTorles(int modul, std::string_view nev) {
 
 void TNyomkovetesiTabla::Torles() {
   sorok_.clear();
+  sorok_.shrink_to_fit();
+  modulNevek_.clear();
+  utasitasok_.clear();
+  utasitasIndex_.clear();
+  bajtok_ = 0;
   utolso_.assign(jeloltek_.size(), std::string());
   lepes_ = 0;
   korlatElerve_ = false;
+}
+
+const std::string& TNyomkovetesiTabla::Modul(const TNyomkovetesiSor& s) const {
+  return s.Modul >= 0 && s.Modul < static_cast<int>(modulNevek_.size()) ? modulNevek_[static_cast<size_t>(s.Modul)]
+                                                                        : kUres;
+}
+
+const std::string& TNyomkovetesiTabla::Utasitas(const TNyomkovetesiSor& s) const {
+  return s.Utasitas < utasitasok_.size() ? utasitasok_[s.Utasitas] : kUres;
+}
+
+unsigned TNyomkovetesiTabla::UtasitasIndex(const TProjekt& p, int modul, int sor) {
+  const long long kulcs = (static_cast<long long>(modul) << 32) | static_cast<unsigned>(sor);
+  auto [it, uj] = utasitasIndex_.try_emplace(kulcs, static_cast<unsigned>(utasitasok_.size()));
+  if (uj) {
+    const auto& kod = p.Forras.Modulok[modul].Kod;
+    std::string szoveg;
+    if (sor >= 0 && sor < static_cast<int>(kod.size())) {
+      const size_t eleje = kod[sor].find_first_not_of(" \t");
+      if (eleje != std::string::npos) szoveg = kod[sor].substr(eleje);
+    }
+    utasitasok_.push_back(std::move(szoveg));
+  }
+  return it->second;
+}
+
+void TNyomkovetesiTabla::Lezaras(std::string megjegyzes) {
+  korlatElerve_ = true;
+  TNyomkovetesiSor m;
+  bajtok_ += kSorAlapBajt + megjegyzes.size();
+  m.Megjegyzes = std::move(megjegyzes);
+  sorok_.push_back(std::move(m));
 }
 
 std::string TNyomkovetesiTabla::ErtekSzoveg(const TProgram& p, const TJeloltValtozo& j) const {
@@ -95,34 +143,40 @@ void TNyomkovetesiTabla::UjFutas(const TProjekt& p) {
 void TNyomkovetesiTabla::SorHozzaadas(const TProjekt& p, int modul, int ut) {
   if (korlatElerve_ || modul < 0 || modul >= p.ModulDb()) return;
   if (sorok_.size() >= korlat_) {
-    korlatElerve_ = true;
-    TNyomkovetesiSor m;
-    m.Megjegyzes = KorlatUzenet(korlat_);
-    sorok_.push_back(std::move(m));
+    Lezaras(KorlatUzenet(korlat_));
     return;
   }
   const TModulProgram& m = p.Program.Modulok[modul];
-  const TModulForras& forras = p.Forras.Modulok[modul];
   const TUtasitas* u = ut >= 0 && ut < m.Utasitasok.Count() ? m.Utasitasok.Obj(ut) : nullptr;
   if (!u) return;
   TNyomkovetesiSor s;
-  s.Lepes = ++lepes_;
-  s.Modul = p.ModulNev(modul);
+  s.Modul = modul;
+  if (modulNevek_.size() <= static_cast<size_t>(modul)) modulNevek_.resize(static_cast<size_t>(modul) + 1);
+  if (modulNevek_[static_cast<size_t>(modul)].empty()) modulNevek_[static_cast<size_t>(modul)] = p.ModulNev(modul);
   s.Sor = u->Sor + 1;
-  if (u->Sor >= 0 && u->Sor < static_cast<int>(forras.Kod.size())) {
-    const std::string& kod = forras.Kod[u->Sor];
-    const size_t eleje = kod.find_first_not_of(" \t");
-    s.Utasitas = eleje == std::string::npos ? std::string() : kod.substr(eleje);
-  }
-  s.Ertekek.resize(jeloltek_.size());
-  utolso_.resize(jeloltek_.size());
-  for (size_t i = 0; i < jeloltek_.size(); ++i) {
+  s.Utasitas = UtasitasIndex(p, modul, u->Sor);
+  const size_t n = jeloltek_.size();
+  size_t bajt = kSorAlapBajt + n * sizeof(std::string) + Modul(s).size() + Utasitas(s).size();
+  s.Ertekek.resize(n);
+  utolso_.resize(n);
+  std::vector<char> valtozott(n, 0);
+  for (size_t i = 0; i < n; ++i) {
     std::string e = ErtekSzoveg(p.Program, jeloltek_[i]);
     if (e != utolso_[i]) {
-      s.Ertekek[i] = e;
-      utolso_[i] = std::move(e);
+      bajt += e.size();
+      s.Ertekek[i] = std::move(e);
+      valtozott[i] = 1;
     }
   }
+  // The note must still fit: the table never grows past its byte limit.
+  if (bajtok_ + bajt + kSorAlapBajt + 128 > bajtKorlat_) {
+    Lezaras(BajtKorlatUzenet(bajtKorlat_));
+    return;
+  }
+  for (size_t i = 0; i < n; ++i)
+    if (valtozott[i]) utolso_[i] = s.Ertekek[i];
+  s.Lepes = ++lepes_;
+  bajtok_ += bajt;
   sorok_.push_back(std::move(s));
 }
 
@@ -145,31 +199,44 @@ std::vector<std::string> TNyomkovetesiTabla::Fejlec(const TProjekt&) const {
   return f;
 }
 
+std::vector<std::string> TNyomkovetesiTabla::CellaSor(const TNyomkovetesiSor& s) const {
+  if (!s.Megjegyzes.empty()) return {s.Megjegyzes};
+  std::vector<std::string> c = {std::to_string(s.Lepes), Modul(s), std::to_string(s.Sor), Utasitas(s)};
+  c.insert(c.end(), s.Ertekek.begin(), s.Ertekek.end());
+  return c;
+}
+
 std::vector<std::vector<std::string>> TNyomkovetesiTabla::Cellak(const TProjekt& p) const {
   std::vector<std::vector<std::string>> t;
   t.reserve(sorok_.size() + 1);
   t.push_back(Fejlec(p));
-  for (const auto& s : sorok_) {
-    if (!s.Megjegyzes.empty()) {
-      t.push_back({s.Megjegyzes});
-      continue;
-    }
-    std::vector<std::string> c = {std::to_string(s.Lepes), s.Modul, std::to_string(s.Sor), s.Utasitas};
-    c.insert(c.end(), s.Ertekek.begin(), s.Ertekek.end());
-    t.push_back(std::move(c));
-  }
+  for (const auto& s : sorok_) t.push_back(CellaSor(s));
   return t;
 }
 
-std::string TNyomkovetesiTabla::Csv(const TProjekt& p) const {
+bool TNyomkovetesiTabla::CsvIras(const TProjekt& p, const std::function<bool(std::string_view)>& ir) const {
   std::string k;
-  for (const auto& sor : Cellak(p)) {
+  auto sorIras = [&](const std::vector<std::string>& sor) {
+    k.clear();
     for (size_t i = 0; i < sor.size(); ++i) {
       if (i) k += ',';
       k += CsvMezo(sor[i]);
     }
     k += "\r\n";
-  }
+    return ir(k);
+  };
+  if (!sorIras(Fejlec(p))) return false;
+  for (const auto& s : sorok_)
+    if (!sorIras(CellaSor(s))) return false;
+  return true;
+}
+
+std::string TNyomkovetesiTabla::Csv(const TProjekt& p) const {
+  std::string k;
+  CsvIras(p, [&](std::string_view d) {
+    k += d;
+    return true;
+  });
   return k;
 }
 

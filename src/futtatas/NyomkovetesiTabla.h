@@ -3,11 +3,16 @@
 // executed statement a row with its step number, module, line and text, and
 // the values of the marked variables that changed since the previous row
 // (unchanged ones stay empty). The table observes the interpreter's steps; it
-// is cleared at the start of every run and stops growing at its row limit.
+// is cleared at the start of every run and stops growing at its row limit
+// or at its byte limit (what its rows hold when shown: a marked array that
+// changes every step, or a long commented line, makes large rows). A row
+// refers to its module's name and its line's text, each kept once per run.
 // Texts are UTF-8.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "futtatas/LepesFigyelo.h"
@@ -25,14 +30,16 @@ struct TJeloltValtozo {
 
 struct TNyomkovetesiSor {
   long long Lepes = 0;  // 1-based number of the executed statement; 0 for a note
-  std::string Modul;
+  int Modul = 0;        // the module's index when the row was made
   int Sor = 0;          // 1-based code line
-  std::string Utasitas;
+  unsigned Utasitas = 0;  // the line's text among the table's texts (TNyomkovetesiTabla::Utasitas)
   std::vector<std::string> Ertekek;  // one per marked variable; empty when unchanged
-  std::string Megjegyzes;            // a note row (the limit) has only this
+  std::string Megjegyzes;            // a note row (a limit) has only this
 };
 
 inline constexpr size_t kNyomkovetesAlapKorlat = 100000;
+// The rows' bytes as shown: far beyond any desk check, yet a bound.
+inline constexpr size_t kNyomkovetesBajtKorlat = size_t{64} << 20;
 
 class TNyomkovetesiTabla : public TLepesFigyelo {
  public:
@@ -51,7 +58,14 @@ class TNyomkovetesiTabla : public TLepesFigyelo {
   void Torles();
   void KorlatBeallit(size_t sorok) { korlat_ = sorok; }
   size_t Korlat() const { return korlat_; }
+  void BajtKorlatBeallit(size_t bajtok) { bajtKorlat_ = bajtok; }
+  // What the rows hold when shown, in bytes (the texts and values).
+  size_t Bajtok() const { return bajtok_; }
   const std::vector<TNyomkovetesiSor>& Sorok() const { return sorok_; }
+  // A row's module name and statement text (the line as written, without
+  // its indentation).
+  const std::string& Modul(const TNyomkovetesiSor& s) const;
+  const std::string& Utasitas(const TNyomkovetesiSor& s) const;
   bool KorlatElerve() const { return korlatElerve_; }
   // Column captions: "Lépés", "Modul", "Sor", "Utasítás", then each marked
   // variable (NAME, or MODULE:NAME outside the main program).
@@ -68,6 +82,9 @@ class TNyomkovetesiTabla : public TLepesFigyelo {
   // RFC 4180: CRLF line ends, fields with a comma, a quote or a line end in
   // quotes with quotes doubled.
   std::string Csv(const TProjekt& p) const;
+  // The same, written piece by piece (the rows are never all in one text);
+  // false as soon as ir fails.
+  bool CsvIras(const TProjekt& p, const std::function<bool(std::string_view)>& ir) const;
   std::string Html(const TProjekt& p) const;
   // Tab-separated, for the clipboard.
   std::string Szoveg(const TProjekt& p) const;
@@ -78,6 +95,11 @@ class TNyomkovetesiTabla : public TLepesFigyelo {
 
  private:
   std::string ErtekSzoveg(const TProgram& p, const TJeloltValtozo& j) const;
+  // The note row that ends the table.
+  void Lezaras(std::string megjegyzes);
+  // The index of the text of module modul's code line sor (0-based), kept once.
+  unsigned UtasitasIndex(const TProjekt& p, int modul, int sor);
+  std::vector<std::string> CellaSor(const TNyomkovetesiSor& s) const;
   // The marked variable's module now; -1 when its subroutine is gone.
   int ModulIndex(const TJeloltValtozo& j) const;
 
@@ -85,6 +107,11 @@ class TNyomkovetesiTabla : public TLepesFigyelo {
 
   std::vector<TJeloltValtozo> jeloltek_;
   std::vector<TNyomkovetesiSor> sorok_;
+  std::vector<std::string> modulNevek_;   // by module index, as the rows were made
+  std::vector<std::string> utasitasok_;   // the lines' texts the rows refer to
+  std::unordered_map<long long, unsigned> utasitasIndex_;  // (module, line) to its text
+  size_t bajtok_ = 0;
+  size_t bajtKorlat_ = kNyomkovetesBajtKorlat;
   std::vector<std::string> utolso_;  // last value shown per marked variable
   long long lepes_ = 0;
   size_t korlat_ = kNyomkovetesAlapKorlat;

@@ -73,6 +73,24 @@ void Faktorialis(TKeretForm& k) {
   k.NezetFelepites();
 }
 
+// Beginner mistakes at the default window size: the error list shows each
+// message with its hint under it.
+int TippKep(TKeretForm& k, const QString& mappa) {
+  TProjekt& p = k.P();
+  p.ProjektKezdes();
+  TTablazat& t = p.Forras.Fo().Tablazat;
+  t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"darab", "N", "Egész", "M", ""});
+  t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"számláló", "SZAMLALO", "Egész", "M", ""});
+  p.Forras.Fo().Kod = {"Ki \"Szia!\"", "N = 0", "SZAMLALO <- 1", "if N > 0 AND N < 10", "  Ki: SZAMLAL"};
+  k.NezetFelepites();
+  Parancs(k, "mpSzintaktikaiEllenorzes");
+  k.HibaListaPanel->Lista->setCurrentItem(k.HibaListaPanel->Lista->topLevelItem(0));
+  Var(100);
+  const int hibak = !Mentes(&k, mappa, "hibalista_tippek.png");
+  Parancs(k, "mpHibakTorlese");
+  return hibak;
+}
+
 // The same recursion with N and ER of F in the trace table: the expression
 // steps when F(2) takes the result of F(1), and the table a few steps later.
 int TanitoKepek(TKeretForm& k, const QString& mappa) {
@@ -105,6 +123,7 @@ int FutasKepek(const QString& mappa, const QString& projekt, const QString& hiba
   Var(200);
   if (!ProjektMegnyitas(k, projekt)) ++hibak;
   hibak += !Mentes(&k, mappa, "06_alapmeret.png");
+  hibak += TippKep(k, mappa);
 
   if (!hibasProjekt.isEmpty()) {
     k.resize(1000, 700);
@@ -269,6 +288,8 @@ int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const Q
   TBeallitForm d(p.Program.Beall, k.Hely(), TBeallitKapcsolat(), &k);
   d.show();
   hibak += !Mentes(&d, mappa, "05_beallitasok.png");
+  d.pcLapok->setCurrentIndex(1);
+  hibak += !Mentes(&d, mappa, "05_beallitasok_egyeb.png");
   d.close();
 
   hibak += FutasKepek(mappa, projekt, hibasProjekt);

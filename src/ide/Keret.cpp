@@ -53,6 +53,7 @@
 #include "ide/MegadKozos.h"
 #include "ide/MegfigyeloPanel.h"
 #include "ide/Nevjegy.h"
+#include "ide/FeladatTesztAblak.h"
 #include "ide/PeldakAblak.h"
 #include "ide/SugoAblak.h"
 #include "ide/Szerkeszto.h"
@@ -116,6 +117,7 @@ const TParancsLeiras kParancsok[] = {
     {"mpFutasLeallitasa", "Végrehajtás", "Futás leállítása", "Ctrl+F2", true},
     {"mpWatch", "Végrehajtás", "Megfigyelési ablak", "Ctrl+M", false},
     {"mpTorespont", "Végrehajtás", "Töréspont", "Ctrl+T", false},
+    {"mpFeladatTesztelese", "Végrehajtás", "Feladat tesztelése...", "", false},
     {"mpSugo1", "Súgó", "Súgó", "F1", true},
     {"mpNevjegy", "Súgó", "Névjegy", "", false},
 };
@@ -553,6 +555,9 @@ void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
       const auto& l = konst ? projekt_->Program.KonstHibak : projekt_->Program.TipusHibak;
       return sor >= 0 && sor < static_cast<int>(l.size()) ? l[sor] : std::string();
     };
+    k.SorTipp = [this, konst, hiba = k.SorHiba](int sor) {
+      return IdeTipp(*projekt_, nullptr, konst ? TTippHely::Konstans : TTippHely::Tipus, 0, sor, hiba(sor));
+    };
   } else {
     // The module of an editor is its position among the code editors, which
     // every structural change rebuilds.
@@ -563,6 +568,9 @@ void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
       if (sor >= 0 && sor < static_cast<int>(mod.UtHibak.size()) && !mod.UtHibak[sor].empty()) return mod.UtHibak[sor];
       if (sor >= 0 && sor < static_cast<int>(mod.UtUzenetek.size())) return mod.UtUzenetek[sor];
       return std::string();
+    };
+    k.SorTipp = [this, sz, hiba = k.SorHiba](int sor) {
+      return IdeTipp(*projekt_, futtato_.get(), TTippHely::Kod, KodModul(sz), sor, hiba(sor));
     };
     // The statements stay until the next check, also after an edit.
     k.UtasitasKezdodik = [this, sz](int sor) { return projekt_->Program.UtasitasKezdodik(KodModul(sz), sor); };
@@ -724,6 +732,7 @@ void TKeretForm::mpKezelo(QAction* sender) {
   else if (nev == "mpMentes") MentesParancs(*this);
   else if (nev == "mpMentesMaskent") MentesMaskentParancs(*this);
   else if (nev == "mpPeldak") PeldakParancs(*this);
+  else if (nev == "mpFeladatTesztelese") FeladatTesztelesParancs(*this);
   else if (nev == "mpKilepes") close();
   else if (nev == "mpKereses") {
     if (szovegPanel) Kereses();

@@ -83,6 +83,7 @@ void TKeretForm::MenuBeallit() {
   e("mpUjProjekt", !fut);
   e("mpMegnyitas", !fut);
   e("mpPeldak", !fut);
+  e("mpFeladatTesztelese", !fut);
   e("mpMentesMaskent", !fut);
   e("mpKilepes", !fut);
   e("mpMentes", p.Forras.VoltMod && !fut);
@@ -235,7 +236,7 @@ void TKeretForm::AllapotValtozas() {
   // After "Hibakiemelések törlése" the list keeps the last check's entries
   // while the student mends them, until the next check or another project.
   if (p.Program.VoltSzintEll) HibaListaMegorzes(false);
-  if (!hibaListaMegorzes_) HibaListaPanel->Feltoltes(p);
+  if (!hibaListaMegorzes_) HibaListaPanel->Feltoltes(*projekt_, futtato_.get());
   // A list that opened by itself closes by itself once its errors are gone.
   if (HibaListaPanel->Db() == 0 && hibaListaMagatol_) {
     HibaListaPanel->hide();
@@ -265,7 +266,7 @@ void TKeretForm::EllenorzesMegjelenites() {
   // Tables with errors show their "Hiba" column.
   for (int m = 0; m < p.ModulDb() && m < static_cast<int>(racsok_.size()); ++m)
     if (racsok_[m]) racsok_[m]->Betoltes(p.Forras.Modulok[m].Tablazat);
-  HibaListaPanel->Feltoltes(p);
+  HibaListaPanel->Feltoltes(*projekt_, futtato_.get());
   if (HibaListaPanel->Db() > 0 && HibaListaPanel->isHidden()) {
     DokkMutatas(HibaListaPanel);
     hibaListaMagatol_ = true;

@@ -40,9 +40,9 @@ QVariant TNyomkovetesModell::data(const QModelIndex& i, int szerep) const {
   if (!s.Megjegyzes.empty()) return i.column() == 3 ? QString::fromStdString(s.Megjegyzes) : QVariant();
   switch (i.column()) {
     case 0: return QString::number(s.Lepes);
-    case 1: return QString::fromStdString(s.Modul);
+    case 1: return QString::fromStdString(t_.Modul(s));
     case 2: return s.Sor;
-    case 3: return QString::fromStdString(s.Utasitas);
+    case 3: return QString::fromStdString(t_.Utasitas(s));
   }
   const size_t k = static_cast<size_t>(i.column() - 4);
   return k < s.Ertekek.size() ? QString::fromStdString(s.Ertekek[k]) : QVariant();

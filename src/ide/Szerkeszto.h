@@ -38,6 +38,8 @@ struct TSzerkesztoKapcsolat {
   std::function<bool()> TorespontAllapot;
   // The error text (internal codes) of a line after a check; empty when none.
   std::function<std::string(int sor)> SorHiba;
+  // The hint that follows that error text (internal codes); empty when none.
+  std::function<std::string(int sor)> SorTipp;
   // Code editors: a statement begins on the line; the line has a breakpoint;
   // toggling it in the core (the new state, nullopt when no statement begins there).
   std::function<bool(int sor)> UtasitasKezdodik;

@@ -347,6 +347,8 @@ std::string Kiszamitas(const TFgvKornyezet& k, const TFgvLeiras& f, const std::v
     }
     case TFgv::FAJLVAN: {
       if (!SztringParam(a[0], s)) break;
+      // As NYIT refuses it: the system would look at the name cut short.
+      if (s.find('\0') != std::string::npos) return Fmt(B("A fájlnév (%s) CHR(0) karaktert tartalmaz!"), s);
       namespace fs = std::filesystem;
       std::error_code ec;
       bool van = false;

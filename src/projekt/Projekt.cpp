@@ -7,7 +7,10 @@
 #include "felulet/Uzenetek.h"
 #include "utasitas/Utasitas.h"
 
-TProjekt::TProjekt(TFelulet& felulet, TBeallRec beall) : Felulet(felulet), Program(felulet, std::move(beall)) {}
+TProjekt::TProjekt(TFelulet& felulet, TBeallRec beall) : Felulet(felulet), Program(felulet, std::move(beall)) {
+  // The first project is a new one too.
+  Forras.Kodolas = Program.Beall.UjProjektUtf8 ? TKodolas::Utf8 : TKodolas::Cp1250;
+}
 
 TProjekt::~TProjekt() = default;
 

@@ -254,6 +254,7 @@ std::string ProjektFajlOlvasas(const std::string& fajlnev, std::vector<std::stri
         std::string hiba = Fmt(B("Nem megengedett karakter (#%d, sor:%d, pozíció:%d)!"), static_cast<int>(c),
                                static_cast<int>(i) + 1, poz);
         if (tipp) *tipp = KodolasiTipp(nyers, k);
+        if (tipp && tipp->empty() && !KarakterTipp(c).empty()) *tipp = B("Tipp: " + KarakterTipp(c));
         return hiba;
       }
       UnicodeHozzafuz(utf8, c);
@@ -291,7 +292,15 @@ bool Megnyitas(TProjekt& p, const std::string& utvonal) {
     return false;
   }
   std::error_code ec;
+<<<<<<< HEAD
   if (!fs::exists(Utvonal(utvonal), ec) || fs::is_directory(Utvonal(utvonal), ec)) {
+=======
+  if (fs::is_directory(utvonal, ec)) {
+    UzenetMutat(p.Felulet, uzHiba, Fmt(B("A(z) %s mappa, nem fájl!"), Utf8ToBelso(utvonal)));
+    return false;
+  }
+  if (!fs::exists(utvonal, ec)) {
+>>>>>>> main
     UzenetMutat(p.Felulet, uzHiba, Fmt(B("Nincs ilyen fájl (%s)!"), Utf8ToBelso(utvonal)));
     return false;
   }

@@ -176,6 +176,25 @@ const TFajlProgram kProgramok[] = {
 INSTANTIATE_TEST_SUITE_P(FajlUtasitas, FajlProgramTest, ::testing::ValuesIn(kProgramok),
                          [](const auto& i) { return std::string(i.param.Nev); });
 
+// The system would take a name only up to its CHR(0), so another file.
+TEST_F(FajlUtasitasTest, NamesWithChr0AreRefused) {
+  using namespace std::string_literals;
+  Ir("be.txt", "x");
+  const std::pair<std::vector<std::string>, std::string> esetek[] = {
+      {{"NYIT(F,\"ki\"+CHR(0)+\".txt\",\"O\")"}, "A fájlnév (ki\0.txt) CHR(0) karaktert tartalmaz!"s},
+      {{"NYIT(F,\"be.txt\"+CHR(0),\"I\")"}, "A fájlnév (be.txt\0) CHR(0) karaktert tartalmaz!"s},
+      {{"if FAJLVAN(\"be.txt\"+CHR(0))", "  Ki:1"}, "A fájlnév (be.txt\0) CHR(0) karaktert tartalmaz!"s},
+  };
+  for (const auto& [kod, hiba] : esetek) {
+    Program({{"F", kSzov}}, kod);
+    EXPECT_EQ(Futtatas(), hiba) << kod[0];
+    EXPECT_TRUE(Felulet.BelsoHibak().empty()) << Uzenetek();
+    P.Forras.Fo().Tablazat.Sorok.erase(P.Forras.Fo().Tablazat.Sorok.end() - 2);
+  }
+  EXPECT_FALSE(fs::exists(mappa_ / "ki"));
+  EXPECT_EQ(Konzol(), "");
+}
+
 TEST_F(FajlUtasitasTest, ZarResetsTheFileRecord) {
   Program({{"F", kSzov}}, {"NYIT(F,\"ki.txt\",\"O\")", "Ki F:\"abc\"", "ZAR(F)"});
   EXPECT_EQ(Futtatas(), "");

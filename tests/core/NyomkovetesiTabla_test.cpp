@@ -111,6 +111,62 @@ TEST_F(NyomkovetesiTablaTest, RowLimitEndsWithANoteAndNothingAfterIt) {
   EXPECT_EQ(T.Cellak(P)[1][4], "1");
 }
 
+// A long commented line is kept once, however often it runs, yet counts in
+// every row it shows in: the rows stop at the byte limit with a note.
+TEST_F(NyomkovetesiTablaTest, ByteLimitEndsWithANoteAndALineIsKeptOnce) {
+  const std::string sor = "  I<-I+1 /*" + std::string(2000, 'x') + "*/";
+  Projekt({{{{"I", "Egész", "M"}, {"J", "Egész", "M"}}, {"I<-0", "for J<-1,1000", sor}}});
+  Jeloles("I");
+  T.BajtKorlatBeallit(20000);
+  EXPECT_EQ(F.FolyamatosFutas(), TMegallas::Befejezodott);
+  const auto& sorok = T.Sorok();
+  ASSERT_GE(sorok.size(), 6u);
+  ASSERT_LT(sorok.size(), 20u);
+  EXPECT_EQ(sorok.back().Megjegyzes,
+            "A nyomkövetési tábla elérte a 20000 bájtos méretkorlátot, további sorok nem kerülnek bele.");
+  EXPECT_LE(T.Bajtok(), 20000u);
+  EXPECT_EQ(T.Utasitas(sorok[2]), sor.substr(2));
+  EXPECT_EQ(&T.Utasitas(sorok[2]), &T.Utasitas(sorok[4]));
+  EXPECT_TRUE(T.KorlatElerve());
+  const std::string csv = T.Csv(P);
+  EXPECT_LT(csv.size(), 20000u);
+  // A fresh run starts from nothing.
+  F.FutasiHibaTorles();
+  EXPECT_EQ(F.FolyamatosFutas(), TMegallas::Befejezodott);
+  EXPECT_EQ(T.Sorok().size(), sorok.size());
+}
+
+// A marked array that changes every step makes every row large.
+TEST_F(NyomkovetesiTablaTest, LargeValuesCountTowardsTheByteLimit) {
+  Projekt({{{{"T", "Egydimenziós Egész típusú adatokból álló tömb[300]", "M"}, {"J", "Egész", "M"}},
+            {"for J<-1,300", "  T[J]<-J*1000000"}}});
+  Jeloles("T");
+  T.BajtKorlatBeallit(50000);
+  EXPECT_EQ(F.FolyamatosFutas(), TMegallas::Befejezodott);
+  EXPECT_LE(T.Bajtok(), 50000u);
+  EXPECT_NE(T.Sorok().back().Megjegyzes.find("méretkorlátot"), std::string::npos);
+}
+
+// The CSV goes out row by row, the same bytes as the whole text; a failed
+// write ends it.
+TEST_F(NyomkovetesiTablaTest, CsvIsWrittenRowByRowAndStopsAtAFailure) {
+  Projekt({{{{"I", "Egész", "M"}}, {"for I<-1,5", "  Ki:I,"}}});
+  Jeloles("I");
+  EXPECT_EQ(F.FolyamatosFutas(), TMegallas::Befejezodott);
+  std::string k;
+  int darab = 0;
+  EXPECT_TRUE(T.CsvIras(P, [&](std::string_view d) {
+    k += d;
+    ++darab;
+    return true;
+  }));
+  EXPECT_EQ(k, T.Csv(P));
+  EXPECT_EQ(darab, static_cast<int>(T.Sorok().size()) + 1);
+  int hivasok = 0;
+  EXPECT_FALSE(T.CsvIras(P, [&](std::string_view) { return ++hivasok < 3; }));
+  EXPECT_EQ(hivasok, 3);
+}
+
 TEST_F(NyomkovetesiTablaTest, NothingMarkedNoRows) {
   Projekt({{{{"A", "Egész", "M"}}, {"A<-1", "Ki:A"}}});
   EXPECT_EQ(F.FolyamatosFutas(), TMegallas::Befejezodott);

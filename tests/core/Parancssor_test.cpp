@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliFelulet.h"
 #include "cli/Parancssor.h"
 
 namespace fs = std::filesystem;
@@ -133,6 +134,27 @@ TEST(ParancssorTest, TheOptionsOfRunInAnyOrder) {
   EXPECT_EQ(o.Parancs, TCliParancs::Check);
   EXPECT_FALSE(o.IdoKorlat.has_value());
   EXPECT_TRUE(o.Beallitasok.empty());
+}
+
+// A NUL or an ESC from a data file neither cuts a message short nor reaches
+// the terminal raw; a program's own console output keeps every byte.
+TEST(CliSzovegTest, ControlCharactersAreShownAsSymbols) {
+  EXPECT_EQ(CliSzoveg(std::string("a\0b\x1b[31m\rc\td\x7f", 13)), "a␀b␛[31m\nc\td␡\n");
+  std::FILE* ki = std::tmpfile();
+  std::FILE* hiba = std::tmpfile();
+  TCliFelulet f(hiba, ki, nullptr);
+  f.Uzenet(uzHiba, std::string("x\0y\x1b]0;z\x07", 9));
+  f.KonzolHozzafuz(std::string("p\0q", 3));
+  std::string s(64, '\0');
+  std::rewind(hiba);
+  s.resize(std::fread(s.data(), 1, s.size(), hiba));
+  EXPECT_EQ(s, "Hiba: x␀y␛]0;z␇\n");
+  std::rewind(ki);
+  s.resize(64);
+  s.resize(std::fread(s.data(), 1, s.size(), ki));
+  EXPECT_EQ(s, std::string("p\0q", 3));
+  std::fclose(ki);
+  std::fclose(hiba);
 }
 
 class CliFoTest : public ::testing::Test {

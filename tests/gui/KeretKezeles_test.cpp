@@ -261,11 +261,13 @@ class KeretKezelesTest : public QObject {
     const QRect r = kod->cursorRect(QTextCursor(kod->document()->findBlockByNumber(1)));
     QHelpEvent tipp(QEvent::ToolTip, r.center(), kod->viewport()->mapToGlobal(r.center()));
     QApplication::sendEvent(kod->viewport(), &tipp);
-    QTRY_COMPARE(QToolTip::text(), elso);
+    // The hint follows the message on a line of its own.
+    const QString tippSzoveg = QStringLiteral("Tipp: az osztó értéke 0");
+    QTRY_VERIFY(QToolTip::text().startsWith(elso + QLatin1Char('\n') + tippSzoveg));
 
     // The status bar follows the caret.
     kod->setTextCursor(QTextCursor(kod->document()->findBlockByNumber(1)));
-    QCOMPARE(k.AllapotUzenet->text(), elso);
+    QVERIFY(k.AllapotUzenet->text().startsWith(elso + QLatin1Char(' ') + tippSzoveg));
     kod->setTextCursor(QTextCursor(kod->document()->findBlockByNumber(2)));
     QCOMPARE(k.AllapotUzenet->text(), QString());
 
@@ -278,10 +280,24 @@ class KeretKezelesTest : public QObject {
     QCOMPARE(l->Hely(1), (THibaHely{THibaHely::Kod, 0, 3}));
     QCOMPARE(l->Lista->topLevelItem(0)->text(2), elso);
     QCOMPARE(l->Lista->topLevelItem(1)->text(1), QStringLiteral("4"));
-    emit l->Lista->itemClicked(l->Lista->topLevelItem(1), 0);
+    // Each message has its hint in a row under it; a click on the hint goes to the line too.
+    QCOMPARE(l->Lista->topLevelItem(0)->childCount(), 1);
+    QVERIFY(l->Lista->topLevelItem(0)->child(0)->text(2).startsWith(tippSzoveg.left(10)));
+    QVERIFY(l->Lista->topLevelItem(0)->isExpanded());
+    QVERIFY(l->Tipp(1).startsWith(QStringLiteral("Tipp: a(z) B nincs deklarálva")));
+    emit l->Lista->itemClicked(l->Lista->topLevelItem(1)->child(0), 0);
     QCOMPARE(k.Algoritmus->currentIndex(), 0);
     QCOMPARE(kod->KurzorSor(), 3);
-    QCOMPARE(k.AllapotUzenet->text(), QString::fromStdString(BelsoToUtf8(hibak[3])));
+    QVERIFY(k.AllapotUzenet->text().startsWith(QString::fromStdString(BelsoToUtf8(hibak[3])) + QStringLiteral(" Tipp: ")));
+
+    // With hints off in the settings the messages stand alone.
+    k.P().Program.Beall.Tippek = false;
+    k.AllapotValtozas();
+    QCOMPARE(l->Db(), 2);
+    QCOMPARE(l->Lista->topLevelItem(0)->childCount(), 0);
+    kod->setTextCursor(QTextCursor(kod->document()->findBlockByNumber(1)));
+    QCOMPARE(k.AllapotUzenet->text(), elso);
+    k.P().Program.Beall.Tippek = true;
 
     // Typing is refused while the errors are shown: the status bar says so
     // and names the way on.

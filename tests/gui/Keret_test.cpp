@@ -232,6 +232,32 @@ class KeretTest : public QObject {
     ProjektFajlHorog() = nullptr;
   }
 
+  // The IDE saves a project in the encoding it was opened in.
+  void aUtf8ProjectIsSavedInUtf8() {
+    TUzenetNaplo n;
+    QTemporaryDir dir;
+    const QString ut = dir.filePath("u.txt");
+    {
+      QFile f(ut);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray("\xEF\xBB\xBF") +
+              QStringLiteral("Funkció                         Azonosító     Típus                           Jelleg  \r\n"
+                             "%1\r\n%2\r\n\r\nKi:\"árvíztűrő\"\r\n")
+                  .arg(QString(86, QLatin1Char('_')), QString(86, QLatin1Char(' ')))
+                  .toUtf8());
+    }
+    TKeretForm k;
+    QVERIFY(ProjektMegnyitas(k, ut));
+    QCOMPARE(k.Kod(0)->Sorok(), (std::vector<std::string>{"Ki:\"árvíztűrő\""}));
+    k.P().ModositasJelzes(true);
+    Indit(k, "mpMentes");
+    QFile f(ut);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    QVERIFY(b.startsWith("\xEF\xBB\xBF" "Funkci\xC3\xB3"));
+    QVERIFY(b.contains("Ki:\"\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91\"\r\n"));
+  }
+
   void editingCommandsFollowTheActivePane() {
     TUzenetNaplo n;
     TKeretForm k;

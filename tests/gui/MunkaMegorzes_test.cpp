@@ -77,7 +77,7 @@ class MunkaMegorzesTest : public QObject {
     DialogusHorog() = [](QDialog* d) {
       auto* f = qobject_cast<TPeldakForm*>(d);
       if (!f) return false;
-      f->lbPeldak->setCurrentRow(0);
+      f->Kivalasztas(QStringLiteral("atlag.txt"));
       f->accept();
       return true;
     };

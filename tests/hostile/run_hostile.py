@@ -57,7 +57,8 @@ def project(code, rows=(), consts=(), types=(), subs=()):
 class Case:
     def __init__(self, name, args, code=0, err=(), out=(), no_err=("Ejnye",), stdin=None,
                  setup=None, limits=None, after=None, signal_after=None, cwd=".", files=None,
-                 project_bytes=None, project_name="p.txt", needs_unsanitized=False):
+                 project_bytes=None, project_name="p.txt", needs_unsanitized=False, stdout_path=None,
+                 check_err=None):
         self.__dict__.update(locals())
         del self.__dict__["self"]
 
@@ -99,10 +100,19 @@ def run_case(c, root):
         # A pipe whose writer stays open and never writes: a read blocks.
         r, keep_open = os.pipe()
         stdin = r
+    elif c.stdin == "yes":
+        # Endless lines "x", as fast as they can be read.
+        r, w = os.pipe()
+        yes = subprocess.Popen(["yes", "x"], stdout=w, stderr=subprocess.DEVNULL)
+        os.close(w)
+        stdin = r
     elif c.stdin is not None:
         stdin = subprocess.PIPE
-    proc = subprocess.Popen([CLI] + c.args, cwd=cwd, stdin=stdin, stdout=subprocess.PIPE,
+    stdout = open(c.stdout_path, "wb") if c.stdout_path else subprocess.PIPE
+    proc = subprocess.Popen([CLI] + c.args, cwd=cwd, stdin=stdin, stdout=stdout,
                             stderr=subprocess.PIPE, preexec_fn=limit)
+    if c.stdout_path:
+        stdout.close()
     if isinstance(stdin, int) and stdin > 2:
         os.close(stdin)
     if c.signal_after:
@@ -119,7 +129,10 @@ def run_case(c, root):
             os.close(keep_open)
         if hasattr(stdin, "close"):
             stdin.close()
-    out = out.decode("utf-8", "replace")
+        if c.stdin == "yes":
+            yes.kill()
+            yes.wait()
+    out = (out or b"").decode("utf-8", "replace")
     err = err.decode("utf-8", "replace")
     fails = []
     if proc.returncode != c.code:
@@ -133,6 +146,10 @@ def run_case(c, root):
     for bad in c.no_err:
         if bad in err or bad in out:
             fails.append("output holds %r" % bad)
+    if c.check_err and not fails:
+        msg = c.check_err(err)
+        if msg:
+            fails.append(msg)
     if c.after and not fails:
         msg = c.after(work)
         if msg:
@@ -175,7 +192,31 @@ def no_stale_files(work):
     return "temporary files left: %s" % left if left else None
 
 
+def intact(name, data):
+    def check(work):
+        path = os.path.join(work, name)
+        if not os.path.exists(path):
+            return "%s is gone" % name
+        return None if open(path, "rb").read() == data else "%s was overwritten" % name
+    return check
+
+
+def at_most(text, n):
+    def check(err):
+        k = err.count(text)
+        return "%r shown %d times, at most %d expected" % (text, k, n) if k > n else None
+    return check
+
+
+def lines(n):
+    return b"x\n" * n
+
+
 deep = 8000  # the longest line still within the line length limit
+KI1 = project(["Ki:1"], [("I", "Egész")])
+SAME = "kapcsoló fájlja"
+ENDLESS = project(["I<-0", "while igaz", "  I<-I+1"], TXT)
+FNEV = [([("X", "Egész", "I"), ("R", "Egész", "O")], ["F(X)", "R<-X", "return R"])]
 CASES = [
     # -- blocking reads, devices, FIFOs, sizes
     Case("fifo_text_file", ["run", "p.txt"], code=3, err=["Fájl (cso) megnyitási hiba!"],
@@ -194,14 +235,16 @@ CASES = [
     Case("fifo_settings", ["check", "p.txt", "--settings", "cso.dta"], code=2,
          err=["A beállítások beolvasása sikertelen!", "Fájl (cso.dta) megnyitási hiba!"],
          project_bytes=project(["Ki:1"]), setup=lambda w: fifo(w + "/cso.dta")),
-    Case("fifo_debug_log", ["check", "p.txt", "--debug-log", "cso"], code=0,
-         err=["Nem sikerült a fájl (cso) létrehozása!"], out=["Szintaktikailag helyes a projekt!"],
+    Case("fifo_debug_log", ["check", "p.txt", "--debug-log", "cso"], code=2,
+         err=["A(z) --debug-log kapcsoló fájlja (cso) nem közönséges fájl"],
          project_bytes=project(["Ki:1"]), setup=lambda w: fifo(w + "/cso")),
     Case("screen_to_standard_output", ["run", "p.txt", "--screen", "/dev/stdout"], code=0, out=["1\n" + " " * 80],
          project_bytes=project(["Ki:1"])),
-    Case("fifo_screen", ["run", "p.txt", "--screen", "cso"], code=3, err=["Fájl (cso) írási hiba!"],
+    Case("fifo_screen", ["run", "p.txt", "--screen", "cso"], code=2,
+         err=["A(z) --screen kapcsoló fájlja (cso) nem közönséges fájl"], no_err=("Ejnye", "A futás befejeződött!"),
          project_bytes=project(["Ki:1"]), setup=lambda w: fifo(w + "/cso")),
-    Case("fifo_structogram", ["structogram", "p.txt", "--svg", "cso"], code=2, err=["Fájl (cso) írási hiba!"],
+    Case("fifo_structogram", ["structogram", "p.txt", "--svg", "cso"], code=2,
+         err=["A(z) --svg kapcsoló fájlja (cso) nem közönséges fájl"],
          project_bytes=project(["Ki:1"]), setup=lambda w: fifo(w + "/cso")),
     Case("deep_structogram", ["structogram", "p.txt", "--svg", "k.svg"], code=1,
          err=["a(z) 62. sornál túl mély a blokkok egymásba ágyazása"],
@@ -356,6 +399,115 @@ CASES = [
                                           for i in range(4000)]),
          limits={resource.RLIMIT_AS: 256 * MB}, needs_unsanitized=True),
     # -- saving keeps nothing behind (settings are not written by the CLI; see the core tests)
+    # -- an output never overwrites an input, whatever names it
+    Case("debug_log_is_the_project", ["check", "p.txt", "--debug-log", "p.txt"], code=2,
+         err=["A(z) --debug-log " + SAME + " (p.txt) azonos a(z) p.txt projektfájllal"],
+         no_err=("Ejnye", "Szintaktikailag"), project_bytes=KI1, after=intact("p.txt", KI1)),
+    Case("screen_is_the_project_spelled_otherwise", ["run", "p.txt", "--screen", "./masik/../p.txt"], code=2,
+         err=["A(z) --screen " + SAME], no_err=("Ejnye", "A futás befejeződött!"), project_bytes=KI1,
+         setup=lambda w: os.makedirs(w + "/masik"), after=intact("p.txt", KI1)),
+    Case("svg_is_the_project_through_a_link", ["structogram", "p.txt", "--svg", "kep.svg"], code=2,
+         err=["A(z) --svg " + SAME + " (kep.svg) azonos a(z) p.txt projektfájllal"], project_bytes=KI1,
+         setup=lambda w: os.symlink("p.txt", w + "/kep.svg"), after=intact("p.txt", KI1)),
+    Case("trace_file_is_the_project_by_a_hard_link", ["run", "p.txt", "--trace", "I", "--trace-file", "ny.csv"],
+         code=2, err=["A(z) --trace-file " + SAME], project_bytes=KI1,
+         setup=lambda w: os.link(w + "/p.txt", w + "/ny.csv"), after=intact("p.txt", KI1)),
+    Case("json_debug_log_is_the_project", ["check", "p.txt", "--format", "json", "--debug-log", "./p.txt"],
+         code=2, err=["azonos a(z) p.txt projektfájllal"], project_bytes=KI1,
+         after=intact("p.txt", KI1)),
+    Case("debug_log_is_the_settings", ["check", "p.txt", "--settings", "b.dta", "--debug-log", "b.dta"], code=2,
+         err=["azonos a(z) b.dta beállításfájllal"], project_bytes=KI1, files={"b.dta": b"\x01" * 112},
+         after=intact("b.dta", b"\x01" * 112)),
+    Case("screen_is_the_input", ["run", "p.txt", "--input", "be.txt", "--screen", "be.txt"], code=2,
+         err=["azonos a(z) be.txt bemeneti fájllal"], project_bytes=KI1, files={"be.txt": b"7\n"},
+         after=intact("be.txt", b"7\n")),
+    Case("two_outputs_one_file", ["run", "p.txt", "--screen", "k.txt", "--trace", "I", "--trace-file", "./k.txt"],
+         code=2, err=["A(z) --screen és a(z) --trace-file kapcsoló ugyanazt a fájlt"], project_bytes=KI1),
+    Case("screen_is_a_folder", ["run", "p.txt", "--screen", "."], code=2, err=["A(z) --screen " + SAME + " (.) egy mappa!"],
+         no_err=("Ejnye", "A futás befejeződött!"), project_bytes=KI1),
+    Case("debug_log_waits_for_the_project", ["check", "nincs.txt", "--debug-log", "p.txt"], code=2,
+         err=["Nincs ilyen fájl (nincs.txt)!"], project_bytes=KI1, after=intact("p.txt", KI1)),
+    # -- every wait ends within the time limit or at a signal
+    Case("keyboard_wait_endless_wrong_keys", ["run", "p.txt", "--time-limit", "1"], code=3, stdin="yes",
+         err=["A futás leállítása megtörtént!"], project_bytes=project(["VARAKOZAS"])),
+    Case("billbe_endless_wrong_keys", ["run", "p.txt", "--time-limit", "1"], code=3, stdin="yes",
+         err=["A futás leállítása megtörtént!"], project_bytes=project(["K<-BILLBE([#48],[F1],L)"], [("K", "Karakter"), ("L", "Logikai")])),
+    Case("jelbe_endless_wrong_keys", ["run", "p.txt", "--time-limit", "1"], code=3, stdin="yes",
+         err=["A futás leállítása megtörtént!"], project_bytes=project(["K<-JELBE([#48..#57])"], [("K", "Karakter")])),
+    Case("read_endless_refused_lines", ["run", "p.txt", "--time-limit", "1"], code=3, stdin="yes",
+         err=["A futás leállítása megtörtént!", "Túl sok elutasított bemenet"], project_bytes=project(["Be:N"], TXT),
+         check_err=at_most("A megadott adat nem alakítható egész számmá!", 100)),
+    Case("read_endless_refused_lines_sigterm", ["run", "p.txt"], code=3, stdin="yes",
+         err=["A futás leállítása megtörtént!"], project_bytes=project(["Be:N"], TXT),
+         signal_after=(signal.SIGTERM, 1.0)),
+    Case("batch_refused_lines_until_the_limit", ["run", "p.txt", "--input", "x.txt", "--time-limit", "0.3",
+                                                 "--format", "json"], code=3,
+         out=['"eredmeny": "idokorlat"'], project_bytes=project(["Be:N"], TXT), files={"x.txt": lines(10 ** 7)},
+         limits=None if SANITIZED else {resource.RLIMIT_AS: 400 * MB}),
+    Case("batch_ends_at_sigterm", ["run", "a.txt", "b.txt", "c.txt", "--time-limit", "50"], code=3,
+         err=["a feldolgozás leállítva, 2 projekt kimaradt"], files={"a.txt": ENDLESS, "b.txt": ENDLESS,
+                                                                     "c.txt": ENDLESS},
+         signal_after=(signal.SIGTERM, 1.0)),
+    Case("input_fifo_without_writer", ["run", "p.txt", "--input", "cso", "--time-limit", "5"], code=3,
+         err=["Adatmegadás megszakítás!"], project_bytes=project(["Be:N"], TXT), setup=lambda w: fifo(w + "/cso")),
+    Case("batch_input_fifo_without_writer", ["run", "p.txt", "p.txt", "--input", "cso"], code=3,
+         out=["Összesen: 2 projekt"], project_bytes=project(["Be:N"], TXT), setup=lambda w: fifo(w + "/cso")),
+    Case("input_is_a_folder", ["run", "p.txt", "--input", "."], code=2, err=["a bemeneti fájl (.) egy mappa"],
+         project_bytes=project(["Be:N"], TXT)),
+    Case("time_limit_past_the_clock", ["run", "p.txt", "--time-limit", "1e10"], code=0, out=["200000\n"],
+         err=["A futás befejeződött!"], project_bytes=project(["for I<-1,200000", "  J<-I", "Ki:J"], TXT + [("J", "Egész")])),
+    # -- a failure is never reported as success
+    Case("check_to_a_full_disk", ["check", "p.txt"], code=3, err=["A standard kimenet írása sikertelen!"],
+         project_bytes=KI1, stdout_path="/dev/full"),
+    Case("check_errors_to_a_full_disk", ["check", "p.txt"], code=3, err=["A standard kimenet írása sikertelen!"],
+         project_bytes=project(["Ki:1 DIV 0"]), stdout_path="/dev/full"),
+    Case("batch_to_a_full_disk", ["check", "p.txt", "p.txt"], code=3, err=["A standard kimenet írása sikertelen!"],
+         project_bytes=KI1, stdout_path="/dev/full"),
+    Case("json_to_a_full_disk", ["run", "p.txt", "--format", "json"], code=3,
+         err=["A standard kimenet írása sikertelen!"], project_bytes=KI1, stdout_path="/dev/full"),
+    Case("hex_literal_into_a_real", ["run", "p.txt"], code=0, out=["5.00\n"],
+         project_bytes=project(["X<-0X5", "Ki:X"], [("X", "Valós")])),
+    Case("real_literal_overflows_an_integer_parameter", ["run", "p.txt"], code=3, err=["Futási hiba! Túlcsordulás!"],
+         no_err=("Ejnye", "A futás befejeződött!"),
+         project_bytes=project(["I<-F(2147483648)", "Ki:I"], [("I", "Egész")], subs=FNEV)),
+    # -- the trace table: a long commented line in every row, bounded in memory and on disk
+    Case("trace_long_commented_lines", ["run", "p.txt", "--trace", "I", "--trace-file", "ny.csv"], code=0,
+         project_bytes=project(["I<-0", "for J<-1,60000", "  I<-I+1 /*" + "x" * 20000 + "*/"],
+                               [("I", "Egész"), ("J", "Egész")]),
+         limits=None if SANITIZED else {resource.RLIMIT_AS: 1 << 30},
+         after=lambda w: None if os.path.getsize(w + "/ny.csv") < 80 * MB and
+         open(w + "/ny.csv", "rb").read().endswith("méretkorlátot, további sorok nem kerülnek bele.\"\r\n".encode())
+         else "ny.csv is %d bytes or lacks its note" % os.path.getsize(w + "/ny.csv")),
+    # -- control characters from data files, names with CHR(0), opening errors
+    Case("nul_and_esc_in_a_message", ["run", "p.txt"], code=3,
+         err=["Futási hiba! A fájlnév (ab␀cd␛[31mRED) CHR(0) karaktert tartalmaz!", "Utasítás hibák (Főprogram):",
+              "4. Futási hiba! A fájlnév (ab␀cd␛[31mRED) CHR(0) karaktert tartalmaz!"],
+         project_bytes=project(['NYIT(F,"d.txt","I")', "Be F:S", "ZAR(F)", 'NYIT(G,S,"O")'],
+                               [("F", "Szövegfájl"), ("G", "Szövegfájl"), ("S", "Sztring")]),
+         files={"d.txt": b"ab\0cd\x1b[31mRED\r\n"}, check_err=lambda e: "raw ESC" if "\x1b" in e else None,
+         after=lambda w: "ab was created" if os.path.exists(w + "/ab") else None),
+    Case("esc_in_a_file_name", ["run", "p.txt"], code=3, err=["Fájl (x␛]0;cím␇y) megnyitási hiba!"],
+         project_bytes=project(['NYIT(F,"d.txt","I")', "Be F:S", 'NYIT(G,S,"I")'],
+                               [("F", "Szövegfájl"), ("G", "Szövegfájl"), ("S", "Sztring")]),
+         files={"d.txt": "x\x1b]0;cím\x07y\r\n".encode("cp1250")},
+         check_err=lambda e: "raw ESC" if "\x1b" in e else None),
+    Case("file_exists_with_chr0", ["run", "p.txt"], code=3, err=["CHR(0) karaktert tartalmaz!"],
+         project_bytes=project(['if FAJLVAN("p.txt"+CHR(0)+"x")', '  Ki:"van"'])),
+    Case("full_disk_plus_mode_names_the_file", ["run", "p.txt"], code=3, err=["Fájl (g.dat) írási hiba!"],
+         no_err=("Ejnye", "lekérdezési"),
+         project_bytes=project(['NYIT(G,"g.dat","O+")', "for I<-1,100000", "  Ki G:I", "  N<-FAJLMERET(G)", "ZAR(G)"],
+                               GEG),
+         limits={resource.RLIMIT_FSIZE: 8192}),
+    Case("batch_line_carries_the_opening_reason", ["check", "p.txt", "rossz.txt"], code=2,
+         out=["rossz.txt: nem nyitható meg, kilépési kód 2: A megnyitás sikertelen! Hiányzó Adatszerkezeti táblázat!"],
+         project_bytes=KI1, files={"rossz.txt": b"Ki:1\r\n"}),
+    Case("batch_line_with_a_nul", ["run", "p.txt", "p.txt"], code=3,
+         out=["p.txt: futási hiba, kilépési kód 3: Futási hiba! A fájlnév (ab␀cd) CHR(0) karaktert tartalmaz!"],
+         project_bytes=project(['NYIT(F,"d.txt","I")', "Be F:S", "ZAR(F)", 'NYIT(G,S,"O")'],
+                               [("F", "Szövegfájl"), ("G", "Szövegfájl"), ("S", "Sztring")]),
+         files={"d.txt": b"ab\0cd\r\n"}),
+    Case("check_a_folder", ["check", "mappa.txt"], code=2, err=["A(z) mappa.txt mappa, nem fájl!"],
+         no_err=("Ejnye", "Nincs ilyen fájl"), setup=lambda w: os.makedirs(w + "/mappa.txt")),
     # -- relative file names resolve against the project's folder
     Case("relative_names_from_another_folder", ["run", "../proj/p.txt"], code=0, cwd="masik",
          out=["van\n42\nnincs\n"], project_name="proj/p.txt",
