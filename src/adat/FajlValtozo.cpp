@@ -532,16 +532,9 @@ void TTipFajlValtozo::Nyitas(std::string_view fspec, TFajlNyitasiMod nym) {
 int64_t TTipFajlValtozo::BajtMeret() {
   if (!fajl_) return -1;
   // Records still in the stream's buffer count; an input stream has none.
-<<<<<<< HEAD
-  if (utolsoMuvelet_ == 'w' && std::fflush(fajl_) != 0) return -1;
-  return NyitottFajlMerete(fajl_);
-=======
   // Their write failing (a full disk) is a write error of the file: -2.
   if (utolsoMuvelet_ == 'w' && std::fflush(fajl_) != 0) return -2;
-  struct stat st {};
-  if (fstat(fileno(fajl_), &st) != 0) return -1;
-  return static_cast<int64_t>(st.st_size);
->>>>>>> main
+  return NyitottFajlMerete(fajl_);
 }
 
 bool TTipFajlValtozo::FajlVege() {

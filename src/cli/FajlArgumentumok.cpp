@@ -12,32 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-<<<<<<< HEAD
-using TAzonossag = TFajlAzonossag;
-
-// The file a path names (links followed), when it exists.
-std::optional<TAzonossag> Azonossag(const std::string& utvonal) {
-  TAzonossag a;
-  if (!FajlAzonossag(utvonal, a)) return std::nullopt;
-  return a;
-}
-
-// One of this process's own standard streams (/dev/stdout, /dev/fd/2): a
-// pipe there is where the caller wants the output.
-bool SajatKimenet(const TAzonossag& a) {
-  for (int fd : {1, 2}) {
-    TAzonossag s;
-    if (SzabvanyosAzonossag(fd, s) && s == a) return true;
-=======
 // One of this process's own standard streams (/dev/stdout, /dev/fd/2): a
 // pipe there is where the caller wants the output.
 bool SajatKimenet(const std::string& utvonal) {
-  struct stat s {};
-  if (::stat(utvonal.c_str(), &s) != 0) return false;
-  for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
-    struct stat k {};
-    if (::fstat(fd, &k) == 0 && k.st_dev == s.st_dev && k.st_ino == s.st_ino) return true;
->>>>>>> main
+  TFajlAzonossag a;
+  if (!FajlAzonossag(utvonal, a)) return false;
+  for (int fd : {1, 2}) {
+    TFajlAzonossag k;
+    if (SzabvanyosAzonossag(fd, k) && k == a) return true;
   }
   return false;
 }
@@ -45,7 +27,7 @@ bool SajatKimenet(const std::string& utvonal) {
 // The same file, whatever link or spelling names it; false when either is missing.
 bool Azonos(const std::string& a, const std::string& b) {
   std::error_code ec;
-  return fs::equivalent(a, b, ec) && !ec;
+  return fs::equivalent(Utvonal(a), Utvonal(b), ec) && !ec;
 }
 
 // A path that does not exist yet, made comparable with another such one.
@@ -79,20 +61,13 @@ std::string KimenetekEllenorzese(const TCliOpciok& o) {
     const std::string& ki = *kimenetek[i].Utvonal;
     if (ki.empty()) continue;
     const std::string kapcsolo = kimenetek[i].Kapcsolo;
-<<<<<<< HEAD
-    std::optional<TAzonossag> a = Azonossag(ki);
-    if (a) {
-      if (a->Fajta == TFajlFajta::Mappa) return "A(z) " + kapcsolo + " kapcsoló fájlja (" + ki + ") egy mappa!";
-      if (a->Fajta == TFajlFajta::Cso && !SajatKimenet(*a))
-=======
     std::error_code ec;
-    const fs::file_status st = fs::status(ki, ec);
+    const fs::file_status st = fs::status(Utvonal(ki), ec);
     const bool letezik = !ec && fs::exists(st);
     const bool sajat = letezik && SajatKimenet(ki);
     if (letezik) {
       if (fs::is_directory(st)) return "A(z) " + kapcsolo + " kapcsoló fájlja (" + ki + ") egy mappa!";
       if ((fs::is_fifo(st) || fs::is_socket(st)) && !sajat)
->>>>>>> main
         return "A(z) " + kapcsolo + " kapcsoló fájlja (" + ki + ") nem közönséges fájl (FIFO vagy socket)!";
       for (const auto& [mi, be] : bemenetek)
         if (Azonos(ki, be))
@@ -102,7 +77,7 @@ std::string KimenetekEllenorzese(const TCliOpciok& o) {
     for (size_t j = 0; j < i; ++j) {
       const std::string& masik = *kimenetek[j].Utvonal;
       if (masik.empty()) continue;
-      const bool masikLetezik = fs::exists(masik, ec) && !ec;
+      const bool masikLetezik = fs::exists(Utvonal(masik), ec) && !ec;
       const bool azonos = letezik && masikLetezik ? Azonos(ki, masik) && !sajat
                           : !letezik && !masikLetezik && Normalizalt(ki) == Normalizalt(masik);
       if (azonos)

@@ -292,15 +292,11 @@ bool Megnyitas(TProjekt& p, const std::string& utvonal) {
     return false;
   }
   std::error_code ec;
-<<<<<<< HEAD
-  if (!fs::exists(Utvonal(utvonal), ec) || fs::is_directory(Utvonal(utvonal), ec)) {
-=======
-  if (fs::is_directory(utvonal, ec)) {
+  if (fs::is_directory(Utvonal(utvonal), ec)) {
     UzenetMutat(p.Felulet, uzHiba, Fmt(B("A(z) %s mappa, nem fájl!"), Utf8ToBelso(utvonal)));
     return false;
   }
-  if (!fs::exists(utvonal, ec)) {
->>>>>>> main
+  if (!fs::exists(Utvonal(utvonal), ec)) {
     UzenetMutat(p.Felulet, uzHiba, Fmt(B("Nincs ilyen fájl (%s)!"), Utf8ToBelso(utvonal)));
     return false;
   }

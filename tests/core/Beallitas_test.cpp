@@ -125,16 +125,13 @@ TEST_F(BeallitasTest, AnOldTemporaryLinkIsNotFollowed) {
 }
 
 TEST_F(BeallitasTest, OnlyARegularFileIsRead) {
-<<<<<<< HEAD
-#ifdef _WIN32
-  GTEST_SKIP() << "no FIFO in a Windows folder";
-#else
-=======
 #ifdef __EMSCRIPTEN__
   // node's file system has no FIFO to refuse: mkfifo makes an ordinary file there.
   GTEST_SKIP();
 #endif
->>>>>>> main
+#ifdef _WIN32
+  GTEST_SKIP() << "no FIFO in a Windows folder";
+#else
   ASSERT_EQ(::mkfifo(Ut("cso.dta").c_str(), 0600), 0);
 #endif
   TBeallRec r;
