@@ -39,13 +39,46 @@ const dekodolo = (b) => {
     return new TextDecoder("windows-1250").decode(b);
   }
 };
+// In course order (examples/tananyag.json: groups of examples), each with the
+// title of its assignment (feladatok/NAME/feladat.json) and its first comment.
+const peldaMappa = join(gyoker, "examples");
+const olvasJson = (ut) => {
+  try {
+    return JSON.parse(readFileSync(ut, "utf8"));
+  } catch {
+    return null;
+  }
+};
+// The main program's first comment, all of its lines (the code after its table).
+const leiras = (f) => {
+  const sorok = dekodolo(readFileSync(join(peldaMappa, f))).replace(/^\uFEFF/, "").split(/\r?\n/);
+  let i = sorok.findIndex((s) => /^_{5,}/.test(s));
+  if (i < 0) return "";
+  while (i < sorok.length && sorok[i].trim()) ++i;
+  while (i < sorok.length && !sorok[i].trim()) ++i;
+  const reszek = [];
+  for (; i < sorok.length; ++i) {
+    const m = /^\s*\/\*(.*)\*\/\s*$/.exec(sorok[i]);
+    if (!m) break;
+    reszek.push(m[1].trim());
+  }
+  return reszek.join(" ");
+};
+const fajlok = readdirSync(peldaMappa).filter((n) => n.endsWith(".txt")).sort();
+for (const f of fajlok) copyFileSync(join(peldaMappa, f), join(peldak, f));
+const tananyag = olvasJson(join(peldaMappa, "tananyag.json"))?.csoportok ?? [];
+const besorolt = new Set();
 const lista = [];
-for (const f of readdirSync(join(gyoker, "examples")).filter((n) => n.endsWith(".txt")).sort()) {
-  const bajtok = readFileSync(join(gyoker, "examples", f));
-  copyFileSync(join(gyoker, "examples", f), join(peldak, f));
-  const szoveg = dekodolo(bajtok).replace(/^\uFEFF/, "");
-  const megjegyzes = /\/\*([\s\S]*?)\*\//.exec(szoveg.split(/\r?\n/).slice(szoveg.split(/\r?\n/).findIndex((s) => /^_{5,}/.test(s))).join("\n"));
-  lista.push({ fajl: f, cim: f.replace(/\.txt$/, ""), leiras: megjegyzes ? megjegyzes[1].trim().replace(/\s+/g, " ") : "" });
+for (const cs of [...tananyag, { cim: "Egyéb", peldak: fajlok.map((f) => f.replace(/\.txt$/, "")) }]) {
+  const elemek = [];
+  for (const nev of cs.peldak) {
+    const f = nev + ".txt";
+    if (besorolt.has(f) || !fajlok.includes(f)) continue;
+    besorolt.add(f);
+    const feladat = olvasJson(join(peldaMappa, "feladatok", nev, "feladat.json"));
+    elemek.push({ fajl: f, cim: feladat?.cim || nev, leiras: leiras(f) });
+  }
+  if (elemek.length) lista.push({ csoport: cs.cim, peldak: elemek });
 }
 writeFileSync(join(peldak, "index.json"), JSON.stringify(lista, null, 1));
 

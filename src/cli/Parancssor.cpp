@@ -15,12 +15,13 @@
 #include "cli/Ertekeles.h"
 #include "cli/Jelzesek.h"
 #include "cli/Koteg.h"
-#include "felulet/Utvonal.h"
+#include "cli/ExportParancs.h"
 #include "cli/StruktogramParancs.h"
 #include "felulet/Beallitas.h"
 #include "felulet/DebugNaplo.h"
 #include "felulet/Kodolas.h"
 #include "felulet/RendesFajl.h"
+#include "felulet/Utvonal.h"
 #include "felulet/Uzenetek.h"
 #include "futtatas/Futtato.h"
 #include "futtatas/UCrt.h"
@@ -72,6 +73,7 @@ const char* HasznalatSzoveg() {
          "                   [--visible-only]\n"
          "  brevio-cli structogram PROJEKT.txt [MODUL] --svg FÁJL [--settings FÁJL.dta]\n"
          "  brevio-cli flowchart   PROJEKT.txt [MODUL] --svg FÁJL [--settings FÁJL.dta]\n"
+         "  brevio-cli export      PROJEKT.txt --python FÁJL | --cpp FÁJL [--settings FÁJL.dta]\n"
          "  brevio-cli --version\n"
          "A check és a run --hints kapcsolóval tippet is ír a hibaüzenetek után.\n"
          "A structogram és a flowchart kilépési kódja: 0 kész, 1 a projekt hibás vagy a rajz csak részleges\n"
@@ -101,6 +103,7 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
     o.Folyamatabra = true;
   }
   else if (args[0] == "grade") o.Parancs = TCliParancs::Grade;
+  else if (args[0] == "export") o.Parancs = TCliParancs::Export;
   else return "Ismeretlen parancs (" + args[0] + ").";
 
   bool vanProjekt = false, vanIdo = false;
@@ -150,6 +153,8 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
     else if (nev == "--format") cel = &formatum;
     else if (nev == "--input") { cel = &o.Bemenet; csakRun = true; }
     else if (nev == "--svg") cel = &o.Svg;
+    else if (nev == "--python" && o.Parancs == TCliParancs::Export) cel = &o.ExportPython;
+    else if (nev == "--cpp" && o.Parancs == TCliParancs::Export) cel = &o.ExportCpp;
     else if (nev == "--explain") { cel = &o.Magyarazat; csakRun = true; }
     else if (nev == "--trace") { cel = &o.Nyomkovetes; csakRun = true; }
     else if (nev == "--trace-file") { cel = &o.NyomkovetesFajl; csakRun = true; }
@@ -195,6 +200,9 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
   if (o.Parancs == TCliParancs::Grade && o.Feladat.empty()) return "Hiányzik a feladat mappája.";
   if (!vanProjekt) return "Hiányzik a projektfájl.";
   if (o.Parancs == TCliParancs::Struktogram && o.Svg.empty()) return "Hiányzik a(z) --svg kapcsoló.";
+  if (o.Parancs == TCliParancs::Export && o.ExportPython.empty() == o.ExportCpp.empty())
+    return "Az export parancs pontosan egy --python vagy --cpp kapcsolót kér.";
+  if (o.Parancs == TCliParancs::Export && o.Projektek.size() > 1) return "Az export parancs egy projektet kér.";
   if (!formatum.empty() && formatum != "text" && formatum != "json")
     return "Ismeretlen formátum (" + formatum + ").";
   o.Json = formatum == "json";
@@ -353,6 +361,7 @@ int CliProjekt(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba, std::FILE* b
   p.DebugFajl = o.DebugLog;
   p.Program.MappaKorlat = o.Ertekeles;
   if (o.Parancs == TCliParancs::Struktogram) return CliStruktogram(p, o, hiba);
+  if (o.Parancs == TCliParancs::Export) return CliExport(p, o, hiba);
 
   // A run checks first, silently when the project is correct.
   int kod = CliEllenorzes(p, o.Parancs == TCliParancs::Run, ki);

@@ -5,6 +5,7 @@
 //                                [--screen FILE] [--time-limit SECONDS]
 //                                [--explain [MODULE:]LINE] [--trace VAR[,VAR...] --trace-file FILE.csv]
 //   brevio-cli structogram PROJEKT.txt [MODUL] --svg FÁJL [--settings FILE.dta]
+//   brevio-cli export PROJEKT.txt --python FÁJL | --cpp FÁJL [--settings FILE.dta]
 // check and run also take --hints.
 // and, for several projects at once (see Koteg.h),
 //   brevio-cli check|run PROJEKT.txt... [--format text|json] [--input FILE] ...
@@ -24,7 +25,7 @@
 
 class TProjekt;
 
-enum class TCliParancs { Check, Run, Struktogram, Grade };
+enum class TCliParancs { Check, Run, Struktogram, Grade, Export };
 
 struct TCliOpciok {
   TCliParancs Parancs = TCliParancs::Check;
@@ -39,6 +40,7 @@ struct TCliOpciok {
   std::string Modul;        // structogram: the module, empty for the main program
   std::string Svg;          // structogram: --svg
   bool Folyamatabra = false;  // flowchart: the structogram command drawing a flowchart
+  std::string ExportPython, ExportCpp;  // export: --python, --cpp
   std::string Magyarazat;      // --explain [MODULE:]LINE (run only)
   std::string Nyomkovetes;     // --trace VAR[,VAR...] (run only, with --trace-file)
   std::string NyomkovetesFajl; // --trace-file FILE.csv

@@ -24,6 +24,7 @@
 #include "ide/Keret.h"
 #include "ide/StruktogramPanel.h"
 #include "ide/Szerkeszto.h"
+#include "ide/Tema.h"
 #include "ide/UBeallit.h"
 #include "felulet/Kodolas.h"
 #include "projekt/Projekt.h"
@@ -198,6 +199,16 @@ int AlapmeretKepek(const QString& mappa, const QString& projekt, const QString& 
   Parancs(k, "mpFutasLeallitasa");
   Parancs(k, "mpHibakTorlese");
   hibak += !ment("14_alapmeret_futas_utan");
+
+  // The watch tree and the trace table of N beside the code, in step mode.
+  if (!k.Parancs("mpWatch")->isChecked()) Parancs(k, "mpWatch");
+  k.NyomkovetesPanel->JelolesValtas(0, "N");
+  Parancs(k, "mpLepFuttatas");
+  for (int i = 0; i < 3 && k.Futtato().Fut; ++i) Parancs(k, "mpLepFuttatas");
+  k.MegfigyPanel->ValtFa->expandAll();
+  hibak += !ment("15_alapmeret_megfigyeles");
+  Parancs(k, "mpFutasLeallitasa");
+  Parancs(k, "mpHibakTorlese");
   return hibak;
 }
 
@@ -217,6 +228,26 @@ int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const Q
   };
 
   int hibak = 0;
+  if (tema == QLatin1String("sotet") && !SotetTema()) {
+    // No dark desktop theme to follow (offscreen, or no GTK platform theme):
+    // Fusion with a dark palette stands in for it.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(53, 53, 53));
+    p.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    p.setColor(QPalette::Base, QColor(36, 36, 36));
+    p.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+    p.setColor(QPalette::Text, QColor(238, 238, 236));
+    p.setColor(QPalette::Button, QColor(53, 53, 53));
+    p.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+    p.setColor(QPalette::Highlight, QColor(53, 132, 228));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(53, 53, 53));
+    p.setColor(QPalette::ToolTipText, QColor(238, 238, 236));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(130, 130, 130));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(130, 130, 130));
+    QApplication::setPalette(p);
+  }
   if (!tema.isEmpty()) {
     // Another theme: only the pictures at the default size, named after it.
     hibak = AlapmeretKepek(mappa, projekt, hibasProjekt, QLatin1Char('_') + tema);

@@ -83,19 +83,22 @@ void TKeretForm::MenuBeallit() {
   e("mpUjProjekt", !fut);
   e("mpMegnyitas", !fut);
   e("mpPeldak", !fut);
+  if (auto* l = findChild<QMenu*>(QStringLiteral("LegutobbiProjektek"))) l->menuAction()->setEnabled(!fut);
   e("mpFeladatTesztelese", !fut);
   e("mpMentesMaskent", !fut);
   e("mpKilepes", !fut);
   e("mpMentes", p.Forras.VoltMod && !fut);
 
   // 3. Editing commands by the active control.
-  static const char* const kSzerkesztes[] = {"mpKereses", "mpKivagas", "mpMasolas", "mpBeillesztes",
+  static const char* const kSzerkesztes[] = {"mpVisszavonas", "mpMegis", "mpKereses", "mpKivagas", "mpMasolas", "mpBeillesztes",
                                              "mpTorles", "mpMindentKijelol", "mpJobbraLeptet", "mpBalraLeptet",
                                              "mpMegjegyzesbe", "mpMegjegyzesbol"};
   for (const char* n : kSzerkesztes) e(n, false);
   const TSzovegPanel panel = AktivSzovegPanel();
   if (auto* sz = qobject_cast<TSzerkeszto*>(panel.Vezerlo())) {
     const bool kijeloles = sz->textCursor().hasSelection();
+    e("mpVisszavonas", !sz->isReadOnly() && sz->VisszavonasLehet());
+    e("mpMegis", !sz->isReadOnly() && sz->UjraLehet());
     e("mpKereses", true);
     e("mpMindentKijelol", true);
     e("mpMasolas", kijeloles);

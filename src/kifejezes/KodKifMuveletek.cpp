@@ -174,6 +174,30 @@ bool Ketoperandusu(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
   return EgeszSzamitas(m, a.I, b.I, ki.I) == TEgeszHiba::Nincs && ki.I != kLegkisebb;
 }
 
+// STR and VAL, apart from the other string functions so that their switch
+// stays as it was.
+bool SzamSzoveg(TKOp op, TErtek& e) {
+  if (op == TKOp::Str) {
+    // The analyser's text of its argument: of an integer, its digits (a
+    // zero may be "-0", a sign before a zero keeping its place in the
+    // text; a real's text is the one it was written or computed with:
+    // declined).
+    if (e.Tip != tsEgesz || e.I == 0) return false;
+    e.S = EgeszToStr(e.I);
+    e.Tip = tsSztring;
+    return true;
+  }
+  // VAL: an integer text; a real one gives a real formatted by the
+  // analyser, any other its message: declined.
+  if (!KarSzov(e)) return false;
+  char b = 0;
+  int32_t n = 0;
+  if (!EgeszKonvertal(Szoveg(e, b), n)) return false;
+  e.Tip = tsEgesz;
+  e.I = n;
+  return true;
+}
+
 bool SztringFuggveny(TKOp op, TErtek* args) {
   TErtek& e = args[0];
   switch (op) {

@@ -65,6 +65,9 @@ enum class TKOp : uint8_t {
                                            // it field by field (Fajta 1: the target is an output's)
   InKonst,                                 // the value on top IN the set constant E (Tip 6, 7 or 67,
                                            // S its members' bits)
+  HalmazEpit,                              // pop ArgDb members (integers or characters): their set
+  Str, Val,                                // string functions of one operand
+  FajlVege,                                // FAJLVEGE of the file variable V (a TFajlValtozo)
   // A comparison and the HamisUgrik it feeds (KodTorzs.h), the relation in Op2:
   LokKonstUgrik, ValtKonstUgrik,           // LokKonst, ValtKonst
   MuvLokUgrik, MuvValtUgrik, MuvKonstUgrik,  // MuvLok, MuvValt, MuvKonst

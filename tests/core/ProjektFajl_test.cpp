@@ -290,6 +290,15 @@ TEST_F(ProjektFajlTest, TheSaveQuestionSavesOnIgen) {
   EXPECT_EQ(Felulet.Utolso(), "A mentés megtörtént!");
 }
 
+TEST_F(ProjektFajlTest, AFailedSaveAfterTheQuestionCountsAsMegse) {
+  P.Forras.AktProjekt = "Kerdezett";
+  P.Program.AktDir = Ut("nincs/ilyen/mappa") + "/";
+  P.ModositasJelzes(true);
+  Felulet.Valaszok = {TValasz::Igen};
+  EXPECT_EQ(MentesKerdes(P), TValasz::Megse);
+  EXPECT_TRUE(P.Forras.VoltMod);
+}
+
 // ---- reading -------------------------------------------------------------------
 
 TEST_F(ProjektFajlTest, SavedAndOpenedAgainGivesTheSameProject) {

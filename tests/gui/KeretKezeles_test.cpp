@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QHeaderView>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolTip>
@@ -24,6 +25,7 @@
 #include "ide/HivasiVerem.h"
 #include "ide/KifLepesekPanel.h"
 #include "ide/KonstMegad.h"
+#include "ide/MegfigyeloPanel.h"
 #include "ide/MenuMegjelenes.h"
 #include "ide/TipMegad.h"
 #include "ide/ValtMegad.h"
@@ -355,6 +357,28 @@ class KeretKezelesTest : public QObject {
     QVERIFY(k.HivasiVeremPanel->isHidden());
     QVERIFY(k.KifLepesekPanel->isHidden());
     QVERIFY(kodLegnagyobb());
+  }
+
+  // Narrow panes keep their captions whole: the watch panel's tabs and the
+  // grid's headers.
+  void captionsStayWholeInNarrowPanes() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    k.resize(720, 470);
+    k.show();
+    if (!Pa(k, "mpWatch")->isChecked()) Indit(k, "mpWatch");
+    k.KozepSplitter->setSizes({10000, 1});
+    QApplication::processEvents();
+    QTabBar* fulek = k.MegfigyPanel->tabBar();
+    for (int i = 0; i < fulek->count(); ++i)
+      QVERIFY2(fulek->tabRect(i).width() >= fulek->fontMetrics().horizontalAdvance(fulek->tabText(i)),
+               qPrintable(fulek->tabText(i)));
+    TValtozokRacs* r = k.ValtozokRacs(0);
+    r->resize(200, 150);
+    for (int o = 0; o < r->columnCount(); ++o) {
+      const QString fej = r->horizontalHeaderItem(o)->text();
+      QVERIFY2(r->columnWidth(o) >= r->horizontalHeader()->fontMetrics().horizontalAdvance(fej), qPrintable(fej));
+    }
   }
 
   // Entries of the constants text, the types text and a table go to their

@@ -17,6 +17,7 @@ RETEGEK = [
     ["ellenorzes"],
     ["futtatas"],
     ["struktogram"],
+    ["exportalas"],
     ["ertekeles"],
     ["cli", "ide", "web"],
 ]

@@ -845,21 +845,28 @@ document.querySelectorAll<HTMLInputElement>('input[name="abra"]').forEach((r) =>
 $("btnPeldak").onclick = async () => {
   const lista = $("peldaLista");
   lista.textContent = "";
-  const peldak: { fajl: string; cim: string; leiras: string }[] = await (await fetch("peldak/index.json")).json();
-  for (const p of peldak) {
-    const li = document.createElement("li");
-    const b = document.createElement("button");
-    b.textContent = p.cim;
-    b.dataset.fajl = p.fajl;
-    b.onclick = async () => {
-      $<HTMLDialogElement>("peldakAblak").close();
-      const bajtok = new Uint8Array(await (await fetch("peldak/" + p.fajl)).arrayBuffer());
-      await megnyitas(p.fajl, bajtok);
-    };
-    const l = document.createElement("span");
-    l.textContent = p.leiras;
-    li.append(b, l);
-    lista.appendChild(li);
+  const csoportok: { csoport: string; peldak: { fajl: string; cim: string; leiras: string }[] }[] =
+    await (await fetch("peldak/index.json")).json();
+  for (const cs of csoportok) {
+    const fej = document.createElement("li");
+    fej.className = "csoport";
+    fej.textContent = cs.csoport;
+    lista.appendChild(fej);
+    for (const p of cs.peldak) {
+      const li = document.createElement("li");
+      const b = document.createElement("button");
+      b.textContent = p.cim;
+      b.dataset.fajl = p.fajl;
+      b.onclick = async () => {
+        $<HTMLDialogElement>("peldakAblak").close();
+        const bajtok = new Uint8Array(await (await fetch("peldak/" + p.fajl)).arrayBuffer());
+        await megnyitas(p.fajl, bajtok);
+      };
+      const l = document.createElement("span");
+      l.textContent = p.leiras;
+      li.append(b, l);
+      lista.appendChild(li);
+    }
   }
   $<HTMLDialogElement>("peldakAblak").showModal();
 };

@@ -7,7 +7,7 @@
 // Chromium is found on PATH (or BREVIO_CHROMIUM); the site is served here.
 import { execFileSync } from "node:child_process";
 import { createServer } from "node:http";
-import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, existsSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, extname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -17,6 +17,7 @@ const web = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const gyoker = resolve(web, "..");
 const site = resolve(process.argv[2] ?? join(gyoker, "build/web/site"));
 const kepek = process.argv[3] ? resolve(process.argv[3]) : null;
+if (kepek) mkdirSync(kepek, { recursive: true });
 
 const TIPUS = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
   ".json": "application/json", ".svg": "image/svg+xml", ".png": "image/png", ".txt": "text/plain" };
@@ -77,9 +78,14 @@ const varSzoveg = (sel, resz, ido = 10000) =>
   lap.waitForFunction((s, r) => document.querySelector(s)?.textContent.includes(r), { timeout: ido }, sel, resz);
 const kattint = (sel) => lap.click(sel);
 
+let galeriaKep = false;
 async function pelda(nev) {
   await kattint("#btnPeldak");
   await lap.waitForSelector(`#peldaLista button[data-fajl="${nev}"]`);
+  if (!galeriaKep) {
+    galeriaKep = true;
+    await kep("web_peldak.png");
+  }
   await kattint(`#peldaLista button[data-fajl="${nev}"]`);
   await varSzoveg("#allapot", `Megnyitva: ${nev}`);
 }

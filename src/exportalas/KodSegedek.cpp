@@ -1,0 +1,385 @@
+#include "exportalas/KodSegedek.h"
+
+#include <vector>
+
+namespace {
+
+struct TSeged {
+  const char* Nev;
+  const char* Kod;
+};
+
+// Python. Each entry is one helper; "valos" is needed by every output of reals.
+const std::vector<TSeged> kPython = {
+    {"valos", R"(def _jegyek18(x):
+    """x rounded to 18 significant digits, half away from zero."""
+    return Context(prec=18, rounding=ROUND_HALF_UP).plus(Decimal(x))
+
+
+def normal_alak(x):
+    """The 15-digit scientific form of a real: 1.50000000000000E+0000."""
+    if x == 0:
+        return "0.00000000000000E+0000"
+    d = Context(prec=15, rounding=ROUND_HALF_UP).plus(_jegyek18(x))
+    jegyek, kitevo = f"{abs(d):.14E}".split("E")
+    return ("-" if x < 0 else "") + jegyek + "E" + ("-" if int(kitevo) < 0 else "+") + f"{abs(int(kitevo)):04d}"
+
+
+def fixpontos(x, tizedes):
+    """x with the given decimals, rounded half away from zero."""
+    if abs(x) > 6.64613997892457936e35:
+        return normal_alak(x)
+    d = _jegyek18(x).quantize(Decimal(1).scaleb(-tizedes), rounding=ROUND_HALF_UP, context=Context(prec=400))
+    if d == 0:
+        d = abs(d)
+    return f"{d:f}"
+
+
+def valos(x):
+    """How the pseudocode prints a real."""
+    return normal_alak(x) if NORMALALAK else fixpontos(x, TIZEDESJEGYEK)
+)"},
+    {"ki", R"(def _kiirhato(s):
+    return "".join(c if c.isprintable() else f"#{ord(c)}" for c in s)
+
+
+def ki(*ertekek, sorvege=True):
+    """Ki: the values one after the other; two numbers get a blank between them."""
+    sor = ""
+    for e in ertekek:
+        if isinstance(e, bool):
+            raise TypeError("logikai értéket nem lehet kiírni")
+        if isinstance(e, (int, float)):
+            szoveg = valos(e) if isinstance(e, float) else str(e)
+            if sor[-1:].isdigit():
+                sor += " "
+            sor += szoveg
+        else:
+            sor += _kiirhato(e)
+    print(sor, end="\n" if sorvege else "")
+)"},
+    {"be", R"(def _sor():
+    """A line of standard input, in UTF-8 or in code page 1250."""
+    sor = sys.stdin.buffer.readline()
+    if not sor:
+        sys.exit("Futási hiba! Adatmegadás megszakítás!")
+    try:
+        szoveg = sor.decode("utf-8")
+    except UnicodeDecodeError:
+        szoveg = sor.decode("cp1250")
+    return szoveg.removeprefix("\ufeff").rstrip("\n").rstrip("\r")
+
+
+def _visszhang(szoveg, elotte, vege):
+    print(elotte + szoveg, end=vege)
+
+
+def be_egesz(elotte="", vege="\n"):
+    """Be: an integer; the value is echoed as the console shows it."""
+    while True:
+        sor = _sor().strip()
+        try:
+            ertek = int(sor)
+        except ValueError:
+            print("Hiba: A megadott adat nem alakítható egész számmá!", file=sys.stderr)
+            continue
+        _visszhang(str(ertek), elotte, vege)
+        return ertek
+
+
+def be_valos(elotte="", vege="\n"):
+    """Be: a real, echoed as entered."""
+    while True:
+        sor = _sor().strip()
+        try:
+            ertek = float(sor)
+        except ValueError:
+            print("Hiba: A megadott adat nem alakítható valós számmá!", file=sys.stderr)
+            continue
+        _visszhang(sor, elotte, vege)
+        return ertek
+
+
+def be_karakter(elotte="", vege="\n"):
+    """Be: one character."""
+    while True:
+        sor = _sor()
+        if len(sor) != 1:
+            print("Hiba: Nem adott meg adatot!", file=sys.stderr)
+            continue
+        _visszhang(_kiirhato(sor), elotte, vege)
+        return sor
+
+
+def be_sztring(elotte="", vege="\n", max_hossz=255):
+    """Be: a string of at most max_hossz characters."""
+    sor = _sor()[:max_hossz]
+    _visszhang(_kiirhato(sor), elotte, vege)
+    return sor
+)"},
+    {"div", R"(def div(a, b):
+    """DIV: the quotient truncated toward zero (Python's // floors)."""
+    q = abs(a) // abs(b)
+    return q if (a < 0) == (b < 0) else -q
+
+
+def mod(a, b):
+    """MOD: the remainder with the sign of the dividend."""
+    return a - div(a, b) * b
+)"},
+    {"copy", R"(def copy_(s, kezdet, db):
+    """COPY: at most db characters of s from position kezdet (1-based)."""
+    return s[kezdet - 1:kezdet - 1 + db]
+)"},
+    {"pos", R"(def pos(minta, s):
+    """POS: the 1-based position of minta in s, 0 when it is not there."""
+    return s.find(minta) + 1 if minta else 0
+)"},
+    {"str", R"(def str_(x):
+    """STR: an integer in decimal, a real in its 15-digit form."""
+    return normal_alak(x) if isinstance(x, float) else str(x)
+)"},
+    {"val", R"(def val(s):
+    """VAL: an integer or a real from a text."""
+    try:
+        return int(s)
+    except ValueError:
+        return float(s)
+)"},
+};
+
+const std::vector<TSeged> kCpp = {
+    {"valos", R"(// x rounded to 18 significant digits: the digits and the decimal exponent.
+std::string jegyek18(double x, int& kitevo) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17e", std::fabs(x));
+    std::string jegyek = std::string(1, buf[0]) + std::string(buf + 2, 17);
+    kitevo = std::atoi(std::strchr(buf, 'e') + 1);
+    return jegyek;
+}
+
+// Rounds the digit string d (d[0] is at 10^kitevo) half away from zero, keeping n digits.
+void kerekites(std::string& d, int& kitevo, int n) {
+    if (n < 0) { d = "0"; return; }
+    if (n >= static_cast<int>(d.size())) return;
+    bool felfele = d[n] >= '5';
+    d.resize(n);
+    if (felfele) {
+        int i = n - 1;
+        while (i >= 0 && d[i] == '9') d[i--] = '0';
+        if (i >= 0) ++d[i];
+        else { d.insert(d.begin(), '1'); ++kitevo; d.pop_back(); if (n == 0) d = "1"; }
+    }
+    if (d.empty()) d = "0";
+}
+
+// The 15-digit scientific form of a real: 1.50000000000000E+0000.
+std::string normal_alak(double x) {
+    if (x == 0) return "0.00000000000000E+0000";
+    int e = 0;
+    std::string d = jegyek18(x, e);
+    kerekites(d, e, 15);
+    char k[16];
+    std::snprintf(k, sizeof k, "%c%04d", e < 0 ? '-' : '+', e < 0 ? -e : e);
+    return (x < 0 ? "-" : "") + d.substr(0, 1) + "." + d.substr(1) + "E" + k;
+}
+
+// x with the given decimals, rounded half away from zero.
+std::string fixpontos(double x, int tizedes) {
+    if (std::fabs(x) > 6.64613997892457936e35) return normal_alak(x);
+    std::string ki;
+    int e = 0;
+    std::string d = x == 0 ? std::string("0") : jegyek18(x, e);
+    int db = e + 1 + tizedes;  // digits kept
+    if (db < 0) { d = "0"; e = 0; }
+    else if (db == 0) {
+        if (d[0] >= '5') { d = "1"; e = -tizedes; } else { d = "0"; e = 0; }
+    } else kerekites(d, e, db);
+    bool nulla = d.find_first_not_of('0') == std::string::npos;
+    auto jegy = [&](int p) { int i = e - p; return i >= 0 && i < static_cast<int>(d.size()) ? d[i] : '0'; };
+    if (x < 0 && !nulla) ki += '-';
+    for (int p = e > 0 ? e : 0; p >= 0; --p) ki += jegy(p);
+    if (tizedes > 0) {
+        ki += '.';
+        for (int p = -1; p >= -tizedes; --p) ki += jegy(p);
+    }
+    return ki;
+}
+
+// How the pseudocode prints a real.
+std::string valos(double x) { return NORMALALAK ? normal_alak(x) : fixpontos(x, TIZEDESJEGYEK); }
+)"},
+    {"ki", R"(// Ki: the values one after the other; two numbers get a blank between them.
+struct Kiiras {
+    std::string sor;
+    void szam(const std::string& s) {
+        if (!sor.empty() && std::isdigit(static_cast<unsigned char>(sor.back()))) sor += ' ';
+        sor += s;
+    }
+    void tesz(int x) { szam(std::to_string(x)); }
+    void tesz(double x) { szam(valos(x)); }
+    void tesz(char c) { sor += c; }
+    void tesz(const std::string& s) { sor += s; }
+    void tesz(const char* s) { sor += s; }
+};
+
+template <class... T>
+void ki(const T&... ertekek) {
+    Kiiras k;
+    (k.tesz(ertekek), ...);
+    std::cout << k.sor << '\n';
+}
+
+// Ki: with a trailing comma: the line stays open.
+template <class... T>
+void ki_folytatva(const T&... ertekek) {
+    Kiiras k;
+    (k.tesz(ertekek), ...);
+    std::cout << k.sor << std::flush;
+}
+)"},
+    {"be", R"(std::string be_sor() {
+    std::string sor;
+    if (!std::getline(std::cin, sor)) {
+        std::cerr << "Futási hiba! Adatmegadás megszakítás!\n";
+        std::exit(3);
+    }
+    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+    return sor;
+}
+
+std::string vagott(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+// Be: an integer; the value is echoed as the console shows it.
+int be_egesz(const char* elotte = "", const char* vege = "\n") {
+    for (;;) {
+        std::string s = vagott(be_sor());
+        char* v = nullptr;
+        errno = 0;
+        long long x = std::strtoll(s.c_str(), &v, 10);
+        if (s.empty() || *v != '\0' || errno != 0 || x < INT_MIN || x > INT_MAX) {
+            std::cerr << "Hiba: A megadott adat nem alakítható egész számmá!\n";
+            continue;
+        }
+        std::cout << elotte << x << vege;
+        return static_cast<int>(x);
+    }
+}
+
+// Be: a real, echoed as entered.
+double be_valos(const char* elotte = "", const char* vege = "\n") {
+    for (;;) {
+        std::string s = vagott(be_sor());
+        char* v = nullptr;
+        double x = std::strtod(s.c_str(), &v);
+        if (s.empty() || *v != '\0') {
+            std::cerr << "Hiba: A megadott adat nem alakítható valós számmá!\n";
+            continue;
+        }
+        std::cout << elotte << s << vege;
+        return x;
+    }
+}
+
+// Be: one character.
+char be_karakter(const char* elotte = "", const char* vege = "\n") {
+    for (;;) {
+        std::string s = be_sor();
+        if (s.size() != 1) {
+            std::cerr << "Hiba: Nem adott meg adatot!\n";
+            continue;
+        }
+        std::cout << elotte << s << vege;
+        return s[0];
+    }
+}
+
+// Be: a string of at most max_hossz characters.
+std::string be_sztring(const char* elotte = "", const char* vege = "\n", size_t max_hossz = 255) {
+    std::string s = be_sor().substr(0, max_hossz);
+    std::cout << elotte << s << vege;
+    return s;
+}
+)"},
+    {"copy", R"(// COPY: at most db characters of s from position kezdet (1-based).
+std::string copy(const std::string& s, int kezdet, int db) {
+    if (kezdet - 1 >= static_cast<int>(s.size())) return "";
+    return s.substr(kezdet - 1, db);
+}
+)"},
+    {"pos", R"(// POS: the 1-based position of minta in s, 0 when it is not there.
+int pos(const std::string& minta, const std::string& s) {
+    if (minta.empty()) return 0;
+    size_t i = s.find(minta);
+    return i == std::string::npos ? 0 : static_cast<int>(i) + 1;
+}
+)"},
+    {"length", R"(// LENGTH: the number of characters.
+int length(const std::string& s) { return static_cast<int>(s.size()); }
+int length(char) { return 1; }
+)"},
+    {"tolt", R"(// JOBBTOLT, BALTOLT and their CH forms: s padded to n characters.
+std::string jobbtolt(const std::string& s, int n, char c = ' ') {
+    return static_cast<int>(s.size()) >= n ? s : s + std::string(n - s.size(), c);
+}
+std::string baltolt(const std::string& s, int n, char c = ' ') {
+    return static_cast<int>(s.size()) >= n ? s : std::string(n - s.size(), c) + s;
+}
+)"},
+    {"str", R"(// STR: a real in its 15-digit form.
+std::string str(double x) { return normal_alak(x); }
+std::string str(int x) { return std::to_string(x); }
+)"},
+    {"halmaz", R"(using Halmaz = std::bitset<256>;
+
+// A set of the listed members and of the intervals lo..hi.
+Halmaz halmaz(std::initializer_list<int> elemek, std::initializer_list<std::pair<int, int>> tartomanyok = {}) {
+    Halmaz h;
+    for (int e : elemek) h.set(static_cast<size_t>(e));
+    for (auto [a, b] : tartomanyok)
+        for (int e = a; e <= b; ++e) h.set(static_cast<size_t>(e));
+    return h;
+}
+
+// IN: an integer outside 0..255 is never a member.
+bool eleme(int x, const Halmaz& h) { return x >= 0 && x < 256 && h.test(static_cast<size_t>(x)); }
+bool eleme(char c, const Halmaz& h) { return h.test(static_cast<unsigned char>(c)); }
+bool reszhalmaz(const Halmaz& a, const Halmaz& b) { return (a & ~b).none(); }
+)"},
+    {"random", R"(std::mt19937 veletlen_generator;
+
+// RANDOM(n): an integer 0..n-1.
+int random_(int n) { return std::uniform_int_distribution<int>(0, n - 1)(veletlen_generator); }
+)"},
+};
+
+std::string Osszerak(const std::vector<TSeged>& t, const std::set<std::string>& kellenek) {
+  std::string ki;
+  for (const TSeged& s : t)
+    if (kellenek.count(s.Nev)) {
+      ki += s.Kod;
+      ki += "\n\n";
+    }
+  return ki;
+}
+
+}  // namespace
+
+std::string PythonSegedek(const std::set<std::string>& kellenek, int tizJegyek, bool normalAlak) {
+  std::string ki;
+  if (kellenek.count("valos"))
+    ki += "TIZEDESJEGYEK = " + std::to_string(tizJegyek) + "  # a valós számok kiírásának tizedesjegyei\n" +
+          "NORMALALAK = " + (normalAlak ? "True" : "False") + "\n\n\n";
+  return ki + Osszerak(kPython, kellenek);
+}
+
+std::string CppSegedek(const std::set<std::string>& kellenek, int tizJegyek, bool normalAlak) {
+  std::string ki;
+  if (kellenek.count("valos"))
+    ki += "constexpr int TIZEDESJEGYEK = " + std::to_string(tizJegyek) + ";  // a valós számok kiírásának tizedesjegyei\n" +
+          "constexpr bool NORMALALAK = " + (normalAlak ? "true" : "false") + ";\n\n";
+  return ki + Osszerak(kCpp, kellenek);
+}
