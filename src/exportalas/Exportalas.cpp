@@ -290,6 +290,7 @@ class TIro {
       std::string s;
       auto elem = [&](int x) { return k.Tipus.Ssz == tsKarakterhalmaz ? Karakterliteral(x) : std::to_string(x); };
       std::vector<std::string> r;
+      // Intervals as ranges, the single members after them.
       for (auto [a, b] : k.Tartomanyok)
         r.push_back(k.Tipus.Ssz == tsKarakterhalmaz
                         ? "set(map(chr, range(" + std::to_string(a) + ", " + std::to_string(b + 1) + ")))"
@@ -297,7 +298,7 @@ class TIro {
       if (!k.Elemek.empty()) {
         s = "{";
         for (size_t i = 0; i < k.Elemek.size(); ++i) s += (i ? ", " : "") + elem(k.Elemek[i]);
-        r.insert(r.begin(), s + "}");
+        r.push_back(s + "}");
       }
       s.clear();
       for (size_t i = 0; i < r.size(); ++i) s += (i ? " | " : "") + r[i];
@@ -306,16 +307,22 @@ class TIro {
     kell_.insert("halmaz");
     std::string s = "halmaz({";
     for (size_t i = 0; i < k.Elemek.size(); ++i)
-      s += (i ? ", " : "") + (k.Tipus.Ssz == tsKarakterhalmaz ? Karakterliteral(k.Elemek[i]) : std::to_string(k.Elemek[i]));
+      s += (i ? ", " : "") + HalmazElem(k, k.Elemek[i]);
     s += "}";
     if (!k.Tartomanyok.empty()) {
       s += ", {";
       for (size_t i = 0; i < k.Tartomanyok.size(); ++i)
-        s += (i ? ", " : "") + std::string("{") + std::to_string(k.Tartomanyok[i].first) + ", " +
-             std::to_string(k.Tartomanyok[i].second) + "}";
+        s += (i ? ", " : "") + std::string("{") + HalmazElem(k, k.Tartomanyok[i].first) + ", " +
+             HalmazElem(k, k.Tartomanyok[i].second) + "}";
       s += "}";
     }
     return s + ")";
+  }
+
+  // A member of a set literal: a character as a character literal where it can be one.
+  std::string HalmazElem(const TExpKif& k, int x) {
+    if (k.Tipus.Ssz == tsKarakterhalmaz && (py_ || x < 128)) return Karakterliteral(x);
+    return std::to_string(x);
   }
 
   TResz Muvelet(const TExpKif& k) {
@@ -373,7 +380,9 @@ class TIro {
     }
     if (op == "/") {
       if (!py_ && ta == tsEgesz && tb == tsEgesz)
-        return {"static_cast<double>(" + E(a) + ") / " + Zar(K(b), pMul + 1), pMul};
+        return {(a.Fajta == TExpFajta::Egesz ? a.Szoveg + ".0" : "static_cast<double>(" + E(a) + ")") + " / " +
+                    Zar(K(b), pMul + 1),
+                pMul};
       return ket("/", pMul, K(a), K(b));
     }
     if (op == "DIV" || op == "//") {
@@ -403,7 +412,8 @@ class TIro {
       if (py_) return {Zar(K(*k.Gyerekek[0]), pElemi) + " ** 2", pMul};
       const TExpKif& x = *k.Gyerekek[0];
       if (x.Fajta == TExpFajta::Valtozo) return {E(x) + " * " + E(x), pMul};
-      return {"std::pow(" + arg(0) + ", 2)", pElemi};
+      kell_.insert("sqr");
+      return {"sqr(" + arg(0) + ")", pElemi};
     }
     if (f == "EXP" || f == "LOG" || f == "SIN" || f == "COS" || f == "SQRT") {
       std::string n = f;
@@ -589,8 +599,10 @@ class TIro {
       if (c->Fajta == TExpFajta::Index && c->Tipus.Ssz == tsSztringElem && py_) {
         // Python strings are immutable: the character is replaced by slicing.
         const std::string s = E(*c->Gyerekek[0]);
-        const std::string i = Zar(K(*c->Gyerekek[1]), pAdd + 1);
-        Sor(d, s + " = " + s + "[:" + i + " - 1] + " + Zar(K(*e), pAdd + 1) + " + " + s + "[" + i + ":]");
+        const TExpKif& ind = *c->Gyerekek[1];
+        const std::string i = Zar(K(ind), pAdd + 1);
+        const std::string elotte = ind.Fajta == TExpFajta::Egesz ? Index0(ind) : i + " - 1";
+        Sor(d, s + " = " + s + "[:" + elotte + "] + " + Zar(K(*e), pAdd + 1) + " + " + s + "[" + i + ":]");
         continue;
       }
       Sor(d, E(*c) + " = " + ertek + (py_ ? "" : ";"));
@@ -717,7 +729,8 @@ class TIro {
                                  : "(" + v + " <= " + veg + " if " + lep + " >= 0 else " + v + " >= " + veg + ")";
     Sor(d, "while " + fel + ":");
     Blokk(i, melyseg + 1, d + 1);
-    Sor(d + 1, v + " += " + lep);
+    if (konstLepes && lepes < 0) Sor(d + 1, v + " -= " + std::to_string(-lepes));
+    else Sor(d + 1, v + " += " + lep);
   }
   // The end value cannot change while the loop of statement fej runs: a
   // literal, a constant, or a variable that no statement of the body assigns
@@ -909,6 +922,18 @@ class TIro {
       if (AzonosKulcs(s.Azon, azon)) return s.Funkcio;
     return {};
   }
+  static const char* PythonTipusNev(int t) {
+    switch (t) {
+      case tsEgesz: return "egész";
+      case tsValos: return "valós";
+      case tsKarakter: return "karakter";
+      case tsLogikai: return "logikai";
+      case tsEgeszhalmaz: return "egészhalmaz";
+      case tsKarakterhalmaz: return "karakterhalmaz";
+      case tsRovidSztring: return "rövid sztring";
+      default: return "sztring";
+    }
+  }
   bool Hasznalt(int m, const std::string& azon) const {
     for (const TUtasitas* x : Utasitasok(m))
       for (const std::string& s : Szovegek(*x))
@@ -922,7 +947,14 @@ class TIro {
     const TExpTipus t{v.Tipus->AlapTipSsz, v.Tipus->TipusLeiras};
     const std::string f = Funkcio(m, v.Azon);
     const std::string megj = f.empty() ? "" : std::string(py_ ? "  # " : "  // ") + f;
-    if (py_) return Behuz(d) + Kisbetus(v.Azon) + " = " + Kezdoertek(t, false) + megj + "\n";
+    if (py_) {
+      // Python needs no declaration of a simple variable: its role stays as a comment.
+      if (t.Ssz != tsTomb && t.Ssz != tsRekord) {
+        if (f.empty()) return {};
+        return Behuz(d) + "# " + Kisbetus(v.Azon) + ": " + f + " (" + PythonTipusNev(t.Ssz) + ")\n";
+      }
+      return Behuz(d) + Kisbetus(v.Azon) + " = " + Kezdoertek(t, false) + megj + "\n";
+    }
     return Behuz(d) + TipusNev(t) + " " + Kisbetus(v.Azon) + Kezdoertek(t, false) + ";" + megj + "\n";
   }
 

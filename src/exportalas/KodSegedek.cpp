@@ -349,6 +349,10 @@ bool eleme(int x, const Halmaz& h) { return x >= 0 && x < 256 && h.test(static_c
 bool eleme(char c, const Halmaz& h) { return h.test(static_cast<unsigned char>(c)); }
 bool reszhalmaz(const Halmaz& a, const Halmaz& b) { return (a & ~b).none(); }
 )"},
+    {"sqr", R"(// SQR: the square, of the argument's type.
+template <class T>
+T sqr(T x) { return x * x; }
+)"},
     {"random", R"(std::mt19937 veletlen_generator;
 
 // RANDOM(n): an integer 0..n-1.
