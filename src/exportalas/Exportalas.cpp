@@ -245,8 +245,7 @@ class TIro {
     return E(k);
   }
 
-  TResz Sztringkent(const TExpKif& k) {
-    TResz r = K(k);
+  TResz Sztringkent(const TExpKif& k, TResz r) {
     if (py_) return r;
     if (k.Tipus.Ssz == tsKarakter) return {"std::string(1, " + r.Sz + ")", pElemi};
     if (k.Fajta == TExpFajta::Sztring) return {r.Sz + "s", pElemi};
@@ -270,7 +269,15 @@ class TIro {
         for (size_t i = 1; i < k.Gyerekek.size(); ++i) s += "[" + E(*k.Gyerekek[i]) + "]";
         return {s, pElemi};
       }
-      case TExpFajta::SajatFgv: return {Hivas(k.Szoveg, k.Gyerekek), pElemi};
+      case TExpFajta::SajatFgv: {
+        std::string h = Hivas(k.Szoveg, k.Gyerekek);
+        if (!kiemel_) return {h, pElemi};
+        // C++ leaves the order of operands unspecified: each call gets its own
+        // line, in the order the pseudocode makes them.
+        const std::string nev = "hivas" + std::to_string(++kiemeltDb_);
+        kiemelt_.push_back("const " + TipusNev(k.Tipus) + " " + nev + " = " + h + ";");
+        return {nev, pElemi};
+      }
       case TExpFajta::Fuggveny: return Standard(k);
       case TExpFajta::Elojel: return {k.Szoveg + Zar(K(*k.Gyerekek[0]), pElojel), pElojel};
       case TExpFajta::Nem: return py_ ? TResz{"not " + Zar(K(*k.Gyerekek[0]), pNem), pNem}
@@ -333,85 +340,92 @@ class TIro {
     const bool halmaz = ta == tsEgeszhalmaz || ta == tsKarakterhalmaz || ta == tsUreshalmaz;
     const bool szoveg = ta == tsSztring || ta == tsRovidSztring || tb == tsSztring || tb == tsRovidSztring ||
                         (ta == tsKarakter && tb == tsKarakter && op == "+");
+    // The operands are written in order (a call lifted out of them keeps its place).
+    const TResz ka = K(a);
+    const TResz kb = K(b);
     auto ket = [&](const std::string& jel, int p, TResz l, TResz r, bool hasonlitas = false) {
       const int bal = hasonlitas ? p + 1 : p;
       return TResz{Zar(l, bal) + " " + jel + " " + Zar(r, p + 1), p};
     };
     if (op == "IN") {
-      if (py_) return ket("in", pHas, K(a), K(b), true);
+      if (py_) return ket("in", pHas, ka, kb, true);
       kell_.insert("halmaz");
-      return {"eleme(" + E(a) + ", " + E(b) + ")", pElemi};
+      return {"eleme(" + ka.Sz + ", " + kb.Sz + ")", pElemi};
     }
-    if (op == "AND") return ket(py_ ? "and" : "&&", py_ ? pEs : pEs, K(a), K(b));
-    if (op == "OR") return ket(py_ ? "or" : "||", pVagy, K(a), K(b));
+    if (op == "AND") return ket(py_ ? "and" : "&&", py_ ? pEs : pEs, ka, kb);
+    if (op == "OR") return ket(py_ ? "or" : "||", pVagy, ka, kb);
     if (halmaz) {
-      if (op == "+") return ket("|", pBitVagy, K(a), K(b));
-      if (op == "*") return ket("&", pBitEs, K(a), K(b));
+      if (op == "+") return ket("|", pBitVagy, ka, kb);
+      if (op == "*") return ket("&", pBitEs, ka, kb);
       if (op == "-") {
-        if (py_) return ket("-", pAdd, K(a), K(b));
-        return {Zar(K(a), pBitEs) + " & ~" + Zar(K(b), pElojel), pBitEs};
+        if (py_) return ket("-", pAdd, ka, kb);
+        return {Zar(ka, pBitEs) + " & ~" + Zar(kb, pElojel), pBitEs};
       }
-      if (op == "=" || op == "<>") return ket(op == "=" ? "==" : "!=", pHas, K(a), K(b), true);
-      if (py_) return ket(op, pHas, K(a), K(b), true);
+      if (op == "=" || op == "<>") return ket(op == "=" ? "==" : "!=", pHas, ka, kb, true);
+      if (py_) return ket(op, pHas, ka, kb, true);
       kell_.insert("halmaz");
-      if (op == "<=") return {"reszhalmaz(" + E(a) + ", " + E(b) + ")", pElemi};
-      return {"reszhalmaz(" + E(b) + ", " + E(a) + ")", pElemi};
+      if (op == "<=") return {"reszhalmaz(" + ka.Sz + ", " + kb.Sz + ")", pElemi};
+      return {"reszhalmaz(" + kb.Sz + ", " + ka.Sz + ")", pElemi};
     }
     if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
       const std::string jel = op == "=" ? "==" : op == "<>" ? "!=" : op;
       if (szoveg && !py_) {
         // A character compared with a string is a one-character string.
-        TResz l = ta == tsKarakter || a.Fajta == TExpFajta::Sztring ? Sztringkent(a) : K(a);
-        TResz r = tb == tsKarakter ? Sztringkent(b) : K(b);
+        TResz l = ta == tsKarakter || a.Fajta == TExpFajta::Sztring ? Sztringkent(a, ka) : ka;
+        TResz r = tb == tsKarakter ? Sztringkent(b, kb) : kb;
         return ket(jel, pHas, l, r, true);
       }
-      return ket(jel, pHas, K(a), K(b), true);
+      return ket(jel, pHas, ka, kb, true);
     }
     if (op == "+" && szoveg) {
       megj_.insert(py_ ? "a pszeudokódban a sztring legfeljebb 255 karakteres, az összefűzés ott csonkít"
                        : "a pszeudokódban a sztring legfeljebb 255 karakteres, az összefűzés ott csonkít");
-      return ket("+", pAdd, Sztringkent(a), K(b));
+      return ket("+", pAdd, Sztringkent(a, ka), kb);
     }
     if (op == "+" || op == "-" || op == "*") {
       if (ta == tsEgesz && tb == tsEgesz && op == "*")
         megj_.insert(py_ ? "a pszeudokódban a 32 bites egész túlcsordulása futási hiba, a Pythonban nincs korlát"
                          : "a pszeudokódban a 32 bites egész túlcsordulása futási hiba, itt nem");
-      return ket(op, op == "*" ? pMul : pAdd, K(a), K(b));
+      return ket(op, op == "*" ? pMul : pAdd, ka, kb);
     }
     if (op == "/") {
       if (!py_ && ta == tsEgesz && tb == tsEgesz)
-        return {(a.Fajta == TExpFajta::Egesz ? a.Szoveg + ".0" : "static_cast<double>(" + E(a) + ")") + " / " +
-                    Zar(K(b), pMul + 1),
+        return {(a.Fajta == TExpFajta::Egesz ? a.Szoveg + ".0" : "static_cast<double>(" + ka.Sz + ")") + " / " +
+                    Zar(kb, pMul + 1),
                 pMul};
-      return ket("/", pMul, K(a), K(b));
+      return ket("/", pMul, ka, kb);
     }
     if (op == "DIV" || op == "//") {
       if (py_) {
         kell_.insert("div");
-        return {"div(" + E(a) + ", " + E(b) + ")", pElemi};
+        return {"div(" + ka.Sz + ", " + kb.Sz + ")", pElemi};
       }
-      return ket("/", pMul, K(a), K(b));
+      return ket("/", pMul, ka, kb);
     }
     if (op == "MOD" || op == "%") {
       if (py_) {
         kell_.insert("div");
-        return {"mod(" + E(a) + ", " + E(b) + ")", pElemi};
+        return {"mod(" + ka.Sz + ", " + kb.Sz + ")", pElemi};
       }
-      return ket("%", pMul, K(a), K(b));
+      return ket("%", pMul, ka, kb);
     }
     throw TNemForditható{"ismeretlen művelet: " + op};
   }
 
   TResz Standard(const TExpKif& k) {
     const std::string& f = k.Szoveg;
-    auto arg = [&](size_t i) { return E(*k.Gyerekek.at(i)); };
+    // The arguments are written in order (a call lifted out of them keeps its place).
+    std::vector<TResz> ar;
+    for (auto& g : k.Gyerekek) ar.push_back(K(*g));
+    auto arg = [&](size_t i) { return ar.at(i).Sz; };
+    auto szoveg0 = [&](size_t i) { return Szoveg0(*k.Gyerekek.at(i), ar.at(i).Sz); };
     auto egy = [&](const std::string& nev) { return TResz{nev + "(" + arg(0) + ")", pElemi}; };
     const std::string m = py_ ? "math." : "std::";
     if (f == "ABS") return egy(py_ ? "abs" : "std::abs");
     if (f == "SQR") {
-      if (py_) return {Zar(K(*k.Gyerekek[0]), pElemi) + " ** 2", pMul};
+      if (py_) return {Zar(ar[0], pElemi) + " ** 2", pMul};
       const TExpKif& x = *k.Gyerekek[0];
-      if (x.Fajta == TExpFajta::Valtozo) return {E(x) + " * " + E(x), pMul};
+      if (x.Fajta == TExpFajta::Valtozo) return {ar[0].Sz + " * " + ar[0].Sz, pMul};
       kell_.insert("sqr");
       return {"sqr(" + arg(0) + ")", pElemi};
     }
@@ -419,7 +433,7 @@ class TIro {
       std::string n = f;
       for (auto& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       import_.insert("math");
-      return {m + n + "(" + Atalakitva(*k.Gyerekek[0], tsValos) + ")", pElemi};
+      return {m + n + "(" + (k.Gyerekek[0]->Fajta == TExpFajta::Egesz ? ar[0].Sz + ".0" : ar[0].Sz) + ")", pElemi};
     }
     if (f == "RANDOM") {
       veletlen_ = true;
@@ -439,23 +453,23 @@ class TIro {
     }
     if (f == "COPY") {
       kell_.insert("copy");
-      return {std::string(py_ ? "copy_(" : "copy(") + Szoveg0(*k.Gyerekek[0]) + ", " + arg(1) + ", " + arg(2) + ")", pElemi};
+      return {std::string(py_ ? "copy_(" : "copy(") + szoveg0(0) + ", " + arg(1) + ", " + arg(2) + ")", pElemi};
     }
     if (f == "POS") {
       kell_.insert("pos");
-      return {"pos(" + Szoveg0(*k.Gyerekek[0]) + ", " + Szoveg0(*k.Gyerekek[1]) + ")", pElemi};
+      return {"pos(" + szoveg0(0) + ", " + szoveg0(1) + ")", pElemi};
     }
     if (f == "JOBBTOLT" || f == "BALTOLT") {
-      if (py_) return {Zar(K(*k.Gyerekek[0]), pElemi) + (f == "JOBBTOLT" ? ".ljust(" : ".rjust(") + arg(1) + ")", pElemi};
+      if (py_) return {Zar(ar[0], pElemi) + (f == "JOBBTOLT" ? ".ljust(" : ".rjust(") + arg(1) + ")", pElemi};
       kell_.insert("tolt");
-      return {std::string(f == "JOBBTOLT" ? "jobbtolt(" : "baltolt(") + Szoveg0(*k.Gyerekek[0]) + ", " + arg(1) + ")", pElemi};
+      return {std::string(f == "JOBBTOLT" ? "jobbtolt(" : "baltolt(") + szoveg0(0) + ", " + arg(1) + ")", pElemi};
     }
     if (f == "JOBBTOLTCH" || f == "BALTOLTCH") {
       if (py_)
-        return {Zar(K(*k.Gyerekek[0]), pElemi) + (f == "JOBBTOLTCH" ? ".ljust(" : ".rjust(") + arg(2) + ", " + arg(1) + ")",
+        return {Zar(ar[0], pElemi) + (f == "JOBBTOLTCH" ? ".ljust(" : ".rjust(") + arg(2) + ", " + arg(1) + ")",
                 pElemi};
       kell_.insert("tolt");
-      return {std::string(f == "JOBBTOLTCH" ? "jobbtolt(" : "baltolt(") + Szoveg0(*k.Gyerekek[0]) + ", " + arg(2) + ", " +
+      return {std::string(f == "JOBBTOLTCH" ? "jobbtolt(" : "baltolt(") + szoveg0(0) + ", " + arg(2) + ", " +
                   arg(1) + ")",
               pElemi};
     }
@@ -492,9 +506,9 @@ class TIro {
     throw TNemForditható{"a(z) " + f + " függvény exportálása még nem készült el"};
   }
   // A string argument (a character argument is a one-character string).
-  std::string Szoveg0(const TExpKif& k) {
-    if (!py_ && k.Tipus.Ssz == tsKarakter) return "std::string(1, " + E(k) + ")";
-    return E(k);
+  std::string Szoveg0(const TExpKif& k, const std::string& szoveg) {
+    if (!py_ && k.Tipus.Ssz == tsKarakter) return "std::string(1, " + szoveg + ")";
+    return szoveg;
   }
 
   std::string Hivas(const std::string& nev, const std::vector<PKif>& arg) {
@@ -513,7 +527,38 @@ class TIro {
 
   // ---- statements -------------------------------------------------------------------
   std::string Behuz(int d) const { return std::string(static_cast<size_t>(4 * d), ' '); }
+  // Whether the order of the own-function calls of these expressions is left
+  // open by C++: two of them are operands (or arguments) side by side.
+  static bool HivasTartalmaz(const TExpKif& k) {
+    bool van = false;
+    KifBejaras(k, [&](const TExpKif& x) { van = van || x.Fajta == TExpFajta::SajatFgv; });
+    return van;
+  }
+  static bool RendezetlenHivasok(const std::vector<const TExpKif*>& kifek) {
+    int db = 0;
+    for (const TExpKif* k : kifek) db += HivasTartalmaz(*k);
+    if (db >= 2) return true;
+    bool van = false;
+    for (const TExpKif* k : kifek)
+      KifBejaras(*k, [&](const TExpKif& x) {
+        int g = 0;
+        for (auto& c : x.Gyerekek) g += HivasTartalmaz(*c);
+        van = van || g >= 2;
+      });
+    return van;
+  }
+  // Starts a statement whose calls may have to be lifted out (C++ only).
+  void KiemelesKezdes(const std::vector<const TExpKif*>& kifek) {
+    kiemel_ = !py_ && RendezetlenHivasok(kifek);
+  }
+
   void Sor(int d, const std::string& s) {
+    if (!kiemelt_.empty()) {
+      std::vector<std::string> k = std::move(kiemelt_);
+      kiemelt_.clear();
+      for (const std::string& x : k) ki_ += Behuz(d) + x + "\n";
+    }
+    kiemel_ = false;
     std::string megj;
     for (const std::string& x : megj_) megj += (megj.empty() ? "" : "; ") + x;
     megj_.clear();
@@ -585,8 +630,8 @@ class TIro {
     }
     // The targets from the last to the first, each from the value (the
     // pseudocode gives every target the same value, leftmost first).
-    if (celok.size() > 1 && e->Fajta == TExpFajta::SajatFgv)
-      throw TNemForditható{"többszörös értékadás függvényhívásból"};
+    if (celok.size() > 1 && HivasTartalmaz(*e)) throw TNemForditható{"többszörös értékadás függvényhívásból"};
+    KiemelesKezdes({e.get()});
     for (const PKif& c : celok) {
       const int t = c->Tipus.Ssz;
       std::string ertek = Atalakitva(*e, t);
@@ -649,11 +694,15 @@ class TIro {
   void Kiiras(const TKiiroUtasitas& u, int d) {
     kell_.insert("ki");
     std::string s;
+    std::vector<PKif> kifek;
+    std::vector<const TExpKif*> mind;
     for (const TKifRek& r : u.KifRekTomb) {
-      PKif k = Kif(r.Kifejezes);
-      if (k->Tipus.Ssz == tsValos) kell_.insert("valos");
-      s += (s.empty() ? "" : ", ") + E(*k);
+      kifek.push_back(Kif(r.Kifejezes));
+      mind.push_back(kifek.back().get());
+      if (kifek.back()->Tipus.Ssz == tsValos) kell_.insert("valos");
     }
+    KiemelesKezdes(mind);
+    for (const PKif& k : kifek) s += (s.empty() ? "" : ", ") + E(*k);
     if (py_) Sor(d, "ki(" + s + (u.SorEmeles ? "" : ", sorvege=False") + ")");
     else {
       // valos() is needed by the writer of reals in any case.
@@ -804,7 +853,12 @@ class TIro {
     const int k = p_.Program.Szubrutinok.IndexOf(u.szAzon);
     const TSzubrutinFejUtasitas* f = p_.Program.SzubrutinFejUtasitas(k + 1);
     std::vector<PKif> arg;
-    for (const TKifRek& r : u.AktPar) arg.push_back(Kif(r.Kifejezes));
+    std::vector<const TExpKif*> mind;
+    for (const TKifRek& r : u.AktPar) {
+      arg.push_back(Kif(r.Kifejezes));
+      mind.push_back(arg.back().get());
+    }
+    KiemelesKezdes(mind);
     std::string hivas = Hivas(u.szAzon, arg);
     if (!py_) {
       Sor(d, hivas + ";");
@@ -884,6 +938,7 @@ class TIro {
       ++i;
     } else if (auto r = Mint<TReturnUtasitas>(u)) {
       PKif k = Kif(r->KifRek.Kifejezes);
+      KiemelesKezdes({k.get()});
       Sor(d, "return " + Atalakitva(*k, eredmenyTip_) + (py_ ? "" : ";"));
       ++i;
     } else if (auto q = Mint<TRandomSeedUtasitas>(u)) {
@@ -1174,6 +1229,9 @@ class TIro {
   std::map<std::string, std::string> rekordok_;
   std::string rekordDef_, prototipusok_;
   bool veletlen_ = false;
+  bool kiemel_ = false;            // own-function calls go to lines of their own
+  int kiemeltDb_ = 0;
+  std::vector<std::string> kiemelt_;  // those lines, before the statement's
 };
 
 std::string TIro::Iras() {

@@ -24,7 +24,6 @@ NEM_PONTOS = {
     "szovegstat": "text files are not exported yet",
     "run_fajlok": "text files are not exported yet",
     "hivasok_egy_sorban": "the analyser's order of own-function calls within one line is not reproduced",
-    "rekurzio_kolcsonos:C++": "C++ leaves the order of two calls in one expression unspecified",
     "run_be_ki:C++": "C++ strings hold UTF-8 bytes: a short string or a character counts bytes",
     "bemenet_bom:C++": "C++ strings hold UTF-8 bytes: a short string or a character counts bytes",
     "bemenet_cp1250:C++": "C++ reads UTF-8 input only",
