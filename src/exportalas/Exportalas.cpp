@@ -54,8 +54,10 @@ std::string TipusNevbol(const std::string& azon) {
 }
 
 // Precedences of the target operators (higher binds tighter).
-enum : int { pVagy = 1, pEs = 2, pNem = 3, pHas = 4, pBitVagy = 5, pBitEs = 6, pAdd = 10, pMul = 11, pElojel = 12,
-             pElemi = 20 };
+// The comparisons and the bitwise operators (set union and intersection) are
+// the two languages' difference: Python binds | and & tighter than a
+// comparison, C++ looser.
+enum : int { pVagy = 1, pEs = 2, pNem = 3, pAdd = 10, pMul = 11, pElojel = 12, pElemi = 20 };
 
 struct TResz {
   std::string Sz;
@@ -64,7 +66,8 @@ struct TResz {
 
 class TIro {
  public:
-  TIro(const TProjekt& p, TExportNyelv ny) : p_(p), py_(ny == TExportNyelv::Python) {
+  TIro(const TProjekt& p, TExportNyelv ny)
+      : p_(p), py_(ny == TExportNyelv::Python), pHas_(py_ ? 4 : 6), pBitVagy_(py_ ? 5 : 3), pBitEs_(py_ ? 6 : 4) {
     nevek_.Dekl = &p.Program;
   }
 
@@ -344,25 +347,32 @@ class TIro {
     const TResz ka = K(a);
     const TResz kb = K(b);
     auto ket = [&](const std::string& jel, int p, TResz l, TResz r, bool hasonlitas = false) {
-      const int bal = hasonlitas ? p + 1 : p;
-      return TResz{Zar(l, bal) + " " + jel + " " + Zar(r, p + 1), p};
+      int bal = hasonlitas ? p + 1 : p, jobb = p + 1;
+      // C++ warns of a comparison or a mixed operand beside | and & without brackets.
+      if (!py_ && (jel == "&" || jel == "|")) bal = jobb = pAdd;
+      return TResz{Zar(l, bal) + " " + jel + " " + Zar(r, jobb), p};
     };
     if (op == "IN") {
-      if (py_) return ket("in", pHas, ka, kb, true);
+      if (py_) return ket("in", pHas_, ka, kb, true);
       kell_.insert("halmaz");
       return {"eleme(" + ka.Sz + ", " + kb.Sz + ")", pElemi};
     }
-    if (op == "AND") return ket(py_ ? "and" : "&&", py_ ? pEs : pEs, ka, kb);
+    if ((op == "AND" || op == "OR") && HivasTartalmaz(b)) {
+      // The pseudocode calls the functions of both sides whatever the first gives.
+      megj_.insert("mindkét oldal kiértékelődik, ahogy a pszeudokódban");
+      return op == "AND" ? ket("&", pBitEs_, ka, kb) : ket("|", pBitVagy_, ka, kb);
+    }
+    if (op == "AND") return ket(py_ ? "and" : "&&", pEs, ka, kb);
     if (op == "OR") return ket(py_ ? "or" : "||", pVagy, ka, kb);
     if (halmaz) {
-      if (op == "+") return ket("|", pBitVagy, ka, kb);
-      if (op == "*") return ket("&", pBitEs, ka, kb);
+      if (op == "+") return ket("|", pBitVagy_, ka, kb);
+      if (op == "*") return ket("&", pBitEs_, ka, kb);
       if (op == "-") {
         if (py_) return ket("-", pAdd, ka, kb);
-        return {Zar(ka, pBitEs) + " & ~" + Zar(kb, pElojel), pBitEs};
+        return {Zar(ka, pBitEs_) + " & ~" + Zar(kb, pElojel), pBitEs_};
       }
-      if (op == "=" || op == "<>") return ket(op == "=" ? "==" : "!=", pHas, ka, kb, true);
-      if (py_) return ket(op, pHas, ka, kb, true);
+      if (op == "=" || op == "<>") return ket(op == "=" ? "==" : "!=", pHas_, ka, kb, true);
+      if (py_) return ket(op, pHas_, ka, kb, true);
       kell_.insert("halmaz");
       if (op == "<=") return {"reszhalmaz(" + ka.Sz + ", " + kb.Sz + ")", pElemi};
       return {"reszhalmaz(" + kb.Sz + ", " + ka.Sz + ")", pElemi};
@@ -373,9 +383,9 @@ class TIro {
         // A character compared with a string is a one-character string.
         TResz l = ta == tsKarakter || a.Fajta == TExpFajta::Sztring ? Sztringkent(a, ka) : ka;
         TResz r = tb == tsKarakter ? Sztringkent(b, kb) : kb;
-        return ket(jel, pHas, l, r, true);
+        return ket(jel, pHas_, l, r, true);
       }
-      return ket(jel, pHas, ka, kb, true);
+      return ket(jel, pHas_, ka, kb, true);
     }
     if (op == "+" && szoveg) {
       megj_.insert(py_ ? "a pszeudokódban a sztring legfeljebb 255 karakteres, az összefűzés ott csonkít"
@@ -729,7 +739,7 @@ class TIro {
     const int melyseg = u.Melyseg;
     const size_t fej = i++;
     if (!py_) {
-      std::string fel = konstLepes ? (lepes > 0 ? v + " <= " : v + " >= ") + Zar(K(*ve), pHas + 1) : "";
+      std::string fel = konstLepes ? (lepes > 0 ? v + " <= " : v + " >= ") + Zar(K(*ve), pHas_ + 1) : "";
       std::string lep = konstLepes ? (lepes == 1 ? "++" + v : lepes == -1 ? "--" + v
                                                                 : v + (lepes > 0 ? " += " : " -= ") +
                                                                       std::to_string(lepes > 0 ? lepes : -lepes))
@@ -1219,6 +1229,7 @@ class TIro {
 
   const TProjekt& p_;
   bool py_;
+  const int pHas_, pBitVagy_, pBitEs_;
   TExpNevek nevek_;
   int m_ = 0;
   std::vector<const TUtasitas*> ut_;
