@@ -237,7 +237,21 @@ class TOlvaso {
       Hiba("hiányzó ]");
       return nullptr;
     }
-    const std::string szoveg = "[" + s_.substr(i_, veg - i_) + "]";
+    std::string szoveg = "[";
+    // Named constants among the members stand for their values.
+    for (size_t j = i_; j < veg;) {
+      if (!Nagybetu(s_[j])) {
+        szoveg += s_[j++];
+        continue;
+      }
+      size_t v = j;
+      while (v < veg && AzonKar(s_[v])) ++v;
+      const std::string azon = s_.substr(j, v - j);
+      const std::string ertek = n_.KonstansErtek ? n_.KonstansErtek(azon) : std::string();
+      szoveg += ertek.empty() ? azon : ertek;
+      j = v;
+    }
+    szoveg += "]";
     i_ = veg + 1;
     THalmazKonstans h;
     if (!JoHalmazKonstans(szoveg, h)) {

@@ -58,6 +58,8 @@ struct TExpNevek {
   std::function<std::optional<TExpTipus>(const std::string&)> Valtozo;
   // A named constant: its type.
   std::function<std::optional<TExpTipus>(const std::string&)> Konstans;
+  // The value text of a simple named constant (for the members of set literals).
+  std::function<std::string(const std::string&)> KonstansErtek;
   // The element type of an array constant.
   std::function<TExpTipus(const std::string&)> KonstansElem;
   // An own function: its result type.

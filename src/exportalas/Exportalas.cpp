@@ -97,6 +97,12 @@ class TIro {
       if (p_.Program.Konstansok.IndexOf(a) < kKulcsKonstansDb) kulcsok_.insert(a);
       return TExpTipus{k->TipSsz(), {}};
     };
+    nevek_.KonstansErtek = [this](const std::string& a) -> std::string {
+      const TKonstans* k = p_.Program.Konstansok.Keres(a);
+      if (!k || k->TipSsz() == tsTomb) return {};
+      if (p_.Program.Konstansok.IndexOf(a) < kKulcsKonstansDb) kulcsok_.insert(a);
+      return k->KifErt;
+    };
     nevek_.KonstansElem = [this](const std::string& a) -> TExpTipus {
       const TKonstans* k = p_.Program.Konstansok.Keres(a);
       if (auto e = dynamic_cast<const TEgydimtombKonstans*>(k)) return TExpTipus{e->ElemTip, {}};
@@ -506,6 +512,16 @@ class TIro {
       }
       return {"std::stod(" + arg(0) + ")", pElemi};
     }
+    if (f == "JELBE") {
+      Billentyu();
+      return {"jelbe(" + arg(0) + ")", pElemi};
+    }
+    if (f == "BILLBE") {
+      Billentyu();
+      // Python returns the flag beside the character: only a whole assignment can take both.
+      if (py_) throw TNemForditható{"a BILLBE Pythonban csak egy értékadás teljes jobb oldala lehet"};
+      return {"billbe(" + arg(0) + ", " + arg(1) + ", " + arg(2) + ")", pElemi};
+    }
     if (f == "FAJLVAN") {
       if (py_) {
         import_.insert("os");
@@ -633,6 +649,14 @@ class TIro {
       return;
     }
     PKif e = Kif(u.KifRek.Kifejezes);
+    if (py_ && e->Fajta == TExpFajta::Fuggveny && e->Szoveg == "BILLBE" && u.ValtHiv.size() == 1) {
+      PKif c = Kif(u.ValtHiv[0].Kifejezes);
+      Globalis(*c);
+      Globalis(*e->Gyerekek[2]);
+      Billentyu();
+      Sor(d, E(*c) + ", " + E(*e->Gyerekek[2]) + " = billbe(" + E(*e->Gyerekek[0]) + ", " + E(*e->Gyerekek[1]) + ")");
+      return;
+    }
     std::vector<PKif> celok;
     for (const TKifRek& c : u.ValtHiv) {
       celok.push_back(Kif(c.Kifejezes));
@@ -684,6 +708,7 @@ class TIro {
         }
       }
       kell_.insert("be");
+      kell_.insert("kiirhato");
       std::string arg;
       const bool elso = j == 0, utolso = j + 1 == n;
       if (py_) {
@@ -703,6 +728,7 @@ class TIro {
 
   void Kiiras(const TKiiroUtasitas& u, int d) {
     kell_.insert("ki");
+    kell_.insert("kiirhato");
     std::string s;
     std::vector<PKif> kifek;
     std::vector<const TExpKif*> mind;
@@ -893,9 +919,33 @@ class TIro {
       Ertekadas(*a, d);
       ++i;
     } else if (Ez<TSzovFajlBeolvasoUtasitas>(u) || Ez<TTipFajlBeolvasoUtasitas>(u) || Ez<TTipFajlKiiroUtasitas>(u) ||
-               Ez<TSzovFajlKiiroUtasitas>(u) || Ez<TIrUtasitas>(u) || Ez<TKiirasUtasitas>(u)) {
-      throw TNemForditható{Ez<TIrUtasitas>(u) || Ez<TKiirasUtasitas>(u) ? "a képernyő utasításai"
-                                                                         : "a fájlok exportálása még nem készült el"};
+               Ez<TSzovFajlKiiroUtasitas>(u)) {
+      throw TNemForditható{"a fájlok exportálása még nem készült el"};
+    } else if (Ez<TIrUtasitas>(u) || Ez<TKiirasUtasitas>(u)) {
+      const auto* k = static_cast<const TKiiroUtasitas*>(u);
+      std::vector<PKif> kifek;
+      for (const TKifRek& r : k->KifRekTomb) kifek.push_back(Kif(r.Kifejezes));
+      std::string s;
+      for (const PKif& x : kifek) s += (s.empty() ? "" : ", ") + E(*x);
+      Kepernyo();
+      Sor(d, std::string(Ez<TIrUtasitas>(u) ? "ir(" : "kiiras(") + s + ")" + (py_ ? "" : ";"));
+      ++i;
+    } else if (auto sz = Mint<TSzinIndexAllitoUtasitas>(u)) {
+      Kepernyo();
+      Sor(d, "karszin(" + E(*Kif(sz->KifRek.Kifejezes)) + ")" + (py_ ? "" : ";"));
+      ++i;
+    } else if (auto n = Mint<TSzinAllitoUtasitas>(u)) {
+      Kepernyo();
+      Sor(d, std::string(n->Normal ? "normalir()" : "inverzir()") + (py_ ? "" : ";"));
+      ++i;
+    } else if (Ez<TKepernyoTorlesUtasitas>(u)) {
+      Kepernyo();
+      Sor(d, py_ ? "keptorles()" : "keptorles();");
+      ++i;
+    } else if (Ez<TVarakozasUtasitas>(u)) {
+      Billentyu();
+      Sor(d, py_ ? "varakozas()" : "varakozas();");
+      ++i;
     } else if (auto b = Mint<TBeolvasoUtasitas>(u)) {
       Beolvasas(*b, d);
       ++i;
@@ -965,8 +1015,19 @@ class TIro {
     } else if (Ez<TSzubrutinFejUtasitas>(u)) {
       ++i;
     } else {
-      throw TNemForditható{"a képernyő utasításai"};
+      throw TNemForditható{"ismeretlen utasítás"};
     }
+  }
+  // The terminal stand-in of the 40x80 screen, and the keyboard functions.
+  void Kepernyo() {
+    kell_.insert("kepernyo");
+    kell_.insert("kiirhato");
+  }
+  void Billentyu() {
+    kell_.insert("billentyu");
+    kell_.insert("be");
+    kell_.insert("halmaz");
+    import_.insert("os");
   }
   std::string Feltetel(const std::string& s) { return E(*Kif(s)); }
 
@@ -1277,7 +1338,11 @@ std::string TIro::Iras() {
   ki = "// " + cim + ": a Brevio exportálta a pszeudokódból.\n";
   ki += "#include <array>\n#include <bitset>\n#include <cerrno>\n#include <climits>\n#include <cmath>\n#include <cstdio>\n"
         "#include <cstdlib>\n#include <cstring>\n#include <cctype>\n#include <filesystem>\n#include <iostream>\n"
-        "#include <random>\n#include <string>\n#include <utility>\n\n"
+        "#include <random>\n#include <string>\n#include <utility>\n";
+  if (kell_.count("kepernyo") || kell_.count("billentyu")) ki += "#include <algorithm>\n#include <map>\n#include <vector>\n";
+  // The keyboard of a terminal is reached through POSIX.
+  if (kell_.count("billentyu")) ki += "#include <termios.h>\n#include <unistd.h>\n";
+  ki += "\n"
         "using namespace std::string_literals;\n\n";
   ki += CppSegedek(kell_, p_.Program.Beall.TizJegyek, p_.Program.Beall.Jelolo(jnNormalalak));
   if (!konst.empty()) ki += konst + "\n";

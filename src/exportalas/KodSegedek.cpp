@@ -39,11 +39,11 @@ def valos(x):
     """How the pseudocode prints a real."""
     return normal_alak(x) if NORMALALAK else fixpontos(x, TIZEDESJEGYEK)
 )"},
-    {"ki", R"(def _kiirhato(s):
+    {"kiirhato", R"(def _kiirhato(s):
+    """A text as the console shows it: a character that cannot be shown as "#" and its code."""
     return "".join(c if c.isprintable() else f"#{ord(c)}" for c in s)
-
-
-def ki(*ertekek, sorvege=True):
+)"},
+    {"ki", R"(def ki(*ertekek, sorvege=True):
     """Ki: the values one after the other; two numbers get a blank between them."""
     sor = ""
     for e in ertekek:
@@ -145,6 +145,92 @@ def mod(a, b):
         return int(s)
     except ValueError:
         return float(s)
+)"},
+    {"kepernyo", R"(# The 40x80 screen on an ANSI terminal: rows and columns from 1, KARSZIN's 15 colours.
+_SZINEK = [30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93]
+_szin = ""  # the escape sequence of the writing colour; "" is the terminal's own
+
+
+def keptorles():
+    """KEPTORLES: clears the screen."""
+    print("\033[0m\033[2J\033[H", end="", flush=True)
+
+
+def kiiras(szoveg, oszlop, sor, kurzor):
+    """KIIRAS: the text from column oszlop of row sor, the cursor after its kurzor-th character."""
+    szoveg = _kiirhato(szoveg)[:81 - oszlop]
+    print(f"\033[{sor};{oszlop}H{_szin}{szoveg}\033[0m\033[{sor};{oszlop + kurzor}H", end="", flush=True)
+
+
+def ir(szoveg, oszlop, sor):
+    """IR: as KIIRAS, the cursor after the text."""
+    kiiras(szoveg, oszlop, sor, min(len(_kiirhato(szoveg)), 81 - oszlop))
+
+
+def karszin(index):
+    """KARSZIN: the writing colour 0..14."""
+    global _szin
+    _szin = f"\033[{_SZINEK[index]}m"
+
+
+def normalir():
+    global _szin
+    _szin = ""
+
+
+def inverzir():
+    global _szin
+    _szin = "\033[7m"
+)"},
+    {"billentyu", R"(# The keys by their codes (the key-name constants): escape sequences of a terminal, names of input lines.
+_SOROZATOK = {"\033[A": 38, "\033[B": 40, "\033[C": 39, "\033[D": 37, "\033[H": 36, "\033[F": 35, "\033[5~": 33,
+              "\033[6~": 34, "\033[2~": 45, "\033[3~": 46, "\033OP": 112, "\033OQ": 113, "\033OR": 114,
+              "\033OS": 115, "\033[15~": 116, "\033[17~": 117, "\033[18~": 118, "\033[19~": 119, "\033[20~": 120,
+              "\033[21~": 121, "\033[23~": 122, "\033[24~": 123}
+_NEVEK = {"HOME": 36, "END": 35, "UP": 38, "DOWN": 40, "LEFT": 37, "RIGHT": 39, "PGUP": 33, "PGDN": 34, "ESC": 27,
+          "KILEP": 27, "ENTER": 13, "ADATVEG": 13, "TOROL": 8, "BSP": 8, "INSERT": 45, "DELETE": 46,
+          **{f"F{i}": 111 + i for i in range(1, 13)}}
+
+
+def _leutesek():
+    """One key press as candidates (character, special key): Enter, Esc and Backspace are both."""
+    if sys.stdin.isatty():
+        import termios
+        import tty
+        regi = termios.tcgetattr(sys.stdin)
+        try:
+            tty.setraw(sys.stdin)
+            c = os.read(sys.stdin.fileno(), 8).decode(errors="replace")
+        finally:
+            termios.tcsetattr(sys.stdin, termios.TCSADRAIN, regi)
+        if c in _SOROZATOK:
+            return [(chr(_SOROZATOK[c]), True)]
+        kod = {"\r": 13, "\033": 27, "\x7f": 8}.get(c)
+        return [(chr(kod), True), (chr(kod), False)] if kod else [(c[:1], False)]
+    # Without a terminal a line is a press: {F1} names a key, other text types its characters.
+    sor = _sor()
+    if sor[:1] == "{" and sor[-1:] == "}" and sor[1:-1].upper() in _NEVEK:
+        kod = _NEVEK[sor[1:-1].upper()]
+        return [(chr(kod), True)] + ([(chr(kod), False)] if kod in (13, 27, 8) else [])
+    return [(c, False) for c in sor]
+
+
+def billbe(karakterek, billentyuk):
+    """BILLBE: waits for a character of karakterek or a key of billentyuk; (the character, it was a key)."""
+    while True:
+        for c, kulonleges in _leutesek():
+            if c in (billentyuk if kulonleges else karakterek):
+                return c, kulonleges
+
+
+def jelbe(karakterek):
+    """JELBE: waits for a character of karakterek."""
+    return billbe(karakterek, set())[0]
+
+
+def varakozas():
+    """VARAKOZAS: waits for the space bar."""
+    jelbe({" "})
 )"},
 };
 
@@ -352,6 +438,94 @@ bool reszhalmaz(const Halmaz& a, const Halmaz& b) { return (a & ~b).none(); }
     {"sqr", R"(// SQR: the square, of the argument's type.
 template <class T>
 T sqr(T x) { return x * x; }
+)"},
+    {"kepernyo", R"(// The 40x80 screen on an ANSI terminal: rows and columns from 1, KARSZIN's 15 colours.
+std::string kepernyo_szin;  // the escape sequence of the writing colour; empty is the terminal's own
+
+// KEPTORLES: clears the screen.
+void keptorles() { std::cout << "\033[0m\033[2J\033[H" << std::flush; }
+
+// KIIRAS: the text from column oszlop of row sor, the cursor after its kurzor-th character.
+void kiiras(const std::string& szoveg, int oszlop, int sor, int kurzor) {
+    std::cout << "\033[" << sor << ';' << oszlop << 'H' << kepernyo_szin << szoveg.substr(0, 81 - oszlop) << "\033[0m\033["
+              << sor << ';' << oszlop + kurzor << 'H' << std::flush;
+}
+void kiiras(char c, int oszlop, int sor, int kurzor) { kiiras(std::string(1, c), oszlop, sor, kurzor); }
+
+// IR: as KIIRAS, the cursor after the text.
+void ir(const std::string& szoveg, int oszlop, int sor) {
+    kiiras(szoveg, oszlop, sor, std::min(static_cast<int>(szoveg.size()), 81 - oszlop));
+}
+void ir(char c, int oszlop, int sor) { ir(std::string(1, c), oszlop, sor); }
+
+// KARSZIN: the writing colour 0..14.
+void karszin(int index) {
+    static const int szinek[] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93};
+    kepernyo_szin = "\033[" + std::to_string(szinek[index]) + "m";
+}
+void normalir() { kepernyo_szin.clear(); }
+void inverzir() { kepernyo_szin = "\033[7m"; }
+)"},
+    {"billentyu", R"(// One key press as candidates (character, special key): Enter, Esc and Backspace are both.
+// From a terminal its escape sequence; without one a line: {F1} names a key, other text types its characters.
+std::vector<std::pair<char, bool>> leutesek() {
+    static const std::map<std::string, int> sorozatok = {
+        {"\033[A", 38}, {"\033[B", 40}, {"\033[C", 39}, {"\033[D", 37}, {"\033[H", 36}, {"\033[F", 35},
+        {"\033[5~", 33}, {"\033[6~", 34}, {"\033[2~", 45}, {"\033[3~", 46}, {"\033OP", 112}, {"\033OQ", 113},
+        {"\033OR", 114}, {"\033OS", 115}, {"\033[15~", 116}, {"\033[17~", 117}, {"\033[18~", 118},
+        {"\033[19~", 119}, {"\033[20~", 120}, {"\033[21~", 121}, {"\033[23~", 122}, {"\033[24~", 123}};
+    static const std::map<std::string, int> nevek = {
+        {"HOME", 36}, {"END", 35}, {"UP", 38}, {"DOWN", 40}, {"LEFT", 37}, {"RIGHT", 39}, {"PGUP", 33},
+        {"PGDN", 34}, {"ESC", 27}, {"KILEP", 27}, {"ENTER", 13}, {"ADATVEG", 13}, {"TOROL", 8}, {"BSP", 8},
+        {"INSERT", 45}, {"DELETE", 46}, {"F1", 112}, {"F2", 113}, {"F3", 114}, {"F4", 115}, {"F5", 116},
+        {"F6", 117}, {"F7", 118}, {"F8", 119}, {"F9", 120}, {"F10", 121}, {"F11", 122}, {"F12", 123}};
+    auto kettos = [](int kod) -> std::vector<std::pair<char, bool>> {
+        if (kod == 13 || kod == 27 || kod == 8) return {{static_cast<char>(kod), true}, {static_cast<char>(kod), false}};
+        return {{static_cast<char>(kod), true}};
+    };
+    if (isatty(STDIN_FILENO)) {
+        termios regi{};
+        tcgetattr(STDIN_FILENO, &regi);
+        termios nyers = regi;
+        cfmakeraw(&nyers);
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &nyers);
+        char buf[8];
+        const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &regi);
+        const std::string c(buf, n > 0 ? static_cast<size_t>(n) : 0);
+        if (auto i = sorozatok.find(c); i != sorozatok.end()) return kettos(i->second);
+        if (c == "\r" || c == "\033" || c == "\x7f") return kettos(c == "\r" ? 13 : c == "\033" ? 27 : 8);
+        return {{c.empty() ? '\0' : c[0], false}};
+    }
+    std::string sor = be_sor();
+    if (sor.size() > 2 && sor.front() == '{' && sor.back() == '}') {
+        std::string nev = sor.substr(1, sor.size() - 2);
+        for (char& ch : nev) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (auto i = nevek.find(nev); i != nevek.end()) return kettos(i->second);
+    }
+    std::vector<std::pair<char, bool>> r;
+    for (char ch : sor) r.push_back({ch, false});
+    return r;
+}
+
+// BILLBE: waits for a character of karakterek or a key of billentyuk; kulonleges tells which.
+char billbe(const Halmaz& karakterek, const Halmaz& billentyuk, bool& kulonleges) {
+    for (;;)
+        for (auto [c, k] : leutesek())
+            if ((k ? billentyuk : karakterek).test(static_cast<unsigned char>(c))) {
+                kulonleges = k;
+                return c;
+            }
+}
+
+// JELBE: waits for a character of karakterek.
+char jelbe(const Halmaz& karakterek) {
+    bool kulonleges = false;
+    return billbe(karakterek, Halmaz(), kulonleges);
+}
+
+// VARAKOZAS: waits for the space bar.
+void varakozas() { jelbe(halmaz({' '})); }
 )"},
     {"random", R"(std::mt19937 veletlen_generator;
 
