@@ -4,7 +4,9 @@ every example that checks correctly, runs to a normal end and uses no screen
 or keyboard function is exported to Python and to C++; the Python runs under
 python3, the C++ is compiled with g++ -std=c++20 -Wall -Werror (in parallel)
 and runs; each must print exactly what brevio-cli run prints for the same
-standard input and data files.
+standard input and data files. A project that uses the screen or the keyboard
+writes terminal codes instead of the 40x80 pane, so for those the two programs
+must only compile and run to a normal end on the same input.
 
 usage: export_diff.py BREVIO_CLI TESTS_PROGRAMS_DIR EXAMPLES_DIR
 """
@@ -101,8 +103,7 @@ def main():
         for i, eset in enumerate(esetek(programok, peldak)):
             nev, ut, bemenet, adatok, beall = eset
             rovid = nev.replace("példa ", "")
-            if KEPERNYO.search(kodresz(projekt_szoveg(ut))):
-                continue
+            kepernyos = bool(KEPERNYO.search(kodresz(projekt_szoveg(ut))))
             opciok = ["--settings", beall] if beall else []
             mappa = elokeszit(tmp, i, eset)
             kod, _, _ = futtat([cli, "check", "projekt.txt"] + opciok, mappa, None)
@@ -119,7 +120,7 @@ def main():
             for nyelv in ("C++", "Python"):
                 if f"{rovid}:{nyelv}" in NEM_PONTOS:
                     print(f"SKIP {nev} ({nyelv}): {NEM_PONTOS[rovid + ':' + nyelv]}")
-            jeloltek.append((nev, mappa, bemenet, varhato, opciok, eset, i))
+            jeloltek.append((nev, mappa, bemenet, None if kepernyos else varhato, opciok, eset, i))
 
         def export(j):
             nev, mappa, bemenet, varhato, opciok, eset, i = j
@@ -141,6 +142,11 @@ def main():
                 futo = elokeszit(tmp, f"{i}{nyelv}", eset)
                 shutil.copy(os.path.join(mappa, parancs[-1].lstrip("./")), futo)
                 kod, kimenet, err = futtat(parancs, futo, bemenet)
+                if varhato is None:
+                    if kod != 0:
+                        hibaszoveg.append(f"{nyelv}: a képernyős program kilépési kódja {kod}\n"
+                                          f"{err.decode(errors='replace')[:800]}")
+                    continue
                 if kimenet != varhato:
                     hibaszoveg.append(f"{nyelv}: a kimenet eltér (kilépési kód {kod})\n--- brevio-cli\n"
                                       f"{varhato.decode(errors='replace')[:800]}\n--- {nyelv}\n"
