@@ -11,6 +11,7 @@
 #include "exportalas/ExportKifejezes.h"
 #include "exportalas/KodSegedek.h"
 #include "felulet/Kodolas.h"
+#include "felulet/SzovegKodolas.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"
@@ -145,7 +146,9 @@ class TIro {
         return "std::array<" + elem + ", " + std::to_string(m1 + 1) + ">";
       }
       case tsRekord: return RekordNev(t.Leiras);
-      default: throw TNemForditható{"a fájlok exportálása még nem készült el"};
+      case tsSzovFajl: kell_.insert("szovegfajl"); kell_.insert("ki"); kell_.insert("kiirhato"); kell_.insert("valos");
+        return "Szovegfajl";
+      default: throw TNemForditható{"a típusos fájlok exportálása még nem készült el"};
     }
   }
   std::string RekordNev(const std::string& leiras) {
@@ -176,7 +179,8 @@ class TIro {
   // The zero value of a type: Python's initial value, C++'s initializer.
   std::string Kezdoertek(const TExpTipus& t, bool mezo) {
     if (!py_) {
-      if (t.Ssz == tsTomb || t.Ssz == tsRekord || t.Ssz == tsSztring || t.Ssz == tsRovidSztring || t.Ssz == tsEgeszhalmaz ||
+      if (t.Ssz == tsSzovFajl) TipusNev(t);
+      if (t.Ssz == tsSzovFajl || t.Ssz == tsTomb || t.Ssz == tsRekord || t.Ssz == tsSztring || t.Ssz == tsRovidSztring || t.Ssz == tsEgeszhalmaz ||
           t.Ssz == tsKarakterhalmaz)
         return "{}";
       if (t.Ssz == tsValos) return " = 0.0";
@@ -211,7 +215,8 @@ class TIro {
                           : "[" + elem + " for _ in range(" + std::to_string(m1 + 1) + ")]";
         return mezo ? "field(default_factory=lambda: " + s + ")" : s;
       }
-      default: throw TNemForditható{"a fájlok exportálása még nem készült el"};
+      case tsSzovFajl: return TipusNev(t) + "()";
+      default: throw TNemForditható{"a típusos fájlok exportálása még nem készült el"};
     }
   }
 
@@ -522,6 +527,11 @@ class TIro {
       if (py_) throw TNemForditható{"a BILLBE Pythonban csak egy értékadás teljes jobb oldala lehet"};
       return {"billbe(" + arg(0) + ", " + arg(1) + ", " + arg(2) + ")", pElemi};
     }
+    if (f == "FAJLVEGE") {
+      // The argument is the file variable's name.
+      return {FajlNev(k.Gyerekek.at(0)->Szoveg) + ".vege()", pElemi};
+    }
+    if (f == "FAJLMERET" || f == "POZICIO") throw TNemForditható{"a típusos fájlok exportálása még nem készült el"};
     if (f == "FAJLVAN") {
       if (py_) {
         import_.insert("os");
@@ -726,6 +736,54 @@ class TIro {
     }
   }
 
+  // A file variable's name; it must be a text file.
+  std::string FajlNev(const std::string& azon) {
+    const TValtozo* v = Valtozo(m_, azon);
+    if (!v || !v->Tipus || v->Tipus->AlapTipSsz != tsSzovFajl)
+      throw TNemForditható{"a típusos fájlok exportálása még nem készült el"};
+    TipusNev(TExpTipus{tsSzovFajl, {}});
+    return Kisbetus(azon);
+  }
+  std::string Szoveg0(const TExpKif& k) { return Szoveg0(k, E(k)); }
+
+  void FajlBeolvasas(const TSzovFajlBeolvasoUtasitas& u, int d) {
+    const std::string f = FajlNev(u.fvAzonSzintEll);
+    const size_t n = u.ValtHiv.size();
+    for (size_t j = 0; j < n; ++j) {
+      PKif c = Kif(u.ValtHiv[j].Kifejezes);
+      Globalis(*c);
+      const int t = c->Tipus.Ssz;
+      // The last one of a list without a trailing comma reads its line to the end.
+      const bool sorvege = u.SorEmeles && j + 1 == n;
+      std::string fv = t == tsEgesz ? "be_egesz" : t == tsValos ? "be_valos"
+                       : t == tsKarakter || t == tsSztringElem ? "be_karakter" : "be_sztring";
+      std::string arg = sorvege ? "" : (py_ ? "sorvege=False" : "false");
+      if (t == tsRovidSztring) {
+        int h = 255;
+        SztringTipusElemzes(p_.Program, c->Tipus.Leiras, h);
+        arg = py_ ? (sorvege ? "" : "sorvege=False, ") + std::string("max_hossz=") + std::to_string(h)
+                  : std::string(sorvege ? "true" : "false") + ", " + std::to_string(h);
+      }
+      if (t == tsSztringElem && py_) throw TNemForditható{"sztring karakterének beolvasása Pythonban"};
+      Sor(d, E(*c) + " = " + f + "." + fv + "(" + arg + ")" + (py_ ? "" : ";"));
+    }
+  }
+
+  void FajlKiiras(const TSzovFajlKiiroUtasitas& u, int d) {
+    const std::string f = FajlNev(u.fvAzonSzintEll);
+    std::vector<PKif> kifek;
+    std::vector<const TExpKif*> mind;
+    for (const TKifRek& r : u.KifRekTomb) {
+      kifek.push_back(Kif(r.Kifejezes));
+      mind.push_back(kifek.back().get());
+    }
+    KiemelesKezdes(mind);
+    std::string s;
+    for (const PKif& k : kifek) s += (s.empty() ? "" : ", ") + E(*k);
+    if (py_) Sor(d, f + ".ki(" + s + (u.SorEmeles ? "" : std::string(s.empty() ? "" : ", ") + "sorvege=False") + ")");
+    else Sor(d, f + (u.SorEmeles ? ".ki(" : ".ki_folytatva(") + s + ");");
+  }
+
   void Kiiras(const TKiiroUtasitas& u, int d) {
     kell_.insert("ki");
     kell_.insert("kiirhato");
@@ -885,7 +943,14 @@ class TIro {
   }
 
   void EljarasHivas(const TEljarasHivasUtasitas& u, int d) {
-    if (u.Fajta != TUtFajta::EljarasHivas) throw TNemForditható{"a fájlok exportálása még nem készült el"};
+    if (u.Fajta == TUtFajta::Nyit || u.Fajta == TUtFajta::Zar) {
+      const std::string f = FajlNev(u.AktPar[0].Kifejezes);
+      if (u.Fajta == TUtFajta::Zar) Sor(d, f + ".zar()" + (py_ ? "" : ";"));
+      else Sor(d, f + ".nyit(" + Szoveg0(*Kif(u.AktPar[1].Kifejezes)) + ", " + Szoveg0(*Kif(u.AktPar[2].Kifejezes)) + ")" +
+                    (py_ ? "" : ";"));
+      return;
+    }
+    if (u.Fajta != TUtFajta::EljarasHivas) throw TNemForditható{"a típusos fájlok exportálása még nem készült el"};
     const int k = p_.Program.Szubrutinok.IndexOf(u.szAzon);
     const TSzubrutinFejUtasitas* f = p_.Program.SzubrutinFejUtasitas(k + 1);
     std::vector<PKif> arg;
@@ -902,7 +967,7 @@ class TIro {
     }
     std::vector<std::string> kimenok;
     for (size_t j = 0; f && j < f->FormParOut.size() && j < arg.size(); ++j)
-      if (f->FormParOut[j]) {
+      if (f->FormParOut[j] && arg[j]->Tipus.Ssz != tsSzovFajl) {
         Globalis(*arg[j]);
         kimenok.push_back(E(*arg[j]));
       }
@@ -918,9 +983,14 @@ class TIro {
     if (auto a = Mint<TErtekadoUtasitas>(u)) {
       Ertekadas(*a, d);
       ++i;
-    } else if (Ez<TSzovFajlBeolvasoUtasitas>(u) || Ez<TTipFajlBeolvasoUtasitas>(u) || Ez<TTipFajlKiiroUtasitas>(u) ||
-               Ez<TSzovFajlKiiroUtasitas>(u)) {
-      throw TNemForditható{"a fájlok exportálása még nem készült el"};
+    } else if (auto fb = Mint<TSzovFajlBeolvasoUtasitas>(u)) {
+      FajlBeolvasas(*fb, d);
+      ++i;
+    } else if (auto fk = Mint<TSzovFajlKiiroUtasitas>(u)) {
+      FajlKiiras(*fk, d);
+      ++i;
+    } else if (Ez<TTipFajlBeolvasoUtasitas>(u) || Ez<TTipFajlKiiroUtasitas>(u)) {
+      throw TNemForditható{"a típusos fájlok exportálása még nem készült el"};
     } else if (Ez<TIrUtasitas>(u) || Ez<TKiirasUtasitas>(u)) {
       const auto* k = static_cast<const TKiiroUtasitas*>(u);
       std::vector<PKif> kifek;
@@ -1075,7 +1145,7 @@ class TIro {
     const std::string megj = f.empty() ? "" : std::string(py_ ? "  # " : "  // ") + f;
     if (py_) {
       // Python needs no declaration of a simple variable: its role stays as a comment.
-      if (t.Ssz != tsTomb && t.Ssz != tsRekord) {
+      if (t.Ssz != tsTomb && t.Ssz != tsRekord && t.Ssz != tsSzovFajl) {
         if (f.empty()) return {};
         return Behuz(d) + "# " + Kisbetus(v.Azon) + ": " + f + " (" + PythonTipusNev(t.Ssz) + ")\n";
       }
@@ -1131,14 +1201,15 @@ class TIro {
       const std::string n = Kisbetus(v->Azon);
       if (py_) {
         fej += (j ? ", " : "") + n;
-        if (ki) kimenok.push_back(n);
+        if (ki && t.Ssz != tsSzovFajl) kimenok.push_back(n);
         else if (osszetett && valtoztatott.count(v->Azon)) {
           import_.insert("copy");
           masolatok += Behuz(1) + n + " = copy.deepcopy(" + n + ")  # érték szerinti paraméter\n";
         }
       } else {
         std::string tn = TipusNev(t);
-        if (ki) fej += (j ? ", " : "") + tn + "& " + n;
+        // A file is the caller's own: always a reference.
+        if (ki || t.Ssz == tsSzovFajl) fej += (j ? ", " : "") + tn + "& " + n;
         else if ((osszetett || t.Ssz == tsSztring || t.Ssz == tsRovidSztring) && !valtoztatott.count(v->Azon))
           fej += (j ? ", " : "") + std::string("const ") + tn + "& " + n;
         else fej += (j ? ", " : "") + tn + " " + n;
@@ -1328,6 +1399,9 @@ std::string TIro::Iras() {
     if (kell_.count("valos")) ki += "from decimal import Context, Decimal, ROUND_HALF_UP\n";
     for (auto& i : imp) ki += "import " + i + "\n";
     ki += "\n\n";
+    if (kell_.count("szovegfajl"))
+      ki += std::string("FAJL_KODOLAS = \"") + (Utf8Kodolas(p_.Forras.Kodolas) ? "utf-8" : "cp1250") +
+            "\"  # az írt szövegfájlok kódolása\n";
     ki += PythonSegedek(kell_, p_.Program.Beall.TizJegyek, p_.Program.Beall.Jelolo(jnNormalalak));
     if (!konst.empty()) ki += konst + "\n";
     ki += rekordDef_;
@@ -1339,11 +1413,15 @@ std::string TIro::Iras() {
   ki += "#include <array>\n#include <bitset>\n#include <cerrno>\n#include <climits>\n#include <cmath>\n#include <cstdio>\n"
         "#include <cstdlib>\n#include <cstring>\n#include <cctype>\n#include <filesystem>\n#include <iostream>\n"
         "#include <random>\n#include <string>\n#include <utility>\n";
+  if (kell_.count("szovegfajl")) ki += "#include <fstream>\n#include <iterator>\n";
   if (kell_.count("kepernyo") || kell_.count("billentyu")) ki += "#include <algorithm>\n#include <map>\n#include <vector>\n";
   // The keyboard of a terminal is reached through POSIX.
   if (kell_.count("billentyu")) ki += "#include <termios.h>\n#include <unistd.h>\n";
   ki += "\n"
         "using namespace std::string_literals;\n\n";
+  if (kell_.count("szovegfajl"))
+    ki += std::string("constexpr bool FAJL_KODOLAS_UTF8 = ") + (Utf8Kodolas(p_.Forras.Kodolas) ? "true" : "false") +
+          ";  // az írt szövegfájlok kódolása (különben 1250-es kódlap)\n";
   ki += CppSegedek(kell_, p_.Program.Beall.TizJegyek, p_.Program.Beall.Jelolo(jnNormalalak));
   if (!konst.empty()) ki += konst + "\n";
   ki += rekordDef_;

@@ -43,8 +43,8 @@ def valos(x):
     """A text as the console shows it: a character that cannot be shown as "#" and its code."""
     return "".join(c if c.isprintable() else f"#{ord(c)}" for c in s)
 )"},
-    {"ki", R"(def ki(*ertekek, sorvege=True):
-    """Ki: the values one after the other; two numbers get a blank between them."""
+    {"ki", R"(def szoveg(*ertekek):
+    """The values as Ki: writes them: two numbers get a blank between them."""
     sor = ""
     for e in ertekek:
         if isinstance(e, bool):
@@ -56,7 +56,12 @@ def valos(x):
             sor += szoveg
         else:
             sor += _kiirhato(e)
-    print(sor, end="\n" if sorvege else "")
+    return sor
+
+
+def ki(*ertekek, sorvege=True):
+    """Ki: on the console; sorvege=False leaves the line open."""
+    print(szoveg(*ertekek), end="\n" if sorvege else "")
 )"},
     {"be", R"(def _sor():
     """A line of standard input, in UTF-8 or in code page 1250."""
@@ -145,6 +150,138 @@ def mod(a, b):
         return int(s)
     except ValueError:
         return float(s)
+)"},
+    {"szovegfajl", R"(class Szovegfajl:
+    """A text file: read in UTF-8 or in code page 1250, written in FAJL_KODOLAS with CR LF line ends."""
+
+    SZAMJEGYEK = "+-0123456789"
+    ELVALASZTOK = " \t\r\n"
+
+    def __init__(self):
+        self._iro = None
+        self._szoveg = ""
+        self._poz = 0
+        self._olvas = False
+
+    def nyit(self, nev, mod):
+        """NYIT: mode I reads, O writes anew, A appends."""
+        mod = mod.upper()
+        if mod == "I":
+            with open(nev, "rb") as f:
+                adat = f.read()
+            try:
+                self._szoveg = adat.decode("utf-8-sig")
+            except UnicodeDecodeError:
+                self._szoveg = adat.decode("cp1250")
+            self._poz, self._olvas = 0, True
+        else:
+            self._iro = open(nev, "w" if mod == "O" else "a", encoding=FAJL_KODOLAS, newline="")
+
+    def zar(self):
+        """ZAR."""
+        if self._iro:
+            self._iro.close()
+        self._iro, self._szoveg, self._olvas = None, "", False
+
+    def vege(self):
+        """FAJLVEGE."""
+        return not self._olvas or self._poz >= len(self._szoveg)
+
+    def ki(self, *ertekek, sorvege=True):
+        """Ki F: as Ki: on the console."""
+        self._iro.write(szoveg(*ertekek) + ("\r\n" if sorvege else ""))
+
+    def _nez(self):
+        return self._szoveg[self._poz:self._poz + 1]
+
+    def _sorvegen(self):
+        return self._nez() == "\n" or self._szoveg.startswith("\r\n", self._poz)
+
+    def _sorveg(self):
+        """Steps over a line end; False when there is none."""
+        if not self._sorvegen():
+            return False
+        self._poz += 2 if self._nez() == "\r" else 1
+        return True
+
+    def _kovetkezo(self):
+        c = self._nez()
+        self._poz += 1
+        return c
+
+    def _sor_maradeka(self):
+        while self._nez() and not self._sorvegen():
+            self._poz += 1
+        self._sorveg()
+
+    def _szam(self, szamjegyek, sorvege):
+        """The text of a number: in line mode the first number on the lines, then the rest of its line is skipped."""
+        token = ""
+        if sorvege:
+            while self._nez():
+                if self._sorveg():
+                    continue
+                if self._nez() in szamjegyek:
+                    break
+                self._poz += 1
+            while self._nez() and not self._sorvegen():
+                c = self._kovetkezo()
+                if c in self.ELVALASZTOK:
+                    break
+                token += c
+                if c not in szamjegyek:
+                    break
+            self._sor_maradeka()
+            return token
+        while self._nez():
+            if self._sorveg():
+                continue
+            if self._nez() not in self.ELVALASZTOK:
+                break
+            self._poz += 1
+        if self._nez():
+            token = self._kovetkezo()
+            while token[-1] in szamjegyek and self._nez() and not self._sorvegen():
+                c = self._kovetkezo()
+                if c in self.ELVALASZTOK:
+                    break
+                token += c
+        return token
+
+    def be_egesz(self, sorvege=True):
+        """Be F: an integer (0 at the end of the file)."""
+        token = self._szam(self.SZAMJEGYEK, sorvege)
+        try:
+            return int(token) if token else 0
+        except ValueError:
+            sys.exit(f"Futási hiba! Nem megfelelő egész adat ({token})!")
+
+    def be_valos(self, sorvege=True):
+        """Be F: a real (0.0 at the end of the file)."""
+        token = self._szam(self.SZAMJEGYEK + ".Ee", sorvege)
+        try:
+            return float(token) if token else 0.0
+        except ValueError:
+            sys.exit(f"Futási hiba! Nem megfelelő valós adat ({token})!")
+
+    def be_karakter(self, sorvege=True):
+        """Be F: a character; an empty line or the end of the file gives CR."""
+        if not sorvege:
+            return self._kovetkezo() or "\r"
+        c = self._kovetkezo() if self._nez() and not self._sorvegen() else "\r"
+        self._sor_maradeka()
+        return c
+
+    def be_sztring(self, sorvege=True, max_hossz=255):
+        """Be F: the rest of the line (in line mode), at most max_hossz characters kept."""
+        s = ""
+        while self._nez() and not self._sorvegen() and (sorvege or len(s) < max_hossz):
+            c = self._kovetkezo()
+            if len(s) < max_hossz:
+                s += c
+        if sorvege:
+            self._sorveg()
+        return s
 )"},
     {"kepernyo", R"(# The 40x80 screen on an ANSI terminal: rows and columns from 1, KARSZIN's 15 colours.
 _SZINEK = [30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93]
@@ -310,19 +447,18 @@ struct Kiiras {
 };
 
 template <class... T>
-void ki(const T&... ertekek) {
+std::string szoveg(const T&... ertekek) {
     Kiiras k;
     (k.tesz(ertekek), ...);
-    std::cout << k.sor << '\n';
+    return k.sor;
 }
+
+template <class... T>
+void ki(const T&... ertekek) { std::cout << szoveg(ertekek...) << '\n'; }
 
 // Ki: with a trailing comma: the line stays open.
 template <class... T>
-void ki_folytatva(const T&... ertekek) {
-    Kiiras k;
-    (k.tesz(ertekek), ...);
-    std::cout << k.sor << std::flush;
-}
+void ki_folytatva(const T&... ertekek) { std::cout << szoveg(ertekek...) << std::flush; }
 )"},
     {"be", R"(std::string be_sor() {
     std::string sor;
@@ -438,6 +574,194 @@ bool reszhalmaz(const Halmaz& a, const Halmaz& b) { return (a & ~b).none(); }
     {"sqr", R"(// SQR: the square, of the argument's type.
 template <class T>
 T sqr(T x) { return x * x; }
+)"},
+    {"szovegfajl", R"(// Code page 1250's upper half in Unicode (0xFFFD: unused).
+const char32_t CP1250[128] = {
+    0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021, 0xFFFD, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164,
+    0x017D, 0x0179, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122, 0x0161, 0x203A,
+    0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9,
+    0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, 0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139,
+    0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3,
+    0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1,
+    0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD,
+    0x0163, 0x02D9};
+
+void utf8_hozzafuz(std::string& s, char32_t c) {
+    if (c < 0x80) s += static_cast<char>(c);
+    else if (c < 0x800) s += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    else s += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+}
+
+// Whether the bytes are valid UTF-8 (ASCII is).
+bool utf8_e(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        for (size_t j = 1; j < n; ++j)
+            if ((static_cast<unsigned char>(s[i + j]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+// A text file: read in UTF-8 or in code page 1250, written in FAJL_KODOLAS with CR LF line ends.
+class Szovegfajl {
+public:
+    // NYIT: mode I reads, O writes anew, A appends.
+    void nyit(const std::string& nev, std::string mod) {
+        for (char& c : mod) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (mod == "I") {
+            std::ifstream f(nev, std::ios::binary);
+            std::string adat((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+            if (!f && !f.eof()) hiba("Fájl (" + nev + ") megnyitási hiba!");
+            if (utf8_e(adat)) szoveg_ = adat.rfind("\xEF\xBB\xBF", 0) == 0 ? adat.substr(3) : adat;
+            else {
+                szoveg_.clear();
+                for (char c : adat) utf8_hozzafuz(szoveg_, static_cast<unsigned char>(c) < 0x80 ? static_cast<unsigned char>(c) : CP1250[static_cast<unsigned char>(c) - 0x80]);
+            }
+            poz_ = 0;
+            olvas_ = true;
+        } else {
+            iro_.open(nev, std::ios::binary | (mod == "O" ? std::ios::trunc : std::ios::app));
+            if (!iro_) hiba("Fájl (" + nev + ") megnyitási hiba!");
+        }
+    }
+    // ZAR.
+    void zar() {
+        if (iro_.is_open()) iro_.close();
+        szoveg_.clear();
+        olvas_ = false;
+    }
+    // FAJLVEGE.
+    bool vege() const { return !olvas_ || poz_ >= szoveg_.size(); }
+
+    // Ki F: as Ki: on the console; ki_folytatva leaves the line open.
+    template <class... T>
+    void ki(const T&... ertekek) { iras(szoveg(ertekek...) + "\r\n"); }
+    template <class... T>
+    void ki_folytatva(const T&... ertekek) { iras(szoveg(ertekek...)); }
+
+    // Be F: an integer (0 at the end of the file); sorvege false reads on in the line.
+    int be_egesz(bool sorvege = true) {
+        const std::string t = szam(SZAMJEGYEK, sorvege);
+        if (t.empty()) return 0;
+        char* v = nullptr;
+        errno = 0;
+        const long long x = std::strtoll(t.c_str(), &v, 10);
+        if (*v != '\0' || errno != 0 || x < INT_MIN || x > INT_MAX) hiba("Nem megfelelő egész adat (" + t + ")!");
+        return static_cast<int>(x);
+    }
+    // Be F: a real (0.0 at the end of the file).
+    double be_valos(bool sorvege = true) {
+        const std::string t = szam(SZAMJEGYEK + ".Ee", sorvege);
+        if (t.empty()) return 0.0;
+        char* v = nullptr;
+        const double x = std::strtod(t.c_str(), &v);
+        if (*v != '\0') hiba("Nem megfelelő valós adat (" + t + ")!");
+        return x;
+    }
+    // Be F: a character; an empty line or the end of the file gives CR.
+    char be_karakter(bool sorvege = true) {
+        if (!sorvege) return poz_ < szoveg_.size() ? szoveg_[poz_++] : '\r';
+        const char c = poz_ < szoveg_.size() && !sorvegen() ? szoveg_[poz_++] : '\r';
+        sor_maradeka();
+        return c;
+    }
+    // Be F: the rest of the line (in line mode), at most max_hossz characters kept.
+    std::string be_sztring(bool sorvege = true, size_t max_hossz = 255) {
+        std::string s;
+        while (poz_ < szoveg_.size() && !sorvegen() && (sorvege || s.size() < max_hossz)) {
+            const char c = szoveg_[poz_++];
+            if (s.size() < max_hossz) s += c;
+        }
+        if (sorvege) sorveg();
+        return s;
+    }
+
+private:
+    inline static const std::string SZAMJEGYEK = "+-0123456789";
+
+    [[noreturn]] static void hiba(const std::string& uzenet) {
+        std::cerr << "Futási hiba! " << uzenet << '\n';
+        std::exit(3);
+    }
+    void iras(const std::string& s) {
+        if (FAJL_KODOLAS_UTF8) {
+            iro_ << s;
+            return;
+        }
+        // UTF-8 to code page 1250.
+        std::string ki;
+        for (size_t i = 0; i < s.size();) {
+            const auto b = static_cast<unsigned char>(s[i]);
+            char32_t c = b;
+            size_t n = 1;
+            if (b >= 0xE0 && i + 2 < s.size()) { c = ((b & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F); n = 3; }
+            else if (b >= 0xC0 && i + 1 < s.size()) { c = ((b & 0x1F) << 6) | (s[i + 1] & 0x3F); n = 2; }
+            char bajt = '?';
+            if (c < 0x80) bajt = static_cast<char>(c);
+            else
+                for (int k = 0; k < 128; ++k)
+                    if (CP1250[k] == c) bajt = static_cast<char>(0x80 + k);
+            ki += bajt;
+            i += n;
+        }
+        iro_ << ki;
+    }
+    bool sorvegen() const { return szoveg_.compare(poz_, 1, "\n") == 0 || szoveg_.compare(poz_, 2, "\r\n") == 0; }
+    bool sorveg() {
+        if (!sorvegen()) return false;
+        poz_ += szoveg_[poz_] == '\r' ? 2 : 1;
+        return true;
+    }
+    void sor_maradeka() {
+        while (poz_ < szoveg_.size() && !sorvegen()) ++poz_;
+        sorveg();
+    }
+    static bool elvalaszto(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    // The text of a number: in line mode the first number on the lines, then the rest of its line is skipped.
+    std::string szam(const std::string& jegyek, bool sorvege) {
+        std::string t;
+        auto jegy = [&](char c) { return jegyek.find(c) != std::string::npos; };
+        if (sorvege) {
+            while (poz_ < szoveg_.size()) {
+                if (sorveg()) continue;
+                if (jegy(szoveg_[poz_])) break;
+                ++poz_;
+            }
+            while (poz_ < szoveg_.size() && !sorvegen()) {
+                const char c = szoveg_[poz_++];
+                if (elvalaszto(c)) break;
+                t += c;
+                if (!jegy(c)) break;
+            }
+            sor_maradeka();
+            return t;
+        }
+        while (poz_ < szoveg_.size()) {
+            if (sorveg()) continue;
+            if (!elvalaszto(szoveg_[poz_])) break;
+            ++poz_;
+        }
+        if (poz_ < szoveg_.size()) {
+            t += szoveg_[poz_++];
+            while (jegy(t.back()) && poz_ < szoveg_.size() && !sorvegen()) {
+                const char c = szoveg_[poz_++];
+                if (elvalaszto(c)) break;
+                t += c;
+            }
+        }
+        return t;
+    }
+
+    std::string szoveg_;
+    size_t poz_ = 0;
+    bool olvas_ = false;
+    std::ofstream iro_;
+};
 )"},
     {"kepernyo", R"(// The 40x80 screen on an ANSI terminal: rows and columns from 1, KARSZIN's 15 colours.
 std::string kepernyo_szin;  // the escape sequence of the writing colour; empty is the terminal's own

@@ -23,8 +23,6 @@ import tempfile
 # A name alone is left out for both languages; "NAME:C++" for one of them.
 NEM_PONTOS = {
     "tipusos_fajl": "typed files are not exported yet",
-    "szovegstat": "text files are not exported yet",
-    "run_fajlok": "text files are not exported yet",
     "hivasok_egy_sorban": "the analyser's order of own-function calls within one line is not reproduced",
     "run_be_ki:C++": "C++ strings hold UTF-8 bytes: a short string or a character counts bytes",
     "bemenet_bom:C++": "C++ strings hold UTF-8 bytes: a short string or a character counts bytes",
@@ -51,7 +49,7 @@ def kodresz(szoveg):
 
 
 def esetek(programok, peldak):
-    """(name, project, input file, data files, settings) of every candidate."""
+    """(name, project, input file, data files, settings, expected written files) of every candidate."""
     ki = []
     for ut in sorted(glob.glob(os.path.join(programok, "*.txt"))):
         nev = os.path.basename(ut)[:-4]
@@ -65,13 +63,17 @@ def esetek(programok, peldak):
         bemenet = os.path.join(programok, nev + ".in")
         adatok = {f[len(os.path.join(programok, nev + ".fajl.")):]: f
                   for f in glob.glob(os.path.join(programok, nev + ".fajl.*"))}
-        ki.append((nev, ut, bemenet if os.path.exists(bemenet) else None, adatok, beall))
+        # Files the program writes (not those brevio-cli writes, named on its command line).
+        kesz = {f[len(os.path.join(programok, nev + ".kesz.")):]: f
+                for f in glob.glob(os.path.join(programok, nev + ".kesz.*"))}
+        kesz = {cel: f for cel, f in kesz.items() if cel not in args}
+        ki.append((nev, ut, bemenet if os.path.exists(bemenet) else None, adatok, beall, kesz))
     varhato = os.path.join(programok, "peldak")
     for ut in sorted(glob.glob(os.path.join(peldak, "*.txt"))):
         nev = os.path.basename(ut)[:-4]
         bemenet = os.path.join(varhato, nev + ".in")
         adatok = {os.path.basename(f): f for f in glob.glob(os.path.join(peldak, "*")) if not f.endswith(".txt")}
-        ki.append(("példa " + nev, ut, bemenet if os.path.exists(bemenet) else None, adatok, None))
+        ki.append(("példa " + nev, ut, bemenet if os.path.exists(bemenet) else None, adatok, None, {}))
     return ki
 
 
@@ -85,7 +87,7 @@ def futtat(parancs, mappa, bemenet):
 
 
 def elokeszit(tmp, i, eset):
-    nev, ut, bemenet, adatok, beall = eset
+    nev, ut, bemenet, adatok, beall, _ = eset
     mappa = os.path.join(tmp, str(i))
     os.makedirs(mappa)
     shutil.copy(ut, os.path.join(mappa, "projekt.txt"))
@@ -101,7 +103,7 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         jeloltek = []
         for i, eset in enumerate(esetek(programok, peldak)):
-            nev, ut, bemenet, adatok, beall = eset
+            nev, ut, bemenet, adatok, beall, _ = eset
             rovid = nev.replace("példa ", "")
             kepernyos = bool(KEPERNYO.search(kodresz(projekt_szoveg(ut))))
             opciok = ["--settings", beall] if beall else []
@@ -147,6 +149,13 @@ def main():
                         hibaszoveg.append(f"{nyelv}: a képernyős program kilépési kódja {kod}\n"
                                           f"{err.decode(errors='replace')[:800]}")
                     continue
+                # The files the program writes must come out as brevio-cli writes them.
+                for cel, vart in eset[5].items():
+                    with open(vart, "rb") as f1:
+                        jo = f1.read()
+                    ut = os.path.join(futo, cel)
+                    if not os.path.exists(ut) or open(ut, "rb").read() != jo:
+                        hibaszoveg.append(f"{nyelv}: a(z) {cel} fájl tartalma eltér")
                 if kimenet != varhato:
                     hibaszoveg.append(f"{nyelv}: a kimenet eltér (kilépési kód {kod})\n--- brevio-cli\n"
                                       f"{varhato.decode(errors='replace')[:800]}\n--- {nyelv}\n"
