@@ -222,6 +222,10 @@ class TIro {
 
   // ---- expressions ------------------------------------------------------------------
   std::string Sztringliteral(const std::string& belso) {
+    bool ekezetes = false;
+    for (unsigned char c : belso) ekezetes = ekezetes || c >= 0x80;
+    // C++ keeps a character in one byte: a literal with accents is converted from its UTF-8.
+    const std::string utotag = !py_ && ekezetes ? (kell_.insert("kodolas"), "_sz") : "";
     std::string s = "\"";
     for (unsigned char c : belso) {
       if (c == '"' || c == '\\') s += '\\', s += static_cast<char>(c);
@@ -231,10 +235,13 @@ class TIro {
         s += b;
       } else s += BelsoToUtf8(std::string(1, static_cast<char>(c)));
     }
-    return s + "\"";
+    return s + "\"" + utotag;
   }
   std::string Karakterliteral(int kod) {
-    if (!py_ && kod >= 128) throw TNemForditható{"ékezetes karakterkonstans C++-ban"};
+    if (!py_ && kod >= 128) {
+      kell_.insert("kodolas");
+      return "kar(U'" + BelsoToUtf8(std::string(1, static_cast<char>(kod))) + "')";
+    }
     if (kod == '\'' || kod == '\\') return std::string("'\\") + static_cast<char>(kod) + "'";
     if (kod < 0x20 || kod == 0x7F) {
       char b[16];
@@ -262,7 +269,7 @@ class TIro {
   TResz Sztringkent(const TExpKif& k, TResz r) {
     if (py_) return r;
     if (k.Tipus.Ssz == tsKarakter) return {"std::string(1, " + r.Sz + ")", pElemi};
-    if (k.Fajta == TExpFajta::Sztring) return {r.Sz + "s", pElemi};
+    if (k.Fajta == TExpFajta::Sztring && r.Sz.back() == '"') return {r.Sz + "s", pElemi};
     return r;
   }
 
@@ -537,7 +544,8 @@ class TIro {
         import_.insert("os");
         return egy("os.path.exists");
       }
-      return egy("std::filesystem::exists");
+      kell_.insert("kodolas");
+      return {"std::filesystem::exists(utf8(" + arg(0) + "))", pElemi};
     }
     throw TNemForditható{"a(z) " + f + " függvény exportálása még nem készült el"};
   }
@@ -1419,6 +1427,8 @@ std::string TIro::Iras() {
   if (kell_.count("billentyu")) ki += "#include <termios.h>\n#include <unistd.h>\n";
   ki += "\n"
         "using namespace std::string_literals;\n\n";
+  for (const char* k : {"ki", "be", "szovegfajl", "kepernyo", "billentyu"})
+    if (kell_.count(k)) kell_.insert("kodolas");
   if (kell_.count("szovegfajl"))
     ki += std::string("constexpr bool FAJL_KODOLAS_UTF8 = ") + (Utf8Kodolas(p_.Forras.Kodolas) ? "true" : "false") +
           ";  // az írt szövegfájlok kódolása (különben 1250-es kódlap)\n";

@@ -41,7 +41,7 @@ def valos(x):
 )"},
     {"kiirhato", R"(def _kiirhato(s):
     """A text as the console shows it: a character that cannot be shown as "#" and its code."""
-    return "".join(c if c.isprintable() else f"#{ord(c)}" for c in s)
+    return "".join(c if " " <= c <= "~" or c in "ÁÉÍÓÖŐÚÜŰÕÛáéíóöőúüűõû" else f"#{ord(c)}" for c in s)
 )"},
     {"ki", R"(def szoveg(*ertekek):
     """The values as Ki: writes them: two numbers get a blank between them."""
@@ -372,6 +372,103 @@ def varakozas():
 };
 
 const std::vector<TSeged> kCpp = {
+    {"kodolas", R"(// Text is one byte per character, as in the pseudocode: Latin-1, with Ő, Ű, ő, ű in the places
+// of Õ, Û, õ, û. The terminal gets UTF-8; files UTF-8 or code page 1250.
+char kar(char32_t c) {
+    switch (c) {
+        case U'Ő': return '\xD5';
+        case U'Ű': return '\xDB';
+        case U'ő': return '\xF5';
+        case U'ű': return '\xFB';
+        default: return c < 256 ? static_cast<char>(c) : '?';
+    }
+}
+
+char32_t unicode(char c) {
+    switch (static_cast<unsigned char>(c)) {
+        case 0xD5: return U'Ő';
+        case 0xDB: return U'Ű';
+        case 0xF5: return U'ő';
+        case 0xFB: return U'ű';
+        default: return static_cast<unsigned char>(c);
+    }
+}
+
+// Code page 1250's upper half in Unicode (0xFFFD: unused).
+const char32_t CP1250[128] = {
+    0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021, 0xFFFD, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164,
+    0x017D, 0x0179, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122, 0x0161, 0x203A,
+    0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9,
+    0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, 0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139,
+    0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3,
+    0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1,
+    0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD,
+    0x0163, 0x02D9};
+
+void utf8_hozzafuz(std::string& s, char32_t c) {
+    if (c < 0x80) s += static_cast<char>(c);
+    else if (c < 0x800) s += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    else s += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+}
+
+// Whether the bytes are valid UTF-8 (ASCII is).
+bool utf8_e(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        for (size_t j = 1; j < n; ++j)
+            if ((static_cast<unsigned char>(s[i + j]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+// The text of UTF-8 (or, when it is no valid UTF-8, of code page 1250) bytes.
+std::string belso(std::string_view bajtok) {
+    std::string ki;
+    if (!utf8_e(std::string(bajtok))) {
+        for (char b : bajtok) {
+            const auto k = static_cast<unsigned char>(b);
+            ki += k < 0x80 ? b : kar(CP1250[k - 0x80]);
+        }
+        return ki;
+    }
+    for (size_t i = 0; i < bajtok.size();) {
+        const auto b = static_cast<unsigned char>(bajtok[i]);
+        const size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t c = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
+        for (size_t j = 1; j < n; ++j) c = (c << 6) | (static_cast<unsigned char>(bajtok[i + j]) & 0x3F);
+        ki += kar(c);
+        i += n;
+    }
+    return ki;
+}
+
+std::string utf8(std::string_view s) {
+    std::string ki;
+    for (char c : s) utf8_hozzafuz(ki, unicode(c));
+    return ki;
+}
+
+// A string literal with accented letters: "árvíztűrő"_sz.
+std::string operator""_sz(const char* s, size_t n) { return belso(std::string_view(s, n)); }
+
+// What the console shows as it is; anything else it writes as "#" and the code.
+bool kiirhato(char c) {
+    const auto k = static_cast<unsigned char>(c);
+    static const std::string magyar = "\xC1\xC9\xCD\xD3\xD6\xD5\xDA\xDC\xDB\xE1\xE9\xED\xF3\xF6\xF5\xFA\xFC\xFB";
+    return (k >= 32 && k <= 126) || (k > 126 && magyar.find(c) != std::string::npos);
+}
+
+std::string megjelenes(const std::string& s) {
+    std::string ki;
+    for (char c : s) ki += kiirhato(c) ? std::string(1, c) : "#" + std::to_string(static_cast<unsigned char>(c));
+    return ki;
+}
+)"},
     {"valos", R"(// x rounded to 18 significant digits: the digits and the decimal exponent.
 std::string jegyek18(double x, int& kitevo) {
     char buf[40];
@@ -441,9 +538,9 @@ struct Kiiras {
     }
     void tesz(int x) { szam(std::to_string(x)); }
     void tesz(double x) { szam(valos(x)); }
-    void tesz(char c) { sor += c; }
-    void tesz(const std::string& s) { sor += s; }
-    void tesz(const char* s) { sor += s; }
+    void tesz(char c) { sor += megjelenes(std::string(1, c)); }
+    void tesz(const std::string& s) { sor += megjelenes(s); }
+    void tesz(const char* s) { sor += megjelenes(s); }
 };
 
 template <class... T>
@@ -454,20 +551,24 @@ std::string szoveg(const T&... ertekek) {
 }
 
 template <class... T>
-void ki(const T&... ertekek) { std::cout << szoveg(ertekek...) << '\n'; }
+void ki(const T&... ertekek) { std::cout << utf8(szoveg(ertekek...)) << '\n'; }
 
 // Ki: with a trailing comma: the line stays open.
 template <class... T>
-void ki_folytatva(const T&... ertekek) { std::cout << szoveg(ertekek...) << std::flush; }
+void ki_folytatva(const T&... ertekek) { std::cout << utf8(szoveg(ertekek...)) << std::flush; }
 )"},
-    {"be", R"(std::string be_sor() {
+    {"be", R"(// A line of standard input, in UTF-8 or in code page 1250.
+std::string be_sor() {
+    static bool elso = true;
     std::string sor;
     if (!std::getline(std::cin, sor)) {
         std::cerr << "Futási hiba! Adatmegadás megszakítás!\n";
         std::exit(3);
     }
     if (!sor.empty() && sor.back() == '\r') sor.pop_back();
-    return sor;
+    if (elso && sor.rfind("\xEF\xBB\xBF", 0) == 0) sor.erase(0, 3);
+    elso = false;
+    return belso(sor);
 }
 
 std::string vagott(const std::string& s) {
@@ -514,7 +615,7 @@ char be_karakter(const char* elotte = "", const char* vege = "\n") {
             std::cerr << "Hiba: Nem adott meg adatot!\n";
             continue;
         }
-        std::cout << elotte << s << vege;
+        std::cout << elotte << utf8(megjelenes(s)) << vege;
         return s[0];
     }
 }
@@ -522,7 +623,7 @@ char be_karakter(const char* elotte = "", const char* vege = "\n") {
 // Be: a string of at most max_hossz characters.
 std::string be_sztring(const char* elotte = "", const char* vege = "\n", size_t max_hossz = 255) {
     std::string s = be_sor().substr(0, max_hossz);
-    std::cout << elotte << s << vege;
+    std::cout << elotte << utf8(megjelenes(s)) << vege;
     return s;
 }
 )"},
@@ -575,57 +676,21 @@ bool reszhalmaz(const Halmaz& a, const Halmaz& b) { return (a & ~b).none(); }
 template <class T>
 T sqr(T x) { return x * x; }
 )"},
-    {"szovegfajl", R"(// Code page 1250's upper half in Unicode (0xFFFD: unused).
-const char32_t CP1250[128] = {
-    0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021, 0xFFFD, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164,
-    0x017D, 0x0179, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122, 0x0161, 0x203A,
-    0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9,
-    0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, 0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
-    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139,
-    0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3,
-    0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1,
-    0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
-    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD,
-    0x0163, 0x02D9};
-
-void utf8_hozzafuz(std::string& s, char32_t c) {
-    if (c < 0x80) s += static_cast<char>(c);
-    else if (c < 0x800) s += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-    else s += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-}
-
-// Whether the bytes are valid UTF-8 (ASCII is).
-bool utf8_e(const std::string& s) {
-    for (size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        for (size_t j = 1; j < n; ++j)
-            if ((static_cast<unsigned char>(s[i + j]) & 0xC0) != 0x80) return false;
-        i += n;
-    }
-    return true;
-}
-
-// A text file: read in UTF-8 or in code page 1250, written in FAJL_KODOLAS with CR LF line ends.
+    {"szovegfajl", R"(// A text file: read in UTF-8 or in code page 1250, written in FAJL_KODOLAS with CR LF line ends.
 class Szovegfajl {
 public:
     // NYIT: mode I reads, O writes anew, A appends.
     void nyit(const std::string& nev, std::string mod) {
         for (char& c : mod) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (mod == "I") {
-            std::ifstream f(nev, std::ios::binary);
+            std::ifstream f(utf8(nev), std::ios::binary);
             std::string adat((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
             if (!f && !f.eof()) hiba("Fájl (" + nev + ") megnyitási hiba!");
-            if (utf8_e(adat)) szoveg_ = adat.rfind("\xEF\xBB\xBF", 0) == 0 ? adat.substr(3) : adat;
-            else {
-                szoveg_.clear();
-                for (char c : adat) utf8_hozzafuz(szoveg_, static_cast<unsigned char>(c) < 0x80 ? static_cast<unsigned char>(c) : CP1250[static_cast<unsigned char>(c) - 0x80]);
-            }
+            szoveg_ = belso(utf8_e(adat) && adat.rfind("\xEF\xBB\xBF", 0) == 0 ? adat.substr(3) : adat);
             poz_ = 0;
             olvas_ = true;
         } else {
-            iro_.open(nev, std::ios::binary | (mod == "O" ? std::ios::trunc : std::ios::app));
+            iro_.open(utf8(nev), std::ios::binary | (mod == "O" ? std::ios::trunc : std::ios::app));
             if (!iro_) hiba("Fájl (" + nev + ") megnyitási hiba!");
         }
     }
@@ -690,24 +755,18 @@ private:
     }
     void iras(const std::string& s) {
         if (FAJL_KODOLAS_UTF8) {
-            iro_ << s;
+            iro_ << utf8(s);
             return;
         }
-        // UTF-8 to code page 1250.
         std::string ki;
-        for (size_t i = 0; i < s.size();) {
-            const auto b = static_cast<unsigned char>(s[i]);
-            char32_t c = b;
-            size_t n = 1;
-            if (b >= 0xE0 && i + 2 < s.size()) { c = ((b & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F); n = 3; }
-            else if (b >= 0xC0 && i + 1 < s.size()) { c = ((b & 0x1F) << 6) | (s[i + 1] & 0x3F); n = 2; }
+        for (char c : s) {
+            const char32_t u = unicode(c);
             char bajt = '?';
-            if (c < 0x80) bajt = static_cast<char>(c);
+            if (u < 0x80) bajt = static_cast<char>(u);
             else
                 for (int k = 0; k < 128; ++k)
-                    if (CP1250[k] == c) bajt = static_cast<char>(0x80 + k);
+                    if (CP1250[k] == u) bajt = static_cast<char>(0x80 + k);
             ki += bajt;
-            i += n;
         }
         iro_ << ki;
     }
@@ -771,14 +830,14 @@ void keptorles() { std::cout << "\033[0m\033[2J\033[H" << std::flush; }
 
 // KIIRAS: the text from column oszlop of row sor, the cursor after its kurzor-th character.
 void kiiras(const std::string& szoveg, int oszlop, int sor, int kurzor) {
-    std::cout << "\033[" << sor << ';' << oszlop << 'H' << kepernyo_szin << szoveg.substr(0, 81 - oszlop) << "\033[0m\033["
+    std::cout << "\033[" << sor << ';' << oszlop << 'H' << kepernyo_szin << utf8(megjelenes(szoveg).substr(0, 81 - oszlop)) << "\033[0m\033["
               << sor << ';' << oszlop + kurzor << 'H' << std::flush;
 }
 void kiiras(char c, int oszlop, int sor, int kurzor) { kiiras(std::string(1, c), oszlop, sor, kurzor); }
 
 // IR: as KIIRAS, the cursor after the text.
 void ir(const std::string& szoveg, int oszlop, int sor) {
-    kiiras(szoveg, oszlop, sor, std::min(static_cast<int>(szoveg.size()), 81 - oszlop));
+    kiiras(szoveg, oszlop, sor, std::min(static_cast<int>(megjelenes(szoveg).size()), 81 - oszlop));
 }
 void ir(char c, int oszlop, int sor) { ir(std::string(1, c), oszlop, sor); }
 

@@ -24,9 +24,6 @@ import tempfile
 NEM_PONTOS = {
     "tipusos_fajl": "typed files are not exported yet",
     "hivasok_egy_sorban": "the analyser's order of own-function calls within one line is not reproduced",
-    "run_be_ki:C++": "C++ strings hold UTF-8 bytes: a short string or a character counts bytes",
-    "bemenet_bom:C++": "C++ strings hold UTF-8 bytes: a short string or a character counts bytes",
-    "bemenet_cp1250:C++": "C++ reads UTF-8 input only",
 }
 
 KEPERNYO = re.compile(r"\b(IR|KIIRAS|KARSZIN|NORMALIR|INVERZIR|KEPTORLES|VARAKOZAS|BILLBE|JELBE)\b")
