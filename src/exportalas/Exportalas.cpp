@@ -744,6 +744,23 @@ class TIro {
     }
   }
 
+  // The expressions of a statement, read; their calls are lifted out where C++ needs it.
+  std::vector<PKif> Kifejezesek(const TDinamikusKifRekTomb& rekordok) {
+    std::vector<PKif> kifek;
+    std::vector<const TExpKif*> mind;
+    for (const TKifRek& r : rekordok) {
+      kifek.push_back(Kif(r.Kifejezes));
+      mind.push_back(kifek.back().get());
+    }
+    KiemelesKezdes(mind);
+    return kifek;
+  }
+  std::string Vesszovel(const std::vector<PKif>& kifek) {
+    std::string s;
+    for (const PKif& k : kifek) s += (s.empty() ? "" : ", ") + E(*k);
+    return s;
+  }
+
   // A file variable's name; it must be a text file.
   std::string FajlNev(const std::string& azon) {
     const TValtozo* v = Valtozo(m_, azon);
@@ -779,15 +796,7 @@ class TIro {
 
   void FajlKiiras(const TSzovFajlKiiroUtasitas& u, int d) {
     const std::string f = FajlNev(u.fvAzonSzintEll);
-    std::vector<PKif> kifek;
-    std::vector<const TExpKif*> mind;
-    for (const TKifRek& r : u.KifRekTomb) {
-      kifek.push_back(Kif(r.Kifejezes));
-      mind.push_back(kifek.back().get());
-    }
-    KiemelesKezdes(mind);
-    std::string s;
-    for (const PKif& k : kifek) s += (s.empty() ? "" : ", ") + E(*k);
+    const std::string s = Vesszovel(Kifejezesek(u.KifRekTomb));
     if (py_) Sor(d, f + ".ki(" + s + (u.SorEmeles ? "" : std::string(s.empty() ? "" : ", ") + "sorvege=False") + ")");
     else Sor(d, f + (u.SorEmeles ? ".ki(" : ".ki_folytatva(") + s + ");");
   }
@@ -795,16 +804,10 @@ class TIro {
   void Kiiras(const TKiiroUtasitas& u, int d) {
     kell_.insert("ki");
     kell_.insert("kiirhato");
-    std::string s;
-    std::vector<PKif> kifek;
-    std::vector<const TExpKif*> mind;
-    for (const TKifRek& r : u.KifRekTomb) {
-      kifek.push_back(Kif(r.Kifejezes));
-      mind.push_back(kifek.back().get());
-      if (kifek.back()->Tipus.Ssz == tsValos) kell_.insert("valos");
-    }
-    KiemelesKezdes(mind);
-    for (const PKif& k : kifek) s += (s.empty() ? "" : ", ") + E(*k);
+    const std::vector<PKif> kifek = Kifejezesek(u.KifRekTomb);
+    for (const PKif& k : kifek)
+      if (k->Tipus.Ssz == tsValos) kell_.insert("valos");
+    const std::string s = Vesszovel(kifek);
     if (py_) Sor(d, "ki(" + s + (u.SorEmeles ? "" : ", sorvege=False") + ")");
     else {
       // valos() is needed by the writer of reals in any case.
@@ -961,13 +964,7 @@ class TIro {
     if (u.Fajta != TUtFajta::EljarasHivas) throw TNemForditható{"a típusos fájlok exportálása még nem készült el"};
     const int k = p_.Program.Szubrutinok.IndexOf(u.szAzon);
     const TSzubrutinFejUtasitas* f = p_.Program.SzubrutinFejUtasitas(k + 1);
-    std::vector<PKif> arg;
-    std::vector<const TExpKif*> mind;
-    for (const TKifRek& r : u.AktPar) {
-      arg.push_back(Kif(r.Kifejezes));
-      mind.push_back(arg.back().get());
-    }
-    KiemelesKezdes(mind);
+    const std::vector<PKif> arg = Kifejezesek(u.AktPar);
     std::string hivas = Hivas(u.szAzon, arg);
     if (!py_) {
       Sor(d, hivas + ";");
@@ -1001,10 +998,7 @@ class TIro {
       throw TNemForditható{"a típusos fájlok exportálása még nem készült el"};
     } else if (Ez<TIrUtasitas>(u) || Ez<TKiirasUtasitas>(u)) {
       const auto* k = static_cast<const TKiiroUtasitas*>(u);
-      std::vector<PKif> kifek;
-      for (const TKifRek& r : k->KifRekTomb) kifek.push_back(Kif(r.Kifejezes));
-      std::string s;
-      for (const PKif& x : kifek) s += (s.empty() ? "" : ", ") + E(*x);
+      const std::string s = Vesszovel(Kifejezesek(k->KifRekTomb));
       Kepernyo();
       Sor(d, std::string(Ez<TIrUtasitas>(u) ? "ir(" : "kiiras(") + s + ")" + (py_ ? "" : ";"));
       ++i;
