@@ -40,12 +40,19 @@ const std::set<std::string> kFoglaltNevek = {
     "void", "volatile", "std", "string", "array", "length", "halmaz", "eleme", "jobbtolt", "baltolt", "sqr",
     "normal_alak", "fixpontos", "exp", "log", "sin", "cos", "sqrt", "trunc", "errno", "assert", "true", "false",
     "not_eq", "xor", "bitand", "bitor", "compl", "or_eq", "and_eq", "xor_eq", "catch", "friend", "mutable",
-    "namespace", "typename", "explicit", "export", "concept", "requires"};
+    "namespace", "typename", "explicit", "export", "concept", "requires",
+    // the helpers and the names the export itself declares
+    "szoveg", "ir", "kiiras", "kar", "utf8", "belso", "unicode", "megjelenes", "karszin", "billbe", "jelbe",
+    "varakozas", "keptorles", "normalir", "inverzir", "szam", "veg", "lepes", "be_sor", "vagott", "kiirhato",
+    "leutesek", "utf8_e", "utf8_hozzafuz", "str_", "copy_", "random_", "reszhalmaz", "tizedesjegyek"};
 
 std::string Kisbetus(const std::string& azon) {
   std::string s;
   for (char c : azon) s += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (kFoglaltNevek.count(s)) s += "_";
+  // hivas1, hivas2...: the C++ lines of lifted calls.
+  const bool hivas = s.size() > 5 && s.compare(0, 5, "hivas") == 0 &&
+                     s.find_first_not_of("0123456789", 5) == std::string::npos;
+  if (kFoglaltNevek.count(s) || hivas) s += "_";
   return s;
 }
 std::string TipusNevbol(const std::string& azon) {

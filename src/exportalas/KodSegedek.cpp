@@ -50,10 +50,10 @@ def valos(x):
         if isinstance(e, bool):
             raise TypeError("logikai értéket nem lehet kiírni")
         if isinstance(e, (int, float)):
-            szoveg = valos(e) if isinstance(e, float) else str(e)
+            szam = valos(e) if isinstance(e, float) else str(e)
             if sor[-1:].isdigit():
                 sor += " "
-            sor += szoveg
+            sor += szam
         else:
             sor += _kiirhato(e)
     return sor
