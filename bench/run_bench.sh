@@ -129,11 +129,13 @@ echo "$meretek" | while read -r nev kicsi nagy; do
   fi
   if [ $gyors = 1 ]; then n=$kicsi; else n=$nagy; fi
   echo "$n" >"$tmp/in"
+  # A copy of the project: the files a program opens are beside it, not in the tree.
+  cp "$prog/$nev.txt" "$tmp/$nev.txt"
 
   b="" lepes="" brss="" bhiba=""
   i=0
   while [ $i -lt "$futasok" ]; do
-    meres "$tmp/b$i" env BREVIO_LEPESSZAM=1 "$cli" run "$prog/$nev.txt"
+    meres "$tmp/b$i" env BREVIO_LEPESSZAM=1 "$cli" run "$tmp/$nev.txt"
     if [ $kod -ne 0 ]; then bhiba="exit status $kod"; fi
     b=$(kisebb "${b:-$ido}" "$ido")
     [ -n "$rss" ] && { [ -z "$brss" ] || [ "$rss" -gt "$brss" ]; } && brss=$rss

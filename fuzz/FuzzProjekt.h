@@ -3,6 +3,7 @@
 // over: constants, a record type, variables of every kind in the main program,
 // an own function, a procedure with an output parameter and a recursive
 // function.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "ellenorzes/HibaAttekintes.h"
 #include "projekt/Projekt.h"
 #include "ellenorzes/SzintaktikaiEllenorzes.h"
+#include "futtatas/Futtato.h"
 #include "utasitas/Utasitas.h"
 
 namespace fuzz {
@@ -76,6 +78,18 @@ inline void TisztaEllenorzes(TProjekt& p) {
   std::fprintf(stderr, "a fixed program of the fuzz target does not check clean:\n%s\n",
                BelsoToUtf8(HibaAttekintes(p)).c_str());
   std::abort();
+}
+
+// Checks p and, when the check is clean (warnings included unless
+// uzenetLehet) and no module opens a file, runs it under a step cap, so that
+// endless loops end.
+inline void EllenorzesEsFutas(TProjekt& p, bool uzenetLehet = false) {
+  SzintaktikaiEllenorzes(p, false);
+  if (p.Program.VoltSzintHiba || (p.Program.VoltUzenet && !uzenetLehet) || VanNyitas(p)) return;
+  TFuttato f(p);
+  if (!f.Futtatas()) return;
+  if (f.FutasSzelet(std::chrono::steady_clock::time_point::max(), 3000) == TMegallas::Hatarido && f.Fut)
+    f.FutasBefejezes(false);
 }
 
 }  // namespace fuzz

@@ -73,11 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Tablazat(p, p.ModulDb() - 1, resz[0]);
     p.Forras.Modulok.back().Kod = std::move(kod);
   }
-  SzintaktikaiEllenorzes(p, false);
-  if (p.Program.VoltSzintHiba || p.Program.VoltUzenet || fuzz::VanNyitas(p)) return 0;
-  TFuttato f(p);
-  if (!f.Futtatas()) return 0;
-  if (f.FutasSzelet(std::chrono::steady_clock::time_point::max(), 3000) == TMegallas::Hatarido && f.Fut)
-    f.FutasBefejezes(false);
+  fuzz::EllenorzesEsFutas(p);
   return 0;
 }

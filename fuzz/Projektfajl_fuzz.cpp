@@ -24,11 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!Megnyitas(p, ut)) return 0;
   std::vector<std::string> sorok;
   (void)ProjektSorokba(p.Forras, p.Program.Szubrutinok, sorok);
-  SzintaktikaiEllenorzes(p, false);
-  if (p.Program.VoltSzintHiba || p.Program.VoltUzenet || fuzz::VanNyitas(p)) return 0;
-  TFuttato f(p);
-  if (!f.Futtatas()) return 0;
-  if (f.FutasSzelet(std::chrono::steady_clock::time_point::max(), 3000) == TMegallas::Hatarido && f.Fut)
-    f.FutasBefejezes(false);
+  fuzz::EllenorzesEsFutas(p);
   return 0;
 }

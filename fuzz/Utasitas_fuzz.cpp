@@ -25,12 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TProjekt p(felulet);
   p.Program.AktDir = fuzz::Mappa().string() + "/";
   fuzz::KisProjekt(p, std::move(fo), std::move(rek));
-  SzintaktikaiEllenorzes(p, false);
-  if (p.Program.VoltSzintHiba || fuzz::VanNyitas(p)) return 0;
-
-  TFuttato f(p);
-  if (!f.Futtatas()) return 0;
-  if (f.FutasSzelet(std::chrono::steady_clock::time_point::max(), 3000) == TMegallas::Hatarido && f.Fut)
-    f.FutasBefejezes(false);
+  fuzz::EllenorzesEsFutas(p, true);
   return 0;
 }

@@ -127,3 +127,7 @@ generated = [
 ]
 for g in generated:
     put("ProjektGeneralo_fuzz", g)
+
+# The generator's choices: longer inputs from the start make larger projects.
+for n in range(16):
+    put("GeneraltProjekt_fuzz", hashlib.sha512(b"%d" % n).digest() * (4 + 4 * n))

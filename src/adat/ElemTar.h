@@ -36,31 +36,31 @@ class TElemTar {
   // Native storage with no element turned into an object.
   bool CsakErtekek() const { return nativ_ && objDb_ == 0; }
   TAdatFajta ElemFajta() const { return fajta_; }
-  TAllapot Allapot(size_t i) const { return nativ_ ? static_cast<TAllapot>(allapot_[i]) : kObjektum; }
+  [[gnu::always_inline]] TAllapot Allapot(size_t i) const { return nativ_ ? static_cast<TAllapot>(allapot_[i]) : kObjektum; }
 
   // The native value of element i (state kErtek, of the matching kind).
-  int32_t Egesz(size_t i) const {
+  [[gnu::always_inline]] int32_t Egesz(size_t i) const {
     int32_t v;
     std::memcpy(&v, ertek_.data() + i * 4, 4);
     return v;
   }
-  double Valos(size_t i) const {
+  [[gnu::always_inline]] double Valos(size_t i) const {
     double v;
     std::memcpy(&v, ertek_.data() + i * 8, 8);
     return v;
   }
-  uint8_t Bajt(size_t i) const { return ertek_[i]; }  // character code, or Boolean 0/1
+  [[gnu::always_inline]] uint8_t Bajt(size_t i) const { return ertek_[i]; }  // character code, or Boolean 0/1
 
   // Set element i natively (it must not be an object).
-  void EgeszBeallit(size_t i, int32_t v) {
+  [[gnu::always_inline]] void EgeszBeallit(size_t i, int32_t v) {
     std::memcpy(ertek_.data() + i * 4, &v, 4);
     allapot_[i] = kErtek;
   }
-  void ValosBeallit(size_t i, double v) {
+  [[gnu::always_inline]] void ValosBeallit(size_t i, double v) {
     std::memcpy(ertek_.data() + i * 8, &v, 8);
     allapot_[i] = kErtek;
   }
-  void BajtBeallit(size_t i, uint8_t v) {
+  [[gnu::always_inline]] void BajtBeallit(size_t i, uint8_t v) {
     ertek_[i] = v;
     allapot_[i] = kErtek;
   }

@@ -285,3 +285,28 @@ TTizesOlvasas TizesOlvas(std::string_view s, double& v) {
   }
   return Duplaba(q, -s2 + kk, !n.Nulla(), v);
 }
+
+bool TizesSzamOlvas(std::string_view s, double& v) {
+  const bool negativ = !s.empty() && s[0] == '-';
+  if (negativ) s.remove_prefix(1);
+  // Digits with at most one '.', at least one digit, then an optional
+  // exponent with its own digits.
+  size_t i = 0, jegy = 0;
+  bool pont = false;
+  for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
+    if (s[i] == '.' && !pont) pont = true;
+    else if (s[i] >= '0' && s[i] <= '9') ++jegy;
+    else return false;
+  }
+  if (jegy == 0) return false;
+  if (i < s.size()) {
+    size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (j == s.size()) return false;
+    for (; j < s.size(); ++j)
+      if (s[j] < '0' || s[j] > '9') return false;
+  }
+  if (TizesOlvas(s, v) != TTizesOlvasas::Jo) return false;
+  if (negativ) v = -v;
+  return true;
+}

@@ -17,3 +17,8 @@ enum class TTizesOlvasas : uint8_t { Jo, Tul, Alul };
 // digits; ties to even. Tul: beyond the largest double; Alul: not zero, but
 // nearer to zero than to the smallest subnormal (v is 0 then).
 TTizesOlvasas TizesOlvas(std::string_view s, double& v);
+
+// A whole text of an optional '-' and a decimal number as TizesOlvas reads
+// it, into v (correctly rounded); false for any other text and for a value
+// beyond the doubles or too near to zero, as std::from_chars refuses them.
+bool TizesSzamOlvas(std::string_view s, double& v);

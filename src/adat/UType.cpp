@@ -45,7 +45,12 @@ void TAdat::AdatStKeszites() const {
       break;
     case TAdatFajta::Logikai: adatSt_ = LogikaiToStr(static_cast<const TLogikaiAdat*>(this)->Adat); break;
     case TAdatFajta::Sztring: adatSt_ = SztringToStr(static_cast<const TSztringAdat*>(this)->Adat); break;
-    default: break;  // only the simple kinds are set natively
+    // The canonical texts an operation's result is written with.
+    case TAdatFajta::Egeszhalmaz: adatSt_ = EgeszhalmazToStr(static_cast<const TEgeszhalmazAdat*>(this)->Adat); break;
+    case TAdatFajta::Karakterhalmaz:
+      adatSt_ = KarakterhalmazToStr(static_cast<const TKarakterhalmazAdat*>(this)->Adat);
+      break;
+    default: break;  // only the simple kinds and sets are set natively
   }
   adatStFriss_ = true;
 }

@@ -159,6 +159,10 @@ class TEgeszhalmazAdat final : public TAdat {
  public:
   explicit TEgeszhalmazAdat(std::string_view st = {});
   void AdatBeallitas(std::string_view st) override;
+  void Beallit(const THalmaz& h) {
+    Adat = h;
+    NativBeallitva();
+  }
   THalmaz Adat;
 };
 
@@ -166,6 +170,10 @@ class TKarakterhalmazAdat final : public TAdat {
  public:
   explicit TKarakterhalmazAdat(std::string_view st = {});
   void AdatBeallitas(std::string_view st) override;
+  void Beallit(const TCharHalmaz& h) {
+    Adat = h;
+    NativBeallitva();
+  }
   TCharHalmaz Adat;
 };
 

@@ -319,7 +319,7 @@ bool Valos15MuveletHordozhato(TValosMuv op, double x, double y, double& z) { ret
 
 namespace {
 
-bool VanFma() {
+[[maybe_unused]] bool VanFma() {
 #ifdef BREVIO_FMA_VALTOZAT
   __builtin_cpu_init();
   return __builtin_cpu_supports("fma");

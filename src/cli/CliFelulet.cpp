@@ -6,6 +6,7 @@
 #include "cli/Jelzesek.h"
 #include "felulet/Kodolas.h"
 #include "felulet/SzovegKodolas.h"
+#include "felulet/Uzenetek.h"
 #include "futtatas/Billentyu.h"
 #include "futtatas/Futtato.h"
 #include "projekt/Projekt.h"
@@ -50,6 +51,13 @@ void TCliFelulet::Uzenet(TUzenetFajta fajta, const std::string& szoveg) {
   // The console may hold an open line; what the user sees must be in order.
   std::fflush(ki_);
   std::fprintf(hiba_, "%s: %s\n", Felirat(fajta), LathatoVezerlok(s).c_str());
+  std::fflush(hiba_);
+}
+
+void TCliFelulet::FutasiTipp(const std::string& tipp) {
+  UtolsoTipp = tipp;
+  if (!Tippek) return;
+  std::fprintf(hiba_, "%s\n", MegjelenitoSzoveg(tipp).c_str());
   std::fflush(hiba_);
 }
 

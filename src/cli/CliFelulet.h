@@ -41,6 +41,11 @@ class TCliFelulet : public TFelulet {
   // Grading compares what the program printed, without the echo of input.
   bool VisszhangNelkul = false;
 
+  // With --hints: "Tipp: ..." on standard error after the run-time error's message.
+  void FutasiTipp(const std::string& tipp) override;
+  bool Tippek = false;
+  std::string UtolsoTipp;  // internal-coded, the last run-time error's hint
+
   static const char* Felirat(TUzenetFajta fajta);
 
  private:

@@ -165,21 +165,16 @@ class TUtemezo {
   std::vector<TFutoMunka> futo_;
 };
 
-// A report file must not be one of the files it reports on.
+// A report must not replace a file of the assignment (the other inputs and
+// the reports among themselves are checked with every command's outputs).
 std::string JelentesUtkozes(const TCliOpciok& o, const TFeladat& f) {
-  std::vector<std::string> bemenetek = o.Projektek;
+  std::vector<std::string> bemenetek = {f.Mappa + "feladat.json"};
   for (const auto& t : f.Tesztek) bemenetek.insert(bemenetek.end(), {t.Bemenet, f.Mappa + t.Nev + ".ki"});
-  bemenetek.push_back(f.Mappa + "feladat.json");
-  const std::string* jelentesek[] = {&o.CsvFajl, &o.JsonFajl, &o.HtmlFajl};
-  for (const std::string* j : jelentesek) {
-    if (j->empty()) continue;
+  for (const std::string* j : {&o.CsvFajl, &o.JsonFajl, &o.HtmlFajl}) {
     std::error_code ec;
-    if (fs::is_directory(*j, ec)) return "A jelentés fájlja (" + *j + ") egy mappa.";
-    for (const std::string& b : bemenetek)
-      if (fs::equivalent(*j, b, ec)) return "A jelentés fájlja (" + *j + ") a bemenetek egyike (" + b + ").";
-    for (const std::string* k : jelentesek)
-      if (k != j && !k->empty() && (*k == *j || fs::equivalent(*j, *k, ec)))
-        return "Két jelentés ugyanabba a fájlba (" + *j + ") menne.";
+    if (!j->empty())
+      for (const std::string& b : bemenetek)
+        if (fs::equivalent(*j, b, ec)) return "A jelentés fájlja (" + *j + ") a feladat egyik fájlja (" + b + ")!";
   }
   return {};
 }

@@ -55,7 +55,10 @@ std::string KimenetekEllenorzese(const TCliOpciok& o) {
   const TKimenet kimenetek[] = {{"--debug-log", &o.DebugLog},
                                 {"--screen", &o.Kepernyo},
                                 {"--svg", &o.Svg},
-                                {"--trace-file", &o.NyomkovetesFajl}};
+                                {"--trace-file", &o.NyomkovetesFajl},
+                                {"--csv", &o.CsvFajl},
+                                {"--json", &o.JsonFajl},
+                                {"--html", &o.HtmlFajl}};
   for (size_t i = 0; i < std::size(kimenetek); ++i) {
     const std::string& ki = *kimenetek[i].Utvonal;
     if (ki.empty()) continue;

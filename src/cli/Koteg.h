@@ -29,6 +29,7 @@ struct TCliEredmeny {
   int Figyelmeztetesek = 0;
   bool Idokorlat = false;  // stopped by --time-limit
   std::string Uzenet;      // the first error (UTF-8), empty when none; the whole opening reason
+  std::string Tipp;        // its hint (UTF-8, "Tipp: ..."), empty when none
   std::vector<TCliHiba> HibaLista;  // every error and warning, then the run-time error
   std::string Kimenet;     // the start of the project's standard output (at most kKimenetKorlat bytes)
   long long KimenetBajt = 0;  // the whole standard output's length in bytes

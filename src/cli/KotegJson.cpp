@@ -93,6 +93,7 @@ nlohmann::ordered_json ProjektJson(const TCliEredmeny& e, TCliParancs parancs) {
   j["hibak"] = e.Hibak;
   j["figyelmeztetesek"] = e.Figyelmeztetesek;
   j["uzenet"] = e.Uzenet;
+  j["tipp"] = e.Tipp;
   j["hibalista"] = HibakJson(e.HibaLista);
   j["kimenet"] = e.Kimenet;
   j["kimenet_bajt"] = e.KimenetBajt;

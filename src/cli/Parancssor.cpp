@@ -10,6 +10,7 @@
 
 #include "cli/CliFelulet.h"
 #include "cli/CliTanitas.h"
+#include "cli/CliTippek.h"
 #include "cli/FajlArgumentumok.h"
 #include "cli/Ertekeles.h"
 #include "cli/Jelzesek.h"
@@ -26,6 +27,7 @@
 #include "kifejezes/KodKif.h"
 #include "projekt/Projekt.h"
 #include "projekt/ProjektFajl.h"
+#include "adat/PontosTizes.h"
 #include "ellenorzes/HibaAttekintes.h"
 #include "ellenorzes/SzintaktikaiEllenorzes.h"
 
@@ -33,8 +35,7 @@ namespace {
 
 std::optional<double> Masodpercek(const std::string& s) {
   double v = 0;
-  auto [vege, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || vege != s.data() + s.size() || !std::isfinite(v) || v <= 0) return std::nullopt;
+  if (!TizesSzamOlvas(s, v) || v <= 0) return std::nullopt;
   return v;
 }
 
@@ -73,6 +74,7 @@ const char* HasznalatSzoveg() {
          "  brevio-cli flowchart   PROJEKT.txt [MODUL] --svg FÁJL [--settings FÁJL.dta]\n"
          "  brevio-cli export      PROJEKT.txt --python FÁJL | --cpp FÁJL [--settings FÁJL.dta]\n"
          "  brevio-cli --version\n"
+         "A check és a run --hints kapcsolóval tippet is ír a hibaüzenetek után.\n"
          "A structogram és a flowchart kilépési kódja: 0 kész, 1 a projekt hibás vagy a rajz csak részleges\n"
          "(a rajzolható rész elkészül), 2 a projekt nem nyitható meg, nincs ilyen modul,\n"
          "vagy a fájl nem írható.\n";
@@ -122,6 +124,10 @@ std::string ParancssorElemzes(const std::vector<std::string>& args, TCliOpciok& 
       if (!vanProjekt) o.Projekt = a;
       o.Projektek.push_back(a);
       vanProjekt = true;
+      continue;
+    }
+    if (a == "--hints" && (o.Parancs == TCliParancs::Check || o.Parancs == TCliParancs::Run)) {
+      o.Tippek = true;
       continue;
     }
     size_t egyenlo = a.find('=');
@@ -336,6 +342,7 @@ int CliFo(const std::vector<std::string>& args, std::FILE* ki, std::FILE* hiba, 
 int CliProjekt(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba, std::FILE* be, TCliEredmeny* eredmeny) {
   TCliFelulet felulet(hiba, ki, be);
   felulet.VisszhangNelkul = o.Ertekeles;
+  felulet.Tippek = o.Tippek;
   TBelsoHibaCel belsoHibak(felulet);
   TBeallRec beall;
   if (!o.Beallitasok.empty() && !BeallitasOlvasas(o.Beallitasok, &felulet, beall)) return kKilepesMegnyitas;
@@ -361,10 +368,12 @@ int CliProjekt(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba, std::FILE* b
     std::fprintf(hiba, "Hiba: A standard kimenet írása sikertelen!\n");
     return kod;
   }
+  if (kod != kKilepesRendben && (o.Tippek || eredmeny)) CliTippek(p, o.Tippek ? hiba : nullptr, eredmeny);
   if (eredmeny) EllenorzesEredmeny(p, *eredmeny);
   if (o.Parancs == TCliParancs::Run && kod == kKilepesRendben) {
     kod = CliFuttatas(p, o, ki, hiba);
     if (eredmeny) FutasEredmeny(p.Program, kod, *eredmeny);
+    if (eredmeny && kod == kKilepesFutasiHiba) eredmeny->Tipp = MegjelenitoSzoveg(felulet.UtolsoTipp);
   }
   return kod;
 }

@@ -6,6 +6,7 @@
 //                                [--explain [MODULE:]LINE] [--trace VAR[,VAR...] --trace-file FILE.csv]
 //   brevio-cli structogram PROJEKT.txt [MODUL] --svg FÁJL [--settings FILE.dta]
 //   brevio-cli export PROJEKT.txt --python FÁJL | --cpp FÁJL [--settings FILE.dta]
+// check and run also take --hints.
 // and, for several projects at once (see Koteg.h),
 //   brevio-cli check|run PROJEKT.txt... [--format text|json] [--input FILE] ...
 // and the grading of an assignment (see Ertekeles.h),
@@ -51,6 +52,7 @@ struct TCliOpciok {
   // A run of grading: the program's file names stay in the project's folder
   // and the console's echo of input is not written.
   bool Ertekeles = false;
+  bool Tippek = false;      // --hints: a hint after each message that has one
   bool Sugo = false;        // -h / --help
   bool Verzio = false;      // --version
 

@@ -215,7 +215,7 @@ size_t TipusDeklaracio(TProjekt& p, size_t i, TSzintEllJelzok& jelzok) {
       leiras += ';';
       leiras += f.Sor;
       // A line holding ";" gives a field per part; each part points at it.
-      mezoSorok.insert(mezoSorok.end(), static_cast<size_t>(std::ranges::count(f.Sor, ';')) + 1, k);
+      mezoSorok.insert(mezoSorok.end(), static_cast<size_t>(std::count(f.Sor.begin(), f.Sor.end(), ';')) + 1, k);
     }
   }
   if (hiba.empty()) {

@@ -13,6 +13,7 @@
 #include "ellenorzes/Deklaracio.h"
 #include "ellenorzes/KifejezesForditas.h"
 #include "ellenorzes/SzubrutinFej.h"
+#include "nyelv/HivasKereso.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
 #include "utasitas/UKovUtBeall.h"
@@ -36,7 +37,7 @@ class TSzintEll {
   TProjekt& P;
   bool Automatikus;
   TSzintEllJelzok Jelzok;
-  std::vector<std::string> SajatFgvek;
+  THivasKereso SajatFgvek;
 };
 
 void TSzintEll::Futtatas(std::optional<TSzintEllEredmeny>* eredmeny) {
@@ -77,7 +78,7 @@ void TSzintEll::Futtatas(std::optional<TSzintEllEredmeny>* eredmeny) {
   SzubValtJellegEllMind(P, Jelzok);
   Naplo("SzintEll - SzubValtJellegEllMind kész");
 
-  SajatFgvek = SajatFgvMintak(P);
+  SajatFgvek = THivasKereso(SajatFgvMintak(P));
   for (int m = 0; m < P.ModulDb(); ++m) ForraskodEllenorzes(m);
   Naplo("SzintEll - Forráskódok ellenőrzése kész");
   P.TorespontokAlkalmazasa();
@@ -206,11 +207,6 @@ std::vector<std::string> SajatFgvMintak(const TProjekt& p) {
   return mintak;
 }
 
-void SajatFgvDbBeallitas(const std::vector<std::string>& mintak, TUtasitas& u) {
-  KifRekekBejarasa(u, [&](TKifRek& r) {
-    int db = 0;
-    if (!r.Kifejezes.empty())
-      for (const std::string& nev : mintak) db += HivasDb(nev, r.Kifejezes);
-    r.SajatFgvDb = db;
-  });
+void SajatFgvDbBeallitas(const THivasKereso& fgvek, TUtasitas& u) {
+  KifRekekBejarasa(u, [&](TKifRek& r) { r.SajatFgvDb = r.Kifejezes.empty() ? 0 : fgvek.Db(r.Kifejezes); });
 }

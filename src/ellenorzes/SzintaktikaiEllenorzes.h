@@ -18,6 +18,7 @@
 
 class TProjekt;
 class TUtasitas;
+class THivasKereso;
 
 // automatikus: started by a run command (then only errors are reported).
 // With eredmeny given, the result message that is due is stored there instead
@@ -28,5 +29,6 @@ void SzintaktikaiEllenorzes(TProjekt& p, bool automatikus, std::optional<TSzintE
 // function), whose calls are counted.
 std::vector<std::string> SajatFgvMintak(const TProjekt& p);
 // Sets SajatFgvDb in every expression record of the statement: the number of
-// calls of the named functions (HivasDb), so T is not counted in SQRT(.
-void SajatFgvDbBeallitas(const std::vector<std::string>& mintak, TUtasitas& u);
+// calls of the own functions (HivasDb over their names, SajatFgvMintak), so
+// T is not counted in SQRT(.
+void SajatFgvDbBeallitas(const THivasKereso& fgvek, TUtasitas& u);

@@ -1,6 +1,9 @@
 #include "ellenorzes/SzubrutinFej.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <queue>
 
 #include "adat/Valtozo.h"
 #include "felulet/Formazas.h"
@@ -11,6 +14,7 @@
 #include "nyelv/Azonosito.h"
 #include "nyelv/Jelleg.h"
 #include "adat/TipusLeiras.h"
+#include "nyelv/HivasKereso.h"
 #include "nyelv/USeged.h"
 
 namespace {
@@ -208,23 +212,30 @@ void SajatFuggvenyekTipusMeghatarozasa(TProjekt& p, TSzintEllJelzok& jelzok) {
   if (n == 1) {
     sorrend.push_back(0);
   } else if (n > 1) {
-    std::vector<std::vector<bool>> fugg(n, std::vector<bool>(n, false));
-    for (size_t i = 0; i < n; ++i)
-      for (size_t k = 0; k < n; ++k)
-        fugg[i][k] = HivasDb(p.Program.Szubrutinok.Kulcs(fgvek[k].Modul - 1), fgvek[i].Return.Sor) > 0;
+    // Repeatedly the first function in module order whose callees are all
+    // typed: a heap of the free ones, and per function the callees left.
+    std::vector<std::string> nevek;
+    for (const TFuggveny& f : fgvek) nevek.push_back(p.Program.Szubrutinok.Kulcs(f.Modul - 1));
+    const THivasKereso kereso(std::move(nevek));
+    std::vector<std::vector<size_t>> hivok(n);
+    std::vector<size_t> hatra(n, 0);
+    std::priority_queue<size_t, std::vector<size_t>, std::greater<>> szabad;
+    for (size_t i = 0; i < n; ++i) {
+      std::vector<int> h = kereso.Hivottak(fgvek[i].Return.Sor);
+      std::sort(h.begin(), h.end());
+      h.erase(std::unique(h.begin(), h.end()), h.end());
+      for (int k : h) hivok[static_cast<size_t>(k)].push_back(i);
+      hatra[i] = h.size();
+      if (h.empty()) szabad.push(i);
+    }
     std::vector<bool> rendezett(n, false);
-    for (;;) {
-      size_t valasztott = n;
-      for (size_t i = 0; i < n && valasztott == n; ++i) {
-        if (rendezett[i]) continue;
-        bool szabad = true;
-        for (size_t k = 0; k < n && szabad; ++k) szabad = !fugg[i][k];
-        if (szabad) valasztott = i;
-      }
-      if (valasztott == n) break;
-      rendezett[valasztott] = true;
-      sorrend.push_back(valasztott);
-      for (size_t i = 0; i < n; ++i) fugg[i][valasztott] = false;
+    while (!szabad.empty()) {
+      const size_t v = szabad.top();
+      szabad.pop();
+      rendezett[v] = true;
+      sorrend.push_back(v);
+      for (size_t i : hivok[v])
+        if (--hatra[i] == 0) szabad.push(i);
     }
     for (size_t i = 0; i < n; ++i)
       if (!rendezett[i])

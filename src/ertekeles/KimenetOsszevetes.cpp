@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "adat/PontosTizes.h"
+
 namespace {
 
 bool Ures(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
@@ -40,10 +42,9 @@ std::vector<std::string_view> Szavak(std::string_view sor) {
 bool Szam(std::string_view s, double& v) {
   std::string t(s);
   std::replace(t.begin(), t.end(), ',', '.');
-  const char* eleje = t.data();
-  if (!t.empty() && t[0] == '+') ++eleje;
-  auto [vege, ec] = std::from_chars(eleje, t.data() + t.size(), v);
-  return ec == std::errc() && vege == t.data() + t.size() && std::isfinite(v);
+  std::string_view szam(t);
+  if (!szam.empty() && szam[0] == '+') szam.remove_prefix(1);
+  return TizesSzamOlvas(szam, v);
 }
 
 bool SzoEgyezik(std::string_view e, std::string_view k, const TOsszevetes& o) {

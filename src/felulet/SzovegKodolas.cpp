@@ -157,6 +157,22 @@ std::string BemenetiSorUtf8(std::string_view sor, bool elso) {
   return v.Ervenyes() ? std::string(sor) : Cp1250ToUtf8(sor);
 }
 
+std::string KarakterTipp(char32_t c) {
+  switch (c) {
+    case 0x201E: case 0x201D: case 0x201C: case 0x201A: case 0x2018: case 0x2019:
+      return "ez tipográfiai idézőjel, amilyet a szövegszerkesztők tesznek a szövegbe (bemásolt kódban gyakori). "
+             "A programban egyenes idézőjel (\") kell, karakterkonstansnál aposztróf (').";
+    case 0x2013: case 0x2014: case 0x2212:
+      return "ez gondolatjel vagy tipográfiai mínuszjel: a kivonás jele a kötőjel (-).";
+    case 0x2264: return "a kisebb vagy egyenlő jele a programban két karakter: <=.";
+    case 0x2265: return "a nagyobb vagy egyenlő jele a programban két karakter: >=.";
+    case 0x2260: return "a nem egyenlő jele a programban <>.";
+    case 0x2190: return "az értékadás jele a programban két karakter: <-.";
+    case 0x2026: return "ez a hárompont egyetlen karakter: írj helyette három pontot, vagy töröld.";
+    default: return {};
+  }
+}
+
 std::string KodolasiTipp(const std::vector<std::string>& sorok, TKodolas k) {
   if (!sorok.empty() && (sorok[0].substr(0, 2) == "\xFF\xFE" || sorok[0].substr(0, 2) == "\xFE\xFF"))
     return B("Tipp: a fájl UTF-16 kódolásúnak látszik. Mentsd el UTF-8 vagy 1250-es (közép-európai Windows) "
@@ -187,7 +203,7 @@ std::string AdatfajlKodolasiTipp(bool utf8, bool tobbBajtos, bool bom, int kod) 
     return B("Tipp: az adatfájl UTF-8 jelöléssel (BOM) kezdődik, de van benne nem UTF-8 bájt: egy része más "
              "kódolású, valószínűleg 1250-es kódlapú. Mentsd el egyetlen kódolással!");
   if (!utf8 && tobbBajtos)
-    return B("Tipp: az adatfájl UTF-8 kódolásúnak látszik, de van benne érvényetlen bájt, ezért 1250-es "
+    return B("Tipp: az adatfájl UTF-8 kódolásúnak látszik, de van benne érvénytelen bájt, ezért 1250-es "
              "kódlapúként lett beolvasva. Mentsd el újra UTF-8 kódolással!");
   return {};
 }

@@ -54,6 +54,11 @@ std::u32string SorUnicodeba(std::string_view sor, TKodolas k);
 // the line alone) as UTF-8; elso: the first line, whose mark is dropped.
 std::string BemenetiSorUtf8(std::string_view sor, bool elso);
 
+// What a character the language lacks but a word processor puts in stands
+// for (typographic quotes and dashes, the signs of <=, >=, <>, <-): the body
+// of a hint in UTF-8, without "Tipp: "; empty for other characters.
+std::string KarakterTipp(char32_t c);
+
 // When lines read as encoding k look like another encoding, the hint that
 // follows the invalid-character message ("Tipp: ...", internal-coded);
 // empty otherwise.

@@ -94,4 +94,7 @@ class TFelulet {
   // stopped or paused, a file opened or saved): the IDE recomputes its command
   // enabling and caption.
   virtual void AllapotValtozott() {}
+  // The hint ("Tipp: ...", internal-coded) of the run-time error whose message
+  // was just shown; the front end shows it where its hints go, or not at all.
+  virtual void FutasiTipp(const std::string& tipp) { (void)tipp; }
 };

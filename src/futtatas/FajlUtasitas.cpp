@@ -107,7 +107,8 @@ std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
   }
   // The system would take the name only up to a CHR(0): another file.
   if (fajlNev.find('\0') != std::string::npos) return Fmt(B("A fájlnév (%s) CHR(0) karaktert tartalmaz!"), fajlNev);
-  if (f.P.Program.MappaKorlat && !MappanBelul(BelsoToUtf8(fajlNev), f.P.Program.AktDir)) return MappanKivul(fajlNev);
+  if (f.P.Program.MappaKorlat && !fajlNev.empty() && !MappanBelul(BelsoToUtf8(fajlNev), f.P.Program.AktDir))
+    return MappanKivul(fajlNev);
   fv->AlapMappa = f.P.Program.AktDir;
   if (auto* szf = dynamic_cast<TSzovFajlValtozo*>(fv)) szf->Utf8Iras = Utf8Kodolas(f.P.Forras.Kodolas);
   fv->Nyitas(fajlNev, nym);

@@ -11,6 +11,7 @@
 #include "felulet/Uzenetek.h"
 #include "futtatas/FajlUtasitas.h"
 #include "futtatas/Futtato.h"
+#include "futtatas/FutasiTipp.h"
 #include "futtatas/NativSzakasz.h"
 #include "futtatas/NativVegrehajtas.h"
 #include "futtatas/SzubrutinHivas.h"
@@ -56,6 +57,7 @@ bool TFuttato::FuttatasKezdes(bool lepesenkent) {
   Fut = true;
   LepesenkentFut = lepesenkent;
   FutasiHiba.clear();
+  FutasiTipp.clear();
   Vege = TFutasVege::Nincs;
   FutHibaKodIndex = FutHibaUtIndex = -1;
   FutasLeallitasKell = false;
@@ -105,9 +107,11 @@ bool TFuttato::Futtatas() {
 
 void TFuttato::FutasiHibaJelzes(const std::string& hiba, bool lepesenkent) {
   FutasiHiba = hiba;
+  FutasiTipp = FutasiHibaTipp(*this, hiba);
   static const std::string folyamatos = B("Futási hiba! ");
   static const std::string lepes = B("Futási hiba: ");
   UzenetMutat(F, uzHiba, (lepesenkent ? lepes : folyamatos) + hiba);
+  if (!FutasiTipp.empty()) F.FutasiTipp(FutasiTipp);
   FutasBefejezes(true);
 }
 
@@ -230,6 +234,7 @@ TKodSor TFuttato::FutasiHibaTorles(bool sorBejegyzes) {
     hely = {m, sor};
   }
   FutasiHiba.clear();
+  FutasiTipp.clear();
   FutHibaKodIndex = FutHibaUtIndex = -1;
   Vege = TFutasVege::Nincs;
   return hely;

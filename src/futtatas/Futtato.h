@@ -78,6 +78,9 @@ class TFuttato : public TFuttatoSzolgaltatas {
   // törlése" or the next run refuse or replace it); internal-coded,
   // "Futás leállítás!" after a stop.
   std::string FutasiHiba;
+  // Its hint (internal-coded "Tipp: ...", maybe empty), formed at the error
+  // while the values it names were still there.
+  std::string FutasiTipp;
   TFutasVege Vege = TFutasVege::Nincs;
   int FutHibaKodIndex = -1;
   int FutHibaUtIndex = -1;

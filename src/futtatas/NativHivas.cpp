@@ -497,7 +497,9 @@ bool TNativHivasok::EljarasHivas(TEljarasHivasUtasitas& u) {
     const bool ki = i < fej.FormParOut.size() && fej.FormParOut[i];
     if (ki) f->KulsoAdat = helyek[i].Objektum();
     else if (akt->Hivatkozas[i]) AdatAtrak(helyek[i].Objektum(), f->Ertek());
-    else f->Ertek()->AdatBeallitas(ErtekSzoveg(ertekek[i]));
+    else if (TAdat* a = f->Ertek(); a->Fajta() == TAdatFajta::Egesz && ertekek[i].Tip == tsEgesz)
+      static_cast<TEgeszAdat*>(a)->Beallit(static_cast<int32_t>(ertekek[i].I));  // its text, made when asked for, is the same
+    else a->AdatBeallitas(ErtekSzoveg(ertekek[i]));
   }
   bool ok = Betoltes(modulok);
   if (ok) {

@@ -151,9 +151,9 @@ TJovahagyForm::TJovahagyForm(const QString& stKerdes, QWidget* szulo) : QDialog(
   setWindowTitle(QStringLiteral("Jóváhagyás"));
   IkonCimke(this, FajtaIkon(this, QStyle::SP_MessageBoxQuestion));
   lbKerdes = SzovegCimke(this, stKerdes, "lbKerdes");
-  btnIgen = Gomb(this, QStringLiteral("Igen"), "btnIgen");
-  btnNem = Gomb(this, QStringLiteral("Nem"), "btnNem");
-  btnMegse = Gomb(this, QStringLiteral("Mégse"), "btnMegse");
+  btnIgen = Gomb(this, QStringLiteral("&Igen"), "btnIgen");
+  btnNem = Gomb(this, QStringLiteral("&Nem"), "btnNem");
+  btnMegse = Gomb(this, QStringLiteral("&Mégse"), "btnMegse");
   btnIgen->setDefault(true);
   connect(btnIgen, &QPushButton::clicked, this, [this] {
     valasz_ = TValasz::Igen;

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 
 #include "felulet/Beallitas.h"
 #include "felulet/Kodolas.h"
@@ -39,7 +40,10 @@ QString Mappa(TKeretForm& k) { return QString::fromStdString(k.P().Program.AktDi
 void FajlhozKotes(TKeretForm& k, const QString& utvonal) {
   k.ProjektFajl = utvonal.isEmpty() ? QString() : QFileInfo(utvonal).absoluteFilePath();
   k.ProjektFajlNev = QString::fromStdString(k.P().Forras.AktProjekt);
-  if (!utvonal.isEmpty()) UtolsoMappaMentes(Mappa(k));
+  if (!utvonal.isEmpty()) {
+    UtolsoMappaMentes(Mappa(k));
+    LegutobbiProjektHozzaadas(k.ProjektFajl);
+  }
 }
 
 bool ProjektMentes(TKeretForm& k) {
@@ -96,6 +100,33 @@ void MegnyitasParancs(TKeretForm& k) {
   QString ut = ProjektFajlValasztas(&k, false, Mappa(k), QString());
   if (ut.isEmpty()) return;
   ProjektMegnyitas(k, ut);
+}
+
+void LegutobbiMenuBekotes(TKeretForm& k, QMenu& menu) {
+  QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&k, &menu] {
+    menu.clear();
+    const QStringList l = LegutobbiProjektek();
+    for (int i = 0; i < l.size(); ++i) {
+      const QString ut = l[i];
+      // "&1 osszeg.txt": the number is the mnemonic, the hint the folder.
+      QAction* a = menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(ut).fileName()));
+      a->setObjectName(QStringLiteral("LegutobbiProjekt%1").arg(i + 1));
+      a->setToolTip(ut);
+      a->setStatusTip(ut);
+      QObject::connect(a, &QAction::triggered, &k, [&k, ut] { LegutobbiMegnyitas(k, ut); });
+    }
+    if (l.isEmpty()) menu.addAction(QStringLiteral("(nincs)"))->setEnabled(false);
+  });
+}
+
+bool LegutobbiMegnyitas(TKeretForm& k, const QString& utvonal) {
+  if (!QFileInfo::exists(utvonal)) {
+    // A file moved or deleted since: said, and it leaves the list.
+    UzenetMutat(k.Felulet(), uzHiba, B("Nincs ilyen fájl (") + Utf8ToBelso(utvonal.toStdString()) + B(")!"));
+    LegutobbiProjektTorles(utvonal);
+    return false;
+  }
+  return ProjektCsere(k, utvonal);
 }
 
 void MentesParancs(TKeretForm& k) { ProjektMentes(k); }

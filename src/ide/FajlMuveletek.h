@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 
+class QMenu;
 class QWidget;
 class TKeretForm;
 
@@ -27,6 +28,11 @@ bool ProjektMegnyitas(TKeretForm& k, const QString& utvonal);
 // Opens the file in place of the open project, after the save question (the
 // command line, the recent projects); false when it did not happen.
 bool ProjektCsere(TKeretForm& k, const QString& utvonal);
+// "Legutóbbi projektek": the submenu lists the recent projects when it opens;
+// choosing one opens it after the save question (a file that is gone is
+// said and leaves the list).
+void LegutobbiMenuBekotes(TKeretForm& k, QMenu& menu);
+bool LegutobbiMegnyitas(TKeretForm& k, const QString& utvonal);
 void MentesParancs(TKeretForm& k);
 void MentesMaskentParancs(TKeretForm& k);
 // The one save question before anything replaces the open project (a new

@@ -6,9 +6,14 @@
 #include <QDockWidget>
 #include <vector>
 
+#include <string>
+
+#include "ellenorzes/Tipp.h"
+
 class QTreeWidget;
 class TKeretForm;
 class TProjekt;
+class TFuttato;
 
 // Where an entry points.
 struct THibaHely {
@@ -24,12 +29,15 @@ class THibaLista : public QDockWidget {
  public:
   explicit THibaLista(QWidget* parent = nullptr);
 
-  // The entries of the project's current check (none while no check stands).
-  // The view is rebuilt only when they changed.
-  void Feltoltes(const TProjekt& p);
+  // The entries of the project's current check (none while no check stands),
+  // each with its hint under it (unless the settings turn hints off); f, when
+  // given, supplies the run-time error's hint. The view is rebuilt only when
+  // they changed.
+  void Feltoltes(TProjekt& p, const TFuttato* f = nullptr);
   int Db() const { return static_cast<int>(bejegyzesek_.size()); }
   const THibaHely& Hely(int i) const { return bejegyzesek_[static_cast<size_t>(i)].Hely; }
   const QString& Uzenet(int i) const { return bejegyzesek_[static_cast<size_t>(i)].Szoveg; }
+  const QString& Tipp(int i) const { return bejegyzesek_[static_cast<size_t>(i)].Tipp; }
 
   QTreeWidget* Lista;
 
@@ -42,12 +50,24 @@ class THibaLista : public QDockWidget {
  private:
   struct TBejegyzes {
     THibaHely Hely;
-    QString Modul, Szoveg;
+    QString Modul, Szoveg, Tipp;
     bool Figyelmeztetes = false;
     bool operator==(const TBejegyzes&) const = default;
   };
+  bool eventFilter(QObject* o, QEvent* e) override;
+  // Breaks the hint rows into lines that fit the description's column (again
+  // when the list's width changes).
+  void TippTordeles();
+  int tordelesSzelesseg_ = 0;
+  bool ujTippek_ = false;
+
   std::vector<TBejegyzes> bejegyzesek_;
 };
+
+// The hint of a message at its place (internal-coded, empty when none): none
+// while hints are off or a run is going on (the analyser belongs to the run
+// then); the run-time error's hint is the one its run formed (f).
+std::string IdeTipp(TProjekt& p, const TFuttato* f, TTippHely hely, int modul, int sor, const std::string& uzenet);
 
 // Shows the place of an entry in the window: the line of a text or code
 // editor (its page brought to the front), or the row of a grid.

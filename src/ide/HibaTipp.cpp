@@ -17,6 +17,8 @@ QString THibaTipp::SorSzoveg(int sor) const {
   const auto& k = sz_->Kapcsolat();
   if (!k.SorHiba || !k.VoltSzintEll || !k.VoltSzintEll() || sor < 0 || sor >= sz_->SorDb()) return {};
   QString s = QString::fromStdString(BelsoToUtf8(k.SorHiba(sor)));
+  if (!s.isEmpty() && k.SorTipp)
+    if (const std::string t = k.SorTipp(sor); !t.empty()) s += QLatin1Char('\r') + QString::fromStdString(BelsoToUtf8(t));
   s.replace(QChar(1), QLatin1Char('"'));
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return s;

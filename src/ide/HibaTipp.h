@@ -2,7 +2,8 @@
 // The message of an error line where the student looks: as a tooltip when
 // the mouse rests on the line, and in the status bar while the caret is on
 // it. The texts are the editor's line errors (TSzerkesztoKapcsolat::SorHiba),
-// so they are those of "Hiba megtekintés".
+// so they are those of "Hiba megtekintés", followed by the line's hint
+// (TSzerkesztoKapcsolat::SorTipp) on a line of its own.
 #include <QObject>
 #include <QString>
 #include <functional>

@@ -18,6 +18,7 @@ QSettings Ini() {
 
 const QString kUtolsoMappa = QStringLiteral("Mappak/Utolso");
 const QString kSikerAllapotsor = QStringLiteral("Uzenetek/SikerAllapotsorban");
+const QString kLegutobbi = QStringLiteral("Projektek/Legutobbi");
 
 QString Letezo(const QString& m) {
   return !m.isEmpty() && QFileInfo(m).isDir() ? QFileInfo(m).absoluteFilePath() : QString();
@@ -35,6 +36,22 @@ QString KezdoMappa(const QString& elsoArg) {
 void UtolsoMappaMentes(const QString& mappa) {
   if (Letezo(mappa).isEmpty()) return;
   Ini().setValue(kUtolsoMappa, Letezo(mappa));
+}
+
+QStringList LegutobbiProjektek() { return Ini().value(kLegutobbi).toStringList().mid(0, kLegutobbiDb); }
+
+void LegutobbiProjektHozzaadas(const QString& fajl) {
+  if (fajl.isEmpty()) return;
+  const QString ut = QFileInfo(fajl).absoluteFilePath();
+  QStringList l = LegutobbiProjektek();
+  l.removeAll(ut);
+  l.prepend(ut);
+  Ini().setValue(kLegutobbi, l.mid(0, kLegutobbiDb));
+}
+
+void LegutobbiProjektTorles(const QString& fajl) {
+  QStringList l = LegutobbiProjektek();
+  if (l.removeAll(fajl) > 0) Ini().setValue(kLegutobbi, l);
 }
 
 bool SikerUzenetAllapotsorban() { return Ini().value(kSikerAllapotsor, false).toBool(); }

@@ -8,12 +8,20 @@
 // offered. The folder named on the command line wins, else the folder used
 // last, else the user's documents folder.
 #include <QString>
+#include <QStringList>
 
 // The start folder; elsoArg is the first command-line argument (used when it
 // names an existing folder).
 QString KezdoMappa(const QString& elsoArg);
 // Remembers the folder of the last opened or saved project for the next start.
 void UtolsoMappaMentes(const QString& mappa);
+
+// The recent projects of "Fájl → Legutóbbi projektek", the last opened or
+// saved first, at most kLegutobbiDb of them (absolute paths).
+inline constexpr int kLegutobbiDb = 8;
+QStringList LegutobbiProjektek();
+void LegutobbiProjektHozzaadas(const QString& fajl);
+void LegutobbiProjektTorles(const QString& fajl);
 
 // Messages that only confirm success ("Szintaktikailag helyes a projekt!",
 // "A futás befejeződött!") go to the status bar instead of a box. Off by default.

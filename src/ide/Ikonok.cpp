@@ -24,6 +24,8 @@ const TIkonLeiras kIkonok[] = {
     {"mpMentes", "document-save", QStyle::SP_DialogSaveButton, true},
     {"mpMentesMaskent", "document-save-as", QStyle::SP_DialogSaveButton, true},
     {"mpKilepes", "application-exit", QStyle::SP_DialogCloseButton, true},
+    {"mpVisszavonas", "edit-undo", QStyle::SP_ArrowBack, true},
+    {"mpMegis", "edit-redo", QStyle::SP_ArrowForward, true},
     {"mpKereses", "edit-find", QStyle::SP_FileDialogContentsView, true},
     {"mpKivagas", "edit-cut", QStyle::SP_CustomBase, false},
     {"mpMasolas", "edit-copy", QStyle::SP_CustomBase, false},

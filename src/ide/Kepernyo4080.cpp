@@ -13,6 +13,11 @@
 
 TKepernyo4080::TKepernyo4080(QWidget* parent) : QTextEdit(parent) {
   setObjectName("Output4080");
+  // The program's colours are made for a light screen: it stays light in a dark theme.
+  QPalette p = palette();
+  p.setColor(QPalette::Base, Qt::white);
+  p.setColor(QPalette::Text, Qt::black);
+  setPalette(p);
   setReadOnly(true);
   setUndoRedoEnabled(false);
   setLineWrapMode(QTextEdit::NoWrap);

@@ -24,6 +24,7 @@
 #include "ide/Keret.h"
 #include "ide/StruktogramPanel.h"
 #include "ide/Szerkeszto.h"
+#include "ide/Tema.h"
 #include "ide/UBeallit.h"
 #include "felulet/Kodolas.h"
 #include "projekt/Projekt.h"
@@ -73,6 +74,24 @@ void Faktorialis(TKeretForm& k) {
   k.NezetFelepites();
 }
 
+// Beginner mistakes at the default window size: the error list shows each
+// message with its hint under it.
+int TippKep(TKeretForm& k, const QString& mappa) {
+  TProjekt& p = k.P();
+  p.ProjektKezdes();
+  TTablazat& t = p.Forras.Fo().Tablazat;
+  t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"darab", "N", "Egész", "M", ""});
+  t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"számláló", "SZAMLALO", "Egész", "M", ""});
+  p.Forras.Fo().Kod = {"Ki \"Szia!\"", "N = 0", "SZAMLALO <- 1", "if N > 0 AND N < 10", "  Ki: SZAMLAL"};
+  k.NezetFelepites();
+  Parancs(k, "mpSzintaktikaiEllenorzes");
+  k.HibaListaPanel->Lista->setCurrentItem(k.HibaListaPanel->Lista->topLevelItem(0));
+  Var(100);
+  const int hibak = !Mentes(&k, mappa, "hibalista_tippek.png");
+  Parancs(k, "mpHibakTorlese");
+  return hibak;
+}
+
 // The same recursion with N and ER of F in the trace table: the expression
 // steps when F(2) takes the result of F(1), and the table a few steps later.
 int TanitoKepek(TKeretForm& k, const QString& mappa) {
@@ -105,6 +124,7 @@ int FutasKepek(const QString& mappa, const QString& projekt, const QString& hiba
   Var(200);
   if (!ProjektMegnyitas(k, projekt)) ++hibak;
   hibak += !Mentes(&k, mappa, "06_alapmeret.png");
+  hibak += TippKep(k, mappa);
 
   if (!hibasProjekt.isEmpty()) {
     k.resize(1000, 700);
@@ -179,6 +199,16 @@ int AlapmeretKepek(const QString& mappa, const QString& projekt, const QString& 
   Parancs(k, "mpFutasLeallitasa");
   Parancs(k, "mpHibakTorlese");
   hibak += !ment("14_alapmeret_futas_utan");
+
+  // The watch tree and the trace table of N beside the code, in step mode.
+  if (!k.Parancs("mpWatch")->isChecked()) Parancs(k, "mpWatch");
+  k.NyomkovetesPanel->JelolesValtas(0, "N");
+  Parancs(k, "mpLepFuttatas");
+  for (int i = 0; i < 3 && k.Futtato().Fut; ++i) Parancs(k, "mpLepFuttatas");
+  k.MegfigyPanel->ValtFa->expandAll();
+  hibak += !ment("15_alapmeret_megfigyeles");
+  Parancs(k, "mpFutasLeallitasa");
+  Parancs(k, "mpHibakTorlese");
   return hibak;
 }
 
@@ -198,6 +228,26 @@ int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const Q
   };
 
   int hibak = 0;
+  if (tema == QLatin1String("sotet") && !SotetTema()) {
+    // No dark desktop theme to follow (offscreen, or no GTK platform theme):
+    // Fusion with a dark palette stands in for it.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(53, 53, 53));
+    p.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    p.setColor(QPalette::Base, QColor(36, 36, 36));
+    p.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+    p.setColor(QPalette::Text, QColor(238, 238, 236));
+    p.setColor(QPalette::Button, QColor(53, 53, 53));
+    p.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+    p.setColor(QPalette::Highlight, QColor(53, 132, 228));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(53, 53, 53));
+    p.setColor(QPalette::ToolTipText, QColor(238, 238, 236));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(130, 130, 130));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(130, 130, 130));
+    QApplication::setPalette(p);
+  }
   if (!tema.isEmpty()) {
     // Another theme: only the pictures at the default size, named after it.
     hibak = AlapmeretKepek(mappa, projekt, hibasProjekt, QLatin1Char('_') + tema);
@@ -269,6 +319,8 @@ int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const Q
   TBeallitForm d(p.Program.Beall, k.Hely(), TBeallitKapcsolat(), &k);
   d.show();
   hibak += !Mentes(&d, mappa, "05_beallitasok.png");
+  d.pcLapok->setCurrentIndex(1);
+  hibak += !Mentes(&d, mappa, "05_beallitasok_egyeb.png");
   d.close();
 
   hibak += FutasKepek(mappa, projekt, hibasProjekt);

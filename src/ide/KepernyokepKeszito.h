@@ -7,6 +7,7 @@
 // Returns the process exit status (0 when every picture was written).
 // hibasProjekt (optional) is checked for the picture of a check with errors.
 // tema (optional) names the theme the program runs in: then only the pictures
-// at the default size are taken, their names ending in "_" + tema.
+// at the default size are taken, their names ending in "_" + tema. "sotet"
+// without a dark desktop theme puts Fusion with a dark palette in its place.
 int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const QString& hibasProjekt = QString(),
                            const QString& tema = QString());

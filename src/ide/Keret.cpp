@@ -22,7 +22,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTextBlock>
+#include <QTableView>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "felulet/DebugNaplo.h"
@@ -55,6 +57,7 @@
 #include "ide/MegadKozos.h"
 #include "ide/MegfigyeloPanel.h"
 #include "ide/Nevjegy.h"
+#include "ide/FeladatTesztAblak.h"
 #include "ide/PeldakAblak.h"
 #include "ide/SugoAblak.h"
 #include "ide/Szerkeszto.h"
@@ -86,14 +89,32 @@ struct TParancsLeiras {
   bool Eszkoztar;              // has a toolbar button
 };
 
+// Second shortcuts: every F-key command has one without an F-key (desktops
+// take Ctrl+F1...F12 for workspaces, Chromebooks have no F-keys), and the
+// zoom keys of other programs stand beside the settings' own.
+const std::pair<const char*, const char*> kMasodikGyorsbillentyuk[] = {
+    {"mpMegis", "Ctrl+Shift+Z"},
+    {"mpNagyitas", "Ctrl++"},
+    {"mpNagyitas", "Ctrl+="},
+    {"mpKicsinyites", "Ctrl+-"},
+    {"mpSzintaktikaiEllenorzes", "Ctrl+Shift+E"},
+    {"mpHibakTorlese", "Ctrl+Shift+H"},
+    {"mpFuttatas", "Ctrl+Shift+F"},
+    {"mpLepFuttatas", "Ctrl+Shift+L"},
+    {"mpFutasLeallitasa", "Ctrl+Shift+A"},
+    {"mpSugo1", "Ctrl+H"},
+};
+
 // The command table: item name, menu, caption, shortcut, toolbar button.
 const TParancsLeiras kParancsok[] = {
     {"mpUjProjekt", "Fájl", "Új projekt", "Ctrl+N", true},
     {"mpMegnyitas", "Fájl", "Megnyitás...", "Ctrl+O", true},
     {"mpMentes", "Fájl", "Mentés", "Ctrl+S", true},
-    {"mpMentesMaskent", "Fájl", "Mentés másként...", "", false},
+    {"mpMentesMaskent", "Fájl", "Mentés másként...", "Ctrl+Shift+S", false},
     {"mpPeldak", "Fájl", "Példák...", "", false},
-    {"mpKilepes", "Fájl", "Kilépés", "", false},
+    {"mpKilepes", "Fájl", "Kilépés", "Ctrl+Q", false},
+    {"mpVisszavonas", "Szerkesztés", "Visszavonás", "Ctrl+Z", false},
+    {"mpMegis", "Szerkesztés", "Mégis", "Ctrl+Y", false},
     {"mpKereses", "Szerkesztés", "Keresés", "Ctrl+F", false},
     {"mpKivagas", "Szerkesztés", "Kivágás", "Ctrl+X", true},
     {"mpMasolas", "Szerkesztés", "Másolás", "Ctrl+C", true},
@@ -118,6 +139,7 @@ const TParancsLeiras kParancsok[] = {
     {"mpFutasLeallitasa", "Végrehajtás", "Futás leállítása", "Ctrl+F2", true},
     {"mpWatch", "Végrehajtás", "Megfigyelési ablak", "Ctrl+M", false},
     {"mpTorespont", "Végrehajtás", "Töréspont", "Ctrl+T", false},
+    {"mpFeladatTesztelese", "Végrehajtás", "Feladat tesztelése...", "", false},
     {"mpSugo1", "Súgó", "Súgó", "F1", true},
     {"mpNevjegy", "Súgó", "Névjegy", "", false},
 };
@@ -178,6 +200,7 @@ TKeretForm::TKeretForm(const QStringList& args, QWidget* parent) : QMainWindow(p
   connect(vezerlo_, &TFutasVezerlo::Megallt, this, &TKeretForm::FutasMegallt);
   futtato_->Kepernyo->KepernyoBeallit(false);
   TanitoPanelekLetrehozasa();
+  AkadalymentesNevek();
   KonstFaKeszit(*projekt_, MegfigyPanel->KonstModell, 1);
   MegfigyPanel->KonstTukrozes();
   FeliratFrissites();
@@ -250,8 +273,26 @@ void TKeretForm::ParancsokLetrehozasa() {
       elozoMenu = menuNev;
     }
   }
+  for (const auto& [nev, billentyu] : kMasodikGyorsbillentyuk) {
+    QAction* a = Parancs(QString::fromLatin1(nev));
+    QList<QKeySequence> l = a->shortcuts();
+    l << QKeySequence(QString::fromLatin1(billentyu));
+    a->setShortcuts(l);
+    QStringList nevek;
+    for (const QKeySequence& k : l) nevek << k.toString(QKeySequence::PortableText);
+    const QString hint = a->text().remove(QLatin1Char('&')) + QStringLiteral(" (") + nevek.join(QStringLiteral(", ")) + ')';
+    a->setToolTip(hint);
+    a->setStatusTip(hint);
+  }
+  // The recent projects after "Példák...".
+  auto* legutobbi = new QMenu(QStringLiteral("Legutóbbi projektek"), this);
+  legutobbi->setObjectName("LegutobbiProjektek");
+  legutobbi->menuAction()->setObjectName("LegutobbiProjektekMenu");
+  menuk[QStringLiteral("Fájl")]->insertMenu(Parancs("mpKilepes"), legutobbi);
+  LegutobbiMenuBekotes(*this, *legutobbi);
   // Separators between the groups of the menus, as the table groups them.
   menuk[QStringLiteral("Fájl")]->insertSeparator(Parancs("mpKilepes"));
+  menuk[QStringLiteral("Szerkesztés")]->insertSeparator(Parancs("mpKereses"));
   menuk[QStringLiteral("Szerkesztés")]->insertSeparator(Parancs("mpKivagas"));
   menuk[QStringLiteral("Szerkesztés")]->insertSeparator(Parancs("mpJobbraLeptet"));
   menuk[QStringLiteral("Szerkesztés")]->insertSeparator(Parancs("mpNagyitas"));
@@ -524,6 +565,8 @@ void TKeretForm::ModulOldalLetrehozas(int m) {
   });
 
   auto* kod = new TSzerkeszto(TSzerkesztoMod::Kod, p.Program.Beall);
+  kod->setAccessibleName(nev + QStringLiteral(" kódja"));
+  racs->setAccessibleName(nev + QStringLiteral(" változói"));
   SzerkesztoBekotes(kod, m);
   {
     TEsemenyTiltas tiltas(&esemenyek_);
@@ -578,6 +621,9 @@ void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
       const auto& l = konst ? projekt_->Program.KonstHibak : projekt_->Program.TipusHibak;
       return sor >= 0 && sor < static_cast<int>(l.size()) ? l[sor] : std::string();
     };
+    k.SorTipp = [this, konst, hiba = k.SorHiba](int sor) {
+      return IdeTipp(*projekt_, nullptr, konst ? TTippHely::Konstans : TTippHely::Tipus, 0, sor, hiba(sor));
+    };
   } else {
     // The module of an editor is its position among the code editors, which
     // every structural change rebuilds.
@@ -588,6 +634,9 @@ void TKeretForm::SzerkesztoBekotes(TSzerkeszto* sz, int modul) {
       if (sor >= 0 && sor < static_cast<int>(mod.UtHibak.size()) && !mod.UtHibak[sor].empty()) return mod.UtHibak[sor];
       if (sor >= 0 && sor < static_cast<int>(mod.UtUzenetek.size())) return mod.UtUzenetek[sor];
       return std::string();
+    };
+    k.SorTipp = [this, sz, hiba = k.SorHiba](int sor) {
+      return IdeTipp(*projekt_, futtato_.get(), TTippHely::Kod, KodModul(sz), sor, hiba(sor));
     };
     // The statements stay until the next check, also after an edit.
     k.UtasitasKezdodik = [this, sz](int sor) { return projekt_->Program.UtasitasKezdodik(KodModul(sz), sor); };
@@ -711,6 +760,28 @@ struct TUzenetGyujto : TFelulet {
 
 }  // namespace
 
+void TKeretForm::AkadalymentesNevek() {
+  // What a screen reader says for each pane (buttons and labels have their text).
+  const std::pair<QWidget*, const char*> nevek[] = {
+      {Adatszerkezet, "Adatszerkezet"},
+      {KonstansLeirasok, "Konstansok"},
+      {TipusLeirasok, "Típusok"},
+      {Algoritmus, "Algoritmus"},
+      {IO, "Kimenet"},
+      {InpOut, "Input/Output"},
+      {Output4080, "Output 40x80, karakteres képernyő"},
+      {MegfigyPanel, "Megfigyelési ablak"},
+      {MegfigyPanel->KonstFa, "Konstansok megfigyelése"},
+      {MegfigyPanel->ValtFa, "Változók megfigyelése"},
+      {HibaListaPanel->Lista, "Hibák"},
+      {HivasiVeremPanel->Lista, "Hívási verem"},
+      {KifLepesekPanel->Fa, "Kifejezés lépései"},
+      {NyomkovetesPanel->Nezet, "Nyomkövetési tábla"},
+  };
+  for (const auto& [w, nev] : nevek)
+    if (w) w->setAccessibleName(QString::fromUtf8(nev));
+}
+
 void TKeretForm::NaploLetrehozas() {
   // A log that cannot be created (no configuration folder: a read-only home,
   // a file in its place) is said once, when the window is up; the program
@@ -749,6 +820,7 @@ void TKeretForm::mpKezelo(QAction* sender) {
   else if (nev == "mpMentes") MentesParancs(*this);
   else if (nev == "mpMentesMaskent") MentesMaskentParancs(*this);
   else if (nev == "mpPeldak") PeldakParancs(*this);
+  else if (nev == "mpFeladatTesztelese") FeladatTesztelesParancs(*this);
   else if (nev == "mpKilepes") close();
   else if (nev == "mpKereses") {
     if (szovegPanel) Kereses();
@@ -761,6 +833,10 @@ void TKeretForm::mpKezelo(QAction* sender) {
     else if (szovegPanel.Vezerlo() == InpOut) Ejnye(B("Beillesztés a konzolba (mpBeillesztes)!"));
   } else if (nev == "mpTorles") {
     if (sz && Szerkesztheto()) sz->textCursor().removeSelectedText();
+  } else if (nev == "mpVisszavonas") {
+    if (sz) sz->Visszavonas();
+  } else if (nev == "mpMegis") {
+    if (sz) sz->Ujra();
   } else if (nev == "mpMindentKijelol") {
     if (szovegPanel) szovegPanel.MindentKijelol();
   } else if (nev == "mpJobbraLeptet") {
@@ -804,6 +880,11 @@ void TKeretForm::mpKezelo(QAction* sender) {
 void TKeretForm::paintEvent(QPaintEvent* e) {
   if (elsoMegjelenesMs_ < 0) elsoMegjelenesMs_ = QDateTime::currentMSecsSinceEpoch() - letrehozasIdo_;
   QMainWindow::paintEvent(e);
+}
+
+void TKeretForm::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::PaletteChange && futtato_ && !futtato_->Fut && !KiemelesekLathatok()) KarBeall();
 }
 
 void TKeretForm::closeEvent(QCloseEvent* e) {

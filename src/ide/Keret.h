@@ -155,6 +155,9 @@ class TKeretForm : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // The desktop switched between a light and a dark theme: the editors take
+  // the colours of the new one (marks of a check or a run stay as they are).
+  void changeEvent(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
  private:
@@ -165,6 +168,7 @@ class TKeretForm : public QMainWindow {
   static constexpr int kAlsoPanelMagassag = 110;
 
   void NaploLetrehozas();
+  void AkadalymentesNevek();
   void ParancsokLetrehozasa();
   void PanelekLetrehozasa();
   void DokkPanelekLetrehozasa();

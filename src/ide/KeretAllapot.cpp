@@ -83,18 +83,22 @@ void TKeretForm::MenuBeallit() {
   e("mpUjProjekt", !fut);
   e("mpMegnyitas", !fut);
   e("mpPeldak", !fut);
+  if (auto* l = findChild<QMenu*>(QStringLiteral("LegutobbiProjektek"))) l->menuAction()->setEnabled(!fut);
+  e("mpFeladatTesztelese", !fut);
   e("mpMentesMaskent", !fut);
   e("mpKilepes", !fut);
   e("mpMentes", p.Forras.VoltMod && !fut);
 
   // 3. Editing commands by the active control.
-  static const char* const kSzerkesztes[] = {"mpKereses", "mpKivagas", "mpMasolas", "mpBeillesztes",
+  static const char* const kSzerkesztes[] = {"mpVisszavonas", "mpMegis", "mpKereses", "mpKivagas", "mpMasolas", "mpBeillesztes",
                                              "mpTorles", "mpMindentKijelol", "mpJobbraLeptet", "mpBalraLeptet",
                                              "mpMegjegyzesbe", "mpMegjegyzesbol"};
   for (const char* n : kSzerkesztes) e(n, false);
   const TSzovegPanel panel = AktivSzovegPanel();
   if (auto* sz = qobject_cast<TSzerkeszto*>(panel.Vezerlo())) {
     const bool kijeloles = sz->textCursor().hasSelection();
+    e("mpVisszavonas", !sz->isReadOnly() && sz->VisszavonasLehet());
+    e("mpMegis", !sz->isReadOnly() && sz->UjraLehet());
     e("mpKereses", true);
     e("mpMindentKijelol", true);
     e("mpMasolas", kijeloles);
@@ -235,7 +239,7 @@ void TKeretForm::AllapotValtozas() {
   // After "Hibakiemelések törlése" the list keeps the last check's entries
   // while the student mends them, until the next check or another project.
   if (p.Program.VoltSzintEll) HibaListaMegorzes(false);
-  if (!hibaListaMegorzes_) HibaListaPanel->Feltoltes(p);
+  if (!hibaListaMegorzes_) HibaListaPanel->Feltoltes(*projekt_, futtato_.get());
   // A list that opened by itself closes by itself once its errors are gone.
   if (HibaListaPanel->Db() == 0 && hibaListaMagatol_) {
     HibaListaPanel->hide();
@@ -265,7 +269,7 @@ void TKeretForm::EllenorzesMegjelenites() {
   // Tables with errors show their "Hiba" column.
   for (int m = 0; m < p.ModulDb() && m < static_cast<int>(racsok_.size()); ++m)
     if (racsok_[m]) racsok_[m]->Betoltes(p.Forras.Modulok[m].Tablazat);
-  HibaListaPanel->Feltoltes(p);
+  HibaListaPanel->Feltoltes(*projekt_, futtato_.get());
   if (HibaListaPanel->Db() > 0 && HibaListaPanel->isHidden()) {
     DokkMutatas(HibaListaPanel);
     hibaListaMagatol_ = true;

@@ -10,11 +10,12 @@
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "ide/Szerkeszto.h"
+#include "ide/Tema.h"
 #include "nyelv/USeged.h"
 
 QColor KiemelesSzin(uint32_t bgr) {
-  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                static_cast<int>((bgr >> 16) & 0xFF));
+  return TemaSzin(QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                         static_cast<int>((bgr >> 16) & 0xFF)));
 }
 
 namespace {

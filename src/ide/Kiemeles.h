@@ -16,7 +16,7 @@
 class QTextDocument;
 class TSzerkeszto;
 
-// Windows colour value 0x00BBGGRR as a QColor.
+// Windows colour value 0x00BBGGRR as a QColor, in the current theme (Tema.h).
 QColor KiemelesSzin(uint32_t bgr);
 
 // The block keyword a line begins with (after its leading blanks), as its start

@@ -25,7 +25,11 @@ TKifLepesekPanel::TKifLepesekPanel(QWidget* parent) : QDockWidget(QStringLiteral
   Fa->setHeaderHidden(true);
   Fa->setColumnCount(1);
   Fa->setRootIsDecorated(false);
-  Fa->setUniformRowHeights(true);
+  // Long notes (a call's result, an error) wrap in the narrow pane.
+  Fa->setUniformRowHeights(false);
+  Fa->setWordWrap(true);
+  Fa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Fa->header()->setStretchLastSection(true);
   Fa->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Fa->setIndentation(16);
   elrendezes->addWidget(Cim);
@@ -43,6 +47,7 @@ void TKifLepesekPanel::Feltoltes(const std::vector<TKifLepesSor>& sorok) {
     QFont f = fej->font(0);
     f.setBold(true);
     fej->setFont(0, f);
+    fej->setToolTip(0, fej->text(0));
     for (size_t i = 1; i < lepesek.size(); ++i) {
       const TKifLepes& l = lepesek[i];
       QString szoveg = QString::fromStdString(l.Szoveg);

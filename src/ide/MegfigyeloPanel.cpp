@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -25,7 +26,9 @@ TMegfigyeloPanel::TMegfigyeloPanel(QWidget* parent) : QTabWidget(parent) {
   addTab(ValtFa, QStringLiteral("Változók"));
   konst_.Fa = KonstFa;
   valt_.Fa = ValtFa;
-  setMinimumWidth(140);
+  // Both tab captions whole: the panel is never narrower than they are.
+  tabBar()->setElideMode(Qt::ElideNone);
+  setMinimumWidth(std::max(140, tabBar()->sizeHint().width() + 8));
   // Both page names stay visible in a narrow panel.
   setUsesScrollButtons(false);
   setElideMode(Qt::ElideRight);

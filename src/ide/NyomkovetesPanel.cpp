@@ -19,6 +19,7 @@
 #include "felulet/Kodolas.h"
 #include "futtatas/Futtato.h"
 #include "ide/MenuMegjelenes.h"
+#include "ide/Tema.h"
 #include "projekt/Projekt.h"
 
 // ---- model -----------------------------------------------------------------------
@@ -35,9 +36,10 @@ int TNyomkovetesModell::columnCount(const QModelIndex& szulo) const {
 QVariant TNyomkovetesModell::data(const QModelIndex& i, int szerep) const {
   if (!i.isValid() || i.row() >= static_cast<int>(t_.Sorok().size())) return {};
   const TNyomkovetesiSor& s = t_.Sorok()[static_cast<size_t>(i.row())];
-  if (szerep == Qt::ForegroundRole && !s.Megjegyzes.empty()) return QColor(Qt::darkRed);
+  if (szerep == Qt::ForegroundRole && !s.Megjegyzes.empty()) return TemaSzin(QColor(Qt::darkRed));
   if (szerep != Qt::DisplayRole && szerep != Qt::ToolTipRole) return {};
-  if (!s.Megjegyzes.empty()) return i.column() == 3 ? QString::fromStdString(s.Megjegyzes) : QVariant();
+  // A note row spans the whole table (the panel sets the span): its text is in the first cell.
+  if (!s.Megjegyzes.empty()) return i.column() == 0 ? QString::fromStdString(s.Megjegyzes) : QVariant();
   switch (i.column()) {
     case 0: return QString::number(s.Lepes);
     case 1: return QString::fromStdString(t_.Modul(s));
@@ -93,10 +95,11 @@ TNyomkovetesPanel::TNyomkovetesPanel(TFuttato& f, QWidget* parent)
     sav->addWidget(b);
     return b;
   };
-  gomb("btnNyomkovetesTorles", QStringLiteral("&Törlés"), [this] { Torles(); });
-  gomb("btnNyomkovetesMasolas", QStringLiteral("&Másolás"), [this] { Masolas(); });
-  gomb("btnNyomkovetesCsv", QStringLiteral("Mentés &CSV-be..."), [this] { Mentes(true); });
-  gomb("btnNyomkovetesHtml", QStringLiteral("Mentés &HTML-be..."), [this] { Mentes(false); });
+  // Short captions, so the row fits a narrow window; the hints say it all.
+  gomb("btnNyomkovetesTorles", QStringLiteral("&Törlés"), [this] { Torles(); })->setToolTip(QStringLiteral("A tábla sorainak törlése"));
+  gomb("btnNyomkovetesMasolas", QStringLiteral("&Másolás"), [this] { Masolas(); })->setToolTip(QStringLiteral("A tábla vágólapra másolása"));
+  gomb("btnNyomkovetesCsv", QStringLiteral("&CSV..."), [this] { Mentes(true); })->setToolTip(QStringLiteral("Mentés CSV-be"));
+  gomb("btnNyomkovetesHtml", QStringLiteral("&HTML..."), [this] { Mentes(false); })->setToolTip(QStringLiteral("Mentés HTML-be"));
   Jeloltek = new QLabel(doboz);
   Jeloltek->setObjectName("lbNyomkovetesJeloltek");
   sav->addWidget(Jeloltek, 1);
@@ -168,8 +171,19 @@ void TNyomkovetesPanel::OszlopSzelessegek() {
 
 void TNyomkovetesPanel::Frissites() {
   const int oszlopok = modell_->columnCount();
+  const int elotte = modell_->rowCount();
   modell_->Frissites();
   if (modell_->columnCount() != oszlopok) OszlopSzelessegek();
+  // The note (the row limit reached) reads across every column.
+  const auto& sorok = Tabla.Sorok();
+  int tol = elotte;
+  if (modell_->columnCount() != oszlopok || modell_->rowCount() <= elotte) {
+    Nezet->clearSpans();
+    tol = 0;
+  }
+  for (int r = tol; r < modell_->rowCount() && r < static_cast<int>(sorok.size()); ++r)
+    if (!sorok[static_cast<size_t>(r)].Megjegyzes.empty() && modell_->columnCount() > 1)
+      Nezet->setSpan(r, 0, 1, modell_->columnCount());
   if (modell_->rowCount() > 0) Nezet->scrollToBottom();
 }
 

@@ -4,6 +4,7 @@
 // own folder and the copy is opened, so the installed original stays as it is.
 #include <QDialog>
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 class QListWidget;
@@ -23,9 +24,20 @@ QString PeldaCelMappa();
 QStringList PeldaProjektek(const QString& mappa);
 QString PeldaLeiras(const QString& projektFajl);
 
+// The course (tananyag.json of the folder): its groups in order, each with
+// its project files; projects it does not list follow in a group "Egyéb".
+struct TPeldaCsoport {
+  QString Cim;
+  QStringList Fajlok;
+};
+QList<TPeldaCsoport> PeldaTananyag(const QString& mappa);
+// The Hungarian title of an example: the "cim" of its assignment
+// (feladatok/NAME/feladat.json), else its file name without extension.
+QString PeldaCim(const QString& mappa, const QString& projektFajl);
+
 // Copies the project nev (a file of mappa) into cel under a name not yet used
-// there (nev, nev_2.txt, ...), and every data file of mappa that cel does not
-// hold yet. Returns the copy's path, empty on failure (hiba says why).
+// there (nev, nev_2.txt, ...), every data file of mappa that cel does not
+// hold yet, and the example's assignment (feladatok/NAME) when cel has none. Returns the copy's path, empty on failure (hiba says why).
 QString PeldaMasolas(const QString& mappa, const QString& nev, const QString& cel, QString* hiba = nullptr);
 
 class TPeldakForm : public QDialog {
@@ -34,6 +46,8 @@ class TPeldakForm : public QDialog {
   explicit TPeldakForm(const QString& mappa, QWidget* szulo = nullptr);
   QListWidget* lbPeldak = nullptr;
   QLabel* lbLeiras = nullptr;
+  // Makes the example of that file name the chosen one; false when not listed.
+  bool Kivalasztas(const QString& fajl);
   // The chosen file name, empty when none.
   QString Valasztott() const;
 

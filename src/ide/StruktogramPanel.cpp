@@ -21,6 +21,7 @@
 #include "felulet/Kodolas.h"
 #include "futtatas/Futtato.h"
 #include "ide/Dialogusok.h"
+#include "ide/Tema.h"
 #include "projekt/Projekt.h"
 #include "struktogram/Folyamatabra.h"
 #include "struktogram/StruktogramSvg.h"
@@ -185,14 +186,16 @@ TStruktogramPanel::TStruktogramPanel(QWidget* parent, TDiagramFajta fajta) : QDo
   Ok = new QLabel(belso);
   Ok->setObjectName("lbStruktogramOk");
   Ok->setWordWrap(true);
-  Ok->setStyleSheet(QStringLiteral("color: #a00000"));
+  Ok->setStyleSheet(QStringLiteral("color: %1").arg(TemaSzin(QColor(0xa0, 0, 0)).name()));
   Ok->hide();
   oszlop->addWidget(Ok);
 
   gorgeto_ = new QScrollArea(belso);
   gorgeto_->setObjectName("StruktogramGorgeto");
+  gorgeto_->setAccessibleName(Nev());
   gorgeto_->setBackgroundRole(QPalette::Base);
   Rajz = new TStruktogramRajz;
+  Rajz->setAccessibleName(Nev() + QStringLiteral(" rajza"));
   gorgeto_->setWidget(Rajz);
   gorgeto_->setWidgetResizable(false);
   oszlop->addWidget(gorgeto_, 1);
@@ -267,6 +270,12 @@ void TStruktogramPanel::Ujraepites() {
   kiemeltSor_ = AktualisSor(*p_, f_, modul_);
   Ok->setText(QString::fromStdString(fajta_ == TDiagramFajta::Struktogram ? s_.Ok : FolyamatabraOka(s_)));
   Ok->setVisible(!s_.Ok.empty());
+  // A screen reader reads the drawing as its texts, block by block.
+  QStringList szovegek;
+  for (const TAlakzat& a : kepernyo_.Alakzatok)
+    for (const TFelirat& f : a.Feliratok) szovegek << QString::fromStdString(f.Szoveg);
+  if (!Ok->text().isEmpty()) szovegek << Ok->text();
+  Rajz->setAccessibleDescription(szovegek.join(QLatin1Char('\n')));
   Megjelenites();
 }
 

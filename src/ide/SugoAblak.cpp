@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -23,6 +24,7 @@
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "ide/Szerkeszto.h"
+#include "ide/Tema.h"
 #include "projekt/Projekt.h"
 
 namespace {
@@ -181,8 +183,22 @@ TSugoAblak::TSugoAblak(QWidget* szulo) : QWidget(szulo, Qt::Window) {
   edTargymutato->setPlaceholderText(QStringLiteral("Keresett címszó"));
   lbTargymutato = new QListWidget(targy);
   lbTargymutato->setObjectName("lbTargymutato");
-  for (const auto& [cim, url] : t.Targymutato()) (new QListWidgetItem(cim, lbTargymutato))->setData(Qt::UserRole, url);
+  // Long entries wrap instead of running off the narrow list.
+  lbTargymutato->setWordWrap(true);
+  lbTargymutato->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lbTargymutato->setResizeMode(QListView::Adjust);
+  for (const auto& [cim, url] : t.Targymutato()) {
+    auto* e = new QListWidgetItem(cim, lbTargymutato);
+    e->setData(Qt::UserRole, url);
+    e->setToolTip(cim);
+  }
   connect(edTargymutato, &QLineEdit::textChanged, this, &TSugoAblak::TargymutatoSzures);
+  // Enter in the filter opens the selected entry, else the first one shown.
+  connect(edTargymutato, &QLineEdit::returnPressed, this, [this] {
+    QListWidgetItem* e = lbTargymutato->currentItem();
+    for (int i = 0; (!e || e->isHidden()) && i < lbTargymutato->count(); ++i) e = lbTargymutato->item(i);
+    if (e && !e->isHidden()) Megnyitas(e->data(Qt::UserRole).toUrl());
+  });
   connect(lbTargymutato, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* e) { Megnyitas(e->data(Qt::UserRole).toUrl()); });
   connect(lbTargymutato, &QListWidget::itemClicked, this,
@@ -218,9 +234,8 @@ TSugoAblak::TSugoAblak(QWidget* szulo) : QWidget(szulo, Qt::Window) {
   Bongeszo = new QTextBrowser(oszto);
   Bongeszo->setObjectName("Bongeszo");
   Bongeszo->setOpenExternalLinks(true);
-  Bongeszo->document()->setDefaultStyleSheet(QStringLiteral(
-      "pre { background-color: #f3f3f3; } code { color: #1f4f8f; } h1 { color: #1f5fa8; } h2 { color: #1f5fa8; }"
-      "td, th { padding: 2px 6px; } .uzenet { font-weight: bold; }"));
+  // Colours from the palette: a dark theme keeps the examples readable.
+  Bongeszo->document()->setDefaultStyleSheet(SugoStilus(Bongeszo->palette()));
   lapok->setMinimumWidth(280);
   oszto->addWidget(lapok);
   oszto->addWidget(Bongeszo);
@@ -242,6 +257,9 @@ TSugoAblak::TSugoAblak(QWidget* szulo) : QWidget(szulo, Qt::Window) {
   });
   chm->setObjectName("acChm");
   chm->setVisible(false);
+
+  auto* bezar = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(bezar, &QShortcut::activated, this, &QWidget::close);
 
   resize(900, 620);
 }

@@ -17,6 +17,7 @@
 #include "felulet/Uzenetek.h"
 #include "ide/Kiemeles.h"
 #include "ide/MenuMegjelenes.h"
+#include "ide/Tema.h"
 
 namespace {
 
@@ -56,6 +57,10 @@ TSzerkeszto::TSzerkeszto(TSzerkesztoMod mod, const TBeallRec& beall, QWidget* pa
     if (!FVisszavonas) FVisszavonasTar.Valtozas(toPlainText(), textCursor().position());
   });
   connect(this, &QTextEdit::textChanged, this, &TSzerkeszto::SzovegValtozas);
+  FJelSav = new TJelSav(*this);
+  JelSavIgazitas();
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, FJelSav, qOverload<>(&QWidget::update));
+  connect(document(), &QTextDocument::contentsChanged, FJelSav, qOverload<>(&QWidget::update));
   connect(this, &QTextEdit::selectionChanged, this, &TSzerkeszto::KijelolesValtozas);
   connect(this, &QTextEdit::cursorPositionChanged, this, &TSzerkeszto::KijelolesValtozas);
 }
@@ -72,6 +77,7 @@ void TSzerkeszto::Sorok(const std::vector<std::string>& utf8Sorok) {
   for (const auto& s : utf8Sorok) sorok << QString::fromStdString(s);
   SzovegMegjelenites(sorok.join(u'\n'));
   FVisszavonasTar.Alaphelyzet(toPlainText());
+  FJelek.clear();
   NyomSavBeallit(-1);
   setTextCursor(QTextCursor(document()));
 }
@@ -170,24 +176,30 @@ void KijelolesElengedes(QTextEdit* e) {
 void TSzerkeszto::SorSzinez(int sor, int szinIndex, bool kijelolesMarad) {
   TEsemenyTiltas tiltas(FEsemenyek);
   if (szinIndex < 0 || szinIndex >= static_cast<int>(FBeall.Szinek.size())) return;
+  FJelek[sor] = szinIndex;
+  if (FJelSav) FJelSav->update();
   SorSzinezes(document(), sor, KiemelesSzin(FBeall.Szinek[static_cast<size_t>(szinIndex)]));
   if (!kijelolesMarad) KijelolesElengedes(this);
 }
 
 void TSzerkeszto::SorAlaphelyzet(int sor, bool kijelolesMarad) {
   TEsemenyTiltas tiltas(FEsemenyek);
+  if (FJelek.erase(sor) > 0 && FJelSav) FJelSav->update();
   SorAlapStilus(document(), sor, FBeall);
   if (!kijelolesMarad) KijelolesElengedes(this);
 }
 
 void TSzerkeszto::SorKiemeles(int sor, int mod, bool kijelolesMarad) {
   TEsemenyTiltas tiltas(FEsemenyek);
+  if (FJelek.erase(sor) > 0 && FJelSav) FJelSav->update();
   SorKiemelese(document(), sor, mod, FBeall);
   if (!kijelolesMarad) KijelolesElengedes(this);
 }
 
 void TSzerkeszto::TartomanyKiemeles(int elso, int utolso, bool kijelolesMarad, int mod) {
   TEsemenyTiltas tiltas(FEsemenyek);
+  FJelek.erase(FJelek.lower_bound(elso), FJelek.upper_bound(utolso));
+  if (FJelSav) FJelSav->update();
   QTextCursor blokk(document());
   blokk.beginEditBlock();
   for (int i = std::max(elso, 0); i <= utolso && i < document()->blockCount(); ++i)
@@ -233,13 +245,43 @@ void TSzerkeszto::SorJeloles(int sor, TSorJeloles jel) {
   }
 }
 
+TSorJel TSzerkeszto::SorJel(int sor) const {
+  if (sor == FNyomSor) return TSorJel::Nyomkovetes;
+  const auto it = FJelek.find(sor);
+  if (it == FJelek.end()) return TSorJel::Nincs;
+  if (it->second == ssHibasSor) return TSorJel::Hiba;
+  if (it->second == ssTorespont) return TSorJel::Torespont;
+  return it->second == ssNyomkovetes ? TSorJel::Nyomkovetes : TSorJel::Nincs;
+}
+
+void TSzerkeszto::JelSavIgazitas() {
+  if (!FJelSav) return;
+  const int sz = FJelSav->Szelesseg();
+  setViewportMargins(sz, 0, 0, 0);
+  const QRect r = contentsRect();
+  FJelSav->setGeometry(r.left(), r.top(), sz, r.height());
+  FJelSav->update();
+}
+
+void TSzerkeszto::resizeEvent(QResizeEvent* e) {
+  QTextEdit::resizeEvent(e);
+  JelSavIgazitas();
+}
+
+void TSzerkeszto::changeEvent(QEvent* e) {
+  QTextEdit::changeEvent(e);
+  // The column is as wide as a line is high.
+  if (e->type() == QEvent::FontChange) JelSavIgazitas();
+}
+
 void TSzerkeszto::NyomSavBeallit(int sor) {
   FNyomSor = sor >= 0 && sor < SorDb() ? sor : -1;
+  if (FJelSav) FJelSav->update();
   QList<QTextEdit::ExtraSelection> l;
   if (FNyomSor >= 0) {
     const QColor c = KiemelesSzin(FBeall.Szinek[ssNyomkovetes]);
     QTextEdit::ExtraSelection sav;
-    sav.format.setBackground(c.hsvSaturation() < 30 ? QColor(225, 225, 225) : QColor::fromHsv(c.hsvHue(), 45, 255));
+    sav.format.setBackground(TemaSavHatter(c));
     sav.format.setProperty(QTextFormat::FullWidthSelection, true);
     sav.cursor = QTextCursor(document()->findBlockByNumber(FNyomSor));
     l << sav;

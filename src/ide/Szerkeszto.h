@@ -7,12 +7,14 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "felulet/Beallitas.h"
 #include "felulet/TFelulet.h"
+#include "ide/JelSav.h"
 #include "ide/Visszavonas.h"
 
 class QMenu;
@@ -38,6 +40,8 @@ struct TSzerkesztoKapcsolat {
   std::function<bool()> TorespontAllapot;
   // The error text (internal codes) of a line after a check; empty when none.
   std::function<std::string(int sor)> SorHiba;
+  // The hint that follows that error text (internal codes); empty when none.
+  std::function<std::string(int sor)> SorTipp;
   // Code editors: a statement begins on the line; the line has a breakpoint;
   // toggling it in the core (the new state, nullopt when no statement begins there).
   std::function<bool(int sor)> UtasitasKezdodik;
@@ -127,6 +131,10 @@ class TSzerkeszto : public QTextEdit {
   void SorNormalizalas(int sor);
   // The line with the trace bar (the statement about to be executed), -1: none.
   int NyomkovetoSor() const { return FNyomSor; }
+  // The sign of the line in the sign column (JelSav.h): the trace bar first,
+  // then an error or breakpoint colour.
+  TSorJel SorJel(int sor) const;
+  const TBeallRec& Beallitasok() const { return FBeall; }
   // Every breakpoint line is highlighted again (before the window clears them).
   void TorespontJelolesekTorlese();
   // Every breakpoint line gets the breakpoint colour (after fonts or colours change).
@@ -191,6 +199,8 @@ class TSzerkeszto : public QTextEdit {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void insertFromMimeData(const QMimeData* source) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
 
@@ -226,4 +236,8 @@ class TSzerkeszto : public QTextEdit {
   QMenu* FPopup = nullptr;
   TVisszavonasTar FVisszavonasTar;
   int FNyomSor = -1;
+  // The colour index each marked line took (SorSzinez), for its sign.
+  std::map<int, int> FJelek;
+  TJelSav* FJelSav = nullptr;
+  void JelSavIgazitas();
 };

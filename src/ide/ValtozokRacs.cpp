@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <algorithm>
+
 #include "adat/Valtozo.h"
 #include "felulet/DebugNaplo.h"
 #include "felulet/Kodolas.h"
@@ -30,7 +32,7 @@ TValtozokRacs::TValtozokRacs(TProjekt& p, int modul, QWidget* parent)
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   menu_->setObjectName("pmValtozok");
   MenuPont("pmValtozokUj", 1, "Új", &TValtozokRacs::Uj);
@@ -371,8 +373,13 @@ void TValtozokRacs::OszlopSzelessegek() {
   const int n = columnCount();
   const int teljes = std::max(0, width() - 26);
   int hasznalt = 0;
+  // No column narrower than its header, so "Azonosító" stays whole.
+  auto fejlec = [this](int o) {
+    const QTableWidgetItem* f = horizontalHeaderItem(o);
+    return f ? horizontalHeader()->fontMetrics().horizontalAdvance(f->text()) + 14 : 20;
+  };
   for (int o = 0; o < n; ++o) {
-    int w = o == n - 1 ? std::max(20, viewport()->width() - hasznalt) : teljes * kArany[o] / 100;
+    int w = std::max(fejlec(o), o == n - 1 ? viewport()->width() - hasznalt : teljes * kArany[o] / 100);
     setColumnWidth(o, w);
     hasznalt += w;
   }

@@ -60,11 +60,13 @@ bool NativTarolasAltalanos(TAdat* cel, const TErtek& e) {
     return true;
   }
   if (f == TAdatFajta::Egeszhalmaz || f == TAdatFajta::Karakterhalmaz) {
-    // An operation's result, as the text path stores its text; a set as it
-    // stands keeps its own text, which is the text path's to copy.
+    // An operation's result, as the text path stores its text (its canonical
+    // one, made when asked for); a set as it stands keeps its own text,
+    // which is the text path's to copy.
     const uint8_t fajta = f == TAdatFajta::Egeszhalmaz ? tsEgeszhalmaz : tsKarakterhalmaz;
     if (!HalmazErtek(e) || e.I == 0 || (e.Tip != fajta && e.Tip != tsUreshalmaz)) return false;
-    cel->AdatBeallitas(ErtekSzoveg(e));
+    if (f == TAdatFajta::Egeszhalmaz) static_cast<TEgeszhalmazAdat*>(cel)->Beallit(HalmazBitek(e));
+    else static_cast<TKarakterhalmazAdat*>(cel)->Beallit(HalmazBitek(e));
     return true;
   }
   int64_t i = 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "adat/FajlValtozo.h"
 #include "adat/Halmaz.h"
 #include "adat/Konstans.h"
 #include "adat/UType.h"
@@ -79,7 +80,7 @@ inline bool LokOlvasas(const TLokalis& s, TErtek& e) {
       return true;
     case tsLogikai: e.I = s.E.I; return true;
     case tsKarakter: e.I = s.E.I; return e.I <= 255 && e.I != 1;
-    case tsSztring: e.S = s.E.S; return e.S.find('\1') == std::string::npos;
+    case tsSztring: e.S = s.E.S; return std::memchr(e.S.data(), '\1', e.S.size()) == nullptr;
     default: return false;
   }
 }
@@ -174,8 +175,24 @@ int ForLepes(const TKLepes& l, TErtek* verem, size_t sp) {
   return le.I > 0 ? (ertek <= ve.I ? 1 : 2) : (ertek >= ve.I ? 1 : 2);
 }
 
+// The rarer steps out of the evaluator's loop, which stays small enough for
+// its common steps' helpers to be inlined.
+[[gnu::noinline]] bool HalmazEpites(TErtek* tagok, int db) { return HalmazTagokbol(tagok, db, tagok[0]); }
+
+// FAJLVEGE of file variable v into e. A file parameter stands for its
+// caller's file; a failure (a file not open) is the analyser's to report,
+// which asks again, as peeking does not move the file.
+[[gnu::noinline]] bool FajlVegeOlvasas(const TValtozo* v, TErtek& e) {
+  TFajlValtozo* f = static_cast<TFajlValtozo*>(const_cast<TValtozo*>(v))->Cel();
+  const bool vege = f->FajlVege();
+  if (const TFajlRek* r = f->FajlRek(); r && !r->FHiba.empty()) return false;
+  e.Tip = tsLogikai;
+  e.I = vege ? 1 : 0;
+  return true;
+}
+
 // Variable v's value into e, as a Valt step reads it.
-inline bool ValtOlvasas(const TValtozo* v, TErtek& e) {
+[[gnu::always_inline]] inline bool ValtOlvasas(const TValtozo* v, TErtek& e) {
   const TAdat* a = v->Ertek();
   if (a && a->Definialt) {
     if (a->Fajta() == TAdatFajta::Egesz) {
@@ -191,7 +208,7 @@ inline bool ValtOlvasas(const TValtozo* v, TErtek& e) {
     if (a->Fajta() == TAdatFajta::Sztring) {
       e.Tip = tsSztring;
       e.S = static_cast<const TSztringAdat*>(a)->Adat;
-      return e.S.find('\1') == std::string::npos;
+      return std::memchr(e.S.data(), '\1', e.S.size()) == nullptr;
     }
   }
   return KodKifOlvasas(a, e);
@@ -279,7 +296,8 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& ut
       &&ObjValt, &&ObjElem, &&ObjElem, &&ObjMezo, &&MezoOlvas, &&ObjElemOlvas, &&ObjElemOlvas, &&InValt,
       &&MezoTarol, &&MezoTarol,
       &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu,
-      &&RekordMasol, &&InKonst,
+      &&RekordMasol, &&InKonst, &&HalmazEpit, &&SzamSzovegL, &&SzamSzovegL, &&FajlVege,
+      &&ToltesL, &&ToltesL, &&ToltesL, &&ToltesL,
       &&LokKonstUgrik, &&ValtKonstUgrik, &&MuvLokUgrik, &&MuvValtUgrik, &&MuvKonstUgrik, &&RelUgrik, &&vege};
   static_assert(sizeof kCimek / sizeof *kCimek == kKOpDb, "a handler for every step");
   if (cimTabla) {  // the handlers' addresses are asked for (KodKifCimek)
@@ -364,6 +382,13 @@ SzKar: {
   i.I = static_cast<unsigned char>(s[static_cast<size_t>(i.I) - 1]);
   KOVETKEZO();
 }
+ToltesL:  // JOBBTOLT, BALTOLT, JOBBTOLTCH, BALTOLTCH
+  sp -= l->Op == TKOp::JobbToltCh || l->Op == TKOp::BalToltCh ? 2 : 1;
+  if (!Toltes(l->Op, &verem[sp - 1])) return false;
+  KOVETKEZO();
+SzamSzovegL:  // STR, VAL
+  if (!SzamSzoveg(l->Op, verem[sp - 1])) return false;
+  KOVETKEZO();
 SztringEgy:  // CHR, ASC, LENGTH
   if (!SztringFuggveny(l->Op, &verem[sp - 1])) return false;
   KOVETKEZO();
@@ -610,6 +635,14 @@ InValt:
   KOVETKEZO();
 InKonst:
   if (!KonstansEleme(l->E, verem[sp - 1])) return false;
+  KOVETKEZO();
+FajlVege:
+  if (!FajlVegeOlvasas(l->V, verem[sp++])) return false;
+  KOVETKEZO();
+HalmazEpit:
+  sp -= static_cast<size_t>(l->ArgDb);
+  if (!HalmazEpites(verem + sp, l->ArgDb)) return false;
+  ++sp;
   KOVETKEZO();
 MezoTarol: {  // MezoTarol, KMezoTarol
   sp -= 2;

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "adat/FajlValtozo.h"
 #include "adat/Halmaz.h"
+#include "kifejezes/FajlFgv.h"
 #include "adat/Konstans.h"
 #include "adat/UType.h"
 #include "adat/Valtozo.h"
@@ -69,8 +71,12 @@ class TFordito {
     ki_.Elojeles = fajta == 5;
     // A lone real or logical literal keeps the form it was written in. Code
     // with calls stores its values natively, where a logical one's text is
-    // the same either way.
-    if (fajta == 3 && !(hivasok_ && ki_.Lepesek.size() == 1 && ki_.Lepesek[0].E.Tip == tsLogikai)) return false;
+    // the same either way; a string's is always (its content between the
+    // delimiters).
+    const bool egyLiteral = ki_.Lepesek.size() == 1 && ki_.Lepesek[0].Op == TKOp::Ertek;
+    if (fajta == 3 && !(egyLiteral && ki_.Lepesek[0].E.Tip == tsSztring) &&
+        !(hivasok_ && egyLiteral && ki_.Lepesek[0].E.Tip == tsLogikai))
+      return false;
     return melyseg_ <= kMaxVerem;
   }
 
@@ -380,6 +386,24 @@ class TFordito {
     return true;
   }
 
+  // FAJLVEGE of a file variable of the module. Not in code with calls: a
+  // native call does not bind a file parameter to its caller's file.
+  bool FajlVegeFgv() {
+    if (hivasok_) return false;
+    Lep();
+    if (tok_.Fajta != TTok::Nyito) return false;
+    Lep();
+    if (tok_.Fajta != TTok::Azon) return false;
+    TFajlValtozo* f = nullptr;
+    if (!FajlValtozoKeres(p_, tok_.Nev, kod_, f).empty() || !f) return false;
+    Lep();
+    if (tok_.Fajta != TTok::Csuko) return false;
+    Lep();
+    Kiad(TKOp::FajlVege, 1);
+    ki_.Lepesek.back().V = f;
+    return true;
+  }
+
   // A standard function of db arguments; its result replaces them.
   bool Fuggveny(TKOp op, int db = 1) {
     if (!Argumentumok(db, [this](int) {
@@ -405,6 +429,13 @@ class TFordito {
     if (nev == "CHR") return Fuggveny(TKOp::Chr);
     if (nev == "ASC") return Fuggveny(TKOp::Asc);
     if (nev == "LENGTH") return Fuggveny(TKOp::Length);
+    if (nev == "STR") return Fuggveny(TKOp::Str);
+    if (nev == "FAJLVEGE") return FajlVegeFgv();
+    if (nev == "JOBBTOLT") return Fuggveny(TKOp::JobbTolt, 2);
+    if (nev == "BALTOLT") return Fuggveny(TKOp::BalTolt, 2);
+    if (nev == "JOBBTOLTCH") return Fuggveny(TKOp::JobbToltCh, 3);
+    if (nev == "BALTOLTCH") return Fuggveny(TKOp::BalToltCh, 3);
+    if (nev == "VAL") return Fuggveny(TKOp::Val);
     if (nev == "COPY") return Fuggveny(TKOp::Copy, 3);
     if (nev == "POS") return Fuggveny(TKOp::Pos, 2);
     if (nev.size() > 12 || nev == "E") return false;
@@ -476,7 +507,7 @@ class TFordito {
   // bracket read as the analyser reads a set.
   bool HalmazKonstans(TKOp op = TKOp::InKonst) {
     TErtek e;
-    if (!HalmazOlvasas(e)) return false;
+    if (!HalmazOlvasas(e)) return op == TKOp::Ertek && SzamoltHalmaz();
     if (op == TKOp::Ertek) {
       KiadErtek(e);
       return true;
@@ -487,6 +518,34 @@ class TFordito {
     ki_.Lepesek.push_back(std::move(l));
     return true;
   }
+  // A set whose members are computed ("[J]", "[T[I]*2,(K+1)]"; no ranges):
+  // its members' values, then the step that makes them a set. The analyser
+  // works out the multiplicative operators and the operands (brackets,
+  // variables, elements, fields, function calls) first, then reads the set
+  // constant with the values in place: "[I-2]" and "[-I]" are left to it.
+  bool SzamoltHalmaz() {
+    Lep();
+    int db = 0;
+    for (;;) {
+      int f = 0;
+      if (!Tenyezo(f)) return false;
+      while (MuveletE(TKOp::Szor) || MuveletE(TKOp::Div) || MuveletE(TKOp::Mod)) {
+        const TKOp op = tok_.Op;
+        Lep();
+        if (!Tenyezo(f)) return false;
+        Kiad(op, -1);
+      }
+      ++db;
+      if (tok_.Fajta == TTok::SzCsuko) break;
+      if (tok_.Fajta != TTok::Vesszo) return false;
+      Lep();
+    }
+    Lep();
+    Kiad(TKOp::HalmazEpit, 1 - db);
+    ki_.Lepesek.back().ArgDb = db;
+    return true;
+  }
+
   // The set constant from the "[" just read to its closing bracket, as a
   // value read as it stands (I 0).
   bool HalmazOlvasas(TErtek& e) {

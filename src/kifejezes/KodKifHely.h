@@ -159,6 +159,26 @@ inline bool Eleme(const TAdat* a, TErtek& e) {
                      egesz, e);
 }
 
+// The set of db members (all integers or all characters, 0..255) into ki,
+// which may be the first of them: as read as it stands (its text is the one
+// the analyser writes with the members' values in it). False when the
+// analyser must answer (another kind, a mix, a member out of range: its
+// message).
+inline bool HalmazTagokbol(const TErtek* tagok, int db, TErtek& ki) {
+  if (db <= 0) return false;
+  const uint8_t tip = tagok[0].Tip;
+  if (tip != tsEgesz && tip != tsKarakter) return false;
+  THalmaz h;
+  for (int i = 0; i < db; ++i) {
+    const TErtek& t = tagok[i];
+    if (t.Tip != tip || t.I < 0 || t.I > 255) return false;
+    h.set(static_cast<size_t>(t.I));
+  }
+  HalmazBeallitas(ki, tip == tsEgesz ? static_cast<uint8_t>(tsEgeszhalmaz) : static_cast<uint8_t>(tsKarakterhalmaz), h,
+                  false);
+  return true;
+}
+
 // The same for a set constant: k.Tip its kind (6 integers, 7 characters, 67
 // empty), k.S its members' bits.
 inline bool KonstansEleme(const TErtek& k, TErtek& e) { return HalmazEleme(HalmazBitek(k), k.Tip == tsEgeszhalmaz, e); }

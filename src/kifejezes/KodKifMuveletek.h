@@ -16,7 +16,7 @@ inline bool KarSzov(const TErtek& e) { return e.Tip == tsKarakter || e.Tip == ts
 inline double Valos(const TErtek& e) { return e.Tip == tsEgesz ? static_cast<double>(e.I) : e.R; }
 
 // The relation op holds for a comparison whose sign is c.
-inline bool Hasonlitas(TKOp op, int c) {
+[[gnu::always_inline]] inline bool Hasonlitas(TKOp op, int c) {
   switch (op) {
     case TKOp::Egyenlo: return c == 0;
     case TKOp::NemEgyenlo: return c != 0;
@@ -38,6 +38,10 @@ bool NemEgeszMuvelet(TKOp op, TErtek& a, const TErtek& b);
 // The string functions; args holds their arguments in order, the result
 // replaces the first.
 bool SztringFuggveny(TKOp op, TErtek* args);
+// STR and VAL on e.
+bool SzamSzoveg(TKOp op, TErtek& e);
+// The padding functions on args[0..1] (..2 with the padding character).
+bool Toltes(TKOp op, TErtek* args);
 // NOT, the sign, ABS, SQR, SQRT, INT, ROUND, EXP, LOG, SIN and COS in place.
 bool Egyoperandusu(TKOp op, TErtek& e);
 

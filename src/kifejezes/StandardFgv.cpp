@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "adat/TipusLeiras.h"
+#include "adat/UType.h"
+#include "adat/Valtozo.h"
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/MappaKorlat.h"
@@ -16,6 +18,7 @@
 #include "adat/Literal.h"
 #include "kifejezes/Muveletek.h"
 #include "kifejezes/UKifKiert.h"
+#include "kifejezes/ValtozoKereses.h"
 #include "kifejezes/Kornyezet.h"
 
 namespace {
@@ -142,6 +145,17 @@ std::string FuggvenyParameterek(const TFgvKornyezet& k, std::string_view kif, co
     if (!e.empty())
       return ParamUzenet(f, "A függvény (%s) %d. paramétere hibás! ", "A függvény (%s) paramétere hibás! ", i + 1) + e;
     if (i >= f.ParamDb) return Fmt(B("A függvénynek (%s) több paramétere van a kelleténél!"), f.Nev);
+    // Beside a call of an own function with an output parameter, an element
+    // or a field stands as a fictitious variable, whose name an own function's
+    // argument takes; a standard function takes its value.
+    if (er.erFiktValt && !k.SzintEll) {
+      const TValtozo* v = FiktivValtozo(k.p, er.erErt);
+      const TAdat* a = v ? v->Ertek() : nullptr;
+      if (!a || !a->Definialt)
+        return ParamUzenet(f, "A függvény (%s) %d. paramétere hibás! ", "A függvény (%s) paramétere hibás! ", i + 1) +
+               B("Definiálatlan értékű változóhivatkozás!");
+      er.erErt = AdatToStr(a, 1);
+    }
     const int cel = f.Param[static_cast<size_t>(i)];
     // VSTR formats reals only: an integer is refused although a real parameter takes one elsewhere.
     const bool vstrEgesz = f.Fgv == TFgv::VSTR && i == 0 && er.erTipSsz == tsEgesz;

@@ -185,15 +185,22 @@ TElokeszitettSor ForrasKodSorElokeszites(std::string_view sor, bool megjegyzesMo
     Ejnye(uz);
   }
   TElokeszitettSor e;
-  std::u32string u = Utf8ToUnicode(sor);
+  // The indentation, the longest part of a deeply nested line, passes every
+  // step below unchanged (no comment, quote or bracket state is open at the
+  // line's start): it is counted, left out and put back, not converted
+  // character by character.
+  size_t behuz = VezetoSzokozHossz(sor);
+  std::u32string u = Utf8ToUnicode(sor.substr(behuz));
   size_t n = u.size();
   while (n > 0 && u[n - 1] == U' ') --n;
   u.resize(n);
+  if (u.empty()) behuz = 0;  // spaces only: trimmed away
+  auto behuzassal = [behuz](std::string s) { return s.insert(0, behuz, ' '); };
 
   if (u.find(kStr) != std::u32string::npos) {
     static const std::string uz = B("Egy pszeudokód sor nem tartalmazhatja a CHR(1) karaktert!");
     e.Hiba = uz;
-    e.Sor = BelsoCsendben(u);
+    e.Sor = behuzassal(BelsoCsendben(u));
     return e;
   }
   for (char32_t& c : u)
@@ -201,28 +208,29 @@ TElokeszitettSor ForrasKodSorElokeszites(std::string_view sor, bool megjegyzesMo
 
   e.Hiba = MegjegyzesKiszures(u);
   if (!e.Hiba.empty()) {
-    e.Sor = BelsoCsendben(u);
+    e.Sor = behuzassal(BelsoCsendben(u));
     return e;
   }
   if (u.find_first_not_of(U' ') == std::u32string::npos) return e;  // blank: empty line, level -1
 
-  e.Hiba = u.size() > static_cast<size_t>(kMaxForrasSorHossz) ? TulHosszuSor() : ZarojelEll(u);
+  e.Hiba = behuz + u.size() > static_cast<size_t>(kMaxForrasSorHossz) ? TulHosszuSor() : ZarojelEll(u);
   if (e.Hiba.empty()) {
     if (int p = RosszKarakterPoz(u, ForrasSorHalmaz(), kForrasSorExtra)) {
       static const std::string uz = B("Nem megengedett karakter (#%d, pozíció:%d)!");
-      e.Hiba = Fmt(uz, static_cast<long long>(u[p - 1]), p);
+      e.Hiba = Fmt(uz, static_cast<long long>(u[p - 1]), p + static_cast<int>(behuz));
     }
   }
   if (!e.Hiba.empty() || megjegyzesMod) {
     // Every character is allowed unless there is an error, so this loses nothing
     // on success; comment mode leaves character constants as written.
-    e.Sor = BelsoCsendben(u);
+    e.Sor = behuzassal(BelsoCsendben(u));
     return e;
   }
 
-  e.Sor = KarakterKonstansok(BelsoKodokra(u));
+  std::string torzs = KarakterKonstansok(BelsoKodokra(u));
   if (behuzas) {
-    int b = VezetoSzokozok(e.Sor);
+    // Removing a comment at the start may have left more spaces in front.
+    int b = static_cast<int>(behuz) + VezetoSzokozok(torzs);
     int egyseg = behuzasEgyseg < 1 ? 1 : behuzasEgyseg;  // a broken setting must not divide by zero
     if (b % egyseg != 0) {
       static const std::string uz = B("Nem megfelelő behúzás!");
@@ -231,6 +239,7 @@ TElokeszitettSor ForrasKodSorElokeszites(std::string_view sor, bool megjegyzesMo
       e.Szint = b / egyseg;
     }
   }
-  if (tomorites) e.Sor = Tomorites(e.Sor);
+  // Compaction trims the line, indentation and all.
+  e.Sor = tomorites ? Tomorites(torzs) : behuzassal(std::move(torzs));
   return e;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "felulet/Formazas.h"
@@ -49,20 +50,27 @@ std::string_view TrimRight(std::string_view s) {
   return s.substr(0, n);
 }
 
-std::string_view TrimLeft(std::string_view s) {
+size_t VezetoSzokozHossz(std::string_view s) {
+  // In blocks: a deeply nested line is mostly its indentation.
+  static const std::string kBlokk(64, ' ');
+  constexpr uint64_t kSzokozok = 0x2020202020202020ull;
   size_t i = 0;
+  while (i + 64 <= s.size() && std::memcmp(s.data() + i, kBlokk.data(), 64) == 0) i += 64;
+  for (uint64_t w; i + 8 <= s.size(); i += 8) {
+    std::memcpy(&w, s.data() + i, 8);
+    if (w != kSzokozok) break;
+  }
   while (i < s.size() && s[i] == ' ') ++i;
-  return s.substr(i);
+  return i;
 }
+
+std::string_view TrimLeft(std::string_view s) { return s.substr(VezetoSzokozHossz(s)); }
 
 std::string_view Trim(std::string_view s) { return TrimLeft(TrimRight(s)); }
 
 bool Ures(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
-int VezetoSzokozok(std::string_view s) {
-  size_t i = s.find_first_not_of(' ');
-  return static_cast<int>(i == std::string_view::npos ? s.size() : i);
-}
+int VezetoSzokozok(std::string_view s) { return static_cast<int>(VezetoSzokozHossz(s)); }
 
 std::string SzokozokTorlese(std::string_view s) {
   std::string out;

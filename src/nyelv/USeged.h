@@ -37,6 +37,7 @@ std::string_view TrimLeft(std::string_view s);
 std::string_view Trim(std::string_view s);
 bool Ures(std::string_view s);
 int VezetoSzokozok(std::string_view s);
+size_t VezetoSzokozHossz(std::string_view s);
 std::string SzokozokTorlese(std::string_view s);
 
 // ---- searching outside quoted text ------------------------------------------

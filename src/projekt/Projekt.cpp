@@ -7,7 +7,10 @@
 #include "felulet/Uzenetek.h"
 #include "utasitas/Utasitas.h"
 
-TProjekt::TProjekt(TFelulet& felulet, TBeallRec beall) : Felulet(felulet), Program(felulet, std::move(beall)) {}
+TProjekt::TProjekt(TFelulet& felulet, TBeallRec beall) : Felulet(felulet), Program(felulet, std::move(beall)) {
+  // The first project is a new one too.
+  Forras.Kodolas = Program.Beall.UjProjektUtf8 ? TKodolas::Utf8 : TKodolas::Cp1250;
+}
 
 TProjekt::~TProjekt() = default;
 
@@ -118,7 +121,11 @@ void TProjekt::SzubrutinTorles(int k) {
 }
 
 void TProjekt::ForrasAtvetel(TForras&& f, const std::vector<std::string>& szubrutinok) {
-  for (const auto& azon : szubrutinok) UjSzubrutin(azon);
+  // As UjSzubrutin for each, with the module lists cleared once, not once
+  // per subroutine.
+  for (const auto& azon : szubrutinok) Program.Szubrutinok.Add(azon);
+  ModulokSzamaBeallit(ModulDb() + static_cast<int>(szubrutinok.size()), true);
+  if (!szubrutinok.empty()) ModositasJelzes(true);
   Forras.KonstansSzoveg = std::move(f.KonstansSzoveg);
   Forras.TipusSzoveg = std::move(f.TipusSzoveg);
   for (int m = 0; m < ModulDb() && m < f.ModulDb(); ++m) Forras.Modulok[m] = std::move(f.Modulok[m]);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_set>
 
 #include "felulet/Cp1250Fajl.h"
 #include "felulet/Formazas.h"
@@ -9,6 +10,7 @@
 #include "felulet/SzovegKodolas.h"
 #include "felulet/Uzenetek.h"
 #include "nyelv/Azonosito.h"
+#include "nyelv/TLista.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
 #include "projekt/TablazatSzoveg.h"
@@ -116,13 +118,14 @@ std::string Elemzes(TForras& f, std::vector<std::string>& nevek, const std::vect
   f.Fo().Kod = Tartomany(sorok, i, k);
   i = k;
 
+  std::unordered_set<std::string, TKulcsHash, TKulcsEgyenlo> latott(nevek.begin(), nevek.end());
   while (i < n) {
     TFejsor h = SzubrutinFejsorKeres(sorok, i);
     if (!h.Hiba.empty()) {
       --szubDb;
       return SorHiba(h.Sor >= 0 ? h.Sor : i - 1, h.Hiba);
     }
-    if (std::any_of(nevek.begin(), nevek.end(), [&](const std::string& e) { return AzonosKulcs(e, h.Azon); })) {
+    if (!latott.insert(h.Azon).second) {
       --szubDb;
       return SorHiba(h.Sor, Fmt(B("Van már ilyen szubrutin (%s)!"), h.Azon));
     }
@@ -253,6 +256,7 @@ std::string ProjektFajlOlvasas(const std::string& fajlnev, std::vector<std::stri
         std::string hiba = Fmt(B("Nem megengedett karakter (#%d, sor:%d, pozíció:%d)!"), static_cast<int>(c),
                                static_cast<int>(i) + 1, poz);
         if (tipp) *tipp = KodolasiTipp(nyers, k);
+        if (tipp && tipp->empty() && !KarakterTipp(c).empty()) *tipp = B("Tipp: " + KarakterTipp(c));
         return hiba;
       }
       UnicodeHozzafuz(utf8, c);
@@ -339,6 +343,7 @@ bool Megnyitas(TProjekt& p, const std::string& utvonal) {
 TValasz MentesKerdes(TProjekt& p) {
   if (!p.Forras.VoltMod || !p.Program.Beall.Jelolo(jnMentesFigyelmeztetes)) return TValasz::Nem;
   TValasz v = KerdesMutat(p.Felulet, B("Mentsük az aktuális projektet?"));
-  if (v == TValasz::Igen) Mentes(p, p.Forras.AktProjekt + ".txt", true);
+  // A failed save counts as "Mégse": the caller stops and the work stays.
+  if (v == TValasz::Igen && !Mentes(p, p.Forras.AktProjekt + ".txt", true)) return TValasz::Megse;
   return v;
 }

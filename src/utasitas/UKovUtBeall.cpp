@@ -1,5 +1,9 @@
 #include "utasitas/UKovUtBeall.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "nyelv/USeged.h"
@@ -44,6 +48,7 @@ void TKovUtBeall::Ellenorzes(bool& vanhiba, bool& vanuzenet) {
   VanHiba = false;
   VanUzenet = false;
   if (N() > 0) {
+    SzomszedokKeresese();
     TagolasEll();
     ParositasEll();
     if (!VanHiba) ForValtozoEll();
@@ -51,6 +56,37 @@ void TKovUtBeall::Ellenorzes(bool& vanhiba, bool& vanuzenet) {
   }
   vanhiba = VanHiba;
   vanuzenet = VanUzenet;
+}
+
+// ---- neighbours -------------------------------------------------------------------------
+
+void TKovUtBeall::SzomszedokKeresese() {
+  const int n = N();
+  for (auto* v : {&KovAzonos, &ElozoAzonos, &ElozoSekelyebb, &EgySzinttelFeljebb, &UntilHely, &RepeatHely})
+    v->assign(static_cast<size_t>(n), -1);
+  ElseIfElott.assign(static_cast<size_t>(n) + 1, 0);
+  int legmelyebb = 0;
+  for (int m : M) legmelyebb = std::max(legmelyebb, m);
+  std::vector<int> utolsoSzinten(static_cast<size_t>(legmelyebb) + 1, -1);
+  // The open statements, shallower to deeper: each is waiting for its next
+  // one of the same depth.
+  std::vector<int> nyitott;
+  for (int i = 0; i < n; ++i) {
+    while (!nyitott.empty() && M[nyitott.back()] > M[i]) nyitott.pop_back();
+    if (!nyitott.empty() && M[nyitott.back()] == M[i]) {
+      ElozoAzonos[i] = nyitott.back();
+      KovAzonos[nyitott.back()] = i;
+      nyitott.pop_back();
+    }
+    ElozoSekelyebb[i] = nyitott.empty() ? -1 : nyitott.back();
+    nyitott.push_back(i);
+    if (M[i] >= 1) EgySzinttelFeljebb[i] = utolsoSzinten[M[i] - 1];
+    utolsoSzinten[std::max(M[i], 0)] = i;
+    ElseIfElott[i + 1] = ElseIfElott[i] + (Ez<TElseIfUtasitas>(U(i)) ? 1 : 0);
+    if (const int e = ElozoAzonos[i]; e >= 0) RepeatHely[i] = Ez<TRepeatUtasitas>(U(e)) ? e : RepeatHely[e];
+  }
+  for (int i = n - 1; i >= 0; --i)
+    if (const int k = KovAzonos[i]; k >= 0) UntilHely[i] = Ez<TUntilUtasitas>(U(k)) ? k : UntilHely[k];
 }
 
 // ---- indentation --------------------------------------------------------------------
@@ -85,52 +121,42 @@ void TKovUtBeall::TagolasEll() {
 
 // ---- pairing ----------------------------------------------------------------------------
 
-int TKovUtBeall::UntilKeres(int i) const {
-  for (int j = i + 1; j < N(); ++j) {
-    if (M[j] < M[i]) return -1;
-    if (M[j] == M[i] && Ez<TUntilUtasitas>(U(j))) return j;
+// Whether the else branch i has its if before it: the same answer as
+// walking back from i, where an if of i's depth or an else if at any depth
+// ends the walk successfully, a shallower statement or an else of i's depth
+// unsuccessfully (the latter with its own message). The walk steps from one
+// statement of i's depth to the previous one, counting the else ifs between.
+bool TKovUtBeall::ElottIf(int i) {
+  static const std::string kKetElse = B("Egy if utasításnak nem lehet két else ága!");
+  static const std::string kVanElse = B("Van előtte else ág!");
+  for (int k = i;;) {
+    const int e = ElozoAzonos[k];
+    const int also = e >= 0 ? e : ElozoSekelyebb[k];
+    if (ElseIfElott[k] > ElseIfElott[also + 1]) return true;
+    if (e < 0) return also >= 0 && Ez<TElseIfUtasitas>(U(also));
+    const TUtasitas* u = U(e);
+    if (Ez<TIfUtasitas>(u) || Ez<TElseIfUtasitas>(u)) return true;
+    if (Ez<TElseUtasitas>(u)) {
+      HibaBeir(Ez<TElseUtasitas>(U(i)) ? kKetElse : kVanElse, i);
+      return false;
+    }
+    k = e;
   }
-  return -1;
-}
-
-int TKovUtBeall::RepeatKeres(int i) const {
-  for (int j = i - 1; j >= 0; --j) {
-    if (M[j] < M[i]) return -1;
-    if (M[j] == M[i] && Ez<TRepeatUtasitas>(U(j))) return j;
-  }
-  return -1;
 }
 
 void TKovUtBeall::ParositasEll() {
   static const std::string kNincsUntil = B("Nincs meg a hozzá tartozó until utasítás!");
   static const std::string kNincsRepeat = B("Nincs meg a hozzá tartozó repeat utasítás!");
-  static const std::string kKetElse = B("Egy if utasításnak nem lehet két else ága!");
-  static const std::string kVanElse = B("Van előtte else ág!");
   static const std::string kNincsIf = B("Nincs előtte if utasítás!");
 
   for (int i = 0; i < N(); ++i) {
     const TUtasitas* u = U(i);
     if (Ez<TRepeatUtasitas>(u)) {
-      if (UntilKeres(i) == -1) HibaBeir(kNincsUntil, i);
+      if (UntilHely[i] == -1) HibaBeir(kNincsUntil, i);
     } else if (Ez<TUntilUtasitas>(u)) {
-      if (RepeatKeres(i) == -1) HibaBeir(kNincsRepeat, i);
+      if (RepeatHely[i] == -1) HibaBeir(kNincsRepeat, i);
     } else if (ElseAg(u)) {
-      bool megvan = false;
-      for (int j = i - 1; j >= 0; --j) {
-        const TUtasitas* e = U(j);
-        // An else if at any depth ends the search successfully: the chain it
-        // belongs to was checked when it was met.
-        if ((Ez<TIfUtasitas>(e) && M[j] == M[i]) || Ez<TElseIfUtasitas>(e)) {
-          megvan = true;
-          break;
-        }
-        if (M[j] < M[i]) break;
-        if (M[j] == M[i] && Ez<TElseUtasitas>(e)) {
-          HibaBeir(Ez<TElseUtasitas>(u) ? kKetElse : kVanElse, i);
-          break;
-        }
-      }
-      if (!megvan) HibaBeir(kNincsIf, i);
+      if (!ElottIf(i)) HibaBeir(kNincsIf, i);
     }
   }
 }
@@ -141,77 +167,86 @@ void TKovUtBeall::ForValtozoEll() {
   static const std::string kModosit = B("Egy for ciklus változója nem módosítható!");
   static const std::string kMasikFor = B("A ciklusváltozó egy másik for ciklus változója!");
 
-  for (int i = 0; i < N(); ++i) {
-    const std::string* cv = CiklusValtozoNev(U(i));
-    if (!cv) continue;
-    for (int j = i + 1; j < N() && M[j] > M[i]; ++j) {
-      const TUtasitas* u = U(j);
-      if (const auto* e = Mint<TErtekadoUtasitas>(u)) {
-        for (const TKifRek& cel : e->ValtHiv)
-          if (cel.Kifejezes == *cv) {
-            HibaBeir(kModosit, j);
-            break;
-          }
-      } else if (const std::string* belso = CiklusValtozoNev(u); belso && *belso == *cv) {
-        HibaBeir(kMasikFor, j);
-      }
+  // The for loops whose bodies hold statement j, and how many of them use
+  // each loop variable.
+  std::vector<std::pair<int, const std::string*>> korulotte;
+  std::unordered_map<std::string_view, int> valtozok;
+  for (int j = 0; j < N(); ++j) {
+    while (!korulotte.empty() && korulotte.back().first >= M[j]) {
+      if (--valtozok[*korulotte.back().second] == 0) valtozok.erase(*korulotte.back().second);
+      korulotte.pop_back();
+    }
+    const TUtasitas* u = U(j);
+    const std::string* cv = CiklusValtozoNev(u);
+    if (const auto* e = Mint<TErtekadoUtasitas>(u)) {
+      for (const TKifRek& cel : e->ValtHiv)
+        if (valtozok.contains(cel.Kifejezes)) {
+          HibaBeir(kModosit, j);
+          break;
+        }
+    } else if (cv && valtozok.contains(*cv)) {
+      HibaBeir(kMasikFor, j);
+    }
+    if (cv) {
+      korulotte.emplace_back(M[j], cv);
+      ++valtozok[*cv];
     }
   }
 }
 
 // ---- linking ----------------------------------------------------------------------------------
 
-int TKovUtBeall::KovAzonosSzint(int i) {
-  for (int j = i + 1; j < N(); ++j) {
-    if (M[j] == M[i]) return j;
-    if (M[j] < M[i]) break;
-  }
-  return M[i] == 0 ? -1 : BlokkUtan(i);
+int TKovUtBeall::MibenUtInd(int i) const {
+  // Walking back from i, the first shallower statement is the container
+  // unless the depth jumps there by more than one.
+  if (const int s = ElozoSekelyebb[i]; s >= 0 && M[s] < M[i] - 1)
+    Ejnye(B("Egynél nagyobb mélységi szint ugrás (TKovUtBeall.MibenUtInd)!"));
+  const int m = EgySzinttelFeljebb[i];
+  if (m < 0) Ejnye(B("Nincs meg a Miben utasítás (TKovUtBeall.MibenUtInd)!"));
+  return m;
 }
 
-int TKovUtBeall::MibenUtInd(int i) {
-  bool jelzett = false;
-  for (int j = i - 1; j >= 0; --j) {
-    if (M[j] == M[i] - 1) return j;
-    if (M[j] < M[i] - 1 && !jelzett) {
-      Ejnye(B("Egynél nagyobb mélységi szint ugrás (TKovUtBeall.MibenUtInd)!"));
-      jelzett = true;
-    }
-  }
-  Ejnye(B("Nincs meg a Miben utasítás (TKovUtBeall.MibenUtInd)!"));
-  return -1;
-}
-
-int TKovUtBeall::BlokkUtan(int i) {
+// Statement i is the last of a block; the container's links are known, as
+// containers are linked a level earlier.
+int TKovUtBeall::BlokkUtan(int i) const {
   const int m = MibenUtInd(i);
   if (m < 0) return -1;
   const TUtasitas* miben = U(m);
   if (ElolTesztelo(miben)) return m;
-  if (Ez<TRepeatUtasitas>(miben)) return UntilKeres(m);
-  if (SzelekcioUtasitas(miben)) return SzelekcioUtan(m);
+  if (Ez<TRepeatUtasitas>(miben)) return UntilHely[m];
+  if (SzelekcioUtasitas(miben)) return SzelekcioVege[m];
   Ejnye(B("A blokkot nem ciklus és nem elágazás tartalmazza (TKovUtBeall.BlokkUtan)!"));
   return -1;
 }
 
-int TKovUtBeall::SzelekcioUtan(int s) {
-  for (;;) {
-    const int b = KovAzonosSzint(s);
-    if (b >= 0 && ElseAg(U(b))) {
-      s = b;
-      continue;
-    }
-    return b;
-  }
-}
-
 void TKovUtBeall::KovUtSszBeallitas() {
-  for (int i = 0; i < N(); ++i) {
+  const int n = N();
+  // Level by level from the top: a block's last statement continues where
+  // its container does, and a selection chain ends where its last branch
+  // continues (taken right to left within a level).
+  std::vector<std::vector<int>> szintek;
+  for (int i = 0; i < n; ++i) {
+    const size_t d = static_cast<size_t>(std::max(M[i], 0));
+    if (szintek.size() <= d) szintek.resize(d + 1);
+    szintek[d].push_back(i);
+  }
+  Kov.assign(static_cast<size_t>(n), -1);
+  SzelekcioVege.assign(static_cast<size_t>(n), -1);
+  for (const std::vector<int>& szint : szintek) {
+    for (int i : szint) Kov[i] = KovAzonos[i] >= 0 ? KovAzonos[i] : M[i] == 0 ? -1 : BlokkUtan(i);
+    for (auto it = szint.rbegin(); it != szint.rend(); ++it) {
+      const int k = Kov[*it];
+      SzelekcioVege[*it] = k >= 0 && ElseAg(U(k)) ? SzelekcioVege[k] : k;
+    }
+  }
+
+  for (int i = 0; i < n; ++i) {
     TUtasitas* u = U(i);
     if (!u) continue;
     TFeltetelesUtasitas* f = Mint<TFeltetelesUtasitas>(u);
     u->KovUtSszBeallit(-2);
     if (f) f->KovUtSszHamisBeallit(-2);
-    const int a = KovAzonosSzint(i);
+    const int a = Kov[i];
     if (EgyszeruUtasitas(u)) {
       u->KovUtSszBeallit(a);
     } else if (ElolTesztelo(u) || IfVagyElseIf(u)) {
@@ -221,7 +256,7 @@ void TKovUtBeall::KovUtSszBeallitas() {
       u->KovUtSszBeallit(i + 1);
     } else if (Ez<TUntilUtasitas>(u)) {
       u->KovUtSszBeallit(a);
-      f->KovUtSszHamisBeallit(RepeatKeres(i) + 1);
+      f->KovUtSszHamisBeallit(RepeatHely[i] + 1);
     } else {
       Ejnye(B("Ismeretlen utasításfajta (TKovUtBeall.KovUtSszBeallitas)!"));
     }

@@ -33,22 +33,34 @@ class TKovUtBeall {
   // Records the message on statement i's line unless that line has one.
   void HibaBeir(std::string_view szoveg, int i);
 
+  // The neighbours every rule asks for, found in one pass each, so that the
+  // check stays linear however deep the blocks nest.
+  void SzomszedokKeresese();
+
   void TagolasEll();
   void ParositasEll();
+  bool ElottIf(int i);
   void ForValtozoEll();
   void KovUtSszBeallitas();
 
-  int KovAzonosSzint(int i);
-  int MibenUtInd(int i);
-  int BlokkUtan(int i);
-  int SzelekcioUtan(int s);
-  int RepeatKeres(int i) const;
-  int UntilKeres(int i) const;
+  int MibenUtInd(int i) const;
+  int BlokkUtan(int i) const;
 
   TLista<TUtasitas>& Ut;
   std::vector<std::string>& Hibak;
   std::vector<std::string>& Uzenetek;
   std::vector<int> M;  // depth of each statement
+  // Per statement, -1 when there is none: the next and the previous one of
+  // the same depth with nothing shallower between (KovAzonos, ElozoAzonos),
+  // the nearest earlier one that is shallower (ElozoSekelyebb), the nearest
+  // earlier one exactly one level up (EgySzinttelFeljebb), the until that
+  // closes a repeat (UntilHely) and the repeat that an until closes
+  // (RepeatHely).
+  std::vector<int> KovAzonos, ElozoAzonos, ElozoSekelyebb, EgySzinttelFeljebb, UntilHely, RepeatHely;
+  std::vector<int> ElseIfElott;  // else-if statements before each index
+  // The link to the statement after i's block or chain (KovAzonosSzint) and
+  // where a selection chain starting at i continues (SzelekcioUtan).
+  std::vector<int> Kov, SzelekcioVege;
   bool VanHiba = false;
   bool VanUzenet = false;
 };

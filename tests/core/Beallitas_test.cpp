@@ -123,6 +123,10 @@ TEST_F(BeallitasTest, AnOldTemporaryLinkIsNotFollowed) {
 }
 
 TEST_F(BeallitasTest, OnlyARegularFileIsRead) {
+#ifdef __EMSCRIPTEN__
+  // node's file system has no FIFO to refuse: mkfifo makes an ordinary file there.
+  GTEST_SKIP();
+#endif
   ASSERT_EQ(::mkfifo(Ut("cso.dta").c_str(), 0600), 0);
   TBeallRec r;
   std::string reszlet;

@@ -149,10 +149,33 @@ TEST_F(KodKifTest, DeclinesWhatTheAnalyserMustAnswer) {
       {"X/0", false},         {"007+I", false},       {"--I", false},         {"SQRT(-1)", false},
       {"0.1234567890123456*X", false},
       {"S+\"x\"", true},     {"LENGTH(S)", true},    {"COPY(S,2,1)", true},  {"S[1]=#97", true},
-      {"CHR(1)+S", false},    {"COPY(S,0,1)", false}, {"S[9]", false},        {"\"ab\"", false},
+      {"CHR(1)+S", false},    {"COPY(S,0,1)", false}, {"S[9]", false},        {"\"ab\"", true},
       {"INT(X)+INT(I)", true}, {"ROUND(2.5)", true},  {"ROUND(X)*2", true},   {"EXP(1)", true},
       {"LOG(X)", true},        {"LOG(0)", false},     {"SIN(X)+COS(X)", true}, {"INT(1.0E+0010)", false},
       {"ROUND(L)", false},     {"EXP(1000)", false},
+      {"STR(I)", true},        {"STR(I*-2)+S", true},  {"LENGTH(STR(T[I]))", true}, {"STR(X)", false},
+      {"STR(I-3)", false},     {"STR(-(I-3))", false},
+      {"STR(S)", false},       {"VAL(\"12\")+I", true}, {"INT(VAL(STR(I)))", true}, {"VAL(S)", false},
+      {"VAL(\"1.5\")", false}, {"VAL(\"036\")*2", true}, {"VAL(C)", false},      {"VAL(\"-7\")", true},
+      {"JOBBTOLT(S,6)", true},  {"BALTOLT(S,2)+S", true}, {"JOBBTOLTCH(S,#42,5)", true}, {"BALTOLTCH(C,#48,3)", true},
+      {"BALTOLT(C,0)", true},   {"JOBBTOLT(S,-1)", false}, {"JOBBTOLT(S,300)", false},  {"BALTOLT(X,3)", false},
+      {"JOBBTOLTCH(S,S,5)", false},
+  };
+  Esetek(esetek);
+}
+
+// Sets with computed members in an operation are compiled; what the analyser
+// must answer (a member out of 0..255, of another kind or mixed, one with an
+// additive operator, which it refuses, a range, a computed set alone, whose
+// text is the one written with the values in it) is declined.
+TEST_F(KodKifTest, SetsWithComputedMembers) {
+  static const TKodEset esetek[] = {
+      {"H-[I]", true},         {"H+[I,J*2]", true},     {"[I]+H", true},          {"H*[T[1]]", true},
+      {"KH+[C]", true},        {"KH-[S[1],C]", true},   {"[I]=[3]", true},        {"H=H+[(I-2)]", true},
+      {"H+[ABS(I)]", true},    {"H+[I MOD 2]", true},   {"H+[I*2]", true},        {"H+[I+1]", false},
+      {"H+[I-2]", false},      {"H+[(I)+1]", false},    {"H+[2*I+1]", false},
+      {"H-[I*1000]", false},   {"H+[-I]", false},       {"[I]", false},           {"H+[X]", false},
+      {"H+[I,C]", false},      {"H+[I..J]", false},     {"KH+[I]", false},        {"H+[1..3,I]", false},
   };
   Esetek(esetek);
 }

@@ -1,10 +1,13 @@
-// Whole programs run with the analyser alone, with compiled expressions and
-// native statements, and with own-function calls run natively too: the
-// output, the messages and the final values must be the same, and without
-// native calls even the number of dispatcher steps.
+// Whole programs run with the analyser alone (the reference: it makes no
+// compiled evaluation), with compiled expressions and native statements, and
+// with own-function calls run natively too: the output, the messages and the
+// final values must be the same, and without native calls even the number of
+// dispatcher steps.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,11 +31,38 @@ struct TFutasKep {
   std::string Uzenetek;
   long long Lepesek = 0;
   uint64_t KodoltDb = 0;  // compiled evaluations the run made
+  std::string Ertekek;    // the main program's variables at the end
+  int HibaModul = -1, HibaUtasitas = -1;  // where the run-time error was reported
 };
+
+void Egyezik(const TFutasKep& a, const TFutasKep& referencia, bool lepesek) {
+  EXPECT_EQ(a.Konzol, referencia.Konzol);
+  EXPECT_EQ(a.Uzenetek, referencia.Uzenetek);
+  EXPECT_EQ(a.Ertekek, referencia.Ertekek);
+  EXPECT_EQ(a.HibaModul, referencia.HibaModul);
+  EXPECT_EQ(a.HibaUtasitas, referencia.HibaUtasitas);
+  if (lepesek) {
+    EXPECT_EQ(a.Lepesek, referencia.Lepesek);
+  }
+}
 
 class KodoltFuttatasTest : public ::testing::Test, public TFakeKornyezet {
  protected:
+  KodoltFuttatasTest() {
+    static int sorszam = 0;
+    mappa_ = std::filesystem::temp_directory_path() /
+             ("brevio_kodolt_" + std::to_string(::getpid()) + "_" + std::to_string(++sorszam));
+    std::filesystem::create_directories(mappa_);
+    P.Program.AktDir = mappa_.string() + "/";
+  }
+  ~KodoltFuttatasTest() override {
+    std::error_code ec;
+    std::filesystem::remove_all(mappa_, ec);
+  }
+
   TFutasKep Futtatas(bool kodolt, bool nativHivas) {
+    // Every run finds the folder as the first one did.
+    for (const auto& e : std::filesystem::directory_iterator(mappa_)) std::filesystem::remove(e.path());
     Felulet.Uzenetek.clear();
     Felulet.Konzol.clear();
     F.KodoltKifejezesek = kodolt;
@@ -52,39 +82,70 @@ class KodoltFuttatasTest : public ::testing::Test, public TFakeKornyezet {
     }
     k.Konzol = Felulet.Konzol;
     for (const auto& u : Felulet.Uzenetek) k.Uzenetek += u.Szoveg + "\n";
+    for (const auto& v : P.Program.ModulValtozok(0))
+      if (v.Obj && v.Obj->Ertek()) k.Ertekek += v.Obj->Ertek()->AdatSt() + ";";
+    k.HibaModul = F.FutHibaKodIndex;
+    k.HibaUtasitas = F.FutHibaUtIndex;
     return k;
+  }
+
+  // kod as the main program, checked: its text (for the trace), empty when
+  // the check finds a fault.
+  std::string Ellenorzott(std::vector<std::string> kod) {
+    P.Forras.Fo().Kod = std::move(kod);
+    std::string program;
+    for (const auto& s : P.Forras.Fo().Kod) program += s + "\n";
+    P.HibakiemelesTorles();
+    SzintaktikaiEllenorzes(P, false);
+    return P.Program.VoltSzintHiba ? std::string() : program;
   }
 
   TProjekt P{Felulet};
   TFuttato F{P};
+  std::filesystem::path mappa_;
 };
 
 TEST_F(KodoltFuttatasTest, GeneratedProgramsRunAlikeWithAndWithoutCompiledCode) {
   GeneraltProjektAlap(P);
   int futott = 0;
   for (unsigned mag = 1; mag <= 300; ++mag) {
-    TGenerator g(mag);
-    P.Forras.Fo().Kod = g.Fo();
+    std::vector<std::string> kod = TGenerator(mag).Fo();
     // The final values, written out.
-    P.Forras.Fo().Kod.push_back("Ki:A,\" \",B,\" \",C,\" \",X,\" \",S,\" \",T[1],T[2],T[3],T[4],T[5]");
-    std::string program;
-    for (const auto& s : P.Forras.Fo().Kod) program += s + "\n";
+    kod.push_back("Ki:A,\" \",B,\" \",C,\" \",X,\" \",S,\" \",T[1],T[2],T[3],T[4],T[5]");
+    const std::string program = Ellenorzott(std::move(kod));
+    if (program.empty()) continue;
     SCOPED_TRACE("seed " + std::to_string(mag) + ":\n" + program);
-    P.HibakiemelesTorles();
-    SzintaktikaiEllenorzes(P, false);
-    if (P.Program.VoltSzintHiba) continue;
     ++futott;
     const TFutasKep szoveges = Futtatas(false, false);
-    const TFutasKep kodolt = Futtatas(true, false);
-    const TFutasKep nativ = Futtatas(true, true);
-    EXPECT_EQ(kodolt.Konzol, szoveges.Konzol);
-    EXPECT_EQ(kodolt.Uzenetek, szoveges.Uzenetek);
-    EXPECT_EQ(kodolt.Lepesek, szoveges.Lepesek);
-    EXPECT_EQ(nativ.Konzol, szoveges.Konzol);
-    EXPECT_EQ(nativ.Uzenetek, szoveges.Uzenetek);
+    Egyezik(Futtatas(true, false), szoveges, true);
+    Egyezik(Futtatas(true, true), szoveges, false);
     if (HasFailure()) break;
   }
   EXPECT_GT(futott, 200);
+}
+
+// Programs of every kind (sets, files, records with an array field, output
+// parameters, RANDOM, string functions, recursion, run-time errors): compiled
+// code, and native calls too, against the analyser alone.
+TEST_F(KodoltFuttatasTest, GeneratedProgramsOfEveryKindRunAlike) {
+  BovitettProjektAlap(P);
+  int futott = 0, hibas = 0;
+  for (unsigned mag = 1; mag <= 5000; ++mag) {
+    const std::string program = Ellenorzott(TGenerator(mag, true).Fo());
+    if (program.empty()) continue;
+    SCOPED_TRACE("seed " + std::to_string(mag) + ":\n" + program);
+    ++futott;
+    const TFutasKep szoveges = Futtatas(false, false);
+    if (szoveges.HibaModul >= 0) ++hibas;
+    Egyezik(Futtatas(true, false), szoveges, true);
+    Egyezik(Futtatas(true, true), szoveges, false);
+    EXPECT_TRUE(Felulet.BelsoHibak().empty()) << szoveges.Uzenetek;
+    if (HasFailure()) break;
+  }
+  EXPECT_GE(futott, 5000 * 9 / 10);
+  // Run-time errors are among them, and so are runs to the end.
+  EXPECT_GT(hibas, futott / 20);
+  EXPECT_LT(hibas, futott / 2);
 }
 
 // Sets and records in the main program: set operations, stores of their

@@ -277,6 +277,15 @@ TEST_F(ProjektFajlTest, TheSaveQuestionSavesOnIgen) {
   EXPECT_EQ(Felulet.Utolso(), "A mentés megtörtént!");
 }
 
+TEST_F(ProjektFajlTest, AFailedSaveAfterTheQuestionCountsAsMegse) {
+  P.Forras.AktProjekt = "Kerdezett";
+  P.Program.AktDir = Ut("nincs/ilyen/mappa") + "/";
+  P.ModositasJelzes(true);
+  Felulet.Valaszok = {TValasz::Igen};
+  EXPECT_EQ(MentesKerdes(P), TValasz::Megse);
+  EXPECT_TRUE(P.Forras.VoltMod);
+}
+
 // ---- reading -------------------------------------------------------------------
 
 TEST_F(ProjektFajlTest, SavedAndOpenedAgainGivesTheSameProject) {
@@ -414,6 +423,15 @@ TEST_F(ProjektFajlTest, ANewProjectTakesTheEncodingOfTheSettings) {
   P.Forras.Fo().Kod = {"Ki:\"ő\""};
   ASSERT_TRUE(Mentes(P, "uj.txt", false));
   EXPECT_NE(Olvas(Ut("uj.txt")).find("Ki:\"\xC5\x91\"\r\n"), std::string::npos);
+  // ... and reads back as it was written.
+  TFakeFelulet f2;
+  TProjekt q(f2);
+  ASSERT_TRUE(Megnyitas(q, Ut("uj.txt")));
+  EXPECT_EQ(q.Forras.Kodolas, TKodolas::Utf8);
+  EXPECT_EQ(q.Forras.Fo().Kod, TSorok{"Ki:\"ő\""});
+  TBeallRec utf8;
+  utf8.UjProjektUtf8 = true;
+  EXPECT_EQ(TProjekt(Felulet, utf8).Forras.Kodolas, TKodolas::Utf8);  // the first project of a session
   // Opening a code page 1250 file still keeps that file's encoding.
   Ir(Ut("c.txt"), Fajl(kKicsi));
   ASSERT_TRUE(Megnyitas(P, Ut("c.txt")));
@@ -450,6 +468,8 @@ TEST_F(ProjektFajlTest, AFileInAnotherEncodingGetsAHint) {
       {"\xEF\xBB\xBFKi:\"\xF5\"\r\n", "Nem megengedett karakter (#65533, sor:1, pozíció:5)!",
        "UTF-8 jelöléssel (BOM) kezdődik, de a(z) 1. sorának 8. bájtja (245)"},
       {"\xFF\xFEK\0i\0", "Nem megengedett karakter (#729, sor:1, pozíció:1)!", "UTF-16"},
+      // A word processor's quotes in code page 1250.
+      {"Ki:\x84szia\x94\r\n", "Nem megengedett karakter (#8222, sor:1, pozíció:4)!", "tipográfiai idézőjel"},
       // Plain code page 1250 with a letter the language lacks: no hint.
       {"Ki:\"\x8A\"\r\n", "Nem megengedett karakter (#352, sor:1, pozíció:5)!", ""},
   };

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "FakeFelulet.h"
+#include "KovUtBeallPeldaszeru.h"
 #include "adat/Valtozo.h"
 #include "felulet/Kodolas.h"
 #include "utasitas/UKovUtBeall.h"
@@ -202,6 +204,85 @@ TEST_F(KovUtBeallTest, WrongSizesAreReported) {
   Uzenetek.resize(1);
   TKovUtBeall k(Ut, Hibak, Uzenetek);
   EXPECT_EQ(Felulet.BelsoHibak(), std::vector<std::string>{"Ejnye mi a szösz! Nem jó méretek (TKovUtBeall.Create)!"});
+}
+
+// Modules of nested loops, repeats and selection chains, some with a line
+// moved or changed into another kind: the linear check gives the messages
+// and links of the statement-by-statement reference on each.
+class TBlokkGenerator {
+ public:
+  explicit TBlokkGenerator(unsigned mag) : r_(mag) {}
+  std::vector<std::string> Modul() {
+    std::vector<std::string> sorok;
+    Blokk(sorok, 0, Veletlen(1, 6));
+    const int hibak = Veletlen(0, 3) == 0 ? Veletlen(1, 3) : 0;
+    for (int h = 0; h < hibak && !sorok.empty(); ++h) {
+      std::string& s = sorok[static_cast<size_t>(Veletlen(0, static_cast<int>(sorok.size()) - 1))];
+      static const char* const kMas[] = {"else", "else if L", "if L", "until L", "repeat", "for I", "Ki:1"};
+      const size_t b = s.find_first_not_of(' ');
+      if (Veletlen(0, 1) == 0) s = s.substr(0, b) + kMas[Veletlen(0, 6)];
+      else s = std::string(static_cast<size_t>(std::max(0, static_cast<int>(b) + 2 * Veletlen(-2, 2))), ' ') + s.substr(b);
+    }
+    return sorok;
+  }
+
+ private:
+  int Veletlen(int a, int b) { return std::uniform_int_distribution<int>(a, b)(r_); }
+  void Blokk(std::vector<std::string>& sorok, int d, int db) {
+    const std::string b(static_cast<size_t>(d) * 2, ' ');
+    for (int k = 0; k < db; ++k) {
+      // Mostly simple statements, so a module stays small; now and then a deep nest.
+      const int fajta = d > 14 || Veletlen(0, 9) < 5 ? 0 : Veletlen(1, 5);
+      auto mag = [&] { Blokk(sorok, d + 1, Veletlen(1, 2)); };
+      switch (fajta) {
+        case 0: sorok.push_back(b + (Veletlen(0, 1) ? "I<-1" : "Ki:J")); break;
+        case 1: sorok.push_back(b + "while L"); mag(); break;
+        case 2: sorok.push_back(b + (Veletlen(0, 1) ? "for I" : "for J")); mag(); break;
+        case 3: sorok.push_back(b + "repeat"); mag(); sorok.push_back(b + "until L"); break;
+        default: {
+          sorok.push_back(b + "if L");
+          mag();
+          for (int e = Veletlen(0, 2); e > 0; --e) {
+            sorok.push_back(b + "else if L");
+            mag();
+          }
+          if (Veletlen(0, 1)) {
+            sorok.push_back(b + "else");
+            mag();
+          }
+        }
+      }
+    }
+  }
+  std::mt19937 r_;
+};
+
+TEST_F(KovUtBeallTest, AgreesWithTheStatementByStatementRules) {
+  int hibatlan = 0;
+  for (unsigned mag = 1; mag <= 3000; ++mag) {
+    const std::vector<std::string> sorok = TBlokkGenerator(mag).Modul();
+    SCOPED_TRACE("seed " + std::to_string(mag) + ":\n" + ::testing::PrintToString(sorok));
+    Ut.Clear();
+    Modul(sorok);
+    const bool vanhiba = Ellenorzes();
+    const std::vector<std::string> hibak = Hibak;
+    std::vector<int> kov, hamis;
+    for (int i = 0; i < Ut.Count(); ++i) kov.push_back(Kov(i)), hamis.push_back(Hamis(i));
+
+    Ut.Clear();
+    Modul(sorok);
+    ASSERT_EQ(peldaszeru::TKovUtBeallPeldaszeru(Ut, Hibak).Ellenorzes(), vanhiba);
+    ASSERT_EQ(Hibak, hibak);
+    for (int i = 0; i < Ut.Count(); ++i) {
+      ASSERT_EQ(Kov(i), kov[static_cast<size_t>(i)]) << i;
+      ASSERT_EQ(Hamis(i), hamis[static_cast<size_t>(i)]) << i;
+    }
+    hibatlan += vanhiba ? 0 : 1;
+  }
+  // Both kinds of module are met often.
+  EXPECT_GT(hibatlan, 700);
+  EXPECT_LT(hibatlan, 2900);
+  EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
 
 }  // namespace

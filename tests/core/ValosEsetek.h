@@ -80,6 +80,8 @@ inline std::vector<double> Valosak() {
     tesz(std::nextafter(p, 0.0));
     tesz(std::nextafter(p, INFINITY));
   }
+  // Every draw in a statement of its own: the order of two calls in one
+  // expression is unspecified, and compilers order them differently.
   std::mt19937_64 r(20270105);
   for (int i = 0; i < 240000; ++i) {
     double x = 0;
@@ -87,15 +89,21 @@ inline std::vector<double> Valosak() {
       case 0:  // any bit pattern
         x = Bitekbol(r());
         break;
-      case 1:  // subnormals and the smallest normals
-        x = Bitekbol(r() % (1ULL << (r() % 54)));
+      case 1: {  // subnormals and the smallest normals
+        const uint64_t m = r();
+        x = Bitekbol(m % (1ULL << (r() % 54)));
         break;
-      case 2:  // quotients of small integers, as programs make them
-        x = static_cast<double>(static_cast<int>(r() % 2000001) - 1000000) / static_cast<double>(r() % 9999 + 1);
+      }
+      case 2: {  // quotients of small integers, as programs make them
+        const int a = static_cast<int>(r() % 2000001) - 1000000;
+        x = static_cast<double>(a) / static_cast<double>(r() % 9999 + 1);
         break;
-      case 3:  // literals with few digits
-        x = Szoroz10(static_cast<double>(r() % 100000), static_cast<int>(r() % 61) - 30);
+      }
+      case 3: {  // literals with few digits
+        const double m = static_cast<double>(r() % 100000);
+        x = Szoroz10(m, static_cast<int>(r() % 61) - 30);
         break;
+      }
       case 4: {  // near where the 15th digit goes up (fraction 0.4995 of the 15-digit unit)
         const double d = static_cast<double>(r() % 900000000000000ULL + 100000000000000ULL);
         const double tort = 0.4995 + (static_cast<double>(r() % 2001) - 1000.0) * 1e-6;
@@ -111,13 +119,15 @@ inline std::vector<double> Valosak() {
       }
       case 6: {  // near where the 18th digit goes up
         const double d = static_cast<double>(r() % 9000000000000000ULL + 1000000000000000ULL);
-        x = Szoroz10(d * 100 + 50 + static_cast<double>(static_cast<int>(r() % 3) - 1),
-                     static_cast<int>(r() % 600) - 310);
+        const double m = d * 100 + 50 + static_cast<double>(static_cast<int>(r() % 3) - 1);
+        x = Szoroz10(m, static_cast<int>(r() % 600) - 310);
         break;
       }
-      default:  // results of a few operations on such values
-        x = (static_cast<double>(r() % 1000) / 7.0) * (static_cast<double>(r() % 1000) / 3.0) + 0.1;
+      default: {  // results of a few operations on such values
+        const double a = static_cast<double>(r() % 1000) / 7.0;
+        x = a * (static_cast<double>(r() % 1000) / 3.0) + 0.1;
         break;
+      }
     }
     if (std::isfinite(x)) v.push_back(x);
   }
@@ -237,32 +247,41 @@ inline std::vector<TMuveletEset> Muveletek() {
     const TValosMuv op = kOp[i % 4];
     double x = 0, y = 0;
     switch ((i / 4) % 5) {
-      case 0:
-        x = static_cast<double>(static_cast<int>(r() % 2000001) - 1000000) / static_cast<double>(r() % 9999 + 1);
-        y = Szoroz10(static_cast<double>(r() % 100000), static_cast<int>(r() % 21) - 10);
+      case 0: {
+        const int a = static_cast<int>(r() % 2000001) - 1000000;
+        x = static_cast<double>(a) / static_cast<double>(r() % 9999 + 1);
+        const double m = static_cast<double>(r() % 100000);
+        y = Szoroz10(m, static_cast<int>(r() % 21) - 10);
         break;
+      }
       case 1:
         x = Bitekbol(r());
         y = Bitekbol(r());
         break;
       case 2: {  // a sum half a unit off, moved by a few units of extended precision's last place
-        x = std::ldexp(static_cast<double>((r() % (1ULL << 52)) | (1ULL << 52)), static_cast<int>(r() % 2000) - 1100);
+        const double m = static_cast<double>((r() % (1ULL << 52)) | (1ULL << 52));
+        x = std::ldexp(m, static_cast<int>(r() % 2000) - 1100);
         const double ulp = std::nextafter(x, INFINITY) - x;
         y = ulp / 2 * (1.0 + static_cast<double>(static_cast<int>(r() % 9) - 4) * 0x1p-12);
         if (r() % 2) y = -y;
         break;
       }
       case 3: {  // products of two 27-bit halves land on any 54-bit pattern, at any scale
-        x = std::ldexp(static_cast<double>(r() % (1ULL << 27) | (1ULL << 26) | 1), static_cast<int>(r() % 1000) - 500);
-        y = std::ldexp(static_cast<double>(r() % (1ULL << 27) | (1ULL << 26) | 1), static_cast<int>(r() % 1000) - 500);
+        const double a = static_cast<double>(r() % (1ULL << 27) | (1ULL << 26) | 1);
+        x = std::ldexp(a, static_cast<int>(r() % 1000) - 500);
+        const double b = static_cast<double>(r() % (1ULL << 27) | (1ULL << 26) | 1);
+        y = std::ldexp(b, static_cast<int>(r() % 1000) - 500);
         if (op == TValosMuv::Per) x *= y;
         break;
       }
-      default:  // near overflow and underflow
-        x = Bitekbol((r() % 2 ? 0x7FE0000000000000ULL : 0x0010000000000000ULL) | (r() % (1ULL << 52)));
-        y = Bitekbol(((r() % 2 ? 0x3FE0000000000000ULL : 0x3F00000000000000ULL) ^ (r() % 8 << 52)) |
-                     (r() % (1ULL << 52)));
+      default: {  // near overflow and underflow
+        const uint64_t xk = r() % 2 ? 0x7FE0000000000000ULL : 0x0010000000000000ULL;
+        x = Bitekbol(xk | (r() % (1ULL << 52)));
+        const uint64_t yk = r() % 2 ? 0x3FE0000000000000ULL : 0x3F00000000000000ULL;
+        const uint64_t yl = r() % 8 << 52;
+        y = Bitekbol((yk ^ yl) | (r() % (1ULL << 52)));
         break;
+      }
     }
     if (!std::isfinite(x) || !std::isfinite(y) || (op == TValosMuv::Per && y == 0)) continue;
     v.push_back({op, x, y});

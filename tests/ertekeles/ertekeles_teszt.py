@@ -86,7 +86,7 @@ def osztaly(tmp):
     iras(os.path.join(osz, 'jo.txt'), egyszeru(['Be:A', 'Be:B', 'Ki:A+B']))
     iras(os.path.join(osz, 'rossz.txt'), egyszeru(['Be:A', 'Be:B', 'Ki:A-B']))
     iras(os.path.join(osz, 'futasi.txt'), egyszeru(['Be:A', 'Be:B', 'Ki:(A+B) DIV (A-A)']))
-    iras(os.path.join(osz, 'vegtelen.txt'), egyszeru(['Be:A', 'Be:B', 'while 1 = 1', '  A <- A+1']))
+    iras(os.path.join(osz, 'vegtelen.txt'), egyszeru(['Be:A', 'Be:B', 'while 1 = 1', '  A <- 1 - A']))
     iras(os.path.join(osz, 'hibas.txt'), egyszeru(['Be:A', 'Be:B', 'Ki:A+']))
     iras(os.path.join(osz, 'nyithatatlan.txt'), b'ez nem projekt\r\n')
     with open(os.path.join(os.fsencode(osz), BELA), 'wb') as f:
@@ -253,6 +253,26 @@ def adatfajlok(tmp):
         hiba(f'a plain run no longer writes where it is told: exit {r.returncode}')
 
 
+def visszhang(tmp):
+    """The echo of input is no output; a prompt's line still ends where the
+    echo ended it, and two values read in one statement leave no trace."""
+    mappa = os.path.join(tmp, 'kerdezo')
+    iras(os.path.join(mappa, 'p.txt'), egyszeru(['Ki:"A = ",', 'Be:A', 'Be:A, B', 'Ki:"Összeg: ", A + B']))
+    fel = os.path.join(tmp, 'kerdes')
+    iras(os.path.join(fel, '01.be'), '1\n2\n3\n')
+    iras(os.path.join(fel, '01.ki'), 'A = \nÖsszeg: 5\n')
+    iras(os.path.join(fel, 'feladat.json'), '{"osszevetes": "pontos"}')
+    r = cli('grade', fel, 'p.txt', '--format', 'json', cwd=mappa)
+    d = szigoru_json(r.stdout, 'grade with prompts')
+    t = d['projektek'][0]['tesztek'][0] if d else {}
+    if t.get('eredmeny') != 'jo' or t.get('kimenet') != 'A = \nÖsszeg: 5\n':
+        hiba(f'the echo in grading: {t.get("eredmeny")}, {t.get("kimenet")!r}')
+    # A plain run still shows the echo.
+    r = subprocess.run([CLI, 'run', 'p.txt'], cwd=mappa, input=b'1\n2\n3\n', capture_output=True)
+    if r.stdout.decode() != 'A = 1\n2 3\nÖsszeg: 5\n':
+        hiba(f'the echo of a plain run: {r.stdout!r}')
+
+
 def rossz_feladatok(tmp):
     """An assignment that cannot be used is said so, exit 2."""
     esetek = [({}, 'nincs teszt'),
@@ -272,10 +292,48 @@ def rossz_feladatok(tmp):
             hiba(f'assignment {fajlok}: exit {r.returncode}, {r.stderr.decode()!r}')
     # A report may not overwrite what it reports on.
     fel = os.path.join(tmp, 'rossz1')
-    iras(os.path.join(fel, '01.ki'), '')
-    r = cli('grade', fel, 'p.txt', '--csv', 'p.txt', cwd=tmp)
-    if r.returncode != 2 or b'Funk' not in open(os.path.join(tmp, 'p.txt'), 'rb').read():
-        hiba(f'--csv naming the project: exit {r.returncode}')
+    iras(os.path.join(fel, '01.ki'), '5\n')
+    for jelentes, fajl in [('--csv', 'p.txt'), ('--html', os.path.join(fel, '01.ki')), ('--json', fel)]:
+        r = cli('grade', fel, 'p.txt', jelentes, fajl, cwd=tmp)
+        if r.returncode != 2 or b'Funk' not in open(os.path.join(tmp, 'p.txt'), 'rb').read() \
+                or open(os.path.join(fel, '01.ki')).read() != '5\n':
+            hiba(f'{jelentes} {fajl}: exit {r.returncode}, {r.stderr.decode(errors="replace")}')
+
+
+def leallitas_es_korlatok(tmp):
+    """An endless printer is bounded and fails; SIGTERM ends a grading of
+    endless projects at once, leaving no child and no temporary folder."""
+    mappa = os.path.join(tmp, 'vegtelenek')
+    iras(os.path.join(mappa, 'iro.txt'), egyszeru(['while 1 = 1', '  Ki:"sok sok sok sok sok sok sok sok"']))
+    for i in range(4):
+        iras(os.path.join(mappa, f'v{i}.txt'), egyszeru(['A <- 0', 'while 1 = 1', '  A <- 1 - A']))
+    fel = os.path.join(tmp, 'egyteszt')
+    iras(os.path.join(fel, '01.be'), '')
+    iras(os.path.join(fel, '01.ki'), 'sok\n')
+    r = cli('grade', fel, 'iro.txt', '--time-limit', '1', '--format', 'json', cwd=mappa)
+    d = szigoru_json(r.stdout, 'grade of an endless printer')
+    t = d['projektek'][0]['tesztek'][0] if d else {}
+    if t.get('eredmeny') not in ('idokorlat', 'futasi_hiba') or t.get('kimenet_bajt', 0) > 64 * 1024 * 1024 \
+            or len(t.get('kimenet', '')) > 64 * 1024:
+        hiba(f'an endless printer: {t.get("eredmeny")}, {t.get("kimenet_bajt")} bytes')
+    # Its own temporary folder, so that nothing else's counts.
+    sajat_tmp = os.path.join(tmp, 'atmeneti')
+    os.makedirs(sajat_tmp)
+    p = subprocess.Popen([CLI, 'grade', fel] + [f'v{i}.txt' for i in range(4)] + ['--time-limit', '60', '-j', '4'],
+                         cwd=mappa, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=dict(os.environ, TMPDIR=sajat_tmp))
+    import time
+    time.sleep(1.5)
+    p.send_signal(15)
+    try:
+        _, err = p.communicate(timeout=20)
+        if p.returncode != 3 or 'Az értékelés megszakítva!' not in err.decode():
+            hiba(f'SIGTERM: exit {p.returncode}, {err.decode(errors="replace")!r}')
+    except subprocess.TimeoutExpired:
+        p.kill()
+        hiba('SIGTERM did not end the grading')
+    maradt = os.listdir(sajat_tmp)
+    if maradt:
+        hiba(f'temporary folders left behind: {maradt}')
 
 
 def main():
@@ -283,7 +341,9 @@ def main():
         osz = osztaly_ertekelese(tmp)
         koteg_json(osz)
         adatfajlok(tmp)
+        visszhang(tmp)
         rossz_feladatok(tmp)
+        leallitas_es_korlatok(tmp)
     if hibak:
         sys.exit(f'{len(hibak)} failures')
     print('grading: all cases passed')

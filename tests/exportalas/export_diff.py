@@ -23,6 +23,9 @@ import tempfile
 # A name alone is left out for both languages; "NAME:C++" for one of them.
 NEM_PONTOS = {
     "tipusos_fajl": "typed files are not exported yet",
+    "fajliras": "text files are not exported yet",
+    "halmaz": "a set built from a computed element is not exported yet",
+    "veletlen": "RANDOM's generator is not reproduced yet",
     "hivasok_egy_sorban": "the analyser's order of own-function calls within one line is not reproduced",
 }
 
@@ -89,7 +92,9 @@ def elokeszit(tmp, i, eset):
     os.makedirs(mappa)
     shutil.copy(ut, os.path.join(mappa, "projekt.txt"))
     for cel, forras in adatok.items():
-        shutil.copy(forras, os.path.join(mappa, cel))
+        # The examples' folder also holds the assignments' folders.
+        if os.path.isfile(forras):
+            shutil.copy(forras, os.path.join(mappa, cel))
     return mappa
 
 

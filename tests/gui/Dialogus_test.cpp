@@ -112,6 +112,13 @@ class DialogusTest : public QObject {
     }
   }
 
+  void questionButtonsHaveMnemonics() {
+    TJovahagyForm f(QStringLiteral("Mentsük az aktuális projektet?"));
+    QCOMPARE(f.btnIgen->shortcut(), QKeySequence(Qt::ALT | Qt::Key_I));
+    QCOMPARE(f.btnNem->shortcut(), QKeySequence(Qt::ALT | Qt::Key_N));
+    QCOMPARE(f.btnMegse->shortcut(), QKeySequence(Qt::ALT | Qt::Key_M));
+  }
+
   void choiceListSelectsFirstAndEmptyCannotBeConfirmed() {
     TValasztForm f({"egy", "kettő"}, QStringLiteral("Válasszon!"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Válasszon!"));

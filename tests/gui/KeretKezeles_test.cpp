@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QHeaderView>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolTip>
@@ -24,6 +25,7 @@
 #include "ide/HivasiVerem.h"
 #include "ide/KifLepesekPanel.h"
 #include "ide/KonstMegad.h"
+#include "ide/MegfigyeloPanel.h"
 #include "ide/MenuMegjelenes.h"
 #include "ide/TipMegad.h"
 #include "ide/ValtMegad.h"
@@ -261,11 +263,13 @@ class KeretKezelesTest : public QObject {
     const QRect r = kod->cursorRect(QTextCursor(kod->document()->findBlockByNumber(1)));
     QHelpEvent tipp(QEvent::ToolTip, r.center(), kod->viewport()->mapToGlobal(r.center()));
     QApplication::sendEvent(kod->viewport(), &tipp);
-    QTRY_COMPARE(QToolTip::text(), elso);
+    // The hint follows the message on a line of its own.
+    const QString tippSzoveg = QStringLiteral("Tipp: az osztó értéke 0");
+    QTRY_VERIFY(QToolTip::text().startsWith(elso + QLatin1Char('\n') + tippSzoveg));
 
     // The status bar follows the caret.
     kod->setTextCursor(QTextCursor(kod->document()->findBlockByNumber(1)));
-    QCOMPARE(k.AllapotUzenet->text(), elso);
+    QVERIFY(k.AllapotUzenet->text().startsWith(elso + QLatin1Char(' ') + tippSzoveg));
     kod->setTextCursor(QTextCursor(kod->document()->findBlockByNumber(2)));
     QCOMPARE(k.AllapotUzenet->text(), QString());
 
@@ -278,10 +282,24 @@ class KeretKezelesTest : public QObject {
     QCOMPARE(l->Hely(1), (THibaHely{THibaHely::Kod, 0, 3}));
     QCOMPARE(l->Lista->topLevelItem(0)->text(2), elso);
     QCOMPARE(l->Lista->topLevelItem(1)->text(1), QStringLiteral("4"));
-    emit l->Lista->itemClicked(l->Lista->topLevelItem(1), 0);
+    // Each message has its hint in a row under it; a click on the hint goes to the line too.
+    QCOMPARE(l->Lista->topLevelItem(0)->childCount(), 1);
+    QVERIFY(l->Lista->topLevelItem(0)->child(0)->text(2).startsWith(tippSzoveg.left(10)));
+    QVERIFY(l->Lista->topLevelItem(0)->isExpanded());
+    QVERIFY(l->Tipp(1).startsWith(QStringLiteral("Tipp: a(z) B nincs deklarálva")));
+    emit l->Lista->itemClicked(l->Lista->topLevelItem(1)->child(0), 0);
     QCOMPARE(k.Algoritmus->currentIndex(), 0);
     QCOMPARE(kod->KurzorSor(), 3);
-    QCOMPARE(k.AllapotUzenet->text(), QString::fromStdString(BelsoToUtf8(hibak[3])));
+    QVERIFY(k.AllapotUzenet->text().startsWith(QString::fromStdString(BelsoToUtf8(hibak[3])) + QStringLiteral(" Tipp: ")));
+
+    // With hints off in the settings the messages stand alone.
+    k.P().Program.Beall.Tippek = false;
+    k.AllapotValtozas();
+    QCOMPARE(l->Db(), 2);
+    QCOMPARE(l->Lista->topLevelItem(0)->childCount(), 0);
+    kod->setTextCursor(QTextCursor(kod->document()->findBlockByNumber(1)));
+    QCOMPARE(k.AllapotUzenet->text(), elso);
+    k.P().Program.Beall.Tippek = true;
 
     // Typing is refused while the errors are shown: the status bar says so
     // and names the way on.
@@ -339,6 +357,28 @@ class KeretKezelesTest : public QObject {
     QVERIFY(k.HivasiVeremPanel->isHidden());
     QVERIFY(k.KifLepesekPanel->isHidden());
     QVERIFY(kodLegnagyobb());
+  }
+
+  // Narrow panes keep their captions whole: the watch panel's tabs and the
+  // grid's headers.
+  void captionsStayWholeInNarrowPanes() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    k.resize(720, 470);
+    k.show();
+    if (!Pa(k, "mpWatch")->isChecked()) Indit(k, "mpWatch");
+    k.KozepSplitter->setSizes({10000, 1});
+    QApplication::processEvents();
+    QTabBar* fulek = k.MegfigyPanel->tabBar();
+    for (int i = 0; i < fulek->count(); ++i)
+      QVERIFY2(fulek->tabRect(i).width() >= fulek->fontMetrics().horizontalAdvance(fulek->tabText(i)),
+               qPrintable(fulek->tabText(i)));
+    TValtozokRacs* r = k.ValtozokRacs(0);
+    r->resize(200, 150);
+    for (int o = 0; o < r->columnCount(); ++o) {
+      const QString fej = r->horizontalHeaderItem(o)->text();
+      QVERIFY2(r->columnWidth(o) >= r->horizontalHeader()->fontMetrics().horizontalAdvance(fej), qPrintable(fej));
+    }
   }
 
   // Entries of the constants text, the types text and a table go to their

@@ -43,23 +43,48 @@ class KeretTest : public QObject {
       const char* nev;
       const char* felirat;
       const char* gyors;
+      const char* masodik;  // the second shortcut, "" when none
     } const tabla[] = {
-        {"mpUjProjekt", "Új projekt", "Ctrl+N"},
-        {"mpMentesMaskent", "Mentés másként...", ""},
-        {"mpTorles", "Törlés", "Ctrl+Del"},
-        {"mpSzintaktikaiEllenorzes", "Szintaktikai ellenőrzés", "Ctrl+F9"},
-        {"mpLepFuttatas", "Lépésenkénti futtatás", "F8"},
-        {"mpFutasLeallitasa", "Futás leállítása", "Ctrl+F2"},
-        {"mpWatch", "Megfigyelési ablak", "Ctrl+M"},
-        {"mpNevjegy", "Névjegy", ""},
+        {"mpUjProjekt", "Új projekt", "Ctrl+N", ""},
+        {"mpMentesMaskent", "Mentés másként...", "Ctrl+Shift+S", ""},
+        {"mpKilepes", "Kilépés", "Ctrl+Q", ""},
+        {"mpVisszavonas", "Visszavonás", "Ctrl+Z", ""},
+        {"mpMegis", "Mégis", "Ctrl+Y", "Ctrl+Shift+Z"},
+        {"mpTorles", "Törlés", "Ctrl+Del", ""},
+        {"mpKicsinyites", "Betűméret kicsinyítés", "Ctrl+K", "Ctrl+-"},
+        {"mpSzintaktikaiEllenorzes", "Szintaktikai ellenőrzés", "Ctrl+F9", "Ctrl+Shift+E"},
+        {"mpLepFuttatas", "Lépésenkénti futtatás", "F8", "Ctrl+Shift+L"},
+        {"mpFutasLeallitasa", "Futás leállítása", "Ctrl+F2", "Ctrl+Shift+A"},
+        {"mpWatch", "Megfigyelési ablak", "Ctrl+M", ""},
+        {"mpNevjegy", "Névjegy", "", ""},
     };
     for (const auto& t : tabla) {
       QAction* a = Pa(k, t.nev);
       // The menus underline a letter (a mnemonic): '&' in the text.
       QCOMPARE(a->text().remove(QLatin1Char('&')), QString::fromUtf8(t.felirat));
       QCOMPARE(a->shortcut(), QKeySequence(QString::fromLatin1(t.gyors)));
-      const QString hint = *t.gyors ? QString::fromUtf8(t.felirat) + " (" + t.gyors + ")" : QString::fromUtf8(t.felirat);
+      QString hint = QString::fromUtf8(t.felirat);
+      if (*t.masodik) {
+        QCOMPARE(a->shortcuts().value(1), QKeySequence(QString::fromLatin1(t.masodik)));
+        hint += QStringLiteral(" (%1, %2)").arg(QLatin1String(t.gyors), QLatin1String(t.masodik));
+      } else if (*t.gyors) {
+        hint += QStringLiteral(" (%1)").arg(QLatin1String(t.gyors));
+      }
       QCOMPARE(a->toolTip(), hint);
+    }
+    // Every command of an F-key has a second shortcut without one, and no
+    // shortcut belongs to two commands.
+    QMap<QKeySequence, QString> foglalt;
+    for (QAction* a : k.findChildren<QAction*>()) {
+      if (!a->objectName().startsWith(QLatin1String("mp"))) continue;
+      bool fBillentyu = false, masik = a->shortcuts().isEmpty();
+      for (const QKeySequence& s : a->shortcuts()) {
+        QVERIFY2(!foglalt.contains(s), qPrintable(s.toString() + " " + a->objectName() + " " + foglalt.value(s)));
+        foglalt.insert(s, a->objectName());
+        const int kulcs = s[0].key();
+        (kulcs >= Qt::Key_F1 && kulcs <= Qt::Key_F35 ? fBillentyu : masik) = true;
+      }
+      QVERIFY2(masik, qPrintable(a->objectName()));
     }
     QCOMPARE(k.windowTitle(), QStringLiteral("Brevio - Projekt1"));
   }
@@ -230,6 +255,32 @@ class KeretTest : public QObject {
     Indit(masik, "mpMegnyitas");
     QCOMPARE(masik.windowTitle(), QStringLiteral("Brevio - Proba"));
     ProjektFajlHorog() = nullptr;
+  }
+
+  // The IDE saves a project in the encoding it was opened in.
+  void aUtf8ProjectIsSavedInUtf8() {
+    TUzenetNaplo n;
+    QTemporaryDir dir;
+    const QString ut = dir.filePath("u.txt");
+    {
+      QFile f(ut);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray("\xEF\xBB\xBF") +
+              QStringLiteral("Funkció                         Azonosító     Típus                           Jelleg  \r\n"
+                             "%1\r\n%2\r\n\r\nKi:\"árvíztűrő\"\r\n")
+                  .arg(QString(86, QLatin1Char('_')), QString(86, QLatin1Char(' ')))
+                  .toUtf8());
+    }
+    TKeretForm k;
+    QVERIFY(ProjektMegnyitas(k, ut));
+    QCOMPARE(k.Kod(0)->Sorok(), (std::vector<std::string>{"Ki:\"árvíztűrő\""}));
+    k.P().ModositasJelzes(true);
+    Indit(k, "mpMentes");
+    QFile f(ut);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    QVERIFY(b.startsWith("\xEF\xBB\xBF" "Funkci\xC3\xB3"));
+    QVERIFY(b.contains("Ki:\"\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91\"\r\n"));
   }
 
   void editingCommandsFollowTheActivePane() {
@@ -488,6 +539,36 @@ class KeretTest : public QObject {
     QCOMPARE(k.MegfigyPanel->isVisible(), !elotte);
     Indit(k, "mpWatch");
     QCOMPARE(k.MegfigyPanel->isVisible(), elotte);
+  }
+
+  // The second shortcuts work from the keyboard: checking without Ctrl+F9,
+  // zooming with Ctrl++ and Ctrl+-.
+  void secondShortcutsWork() {
+    TUzenetNaplo n;
+    TKeretForm k;
+    k.show();
+    QVERIFY(QTest::qWaitForWindowActive(&k));
+    Foprogram(k, {{"szám", "A", "Egész", "M"}}, {"A <- 1", "Ki:A"});
+    k.Kod(0)->setFocus();
+    QTest::keyClick(k.Kod(0), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(k.P().Program.VoltSzintEll);
+    Indit(k, "mpHibakTorlese");
+    const int meret = k.P().Program.Beall.KarMeretInd;
+    QTest::keyClick(k.Kod(0), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(k.P().Program.Beall.KarMeretInd, meret - 1);
+    QTest::keyClick(k.Kod(0), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(k.P().Program.Beall.KarMeretInd, meret);
+
+    // "Visszavonás" and "Mégis" of the Edit menu act on the editor.
+    QVERIFY(!Eng(k, "mpVisszavonas"));
+    k.Kod(0)->moveCursor(QTextCursor::End);
+    QTest::keyClicks(k.Kod(0), "1");
+    QVERIFY(Eng(k, "mpVisszavonas"));
+    Indit(k, "mpVisszavonas");
+    QCOMPARE(k.Kod(0)->Sorok(), (std::vector<std::string>{"A <- 1", "Ki:A"}));
+    QVERIFY(Eng(k, "mpMegis"));
+    Indit(k, "mpMegis");
+    QCOMPARE(k.Kod(0)->Sorok(), (std::vector<std::string>{"A <- 1", "Ki:A1"}));
   }
 
   // A menu opened from the keyboard (F10, Alt+letter) acts on the pane that

@@ -2,6 +2,7 @@
 // fails after the save question keeps the project open, "Mentés" writes the
 // file that was opened, and the dialogs start in the user's folders.
 #include <QListWidget>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include "KeretTeszt.h"
@@ -40,7 +41,7 @@ class MunkaMegorzesTest : public QObject {
   void everyPathThatReplacesTheProjectSavesItsOwnFile_data() {
     QTest::addColumn<QString>("ut");
     QTest::addColumn<bool>("sikeres");
-    for (const char* ut : {"mpUjProjekt", "mpMegnyitas", "mpPeldak", "parancssor", "bezaras"}) {
+    for (const char* ut : {"mpUjProjekt", "mpMegnyitas", "mpPeldak", "legutobbi", "parancssor", "bezaras"}) {
       QTest::newRow((std::string(ut) + " ok").c_str()) << QString::fromLatin1(ut) << true;
       QTest::newRow((std::string(ut) + " failed").c_str()) << QString::fromLatin1(ut) << false;
     }
@@ -77,13 +78,15 @@ class MunkaMegorzesTest : public QObject {
     DialogusHorog() = [](QDialog* d) {
       auto* f = qobject_cast<TPeldakForm*>(d);
       if (!f) return false;
-      f->lbPeldak->setCurrentRow(0);
+      f->Kivalasztas(QStringLiteral("atlag.txt"));
       f->accept();
       return true;
     };
     bool bezart = false;
     if (ut == QLatin1String("parancssor"))
       ProjektCsere(k, masikFajl);
+    else if (ut == QLatin1String("legutobbi"))
+      LegutobbiMegnyitas(k, masikFajl);
     else if (ut == QLatin1String("bezaras"))
       bezart = k.close();
     else
@@ -101,6 +104,34 @@ class MunkaMegorzesTest : public QObject {
       QCOMPARE(k.Kod(0)->Sorok(), std::vector<std::string>{"Ki:2"});
       QVERIFY(k.P().Forras.VoltMod);
     }
+  }
+
+  // "Legutóbbi projektek" lists the files opened or saved, the last first;
+  // one that is gone is said and leaves the list.
+  void recentProjects() {
+    TUzenetNaplo n;
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.txt"), b = dir.filePath("b.txt");
+    TKeretForm k;
+    Foprogram(k, {}, {"Ki:1"});
+    for (const QString& f : {a, b}) {
+      ProjektFajlHorog() = [f](bool, const QString&, const QString&) { return f; };
+      Indit(k, "mpMentesMaskent");
+    }
+    QVERIFY(ProjektMegnyitas(k, a));
+    QCOMPARE(LegutobbiProjektek().mid(0, 2), (QStringList{a, b}));
+    auto* menu = k.findChild<QMenu*>(QStringLiteral("LegutobbiProjektek"));
+    QVERIFY(menu);
+    emit menu->aboutToShow();
+    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("&1 a.txt"));
+    QCOMPARE(menu->actions().at(1)->toolTip(), b);
+    menu->actions().at(1)->trigger();
+    QCOMPARE(k.ProjektFajl, b);
+    QFile::remove(a);
+    QVERIFY(!LegutobbiMegnyitas(k, a));
+    QCOMPARE(n.Utolso(), QStringLiteral("Nincs ilyen fájl (%1)!").arg(a));
+    QVERIFY(!LegutobbiProjektek().contains(a));
+    QCOMPARE(k.ProjektFajl, b);
   }
 
   // "Igen" to the save question, the save fails: closing, "Új projekt" and

@@ -161,11 +161,54 @@ class SugoTest : public QObject {
     const QString c = cel.filePath(QStringLiteral("Brevio"));
     QCOMPARE(PeldaMasolas(mappa, QStringLiteral("szovegstat.txt"), c), c + QStringLiteral("/szovegstat.txt"));
     QVERIFY(QFile::exists(c + QStringLiteral("/kozmondasok.dat")));
+    QVERIFY(QFile::exists(c + QStringLiteral("/feladatok/szovegstat/01.ki")));
+    QVERIFY(!QFile::exists(c + QStringLiteral("/tananyag.json")));
     QCOMPARE(PeldaMasolas(mappa, QStringLiteral("szovegstat.txt"), c), c + QStringLiteral("/szovegstat_2.txt"));
     QFile eredeti(QDir(mappa).filePath(QStringLiteral("szovegstat.txt")));
     QFile masolat(c + QStringLiteral("/szovegstat.txt"));
     QVERIFY(eredeti.open(QIODevice::ReadOnly) && masolat.open(QIODevice::ReadOnly));
     QCOMPARE(masolat.readAll(), eredeti.readAll());
+  }
+
+  // The description is the main program's first comment, all of its lines;
+  // a subroutine's comment is not.
+  void exampleDescriptions() {
+    const QString mappa = PeldaMappa();
+    const struct {
+      const char* Fajl;
+      const char* Leiras;
+    } esetek[] = {
+        {"atlag.txt", "Átlagszámítás: beolvas legfeljebb 100 valós számot, és egy függvénnyel kiszámítja az átlagukat; "
+                      "az eredményt egy eljárás írja ki."},
+        {"kincskereso.txt", "Kincskereső: a nyilakkal (vagy a w, a, s, d betűkkel) mozgó @ szedje össze a $ kincseket! "
+                            "Kilépés: ESC vagy q."},
+        {"osszeg.txt", "Beolvas N egész számot, és kiírja az összegüket."},
+    };
+    for (const auto& e : esetek)
+      QCOMPARE(PeldaLeiras(QDir(mappa).filePath(QString::fromUtf8(e.Fajl))), QString::fromUtf8(e.Leiras));
+    QTemporaryDir d;
+    QFile f(d.filePath(QStringLiteral("p.txt")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Funkci\xf3  Azonos\xedt\xf3  T\xedpus  Jelleg\r\nFunkci\xf3 le\xedr\xe1s  A  Eg\xe9sz  M\r\n\r\n/* Egy megjegyz\xe9s,\r\n   t\xf6" "bb sorban. */\r\nKi:1\r\n/* nem */\r\n");
+    f.close();
+    QCOMPARE(PeldaLeiras(f.fileName()), QStringLiteral("Egy megjegyzés, több sorban."));
+  }
+
+  // The gallery is the course: headings that cannot be chosen, then the
+  // examples in course order under their Hungarian titles.
+  void theGalleryFollowsTheCourse() {
+    TPeldakForm f(PeldaMappa());
+    QCOMPARE(f.lbPeldak->item(0)->text(), QStringLiteral("Sorozatszámítás"));
+    QCOMPARE(f.lbPeldak->item(0)->flags(), Qt::NoItemFlags);
+    QCOMPARE(f.Valasztott(), QStringLiteral("osszeg.txt"));
+    QCOMPARE(f.lbPeldak->currentItem()->text().trimmed(), QStringLiteral("Számok összege"));
+    QStringList sorrend;
+    for (int i = 0; i < f.lbPeldak->count(); ++i)
+      if (f.lbPeldak->item(i)->flags() == Qt::NoItemFlags) sorrend << f.lbPeldak->item(i)->text();
+    QVERIFY(sorrend.indexOf(QStringLiteral("Rendezések")) < sorrend.indexOf(QStringLiteral("Rekurzió")));
+    QVERIFY(!sorrend.contains(QStringLiteral("Egyéb")));
+    QVERIFY(f.Kivalasztas(QStringLiteral("hanoi.txt")));
+    QCOMPARE(f.lbPeldak->currentItem()->text().trimmed(), QStringLiteral("Hanoi tornyai"));
   }
 
   void theExamplesCommandOpensACopy() {
@@ -178,9 +221,7 @@ class SugoTest : public QObject {
     DialogusHorog() = [](QDialog* d) {
       auto* f = qobject_cast<TPeldakForm*>(d);
       if (!f) return false;
-      const auto talalat = f->lbPeldak->findItems(QStringLiteral("hanoi"), Qt::MatchExactly);
-      if (talalat.isEmpty()) return false;
-      f->lbPeldak->setCurrentItem(talalat.first());
+      if (!f->Kivalasztas(QStringLiteral("hanoi.txt"))) return false;
       f->accept();
       return true;
     };

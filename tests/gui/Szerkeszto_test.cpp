@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -480,6 +481,60 @@ class SzerkesztoTest : public QObject {
     // One key, one undo step.
     QVERIFY(e.Visszavonas());
     QCOMPARE(e.Sorok(), elotte);
+  }
+
+  // Error lines, breakpoints and the trace line get a sign in the column at
+  // the left as well as their colour.
+  void marksHaveSigns() {
+    TUtasitasMinta m;
+    m.Torespontok = {{0, false}, {1, false}, {2, false}};
+    TSzerkeszto e(TSzerkesztoMod::Kod, Beall);
+    e.Kapcsolat(m.Kapcsolat());
+    e.Sorok({"Ki:1", "Ki:2", "Ki:3", "Ki:4"});
+    e.resize(300, 200);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    e.SorJeloles(0, TSorJeloles::Nyomkovetes);
+    e.SorJeloles(1, TSorJeloles::Hiba);
+    e.SorJeloles(2, TSorJeloles::Torespont);
+    QCOMPARE(e.SorJel(0), TSorJel::Nyomkovetes);
+    QCOMPARE(e.SorJel(1), TSorJel::Hiba);
+    QCOMPARE(e.SorJel(2), TSorJel::Torespont);
+    QCOMPARE(e.SorJel(3), TSorJel::Nincs);
+
+    // The column shows the error's colour on its line, nothing on a plain one.
+    auto* sav = e.findChild<QWidget*>(QStringLiteral("JelSav"));
+    QVERIFY(sav && sav->isVisible() && sav->width() > 8);
+    const QImage kep = sav->grab().toImage();
+    auto vanSzin = [&](int sor, const QColor& szin) {
+      const QRect r = e.cursorRect(QTextCursor(e.document()->findBlockByNumber(sor)));
+      const int y = (r.center().y() + e.viewport()->y() - sav->y()) * kep.height() / sav->height();
+      for (int x = 0; x < kep.width(); ++x)
+        if (kep.pixelColor(x, y) == szin) return true;
+      return false;
+    };
+    QVERIFY(vanSzin(1, SzinI(ssHibasSor)));
+    QVERIFY(vanSzin(2, SzinI(ssTorespont)));
+    QVERIFY(!vanSzin(3, SzinI(ssHibasSor)));
+
+    e.SorJeloles(1, TSorJeloles::Normal);
+    e.SorJeloles(0, TSorJeloles::Normal);
+    QCOMPARE(e.SorJel(1), TSorJel::Nincs);
+    QCOMPARE(e.SorJel(0), TSorJel::Nincs);
+
+    // Scrolled down, the sign stays beside its line.
+    Sorok sok;
+    for (int i = 0; i < 100; ++i) sok.push_back("Ki:" + std::to_string(i));
+    e.Sorok(sok);
+    e.SorJeloles(90, TSorJeloles::Hiba);
+    e.verticalScrollBar()->setValue(e.verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    const QImage lent = sav->grab().toImage();
+    const QRect r = e.cursorRect(QTextCursor(e.document()->findBlockByNumber(90)));
+    const int y = (r.center().y() + e.viewport()->y() - sav->y()) * lent.height() / sav->height();
+    bool van = false;
+    for (int x = 0; x < lent.width(); ++x) van = van || lent.pixelColor(x, y) == SzinI(ssHibasSor);
+    QVERIFY(van);
   }
 
   void textPopups() {

@@ -21,7 +21,9 @@ for f in "$examples"/*.txt; do
   fi
   cp "$f" "$expected/$base".* "$tmp/"
   for d in "$examples"/*; do
-    case "$d" in *.txt) continue ;; esac
+    case "$d" in *.txt|*/tananyag.json) continue ;; esac
+    # The assignments' folders are the graded examples' own (tests/ertekeles).
+    [ -f "$d" ] || continue
     cp "$d" "$tmp/$base.fajl.$(basename "$d")"
   done
 done

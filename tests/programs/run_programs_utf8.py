@@ -11,6 +11,7 @@ copy against the unchanged expected output.
     run_programs_utf8.py BREVIO-CLI PROGRAMS-FOLDER EXAMPLES-FOLDER
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -22,10 +23,16 @@ def text_file(data: bytes) -> bool:
     return b"\0" not in data
 
 
-def reencode(path: str, bom: bool) -> None:
+def mixed(data: bytes) -> bool:
+    # A data file with UTF-8 sequences in it is no code page 1250 text: the
+    # case of a file that mixes the two encodings keeps its bytes.
+    return re.search(rb"[\xC2-\xF4][\x80-\xBF]", data) is not None
+
+
+def reencode(path: str, bom: bool, data_file: bool = False) -> None:
     with open(path, "rb") as f:
         data = f.read()
-    if not text_file(data):
+    if not text_file(data) or (data_file and mixed(data)):
         return
     text = data.decode("cp1250", errors="surrogateescape")
     # Code page 1250's five unassigned bytes stand for the code point of the
@@ -43,7 +50,10 @@ def prepare(src: str, examples: str, root: str, bom: bool) -> str:
     ex = os.path.join(root, "examples")
     shutil.copytree(examples, ex)
     for name in os.listdir(ex):
-        # The projects, and the text data files they read.
+        # The projects, and the text data files they read (the course and
+        # the assignments' folders are UTF-8 already).
+        if not os.path.isfile(os.path.join(ex, name)) or name.endswith(".json"):
+            continue
         reencode(os.path.join(ex, name), bom and name.endswith(".txt"))
     done = set()
     for name in sorted(os.listdir(work)):
@@ -64,7 +74,7 @@ def prepare(src: str, examples: str, root: str, bom: bool) -> str:
         # Data files the programs read and write; the trace table is the
         # command line's own file, in UTF-8 already.
         if ".fajl." in name or (".kesz." in name and not name.endswith(".csv")):
-            reencode(os.path.join(work, name), False)
+            reencode(os.path.join(work, name), False, True)
     peldak = os.path.join(work, "peldak")
     for name in os.listdir(peldak):
         if ".kesz." in name:

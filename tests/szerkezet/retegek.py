@@ -6,7 +6,7 @@ import os
 import re
 import sys
 
-# Lowest first. cli and ide are the two front ends; neither includes the other.
+# Lowest first. cli, ide and web are the front ends; none includes another.
 RETEGEK = [
     ["felulet"],
     ["nyelv"],
@@ -19,7 +19,7 @@ RETEGEK = [
     ["struktogram"],
     ["exportalas"],
     ["ertekeles"],
-    ["cli", "ide"],
+    ["cli", "ide", "web"],
 ]
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([A-Za-z0-9_]+)/[^"]+"')
 

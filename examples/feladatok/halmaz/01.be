@@ -1,0 +1,1 @@
+a kis macska egeret fogott

@@ -1,0 +1,1 @@
+the quick brown fox jumps over a lazy dog

@@ -1,0 +1,5 @@
+2
+Kovács Dóra
+55
+Szabó Ede
+60

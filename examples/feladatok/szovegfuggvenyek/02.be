@@ -1,0 +1,1 @@
+Nagy Bence:92

@@ -1,0 +1,70 @@
+// The messages between the page and the worker that runs the core.
+
+export interface Forras {
+  nev: string;
+  kodolas: string; // "cp1250", "utf8" or "utf8bom"
+  konstansok: string[];
+  tipusok: string[];
+  modulok: { nev: string; tablazat: string[][]; kod: string[] }[];
+}
+
+export interface Hiba {
+  hol: "konstansok" | "tipusok" | "tablazat" | "kod";
+  modul: number;
+  sor: number;
+  szoveg: string;
+  figy: boolean;
+}
+
+export interface Ellenorzes {
+  helyes: boolean;
+  eredmeny: string;
+  attekintes: string;
+  hibak: Hiba[];
+}
+
+export interface Allapot {
+  fut: boolean;
+  lepesenkent: boolean;
+  modul: number;
+  sor: number;
+  vege: number; // 0 none, 1 normal end, 2 run-time error, 3 stop
+  hiba: string;
+  hibaModul: number;
+  hibaSor: number;
+  lepesek: number;
+}
+
+// Page -> worker. Every request has an id; the worker answers with "valasz".
+export type Keres =
+  | { t: "megnyit"; id: number; nev: string; bajtok: Uint8Array }
+  | { t: "forras"; id: number; szoveg: string }
+  | { t: "ellenoriz"; id: number }
+  | { t: "futtat"; id: number; lepesenkent: boolean }
+  | { t: "torespont"; id: number; modul: number; sor: number }
+  | { t: "ment"; id: number; nev: string }
+  | { t: "abra"; id: number; modul: number; fajta: number }
+  | { t: "fajlok"; id: number }
+  | { t: "fajl_be"; id: number; nev: string; bajtok: Uint8Array }
+  | { t: "fajl_ki"; id: number; nev: string }
+  | { t: "hibak_torlese"; id: number };
+
+// Page -> worker without an answer.
+export type Jelzes =
+  | { t: "leallit" }
+  | { t: "adat"; ertek: string | null }
+  | { t: "kerdes_valasz"; valasz: number }
+  | { t: "bill"; kod: number };
+
+// Worker -> page.
+export type Esemeny =
+  | { t: "kesz" }
+  | { t: "valasz"; id: number; ertek: unknown }
+  | { t: "konzol"; darabok: [number, string][] }
+  | { t: "kepernyo"; irasok: [number, number, string, number][] }
+  | { t: "uzenet"; fajta: number; szoveg: string }
+  | { t: "adatkeres"; tip: number; felirat: string; hossz: number }
+  | { t: "kerdes"; szoveg: string }
+  | { t: "billkeres"; fajta: number; felirat: string }
+  | { t: "allapot"; allapot: Allapot; valtozok: [number, string][] }
+  | { t: "futas_vege"; allapot: Allapot; valtozok: [number, string][] };
