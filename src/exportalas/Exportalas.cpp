@@ -44,7 +44,8 @@ const std::set<std::string> kFoglaltNevek = {
     // the helpers and the names the export itself declares
     "szoveg", "ir", "kiiras", "kar", "utf8", "belso", "unicode", "megjelenes", "karszin", "billbe", "jelbe",
     "varakozas", "keptorles", "normalir", "inverzir", "szam", "veg", "lepes", "be_sor", "vagott", "kiirhato",
-    "leutesek", "utf8_e", "utf8_hozzafuz", "str_", "copy_", "random_", "reszhalmaz", "tizedesjegyek"};
+    "leutesek", "utf8_e", "utf8_hozzafuz", "str_", "copy_", "random_", "reszhalmaz", "tizedesjegyek", "randomseed",
+    "veletlen_generator"};
 
 std::string Kisbetus(const std::string& azon) {
   std::string s;
@@ -472,10 +473,6 @@ class TIro {
     }
     if (f == "RANDOM") {
       veletlen_ = true;
-      if (py_) {
-        import_.insert("random");
-        return egy("random.randrange");
-      }
       kell_.insert("random");
       return egy("random_");
     }
@@ -1083,13 +1080,8 @@ class TIro {
     } else if (auto q = Mint<TRandomSeedUtasitas>(u)) {
       veletlen_ = true;
       PKif k = Kif(q->KifRek.Kifejezes);
-      if (py_) {
-        import_.insert("random");
-        Sor(d, "random.seed(" + E(*k) + ")");
-      } else {
-        kell_.insert("random");
-        Sor(d, "veletlen_generator.seed(" + E(*k) + ");");
-      }
+      kell_.insert("random");
+      Sor(d, py_ ? "randomseed(" + E(*k) + ")" : "veletlen_generator.seed(static_cast<unsigned>(" + E(*k) + "));");
       ++i;
     } else if (Ez<TSzubrutinFejUtasitas>(u)) {
       ++i;
@@ -1139,6 +1131,17 @@ class TIro {
       default: return "sztring";
     }
   }
+  // Whether azon is (the root of) an actual parameter of an output parameter in module m.
+  bool KimenoParameterben(int m, const std::string& azon) const {
+    for (const TUtasitas* x : Utasitasok(m)) {
+      const auto* e = Mint<TEljarasHivasUtasitas>(x);
+      if (!e || e->Fajta != TUtFajta::EljarasHivas) continue;
+      const TSzubrutinFejUtasitas* f = p_.Program.SzubrutinFejUtasitas(p_.Program.Szubrutinok.IndexOf(e->szAzon) + 1);
+      for (size_t j = 0; f && j < e->AktPar.size() && j < f->FormParOut.size(); ++j)
+        if (f->FormParOut[j] && AzonosKulcs(e->AktPar[j].Kifejezes, azon)) return true;
+    }
+    return false;
+  }
   bool Hasznalt(int m, const std::string& azon) const {
     for (const TUtasitas* x : Utasitasok(m))
       for (const std::string& s : Szovegek(*x))
@@ -1154,7 +1157,8 @@ class TIro {
     const std::string megj = f.empty() ? "" : std::string(py_ ? "  # " : "  // ") + f;
     if (py_) {
       // Python needs no declaration of a simple variable: its role stays as a comment.
-      if (t.Ssz != tsTomb && t.Ssz != tsRekord && t.Ssz != tsSzovFajl) {
+      // One handed to an output parameter is passed in too, so it gets its zero value.
+      if (t.Ssz != tsTomb && t.Ssz != tsRekord && t.Ssz != tsSzovFajl && !KimenoParameterben(m, v.Azon)) {
         if (f.empty()) return {};
         return Behuz(d) + "# " + Kisbetus(v.Azon) + ": " + f + " (" + PythonTipusNev(t.Ssz) + ")\n";
       }

@@ -283,6 +283,47 @@ def mod(a, b):
             self._sorveg()
         return s
 )"},
+    {"random", R"(class _MersenneTwister:
+    """RANDOM's generator: the 32-bit Mersenne Twister (std::mt19937) with its standard seeding,
+    drawn as the interpreter draws, so a seed gives the pseudocode's sequence."""
+
+    def __init__(self, mag=5489):
+        self.seed(mag)
+
+    def seed(self, mag):
+        self._mt = [mag & 0xFFFFFFFF]
+        for i in range(1, 624):
+            elozo = self._mt[-1]
+            self._mt.append((1812433253 * (elozo ^ (elozo >> 30)) + i) & 0xFFFFFFFF)
+        self._i = 624
+
+    def kovetkezo(self):
+        if self._i >= 624:
+            mt = self._mt
+            for k in range(624):
+                y = (mt[k] & 0x80000000) | (mt[(k + 1) % 624] & 0x7FFFFFFF)
+                mt[k] = mt[(k + 397) % 624] ^ (y >> 1) ^ (0x9908B0DF if y & 1 else 0)
+            self._i = 0
+        y = self._mt[self._i]
+        self._i += 1
+        y ^= y >> 11
+        y ^= (y << 7) & 0x9D2C5680
+        y ^= (y << 15) & 0xEFC60000
+        return y ^ (y >> 18)
+
+
+_veletlen = _MersenneTwister()
+
+
+def random_(n):
+    """RANDOM(n): an integer 0..n-1."""
+    return _veletlen.kovetkezo() % n
+
+
+def randomseed(mag):
+    """RANDOMSEED."""
+    _veletlen.seed(mag)
+)"},
     {"kepernyo", R"(# The 40x80 screen on an ANSI terminal: rows and columns from 1, KARSZIN's 15 colours.
 _SZINEK = [30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93]
 _szin = ""  # the escape sequence of the writing colour; "" is the terminal's own
@@ -910,10 +951,12 @@ char jelbe(const Halmaz& karakterek) {
 // VARAKOZAS: waits for the space bar.
 void varakozas() { jelbe(halmaz({' '})); }
 )"},
-    {"random", R"(std::mt19937 veletlen_generator;
+    {"random", R"(// RANDOM's generator: the 32-bit Mersenne Twister with its standard seed, drawn as the
+// interpreter draws, so a seed gives the pseudocode's sequence.
+std::mt19937 veletlen_generator{5489u};
 
 // RANDOM(n): an integer 0..n-1.
-int random_(int n) { return std::uniform_int_distribution<int>(0, n - 1)(veletlen_generator); }
+int random_(int n) { return static_cast<int>(veletlen_generator() % static_cast<unsigned>(n)); }
 )"},
 };
 
