@@ -31,6 +31,8 @@ enum class TExpFajta {
   Logikai,    // Kod: 1 igaz
   Sztring,    // Szoveg: the contents (internal codes)
   Halmaz,     // Elemek: the members; Tartomanyok: pairs lo..hi (Gyerekek unused)
+  HalmazKif,  // a set of computed members: Gyerekek the members and Tartomany nodes
+  Tartomany,  // lo..hi in a HalmazKif: Gyerekek[0] and [1]
   Konstans,   // Szoveg: a named constant
   Valtozo,    // Szoveg: a variable; then selectors in Gyerekek via Index/Mezo
   Index,      // Gyerekek[0] the indexed, then one or two indexes

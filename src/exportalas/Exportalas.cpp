@@ -289,6 +289,8 @@ class TIro {
       case TExpFajta::Logikai: return {py_ ? (k.Kod ? "True" : "False") : (k.Kod ? "true" : "false"), pElemi};
       case TExpFajta::Sztring: return {Sztringliteral(k.Szoveg), pElemi};
       case TExpFajta::Halmaz: return {Halmazliteral(k), pElemi};
+      case TExpFajta::HalmazKif: return Halmazkifejezes(k);
+      case TExpFajta::Tartomany: return {E(*k.Gyerekek[0]) + ".." + E(*k.Gyerekek[1]), pElemi};
       case TExpFajta::Konstans: return {k.Szoveg, pElemi};
       case TExpFajta::Valtozo: return {Kisbetus(k.Szoveg), pElemi};
       case TExpFajta::Mezo: return {Zar(K(*k.Gyerekek[0]), pElemi) + "." + Kisbetus(k.Szoveg), pElemi};
@@ -353,6 +355,44 @@ class TIro {
       s += "}";
     }
     return s + ")";
+  }
+
+  // A set of computed members.
+  TResz Halmazkifejezes(const TExpKif& k) {
+    const bool kar = k.Tipus.Ssz == tsKarakterhalmaz;
+    std::vector<std::string> egyes;
+    std::vector<std::pair<std::string, std::string>> tart;
+    for (const auto& g : k.Gyerekek) {
+      if (g->Fajta == TExpFajta::Tartomany) tart.emplace_back(E(*g->Gyerekek[0]), E(*g->Gyerekek[1]));
+      else egyes.push_back(E(*g));
+    }
+    if (py_) {
+      std::vector<std::string> r;
+      for (auto& [a, b] : tart)
+        r.push_back(kar ? "set(map(chr, range(ord(" + a + "), ord(" + b + ") + 1)))" : "set(range(" + a + ", " + b + " + 1))");
+      if (!egyes.empty()) {
+        std::string x = "{";
+        for (size_t i = 0; i < egyes.size(); ++i) x += (i ? ", " : "") + egyes[i];
+        r.push_back(x + "}");
+      }
+      if (r.empty()) return {"set()", pElemi};
+      std::string x;
+      for (size_t i = 0; i < r.size(); ++i) x += (i ? " | " : "") + r[i];
+      return {x, r.size() > 1 ? pBitVagy_ : pElemi};
+    }
+    kell_.insert("halmaz");
+    // A character is a member by its code 0..255.
+    auto kod = [&](const std::string& e) { return kar ? "static_cast<unsigned char>(" + e + ")" : e; };
+    std::string x = "halmaz({";
+    for (size_t i = 0; i < egyes.size(); ++i) x += (i ? ", " : "") + kod(egyes[i]);
+    x += "}";
+    if (!tart.empty()) {
+      x += ", {";
+      for (size_t i = 0; i < tart.size(); ++i)
+        x += (i ? ", " : "") + std::string("{") + kod(tart[i].first) + ", " + kod(tart[i].second) + "}";
+      x += "}";
+    }
+    return {x + ")", pElemi};
   }
 
   // A member of a set literal: a character as a character literal where it can be one.

@@ -23,7 +23,6 @@ import tempfile
 # A name alone is left out for both languages; "NAME:C++" for one of them.
 NEM_PONTOS = {
     "tipusos_fajl": "typed files are not exported yet",
-    "halmaz": "a set built from a computed element is not exported yet",
     "hivasok_egy_sorban": "the analyser's order of own-function calls within one line is not reproduced",
 }
 
