@@ -106,8 +106,11 @@ TFajlValtozo* TFajlValtozo::Cel() {
 }
 
 TFajlRek* TFajlValtozo::FajlRek() const {
-  auto* f = dynamic_cast<TFajlAdat*>(Adat.get());
-  return f ? &f->FajlRek : nullptr;
+  // The kind tag instead of a dynamic_cast: this runs several times per
+  // character read, and only the two file kinds derive from TFajlAdat.
+  TAdat* a = Adat.get();
+  if (!a || (a->Fajta() != TAdatFajta::SzovFajl && a->Fajta() != TAdatFajta::TipFajl)) return nullptr;
+  return &static_cast<TFajlAdat*>(a)->FajlRek;
 }
 
 void TFajlValtozo::Hiba(std::string uzenet) {
@@ -221,20 +224,18 @@ void TSzovFajlValtozo::Zaras() {
   TFajlValtozo::Zaras();
 }
 
-int TSzovFajlValtozo::Nez(size_t k) {
-  if (olvPoz_ + k >= puffer_.size()) {
-    if (!fajl_ || ioHiba_) return -1;
-    puffer_.erase(puffer_.begin(), puffer_.begin() + static_cast<std::ptrdiff_t>(olvPoz_));
-    olvPoz_ = 0;
-    while (k >= puffer_.size()) {
-      size_t regi = puffer_.size();
-      puffer_.resize(regi + kOlvasasBlokk);
-      size_t n = std::fread(puffer_.data() + regi, 1, kOlvasasBlokk, fajl_);
-      puffer_.resize(regi + n);
-      if (n == 0) {
-        if (std::ferror(fajl_)) ioHiba_ = true;
-        return -1;
-      }
+int TSzovFajlValtozo::Toltes(size_t k) {
+  if (!fajl_ || ioHiba_) return -1;
+  puffer_.erase(puffer_.begin(), puffer_.begin() + static_cast<std::ptrdiff_t>(olvPoz_));
+  olvPoz_ = 0;
+  while (k >= puffer_.size()) {
+    size_t regi = puffer_.size();
+    puffer_.resize(regi + kOlvasasBlokk);
+    size_t n = std::fread(puffer_.data() + regi, 1, kOlvasasBlokk, fajl_);
+    puffer_.resize(regi + n);
+    if (n == 0) {
+      if (std::ferror(fajl_)) ioHiba_ = true;
+      return -1;
     }
   }
   return puffer_[olvPoz_ + k];

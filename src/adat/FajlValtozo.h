@@ -83,8 +83,11 @@ class TSzovFajlValtozo : public TFajlValtozo {
   std::string KodolasiTipp(int kod) const;
 
  private:
-  // Byte k ahead of the read position, -1 at the end of the file.
-  int Nez(size_t k = 0);
+  // Byte k ahead of the read position, -1 at the end of the file. Inline for
+  // the buffered case: it runs several times per character read.
+  int Nez(size_t k = 0) { return olvPoz_ + k < puffer_.size() ? puffer_[olvPoz_ + k] : Toltes(k); }
+  // Nez past the buffered bytes: reads on from the file.
+  int Toltes(size_t k);
   void Lep(size_t n) { olvPoz_ += n; }
   // Bytes of a line end at the read position: 2 for CR LF, 1 for LF, else 0.
   int SorVegHossz();
