@@ -132,6 +132,8 @@ class TGenerator {
         } else if (Ermedobas(50)) {
           kod.push_back(b + "Be F:S");
         }
+        // A character (stream mode) and a short string (line mode) as targets.
+        if (Ermedobas(40)) kod.push_back(b + "Be F:CH,RS");
         kod.push_back(b + "ZAR(F)");
         break;
       case 11:
@@ -230,14 +232,14 @@ inline void GeneraltProjektAlap(TProjekt& p) {
 }
 
 // GeneraltProjektAlap with what the programs of every kind use besides: sets
-// H, G, K and the character CH, the files F (text) and TF (integers), the
-// records P, Q whose field V is an array, the procedure OSZT and the function
-// FO with output parameters.
+// H, G, K, the character CH and the short string RS, the files F (text) and
+// TF (integers), the records P, Q whose field V is an array, the procedure
+// OSZT and the function FO with output parameters.
 inline void BovitettProjektAlap(TProjekt& p) {
   GeneraltProjektAlap(p);
   p.Forras.TipusSzoveg = {"PONT Rekord", "  X Egész", "  V Egydimenziós Egész típusú adatokból álló tömb[3]"};
   for (const auto& [azon, tipus] : std::vector<std::pair<std::string, std::string>>{
-           {"H", "Egészhalmaz"}, {"G", "Egészhalmaz"}, {"K", "Karakterhalmaz"}, {"CH", "Karakter"},
+           {"H", "Egészhalmaz"}, {"G", "Egészhalmaz"}, {"K", "Karakterhalmaz"}, {"CH", "Karakter"}, {"RS", "Sztring[3]"},
            {"F", "Szövegfájl"}, {"TF", "Egész típusú adatokból álló típusos fájl"}, {"P", "PONT"}, {"Q", "PONT"}})
     TablazatSor(p, 0, azon, tipus, "M");
   int osz = SzubrutinLap(p, "OSZT", {"OSZT(X,Y,D,M)", "D<-X DIV Y", "M<-X MOD Y"});
