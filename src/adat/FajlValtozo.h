@@ -17,6 +17,8 @@
 // for the empty text and every other text.
 TFajlNyitasiMod NyitasiModIndex(std::string_view st);
 
+class TSzovFajlValtozo;
+
 class TFajlValtozo : public TValtozo {
  public:
   using TValtozo::TValtozo;
@@ -27,6 +29,9 @@ class TFajlValtozo : public TValtozo {
   // platform's close is.
   virtual void Zaras();
   virtual bool FajlVege() = 0;
+  // This variable as a text file, else null: a virtual call instead of a
+  // dynamic_cast in the statements that run once per line.
+  virtual TSzovFajlValtozo* SzovegFajl() { return nullptr; }
 
   // The value's file record (the value is always a TFajlAdat).
   TFajlRek* FajlRek() const;
@@ -66,6 +71,7 @@ class TSzovFajlValtozo : public TFajlValtozo {
   void Zaras() override;
   // Mode I: no byte left; the write modes are always at the end.
   bool FajlVege() override;
+  TSzovFajlValtozo* SzovegFajl() override { return this; }
 
   // Reads one value of Hova's type (1, 2, 3, 5, 10) by the text-file rules:
   // line mode (Soremeles) consumes the rest of the line, stream mode stops

@@ -154,7 +154,7 @@ std::string PozicionalVegrehajtas(TFuttato& f, TPozicionalUtasitas& u) {
 std::string SzovFajlBeolvasas(TFuttato& f, TSzovFajlBeolvasoUtasitas& u) {
   TFajlValtozo* const fv = FajlValtozoCel(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz);
   if (!fv) return {};
-  auto* sf = dynamic_cast<TSzovFajlValtozo*>(fv);
+  TSzovFajlValtozo* sf = fv->SzovegFajl();
   if (!sf) {
     Ejnye(Fmt(B("A fájlváltozó (%s) nem szövegfájl!"), u.fvAzonSzintEll));
     f.Ugras(u.KovUtSsz);
@@ -218,7 +218,7 @@ std::string TipFajlKiiras(TFuttato& f, TTipFajlKiiroUtasitas& u) { return TipFaj
 std::string SzovFajlKiiras(TFuttato& f, TSzovFajlKiiroUtasitas& u) {
   TFajlValtozo* const fv = FajlValtozoCel(f, u.FValt, u.fvAzonSzintEll, u.KovUtSsz);
   if (!fv) return {};
-  auto* sf = dynamic_cast<TSzovFajlValtozo*>(fv);
+  TSzovFajlValtozo* sf = fv->SzovegFajl();
   if (!sf) {
     Ejnye(Fmt(B("A fájlváltozó (%s) nem szövegfájl!"), u.fvAzonSzintEll));
     f.Ugras(u.KovUtSsz);
