@@ -26,7 +26,6 @@
 #include "kifejezes/UKifKiert.h"
 #include "adat/ValosKerekites.h"
 #include "kifejezes/ValtozoHivatkozas.h"
-#include "kifejezes/ValtozoKereses.h"
 #include "nyelv/Azonosito.h"
 #include "adat/TipusLeiras.h"
 #include "kifejezes/Kornyezet.h"
@@ -800,37 +799,10 @@ THely KodKifHivatkozas(const TKodKif& k) {
   }
 }
 
-namespace {
-
-// A plain character or string variable as a reference (the target of a
-// read): its object, value text, type and resolved description as the
-// analyser gives them, without reading the value. Another form of a textual
-// reference is left to the analyser.
-bool SzovegesValtozo(const TKodKif& k, TKifEredmenyRek& er) {
-  if (KodKifLepesDb(k) != 1 || k.Lepesek[0].Op != TKOp::Valt || !k.Lepesek[0].V) return false;
-  const TValtozo& v = *k.Lepesek[0].V;
-  TAdat* a = v.Ertek();
-  const int tip = ValtozoTipSsz(v);
-  if (!a || (tip != tsKarakter && tip != tsSztring && tip != tsRovidSztring)) return false;
-  // The analyser reports a value of another kind than its variable's type.
-  if (tip != tsRovidSztring && AdatTipSsz(a) != tip) return false;
-  ++tKiertekelesDb;
-  er = TKifEredmenyRek{};
-  er.erEgyValtHiv = true;
-  er.erAdat = a;
-  er.erErt = a->AdatSt();
-  er.erTipSsz = tip;
-  er.erTipLeir = k.TipLeir;
-  return true;
-}
-
-}  // namespace
-
 bool KodKifKiertekeles(const TKodKif& k, const TKornyezet& p, bool kifKelle, TKifEredmenyRek& er) {
   (void)p;
   if (tVarakozas) return false;
-  if (!kifKelle && k.EgyHiv && k.Szoveges) return SzovegesValtozo(k, er);
-  if (!kifKelle && !k.EgyHiv) return false;
+  if (!kifKelle && (!k.EgyHiv || k.Szoveges)) return false;
   THely utolso;  // where the last value read lives
   TErtek* e = Eredmeny<true>(k, utolso);
   if (e == nullptr) return false;
