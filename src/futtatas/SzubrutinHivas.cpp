@@ -14,6 +14,7 @@
 #include "futtatas/UtasitasHaladas.h"
 #include "futtatas/Verem.h"
 #include "kifejezes/KodKif.h"
+#include "kifejezes/KodKifProgram.h"
 #include "kifejezes/SzovegesHivatkozas.h"
 #include "kifejezes/Operandus.h"
 #include "kifejezes/ValtozoHivatkozas.h"
@@ -432,7 +433,7 @@ std::string TFuttato::KifRekKiertekeles(bool kifKelle, TKifRek& r) {
   std::string hiba;
   if (r.SajatFgvDb <= 0) {
     const TKodKif* kod = KifRekKod(*this, r);
-    if (!kod || !((!kifKelle && SzovegesValtozoHivatkozas(*kod, er)) || KodKifKiertekeles(*kod, P.Program, kifKelle, er)))
+    if (!kod || !((!kifKelle && kod->Szoveges && SzovegesValtozoHivatkozas(*kod, er)) || KodKifKiertekeles(*kod, P.Program, kifKelle, er)))
       hiba = KifKiertFuttatas(P.Program, r.Kifejezes, false, false, er, AktUtKodIndex, kifKelle);
     if (!hiba.empty()) return hiba;
     if (!er.erSajatFgvHivas.empty())
