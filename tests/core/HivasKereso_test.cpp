@@ -32,7 +32,7 @@ TEST(HivasKereso, FindsWhatHivasDbFindsForEachName) {
     }
     ASSERT_EQ(k.Db(t), db) << t;
     std::vector<int> kapott = k.Hivottak(t);
-    std::ranges::sort(kapott);
+    std::sort(kapott.begin(), kapott.end());
     ASSERT_EQ(kapott, vart) << t;
   }
 }

@@ -123,7 +123,16 @@ function valtozok(): [number, string][] {
 function allapotKuldes(vege: boolean): void {
   urites();
   utolsoFa = Date.now();
-  kuld({ t: vege ? "futas_vege" : "allapot", allapot: allapot(), valtozok: valtozok() });
+  const a = allapot();
+  // The call stack and the expression steps belong to a paused step-mode run.
+  const lepes = a.fut && a.lepesenkent;
+  kuld({
+    t: vege ? "futas_vege" : "allapot",
+    allapot: a,
+    valtozok: valtozok(),
+    verem: lepes ? JSON.parse(hivas("bw_hivasi_verem", "string")) : [],
+    kifLepesek: lepes ? JSON.parse(hivas("bw_kif_lepesek", "string")) : { cim: "", kifejezesek: [] },
+  });
 }
 
 async function futasHurok(): Promise<void> {
@@ -189,6 +198,10 @@ async function kereses(k: Keres): Promise<unknown> {
       return fajlLista();
     case "fajl_ki":
       return M.FS.readFile(MAPPA + biztosNev(k.nev));
+    case "azonosito":
+      return hivas("bw_szubrutin_azonosito", "string", ["string"], [k.azon]);
+    case "kif_kijelolt":
+      return JSON.parse(hivas("bw_kif_kijelolt", "string", ["number", "string"], [k.modul, k.kif]));
     case "hibak_torlese":
       hivas("bw_hibak_torlese", null);
       return true;
