@@ -526,7 +526,22 @@ async function ellenorzes(mutat = true): Promise<boolean> {
     if (h.figy) li.classList.add("figy");
     li.tabIndex = 0;
     li.onclick = () => hibaHelyre(h);
+    const sugo = document.createElement("a");
+    sugo.textContent = "Súgó";
+    sugo.className = "sugoLink";
+    sugo.title = "Súgó az üzenethez (F1)";
+    sugo.href = "sugo/index.html";
+    sugo.target = "_blank";
+    sugo.rel = "noopener";
+    sugo.onclick = (ev) => ev.stopPropagation();
+    void uzenetSugo(h.szoveg).then((u) => (sugo.href = u));
+    li.append(" ", sugo);
     li.onkeydown = (ev) => {
+      if (ev.key === "F1") {
+        ev.preventDefault();
+        ev.stopPropagation();
+        sugo.click();
+      }
       if (ev.key === "Enter") hibaHelyre(h);
     };
     lista.appendChild(li);
@@ -538,6 +553,21 @@ async function ellenorzes(mutat = true): Promise<boolean> {
   allapotSzoveg(e.eredmeny);
   void abraFrissites();
   return e.helyes;
+}
+
+// The help's entry of a message as the check or the run reported it: the
+// entry whose title matches, "…" standing for a name or a number (as the
+// desktop's help finds it); the help's start page when there is none.
+let sugoBejegyzesek: Promise<[string, string, RegExp][]> | null = null;
+async function uzenetSugo(szoveg: string): Promise<string> {
+  sugoBejegyzesek ??= fetch("sugo/uzenetek.json")
+    .then((v) => v.json() as Promise<[string, string, string][]>)
+    .then((l) => l.map(([f, h, c]) => [f, h, new RegExp("^" + c.split("…").map((r) => r.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")).join(".*") + "$", "s")] as [string, string, RegExp]))
+    .catch(() => []);
+  let t = szoveg.replace(/\s+/g, " ").trim();
+  if (t.startsWith("Futási hiba! ") && t.length > 13) t = t.slice(13);
+  const b = t ? (await sugoBejegyzesek).find(([, , m]) => m.test(t)) : undefined;
+  return b ? `sugo/${b[0]}#${b[1]}` : "sugo/index.html";
 }
 
 function hibaHelyre(h: Hiba): void {

@@ -225,8 +225,9 @@ await eset("the 40x80 screen takes the keys of a game", async () => {
   await kep("web_kepernyo.png");
   await kulcs("q");
   await futasVege();
-  elvar((await szoveg("#kepernyo")).includes("Viszlát!"), "no goodbye on the screen");
-  elvar((await szoveg("#konzol")).includes("Megtalált kincsek: 1"), "console: " + (await szoveg("#konzol")));
+  // Both panes are drawn after the run's last event.
+  await varSzoveg("#kepernyo", "Viszlát!", 5000);
+  await varSzoveg("#konzol", "Megtalált kincsek: 1", 5000);
 });
 
 await eset("the table keeps the grid's rules and the subroutine tabs move", async () => {
@@ -268,6 +269,20 @@ await eset("the table keeps the grid's rules and the subroutine tabs move", asyn
   await kattint('#lapok button[aria-label="A szubrutin törlése"]');
   elvar((await lapok()) === "Konstansok,Típusok,Főprogram,ALFA", "after the deletion: " + (await lapok()));
   await kep("web_tablazat.png");
+});
+
+await eset("the error list links each message to its entry in the help", async () => {
+  await kattint("#btnUj");
+  await kodBeiras('Ki:"x');
+  await kattint("#btnEllenorzes");
+  await lap.waitForSelector("#hibak li");
+  const [uzenet, cel] = await lap.$eval("#hibak li", (li) => [li.textContent, li.querySelector("a.sugoLink")?.getAttribute("href")]);
+  elvar(uzenet.includes("Hiányzó macskaköröm!"), "the error list: " + uzenet);
+  await lap.waitForFunction(() => /#m-/.test(document.querySelector("#hibak li a.sugoLink").getAttribute("href")), { timeout: 5000 })
+    .catch(() => elvar(false, "no entry of the message: " + cel));
+  const [oldal, horgony] = (await lap.$eval("#hibak li a.sugoLink", (a) => a.getAttribute("href"))).split("#");
+  const html = readFileSync(join(site, oldal), "utf8");
+  elvar(new RegExp(`<a name="${horgony}"></a><span class="uzenet">Hiányzó macskaköröm!<`).test(html), "a wrong entry: " + oldal + "#" + horgony);
 });
 
 await eset("an endless loop stops within a second", async () => {
