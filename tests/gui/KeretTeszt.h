@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "felulet/Kodolas.h"
 #include "futtatas/Futtato.h"
 #include "ide/Dialogusok.h"
 #include "ide/FajlMuveletek.h"
@@ -75,6 +76,19 @@ inline void Foprogram(TKeretForm& k, const std::vector<std::array<std::string, 4
 }
 
 // The colour of the first character of an editor line.
+// The recursive factorial beside the main program Ki:F(3): the function F
+// with its input N and output ER, an if with an else, and the return.
+inline void Faktorialis(TKeretForm& k) {
+  Foprogram(k, {}, {"Ki:F(3)"});
+  TProjekt& p = k.P();
+  p.UjSzubrutin(B("F"));
+  TTablazat& t = p.Forras.Modulok[1].Tablazat;
+  t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"be", "N", "Egész", "I", ""});
+  t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"eredmény", "ER", "Egész", "O", ""});
+  p.Forras.Modulok[1].Kod = {"F(N)", "if N > 1", "  ER <- N * F(N - 1)", "else", "  ER <- 1", "return ER"};
+  k.NezetFelepites();
+}
+
 inline QColor SorSzine(QTextEdit* e, int sor) {
   QTextBlock b = e->document()->findBlockByNumber(sor);
   QTextCursor c(b);

@@ -15,17 +15,6 @@
 
 namespace {
 
-// The recursive factorial: Ki:F(3).
-void Faktorialis(TKeretForm& k) {
-  Foprogram(k, {}, {"Ki:F(3)"});
-  TProjekt& p = k.P();
-  p.UjSzubrutin(B("F"));
-  TTablazat& t = p.Forras.Modulok[1].Tablazat;
-  t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"be", "N", "Egész", "I", ""});
-  t.Sorok.insert(t.Sorok.end() - 1, TTablazat::TSor{"eredmény", "ER", "Egész", "O", ""});
-  p.Forras.Modulok[1].Kod = {"F(N)", "if N > 1", "  ER <- N * F(N - 1)", "else", "  ER <- 1", "return ER"};
-  k.NezetFelepites();
-}
 
 // The item of "Végrehajtás" that shows the pane.
 QAction* Mutatas(TKeretForm& k) {
