@@ -18,6 +18,7 @@
 #include "ellenorzes/HibaAttekintes.h"
 #include "ellenorzes/NevUtkozes.h"
 #include "ellenorzes/SzintaktikaiEllenorzes.h"
+#include "felulet/Beallitas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
 #include "kifejezes/KifLepesek.h"
@@ -25,6 +26,7 @@
 #include "futtatas/Futtato.h"
 #include "futtatas/HivasiVeremKep.h"
 #include "futtatas/LepesElonezet.h"
+#include "futtatas/Verem.h"
 #include "futtatas/UCrt.h"
 #include "projekt/Projekt.h"
 #include "projekt/ProjektFajl.h"
@@ -450,6 +452,17 @@ EMSCRIPTEN_KEEPALIVE const char* bw_szubrutin_azonosito(const char* azon) {
   else if (hiba.empty()) hiba = "Hibás azonosító!";
   else hiba = MegjelenitoSzoveg(hiba);
   return Valasz(std::move(hiba));
+}
+
+// The settings the browser version honours, as the desktop's "Beállítások"
+// stores them: "Behúzás" (1-4), "Tizedesjegyek száma" (1-16), the normal
+// form of reals, "Veremmélység" (1-25). Values out of range are left as they were.
+EMSCRIPTEN_KEEPALIVE void bw_beallitasok(int behuzas, int tizJegyek, int normalalak, int veremMelyseg) {
+  TBeallRec& b = A().P->Program.Beall;
+  if (behuzas >= 1 && behuzas <= 4) b.Behuzas = behuzas;
+  if (tizJegyek >= 1 && tizJegyek <= 16) b.TizJegyek = tizJegyek;
+  b.JeloloNegyzetek[jnNormalalak - 1] = normalalak != 0;
+  if (veremMelyseg >= 1 && veremMelyseg <= TVerem::kMaxMelyseg) b.VeremMelyseg = veremMelyseg;
 }
 
 // The 40 rows of the character screen, each 80 characters and "\n".

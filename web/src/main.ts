@@ -17,7 +17,7 @@ import {
 import { tags } from "@lezer/highlight";
 
 import { pszeudokod } from "./nyelv";
-import type { Allapot, Ellenorzes, Esemeny, Forras, Hiba, Hivas, KifLepesek } from "./uzenetek";
+import type { Allapot, Beallitasok, Ellenorzes, Esemeny, Forras, Hiba, Hivas, KifLepesek } from "./uzenetek";
 
 const TAROLO = "brevio.projekt";
 const $ = <T extends HTMLElement = HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -76,6 +76,28 @@ function forrasSzoveg(f: Forras): string {
   });
   return s;
 }
+
+// ---- settings ------------------------------------------------------------------------------
+
+const BEALL_TAROLO = "brevio.beallitasok";
+const ALAP_BEALL: Beallitasok = { behuzas: 2, tizJegyek: 2, normalalak: false, veremMelyseg: 25 };
+
+function beallBetoltes(): Beallitasok {
+  try {
+    const b = { ...ALAP_BEALL, ...JSON.parse(localStorage.getItem(BEALL_TAROLO) || "{}") };
+    const kozte = (v: unknown, a: number, f: number, alap: number) => (Number.isInteger(v) && (v as number) >= a && (v as number) <= f ? (v as number) : alap);
+    return {
+      behuzas: kozte(b.behuzas, 1, 4, 2),
+      tizJegyek: kozte(b.tizJegyek, 1, 16, 2),
+      normalalak: b.normalalak === true,
+      veremMelyseg: kozte(b.veremMelyseg, 1, 25, 25),
+    };
+  } catch {
+    return { ...ALAP_BEALL };
+  }
+}
+
+let beall = beallBetoltes();
 
 // ---- the worker -------------------------------------------------------------------------------
 
@@ -213,7 +235,7 @@ const behuzas = Prec.high(indentService.of((ctx, pos) => {
     sor = ctx.state.doc.line(n - 1).text;
   }
   const alap = sor.length - sor.trimStart().length;
-  return BLOKKNYITO.test(sor) ? alap + 2 : alap;
+  return BLOKKNYITO.test(sor) ? alap + beall.behuzas : alap;
 }));
 
 const stilus = HighlightStyle.define([
@@ -239,7 +261,7 @@ function allapotLap(lap: number): EditorState {
         lineNumbers(),
         jelGutter,
         history(),
-        indentUnit.of("  "),
+        indentUnit.of(" ".repeat(beall.behuzas)),
         behuzas,
         keymap.of([indentWithTab, ...defaultKeymap, ...historyKeymap]),
         pszeudokod,
@@ -1028,6 +1050,50 @@ $("btnFuttatas").onclick = () => void futtatas(false);
 $("btnLepes").onclick = () => void futtatas(true);
 $("btnLeallitas").onclick = leallitas;
 $("btnKijelolt").onclick = () => void kijeloltLepesek();
+
+// "Beállítások": the ones the browser version honours, kept in the browser.
+function beallitasokKuldes(): Promise<unknown> {
+  return keres({ t: "beallitasok", b: beall });
+}
+function beallMezo(id: string): HTMLSelectElement | HTMLInputElement {
+  return $(id) as HTMLSelectElement | HTMLInputElement;
+}
+$("btnBeallitasok").onclick = () => {
+  const valaszto = (id: string, db: number, ertek: number) => {
+    const s = $<HTMLSelectElement>(id);
+    if (!s.options.length) for (let i = 1; i <= db; ++i) s.add(new Option(String(i), String(i)));
+    s.value = String(ertek);
+  };
+  valaszto("beallBehuzas", 4, beall.behuzas);
+  valaszto("beallTizedes", 16, beall.tizJegyek);
+  valaszto("beallVerem", 25, beall.veremMelyseg);
+  const n = $<HTMLInputElement>("beallNormalalak");
+  n.checked = beall.normalalak;
+  // As on the desktop: the decimals count only without the normal form.
+  $<HTMLSelectElement>("beallTizedes").disabled = n.checked;
+  n.onchange = () => ($<HTMLSelectElement>("beallTizedes").disabled = n.checked);
+  $<HTMLDialogElement>("beallitasokAblak").showModal();
+};
+$("beallitasokOk").onclick = async () => {
+  const uj: Beallitasok = {
+    behuzas: Number(beallMezo("beallBehuzas").value),
+    tizJegyek: Number(beallMezo("beallTizedes").value),
+    normalalak: $<HTMLInputElement>("beallNormalalak").checked,
+    veremMelyseg: Number(beallMezo("beallVerem").value),
+  };
+  $<HTMLDialogElement>("beallitasokAblak").close();
+  const behuzasValtozott = uj.behuzas !== beall.behuzas;
+  beall = uj;
+  localStorage.setItem(BEALL_TAROLO, JSON.stringify(beall));
+  await beallitasokKuldes();
+  if (behuzasValtozott) {
+    // The editors take the new unit (their texts are in the project already).
+    allapotok.clear();
+    szerkeszto.setState(allapotLap(aktLap));
+    jelolesFrissites();
+  }
+};
+$("beallitasokMegse").onclick = () => $<HTMLDialogElement>("beallitasokAblak").close();
 document.querySelectorAll<HTMLInputElement>('input[name="abra"]').forEach((r) => (r.onchange = () => void abraFrissites()));
 
 // The examples gallery (peldak/index.json, made when the site is built).
@@ -1094,7 +1160,8 @@ lapokRajz();
 tablazatRajz();
 kepernyoRajz();
 gombok();
-kesz.then(() => {
+kesz.then(async () => {
+  await beallitasokKuldes();
   allapotSzoveg("Kész.");
   document.body.dataset.kesz = "1";
 });

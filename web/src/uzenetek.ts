@@ -50,6 +50,14 @@ export interface KifLepesek {
   kifejezesek: { kif: string; lepesek: [number, string][] }[];
 }
 
+// The settings the browser version honours.
+export interface Beallitasok {
+  behuzas: number; // 1-4
+  tizJegyek: number; // 1-16
+  normalalak: boolean;
+  veremMelyseg: number; // 1-25
+}
+
 // Page -> worker. Every request has an id; the worker answers with "valasz".
 export type Keres =
   | { t: "megnyit"; id: number; nev: string; bajtok: Uint8Array }
@@ -62,6 +70,7 @@ export type Keres =
   | { t: "fajlok"; id: number }
   | { t: "fajl_be"; id: number; nev: string; bajtok: Uint8Array }
   | { t: "fajl_ki"; id: number; nev: string }
+  | { t: "beallitasok"; id: number; b: Beallitasok }
   | { t: "azonosito"; id: number; azon: string }
   | { t: "kif_kijelolt"; id: number; modul: number; kif: string }
   | { t: "hibak_torlese"; id: number };

@@ -145,8 +145,20 @@ async function futasHurok(): Promise<void> {
     urites();
     // The watch tree follows a continuous run a few times a second.
     if (Date.now() - utolsoFa > 300) await sorban(() => allapotKuldes(false));
-    await new Promise((r) => setTimeout(r, 0));
+    await atadas();
   }
+}
+
+// Gives the worker's event loop its turn (a stop, an answer) and comes back
+// at once: a message to itself, since nested timeouts wait 4 ms each.
+const csatorna = new MessageChannel();
+const varakozok: (() => void)[] = [];
+csatorna.port1.onmessage = () => varakozok.shift()?.();
+function atadas(): Promise<void> {
+  return new Promise((r) => {
+    varakozok.push(r);
+    csatorna.port2.postMessage(0);
+  });
 }
 
 function fajlLista(): { nev: string; meret: number }[] {
@@ -198,6 +210,10 @@ async function kereses(k: Keres): Promise<unknown> {
       return fajlLista();
     case "fajl_ki":
       return M.FS.readFile(MAPPA + biztosNev(k.nev));
+    case "beallitasok":
+      hivas("bw_beallitasok", null, ["number", "number", "number", "number"],
+        [k.b.behuzas, k.b.tizJegyek, k.b.normalalak ? 1 : 0, k.b.veremMelyseg]);
+      return true;
     case "azonosito":
       return hivas("bw_szubrutin_azonosito", "string", ["string"], [k.azon]);
     case "kif_kijelolt":

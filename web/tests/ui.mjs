@@ -285,6 +285,26 @@ await eset("the error list links each message to its entry in the help", async (
   elvar(new RegExp(`<a name="${horgony}"></a><span class="uzenet">Hiányzó macskaköröm!<`).test(html), "a wrong entry: " + oldal + "#" + horgony);
 });
 
+await eset("the settings give the decimals and the indentation unit", async () => {
+  await kattint("#btnUj");
+  const beallitas = async (behuzas, tizedes) => {
+    await kattint("#btnBeallitasok");
+    await lap.waitForSelector("#beallitasokAblak[open]");
+    await lap.select("#beallBehuzas", behuzas);
+    await lap.select("#beallTizedes", tizedes);
+    await kattint("#beallitasokOk");
+    await lap.waitForFunction((b) => JSON.parse(localStorage.getItem("brevio.beallitasok") || "{}").behuzas === b, {}, Number(behuzas));
+  };
+  await beallitas("4", "5");
+  await kodBeiras("if 1 = 1\nKi:2/3");
+  const kod = await lap.evaluate(() => window.brevio.forras().modulok[0].kod);
+  elvar(kod[1] === "    Ki:2/3", "the indentation: " + JSON.stringify(kod));
+  await kattint("#btnFuttatas");
+  await futasVege();
+  await varSzoveg("#konzol", "0.66667", 5000);
+  await beallitas("2", "2");
+});
+
 await eset("an endless loop stops within a second", async () => {
   await kattint("#btnUj");
   await kodBeiras('while 1 = 1\n  Ki:"x",');
