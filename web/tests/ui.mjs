@@ -193,6 +193,27 @@ await eset("step mode shows the call stack and the expression steps", async () =
   elvar(lepesek.length === 1 && lepesek[0].startsWith("N*FAKT(N-1)") && lepesek[0].includes("↳ FAKT(N-1) hívása következik"),
     "the expression steps: " + lepesek.join(" / "));
   await kep("web_verem.png");
+  // A selected expression's steps with the current values (N = 1).
+  // Dragged with the mouse over "N = 0" of line 3.
+  const [x0, x1, y] = await lap.evaluate(() => {
+    const sor = [...document.querySelectorAll(".cm-line")].find((l) => l.textContent === "if N = 0");
+    const betu = sor.textContent.length;
+    // The text's box (the line's is as wide as the editor); the font is monospaced.
+    const r = document.createRange();
+    r.selectNodeContents(sor);
+    const t = r.getBoundingClientRect();
+    const szel = (t.right - t.left) / betu;
+    return [t.left + szel * 3.1, t.left + szel * betu + 1, (t.top + t.bottom) / 2];
+  });
+  await lap.mouse.move(x0, y);
+  await lap.mouse.down();
+  await lap.mouse.move(x1, y, { steps: 5 });
+  await lap.mouse.up();
+  await kattint("#btnKijelolt");
+  await varSzoveg("#kifCim", "Kijelölt kifejezés (FAKT)", 5000);
+  const kijelolt = await szoveg("#kifLepesek");
+  elvar(kijelolt.includes("1=0") || kijelolt.includes("1 = 0"), "the selected expression's steps: " + kijelolt);
+  elvar(kijelolt.includes("hamis"), "no result: " + kijelolt);
   // Into the recursive call: three frames, the innermost with N = 0.
   await lap.keyboard.press("F8");
   await lap.waitForFunction(() => document.querySelectorAll("#verem tbody tr").length === 3, { timeout: 5000 });
