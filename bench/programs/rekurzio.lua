@@ -1,8 +1,8 @@
 -- A recursive function whose activation owns a 300-element array and uses one
 -- element of it, R calls of depth 12..16.
 local function lepcso(k)
+  -- The activation's own array; its elements are set before they are read.
   local w = {}
-  for i = 1, 300 do w[i] = 0 end
   w[k] = k * k
   local r
   if k < 3 then

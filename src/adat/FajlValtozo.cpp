@@ -1,7 +1,5 @@
 #include "adat/FajlValtozo.h"
 
-#include <sys/stat.h>
-
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -13,6 +11,7 @@
 #include "felulet/RendesFajl.h"
 #include "felulet/SzovegKodolas.h"
 #include "felulet/Uzenetek.h"
+#include "felulet/Utvonal.h"
 #include "adat/Literal.h"
 
 namespace {
@@ -134,7 +133,7 @@ bool TFajlValtozo::PlatformNyitas(std::string_view fspec, const char* mod) {
   }
   if (fspec.empty()) return false;
   std::string ut = BelsoToUtf8(fspec);
-  if (ut.front() != '/') ut = AlapMappa + ut;
+  ut = UtvonalHozza(AlapMappa, ut);
   // Regular files only: a FIFO or a device (/dev/zero) would block the run or
   // never end, beyond the reach of the time limit and the stop request.
   fajl_ = RendesFajlMegnyitas(ut, mod);
@@ -535,9 +534,7 @@ int64_t TTipFajlValtozo::BajtMeret() {
   // Records still in the stream's buffer count; an input stream has none.
   // Their write failing (a full disk) is a write error of the file: -2.
   if (utolsoMuvelet_ == 'w' && std::fflush(fajl_) != 0) return -2;
-  struct stat st {};
-  if (fstat(fileno(fajl_), &st) != 0) return -1;
-  return static_cast<int64_t>(st.st_size);
+  return NyitottFajlMerete(fajl_);
 }
 
 bool TTipFajlValtozo::FajlVege() {

@@ -1,6 +1,8 @@
 #include "adat/TipusLeiras.h"
 
 #include <array>
+#include <unordered_map>
+#include <utility>
 
 #include "adat/Konstans.h"
 #include "adat/Tipus.h"
@@ -296,13 +298,22 @@ TTipusEllenorzes RekordEllenorzes(const TDeklaraciok& p, std::string_view leiras
     }
     nevek.push_back(nev);
   }
-  for (size_t i = 0; i < nevek.size(); ++i)
-    for (size_t j = i + 1; j < nevek.size(); ++j)
-      if (nevek[i] == nevek[j]) {
-        e.Hiba = B("Ismétlődő mezőazonosító!");
-        e.MezoIndex = static_cast<int>(j) + 1;
-        return e;
-      }
+  // The repeat reported is the second occurrence of the name that occurs
+  // first among the repeated ones, as comparing each name with every later
+  // one would find it, in one pass.
+  std::unordered_map<std::string_view, std::pair<size_t, size_t>> helyek;  // first and second occurrence
+  for (size_t j = 0; j < nevek.size(); ++j) {
+    auto [it, uj] = helyek.try_emplace(nevek[j], j, 0);
+    if (!uj && it->second.second == 0) it->second.second = j;
+  }
+  size_t elso = nevek.size(), ismetles = 0;
+  for (const auto& [nev, h] : helyek)
+    if (h.second != 0 && h.first < elso) elso = h.first, ismetles = h.second;
+  if (elso < nevek.size()) {
+    e.Hiba = B("Ismétlődő mezőazonosító!");
+    e.MezoIndex = static_cast<int>(ismetles) + 1;
+    return e;
+  }
   e.MezoIndex = 0;
   return e;
 }

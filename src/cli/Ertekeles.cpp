@@ -1,8 +1,10 @@
 #include "cli/Ertekeles.h"
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +16,7 @@
 #include "cli/ErtekelesJelentes.h"
 #include "cli/Jelzesek.h"
 #include "cli/TesztFuttatas.h"
+#include "felulet/RendszerMentes.h"
 
 namespace fs = std::filesystem;
 using Ora = std::chrono::steady_clock;
@@ -29,6 +32,10 @@ struct TMunka {
   size_t Projekt = 0;
   int Teszt = -1;  // -1: the check
 };
+
+#ifdef _WIN32
+using pid_t = int;
+#endif
 
 struct TFutoMunka {
   pid_t Pid = 0;
@@ -54,6 +61,7 @@ class TUtemezo {
         Inditas(varo_.front());
         varo_.pop_front();
       }
+#ifndef _WIN32
       int allapot = 0;
       const pid_t pid = waitpid(-1, &allapot, WNOHANG);
       if (pid > 0) {
@@ -67,6 +75,7 @@ class TUtemezo {
           f.Megolve = true;
         }
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
+#endif
     }
     return true;
   }
@@ -90,8 +99,15 @@ class TUtemezo {
     f.Hatar = f.Kezdet + (l.Teszt ? std::chrono::duration_cast<Ora::duration>(std::chrono::duration<double>(e_.IdoKorlat)) +
                                         kFutasTurelem
                                   : kEllenorzesHatar);
+#ifdef _WIN32
+    // No fork: the job runs here, one after the other; a run still stops
+    // at its time limit, a check has none, and a crash ends the grading.
+    Eredmeny(f, MunkaHelyben(l) ? MunkaEredmenyOlvasas(f.Mappa, kElvartKorlat + 1) : TMunkaEredmeny());
+    return;
+#else
     f.Pid = fork();
     if (f.Pid == 0) MunkaGyerekben(l);
+#endif
     if (f.Pid < 0) {
       // No process: the job counts as not finished.
       Eredmeny(f, TMunkaEredmeny());
@@ -100,6 +116,7 @@ class TUtemezo {
     futo_.push_back(std::move(f));
   }
 
+#ifndef _WIN32
   void Befejezes(pid_t pid, int allapot) {
     auto it = std::find_if(futo_.begin(), futo_.end(), [&](const TFutoMunka& f) { return f.Pid == pid; });
     if (it == futo_.end()) return;
@@ -109,6 +126,7 @@ class TUtemezo {
     if (!(WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0)) r.Kesz = false;
     Eredmeny(f, std::move(r));
   }
+#endif
 
   void Eredmeny(const TFutoMunka& f, TMunkaEredmeny r) {
     TProjektErtekeles& p = e_.Projektek[f.M.Projekt];
@@ -153,8 +171,10 @@ class TUtemezo {
   }
 
   void Leallitas() {
+#ifndef _WIN32
     for (TFutoMunka& f : futo_) kill(f.Pid, SIGKILL);
     for (TFutoMunka& f : futo_) waitpid(f.Pid, nullptr, 0);
+#endif
     futo_.clear();
   }
 
@@ -217,8 +237,8 @@ int CliErtekeles(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba) {
   }
 
   std::error_code ec;
-  std::string minta = (fs::temp_directory_path(ec) / "brevio-grade-XXXXXX").string();
-  if (ec || !mkdtemp(minta.data())) {
+  std::string minta;
+  if (!IdeiglenesMappa("brevio-grade-", minta)) {
     std::fprintf(hiba, "brevio-cli: nem hozható létre átmeneti mappa.\n");
     return kKilepesMegnyitas;
   }

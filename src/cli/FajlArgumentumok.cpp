@@ -1,14 +1,12 @@
 #include "cli/FajlArgumentumok.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "cli/Parancssor.h"
+#include "felulet/RendesFajl.h"
+#include "felulet/Utvonal.h"
 
 namespace {
 
@@ -17,11 +15,11 @@ namespace fs = std::filesystem;
 // One of this process's own standard streams (/dev/stdout, /dev/fd/2): a
 // pipe there is where the caller wants the output.
 bool SajatKimenet(const std::string& utvonal) {
-  struct stat s {};
-  if (::stat(utvonal.c_str(), &s) != 0) return false;
-  for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
-    struct stat k {};
-    if (::fstat(fd, &k) == 0 && k.st_dev == s.st_dev && k.st_ino == s.st_ino) return true;
+  TFajlAzonossag a;
+  if (!FajlAzonossag(utvonal, a)) return false;
+  for (int fd : {1, 2}) {
+    TFajlAzonossag k;
+    if (SzabvanyosAzonossag(fd, k) && k == a) return true;
   }
   return false;
 }
@@ -29,14 +27,14 @@ bool SajatKimenet(const std::string& utvonal) {
 // The same file, whatever link or spelling names it; false when either is missing.
 bool Azonos(const std::string& a, const std::string& b) {
   std::error_code ec;
-  return fs::equivalent(a, b, ec) && !ec;
+  return fs::equivalent(Utvonal(a), Utvonal(b), ec) && !ec;
 }
 
 // A path that does not exist yet, made comparable with another such one.
 std::string Normalizalt(const std::string& utvonal) {
   std::error_code ec;
-  fs::path p = fs::weakly_canonical(fs::absolute(utvonal, ec), ec);
-  return ec ? utvonal : p.lexically_normal().string();
+  fs::path p = fs::weakly_canonical(fs::absolute(Utvonal(utvonal), ec), ec);
+  return ec ? utvonal : UtvonalSzoveg(p.lexically_normal());
 }
 
 struct TKimenet {
@@ -64,7 +62,7 @@ std::string KimenetekEllenorzese(const TCliOpciok& o) {
     if (ki.empty()) continue;
     const std::string kapcsolo = kimenetek[i].Kapcsolo;
     std::error_code ec;
-    const fs::file_status st = fs::status(ki, ec);
+    const fs::file_status st = fs::status(Utvonal(ki), ec);
     const bool letezik = !ec && fs::exists(st);
     const bool sajat = letezik && SajatKimenet(ki);
     if (letezik) {
@@ -79,7 +77,7 @@ std::string KimenetekEllenorzese(const TCliOpciok& o) {
     for (size_t j = 0; j < i; ++j) {
       const std::string& masik = *kimenetek[j].Utvonal;
       if (masik.empty()) continue;
-      const bool masikLetezik = fs::exists(masik, ec) && !ec;
+      const bool masikLetezik = fs::exists(Utvonal(masik), ec) && !ec;
       const bool azonos = letezik && masikLetezik ? Azonos(ki, masik) && !sajat
                           : !letezik && !masikLetezik && Normalizalt(ki) == Normalizalt(masik);
       if (azonos)
@@ -91,26 +89,9 @@ std::string KimenetekEllenorzese(const TCliOpciok& o) {
 }
 
 std::FILE* BemenetMegnyitas(const std::string& utvonal, std::string& hiba) {
-  // O_NONBLOCK: a FIFO opens at once, without waiting for a writer.
-  int fd = ::open(utvonal.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    hiba = "a bemeneti fájl (" + utvonal + ") nem olvasható.";
-    return nullptr;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    hiba = S_ISDIR(st.st_mode) ? "a bemeneti fájl (" + utvonal + ") egy mappa."
-                               : "a bemeneti fájl (" + utvonal + ") nem olvasható.";
-    return nullptr;
-  }
-  // Reads wait as usual (a blocked one ends at the time limit or a signal).
-  int fl = ::fcntl(fd, F_GETFL);
-  if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
-  std::FILE* f = ::fdopen(fd, "rb");
-  if (!f) {
-    ::close(fd);
-    hiba = "a bemeneti fájl (" + utvonal + ") nem olvasható.";
-  }
+  bool mappa = false;
+  std::FILE* f = OlvasasNemVarva(utvonal, mappa);
+  if (!f)
+    hiba = mappa ? "a bemeneti fájl (" + utvonal + ") egy mappa." : "a bemeneti fájl (" + utvonal + ") nem olvasható.";
   return f;
 }

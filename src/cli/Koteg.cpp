@@ -9,6 +9,7 @@
 #include "cli/FajlArgumentumok.h"
 #include "cli/Jelzesek.h"
 #include "felulet/Kodolas.h"
+#include "felulet/Utvonal.h"
 #include "felulet/Uzenetek.h"
 #include "projekt/Projekt.h"
 
@@ -154,7 +155,7 @@ int CliKoteg(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba) {
     egy.Projektek = {projekt};
     if (egy.Parancs == TCliParancs::Run && !egy.IdoKorlat) egy.IdoKorlat = kKotegIdokorlat;
     std::string bemenetHiba;
-    TFajl be(o.Bemenet.empty() ? std::fopen("/dev/null", "rb") : BemenetMegnyitas(o.Bemenet, bemenetHiba),
+    TFajl be(o.Bemenet.empty() ? std::fopen(NullEszkoz(), "rb") : BemenetMegnyitas(o.Bemenet, bemenetHiba),
              std::fclose);
     if (!be) {
       std::fprintf(hiba, "brevio-cli: %s\n", bemenetHiba.c_str());

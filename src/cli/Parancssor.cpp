@@ -21,6 +21,7 @@
 #include "felulet/DebugNaplo.h"
 #include "felulet/Kodolas.h"
 #include "felulet/RendesFajl.h"
+#include "felulet/Utvonal.h"
 #include "felulet/Uzenetek.h"
 #include "futtatas/Futtato.h"
 #include "futtatas/UCrt.h"
@@ -349,8 +350,8 @@ int CliProjekt(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba, std::FILE* b
 
   TProjekt p(felulet, beall);
   std::error_code ec;
-  std::string mappa = std::filesystem::current_path(ec).string();
-  if (!ec && !mappa.empty() && mappa.back() != '/') mappa += '/';
+  std::string mappa = UtvonalSzoveg(std::filesystem::current_path(ec));
+  if (!ec && !mappa.empty() && !ElvalasztoraVegzodik(mappa)) mappa += '/';
   p.Program.AktDir = p.ExeDir = ec ? std::string() : mappa;
   if (!Megnyitas(p, o.Projekt)) return kKilepesMegnyitas;
   // Created empty, so it holds this command only; only once the inputs were

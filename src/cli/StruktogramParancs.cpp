@@ -1,8 +1,7 @@
 #include "cli/StruktogramParancs.h"
 
-#include <csignal>
-
 #include "cli/Parancssor.h"
+#include "felulet/RendszerJelzes.h"
 #include "projekt/Projekt.h"
 #include "struktogram/Folyamatabra.h"
 #include "struktogram/Struktogram.h"
@@ -17,11 +16,13 @@ int CliStruktogram(TProjekt& p, const TCliOpciok& o, std::FILE* hiba) {
   // As the run commands check: only errors are reported.
   const int kod = CliEllenorzes(p, true, hiba);
   const TStruktogram s = StruktogramEpites(p, m);
-  // A write past a file size limit is a write error, not the end of the process.
-  void (*regi)(int) = std::signal(SIGXFSZ, SIG_IGN);
   const std::string svg = o.Folyamatabra ? FolyamatabraSvg(s, p.ModulNev(m)) : StruktogramSvg(s, p.ModulNev(m));
-  const bool irva = SvgFajlIras(o.Svg, svg);
-  if (regi != SIG_ERR) std::signal(SIGXFSZ, regi);
+  bool irva = false;
+  {
+    // A write past a file size limit is a write error, not the end of the process.
+    TFajlMeretJelzesNelkul meretJelzes;
+    irva = SvgFajlIras(o.Svg, svg);
+  }
   if (!irva) {
     std::fprintf(hiba, "Hiba: Fájl (%s) írási hiba!\n", o.Svg.c_str());
     return kKilepesMegnyitas;

@@ -1,8 +1,10 @@
 #include "cli/TesztFuttatas.h"
 
-#include <signal.h>
+#include <csignal>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "cli/Feladat.h"
 #include "cli/KotegJson.h"
 #include "felulet/RendesFajl.h"
+#include "felulet/Utvonal.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -23,7 +26,7 @@ namespace {
 // runaway program must not fill the disk.
 constexpr uintmax_t kMasolatKorlat = 256ull * 1024 * 1024;
 constexpr int kMasolatElemKorlat = 20000;
-constexpr rlim_t kIrasKorlat = 64ull * 1024 * 1024;
+constexpr uint64_t kIrasKorlat = 64ull * 1024 * 1024;
 
 using TFajl = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -96,7 +99,7 @@ int Munka(const TMunkaLeiras& m, TCliEredmeny& e) {
     o.Parancs = TCliParancs::Check;
     o.Projekt = m.Projekt;
     o.Projektek = {m.Projekt};
-    TFajl be(std::fopen("/dev/null", "rb"), std::fclose);
+    TFajl be(std::fopen(NullEszkoz(), "rb"), std::fclose);
     e.Kod = CliProjekt(o, ki.get(), hiba.get(), be.get(), &e);
   } else {
     const fs::path projekt = fs::absolute(m.Projekt);
@@ -132,20 +135,28 @@ int Munka(const TMunkaLeiras& m, TCliEredmeny& e) {
 
 }  // namespace
 
-void MunkaGyerekben(const TMunkaLeiras& m) {
-  signal(SIGXFSZ, SIG_IGN);
-  rlimit r{kIrasKorlat, kIrasKorlat};
-  setrlimit(RLIMIT_FSIZE, &r);
+bool MunkaHelyben(const TMunkaLeiras& m) {
   TCliEredmeny e;
   e.Projekt = m.Projekt;
   try {
     e.Kod = Munka(m, e);
   } catch (const std::exception&) {
     // Out of memory or a failed copy: the result says the job did not finish.
-    _exit(125);
+    return false;
   }
   EredmenyIras(m.Mappa, e);
-  _exit(0);
+  return true;
+}
+
+void MunkaGyerekben(const TMunkaLeiras& m) {
+#ifdef _WIN32
+  std::_Exit(MunkaHelyben(m) ? 0 : 125);
+#else
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit r{static_cast<rlim_t>(kIrasKorlat), static_cast<rlim_t>(kIrasKorlat)};
+  setrlimit(RLIMIT_FSIZE, &r);
+  _exit(MunkaHelyben(m) ? 0 : 125);
+#endif
 }
 
 TMunkaEredmeny MunkaEredmenyOlvasas(const std::string& mappa, long long maxKimenet) {

@@ -30,5 +30,9 @@ struct TMunkaEredmeny {
 // m.Mappa. Never returns: ends the process.
 [[noreturn]] void MunkaGyerekben(const TMunkaLeiras& m);
 
+// The same in the calling process, where a system has no fork (Windows):
+// writes the results and returns whether the job finished.
+bool MunkaHelyben(const TMunkaLeiras& m);
+
 // The job's results from its folder; the output is read up to maxKimenet bytes.
 TMunkaEredmeny MunkaEredmenyOlvasas(const std::string& mappa, long long maxKimenet);

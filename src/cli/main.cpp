@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "cli/Parancssor.h"
+#include "felulet/RendszerIndulas.h"
 
 int main(int argc, char** argv) {
+  SzabvanyosAdatfolyamok();
   try {
-    return CliFo(std::vector<std::string>(argv + 1, argv + argc), stdout, stderr);
+    return CliFo(ProgramArgumentumok(argc, argv), stdout, stderr);
   } catch (const std::bad_alloc&) {
     // Whatever the command had, the reason is said, not an abort.
     std::fflush(stdout);

@@ -222,7 +222,7 @@ void SajatFuggvenyekTipusMeghatarozasa(TProjekt& p, TSzintEllJelzok& jelzok) {
     std::priority_queue<size_t, std::vector<size_t>, std::greater<>> szabad;
     for (size_t i = 0; i < n; ++i) {
       std::vector<int> h = kereso.Hivottak(fgvek[i].Return.Sor);
-      std::sort(h.begin(), h.end());  // emscripten 3.1.6's libc++ has no ranges::sort
+      std::sort(h.begin(), h.end());
       h.erase(std::unique(h.begin(), h.end()), h.end());
       for (int k : h) hivok[static_cast<size_t>(k)].push_back(i);
       hatra[i] = h.size();

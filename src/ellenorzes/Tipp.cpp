@@ -188,7 +188,7 @@ string NemKulcsszo(const TKornyezetAdat& a) {
   if (Benne(kBeolvasoSzavak, kis)) return "beolvasni a Be: utasítással lehet, például Be: N.";
   if (Benne(kBlokkVegek, kis))
     return "a ciklusok és elágazások végét nem kell jelölni: a törzsükhöz tartozó sorok beljebb kezdődnek, és "
-           "a behúzás megszűnése zárja le őket. Töröld ezt a sort.";
+           "a behúzás megszűnése zárja le őket. Törölje ezt a sort.";
   if (!szo.empty() && szo != Nagybetus(szo)) {
     const string nagy = Nagybetus(szo);
     for (const string& n : LathatoNevek(a))
@@ -250,7 +250,7 @@ string HibasDeklaracio(const TKornyezetAdat& a) {
   const int sor = HibasTablazatSor(a, *nev);
   if (sor < 0) return {};
   return Fmt("a(z) %s a változók táblázatának hibás sorában áll (%d. sor), ezért nem jött létre. Előbb azt a "
-             "sort javítsd.",
+             "sort javítsa ki.",
              *nev, sor);
 }
 
@@ -263,7 +263,7 @@ string MasikModul(const TKornyezetAdat& a) {
     if (!a.P.Program.Modulok[m].Valtozok.Keres(belso)) continue;
     const string hol = m == 0 ? string("a Főprogram") : "a(z) " + a.P.ModulNev(m) + " szubrutin";
     return Fmt("a(z) %s %s változója, itt nem látszik: minden modul csak a saját táblázatának (és egy "
-               "szubrutin a Főprogramnak) a változóit látja. Vedd fel ebben a modulban is, vagy add át "
+               "szubrutin a Főprogramnak) a változóit látja. Vegye fel ebben a modulban is, vagy adja át "
                "paraméterként.",
                *nev, hol);
   }
@@ -285,7 +285,7 @@ string Elgepeles(const TKornyezetAdat& a) {
     }
   }
   if (legjobb.empty()) return {};
-  return Fmt("nincs %s nevű változó vagy konstans. Erre gondoltál: %s? A név minden betűje számít.", *nev,
+  return Fmt("nincs %s nevű változó vagy konstans. Erre gondolt: %s? A név minden betűje számít.", *nev,
              BelsoToUtf8(legjobb));
 }
 
@@ -318,7 +318,7 @@ string TipusNev(const TKornyezetAdat& a) {
       return Fmt("a típus neve pontosan így írandó: %s (nagy kezdőbetűvel, ékezettel).", string(t));
   for (int i = 0; i < a.P.Program.Tipusok.Count(); ++i) {
     const string t = BelsoToUtf8(a.P.Program.Tipusok.Kulcs(i));
-    if (Tavolsag(Nagybetus(szo), t) <= 2) return Fmt("erre a típusra gondoltál: %s?", t);
+    if (Tavolsag(Nagybetus(szo), t) <= 2) return Fmt("erre a típusra gondolt: %s?", t);
   }
   return "a típus lehet Egész, Valós, Karakter, Logikai, Sztring, Sztring[n] vagy a Típus részben megadott "
          "típus neve.";
@@ -328,7 +328,7 @@ string SzovegPluszSzam(const TKornyezetAdat& a) {
   if (a.Uzenet != "A művelet (+) operandusainak típusa nem megfelelő!") return {};
   if (!Tartalmaz(a.Sor, "\"")) return "a + két számot ad össze vagy két sztringet fűz össze; a két oldal típusa egyezzen.";
   if (Kezdodik(a.Sor, "Ki"))
-    return "szöveg és szám nem adható össze. Kiírásnál vesszővel válaszd el őket: Ki: \"N = \", N.";
+    return "szöveg és szám nem adható össze. Kiírásnál vesszővel válassza el őket: Ki: \"N = \", N.";
   return "szöveg és szám nem adható össze: a + mindkét oldalán szám, vagy mindkét oldalán sztring álljon.";
 }
 
@@ -336,26 +336,26 @@ string Precedencia(const TKornyezetAdat& a) {
   if (!Kezdodik(a.Uzenet, "Nem logikai típusú adat (")) return {};
   if (Tartalmaz(a.Sor, "AND") || Tartalmaz(a.Sor, "OR") || Tartalmaz(a.Sor, "NOT"))
     return "az AND, OR és NOT erősebben köt, mint a <, >, =, ezért előbb a mellettük álló számokat kapcsolná "
-           "össze. Tedd zárójelbe az összehasonlításokat: (N > 0) AND (N < 10).";
+           "össze. Tegye zárójelbe az összehasonlításokat: (N > 0) AND (N < 10).";
   return "ide feltétel kell: igaz vagy hamis értékű kifejezés, például N > 0.";
 }
 
 string Karakter(const TKornyezetAdat& a) {
   if (Kezdodik(a.Uzenet, "Nem megengedett karakter (#9,") || a.Uzenet == "Nem megengedett karakter (#9)!")
-    return "a sorban tabulátor van. A behúzáshoz szóközt használj (a beállításokban megadott számú szóközt "
+    return "a sorban tabulátor van. A behúzáshoz szóközt használjon (a beállításokban megadott számú szóközt "
            "szintenként).";
   if (a.K.Ertekek && !a.K.Ertekek->KodolasiTipp.empty()) return {};  // the encoding's hint stands alone
   if (Kezdodik(a.Uzenet, "Nem megengedett karakter (#"))
     if (const string t = KarakterTipp(static_cast<char32_t>(std::atol(a.Uzenet.c_str() + 27))); !t.empty()) return t;
   if (Kezdodik(a.Uzenet, "Nem megengedett karakter (#"))
     return "ez a karakter nem használható (a program a magyar ábécé és a nyugat-európai betűk karaktereit "
-           "ismeri); cseréld le vagy töröld.";
+           "ismeri); cserélje le vagy törölje.";
   return {};
 }
 
 string Idezojel(const TKornyezetAdat& a) {
   if (a.Uzenet == "Rossz karakterkonstans!" && Tartalmaz(a.Sor, "'"))
-    return "aposztrófok között csak egyetlen karakter állhat ('a'); szöveget idézőjelbe tégy: \"alma\".";
+    return "aposztrófok között csak egyetlen karakter állhat ('a'); a szöveget tegye idézőjelbe: \"alma\".";
   auto k = Zarojeles(a.Uzenet, "Nem megfelelő karakter (");
   if (!k) return {};
   if (*k == ";") return "a sor végére nem kell pontosvessző: minden utasítás a saját sorában áll.";
@@ -426,7 +426,7 @@ string ParameterSzam(const TKornyezetAdat& a) {
                nev, form, Trim(a.P.Forras.Modulok[i + 1].Kod.empty() ? "" : a.P.Forras.Modulok[i + 1].Kod[0]),
                akt);
   }
-  return "a hívásban annyi paramétert adj meg, ahány a szubrutin fejsorában áll.";
+  return "a hívásban annyi paramétert adjon meg, ahány a szubrutin fejsorában áll.";
 }
 
 // The type of a prepared expression in module m, as the check sees it (its
@@ -461,7 +461,7 @@ string Foglalt(const TKornyezetAdat& a) {
   auto nev = Zarojeles(a.Uzenet, "Foglalt azonosító (");
   if (!nev) return {};
   return Fmt("a(z) %s foglalt név (a nyelv műveleti jele, függvénye vagy állandója, mint az E, a PI, a DIV), "
-             "változónak nem adható. Válassz más nevet, például %s1.",
+             "változónak nem adható. Válasszon más nevet, például %s1.",
              *nev, *nev);
 }
 
@@ -478,30 +478,30 @@ string IndexHatar(const TKornyezetAdat& a) {
                    nev, static_cast<int>(e->Felso[i]), static_cast<int>(e->Indexek[i]),
                    static_cast<int>(e->Felso[i]));
       const string melyik = e->Indexek.size() == 1 ? string("indexe") : i == 0 ? string("sorindexe") : string("oszlopindexe");
-      return Fmt("a(z) %s tömb %s %d, de csak 1 és %d között lehet. Nézd meg a ciklus határait vagy az index "
+      return Fmt("a(z) %s tömb %s %d, de csak 1 és %d között lehet. Nézze meg a ciklus határait vagy az index "
                  "kiszámítását.",
                  nev, melyik, static_cast<int>(e->Indexek[i]), static_cast<int>(e->Felso[i]));
     }
   }
-  return "az index kívül esett a határokon (1 és a tömb mérete, sztringnél a hossza között lehet): nézd meg a "
+  return "az index kívül esett a határokon (1 és a tömb mérete, sztringnél a hossza között lehet): nézze meg a "
          "ciklus határait vagy az index kiszámítását.";
 }
 
 string FutasiHibak(const TKornyezetAdat& a) {
   const string& u = a.Uzenet;
   if (u == "0-val való osztás!")
-    return "az osztó értéke 0. Ha ez előfordulhat, osztás előtt vizsgáld meg egy elágazással (if ... <> 0).";
+    return "az osztó értéke 0. Ha ez előfordulhat, osztás előtt vizsgálja meg egy elágazással (if ... <> 0).";
   if (auto nev = Zarojeles(u, "Definiálatlan értékű változó ("))
-    return Fmt("a(z) %s még nem kapott értéket, amikor ez a sor futott. Adj neki kezdőértéket (%s <- 0), vagy "
-               "olvasd be előbb (Be: %s).",
+    return Fmt("a(z) %s még nem kapott értéket, amikor ez a sor futott. Adjon neki kezdőértéket (%s <- 0), vagy "
+               "olvassa be előbb (Be: %s).",
                *nev, *nev, *nev);
   if (u == "Veremtúlcsordulás!")
     return Fmt("túl sok egymásba ágyazott hívás (legfeljebb %d). A rekurzív függvénynek hiányzik a megállási "
                "feltétele, vagy soha nem teljesül (például if N = 0 ... else ... F(N - 1)).",
                a.P.Program.Beall.VeremMelyseg);
   if (u == "A fájl nincs megnyitva!" || (Kezdodik(u, "A fájl (") && Tartalmaz(u, ") nincs megnyitva!")))
-    return "fájlból olvasás vagy fájlba írás előtt nyisd meg: NYIT(F, \"adat.txt\", \"I\") (írásra \"O\"), a "
-           "végén zárd be: ZAR(F).";
+    return "fájlból olvasás vagy fájlba írás előtt nyissa meg: NYIT(F, \"adat.txt\", \"I\") (írásra \"O\"), a "
+           "végén zárja be: ZAR(F).";
   return {};
 }
 
@@ -510,18 +510,18 @@ string Szerkezet(const TKornyezetAdat& a) {
   if (u == "Hiányzik a feltételhez tartozó ág vagy hibás tagolás!")
     return Fmt("az if, a while és a for törzsét a következő sorban beljebb kell kezdeni (%d szóközzel).",
                a.P.Program.Beall.Behuzas);
-  if (u == "Hiányzó kifejezéslista!") return "a Ki: után add meg, mit írjon ki: Ki: N vagy Ki: \"szöveg\".";
+  if (u == "Hiányzó kifejezéslista!") return "a Ki: után adja meg, mit kell kiírni: Ki: N vagy Ki: \"szöveg\".";
   if (u == "Nem megengedett rész az else után!" && Tartalmaz(Kisbetus(a.Sor), "elseif"))
     return "az else if két szó: else if N < 0.";
   if (u == "Egy for ciklus változója nem módosítható!")
-    return "a for ciklus maga lépteti a változóját. Más lépésközhöz add meg harmadikként (for I <- 1, 10, 2), "
-           "vagy használj while ciklust.";
+    return "a for ciklus maga lépteti a változóját. Más lépésközhöz adja meg harmadikként (for I <- 1, 10, 2), "
+           "vagy használjon while ciklust.";
   if (Kezdodik(u, "A szubrutin (") && u.size() > 30 && u.substr(u.size() - 17) == ") nem függvény!")
     return Fmt("a(z) %s eljárás, mert utolsó sora nem return: kifejezésben csak függvény hívható. A függvény "
                "utolsó sora adja vissza az eredményt: return R.",
                u.substr(13, u.size() - 17 - 13));
   if (u == "Szintaktikailag hibás kifejezés!")
-    return "a kifejezés felépítése hibás: nézd meg a zárójelek párjait, és hogy minden műveleti jel két oldalán "
+    return "a kifejezés felépítése hibás: nézze meg a zárójelek párjait, és hogy minden műveleti jel két oldalán "
            "áll-e érték.";
   return {};
 }

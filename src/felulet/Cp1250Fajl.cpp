@@ -1,14 +1,12 @@
 #include "felulet/Cp1250Fajl.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <cctype>
 #include <random>
 
 #include "felulet/Kodolas.h"
+#include "felulet/RendszerMentes.h"
+#include "felulet/Utvonal.h"
 
 namespace fs = std::filesystem;
 
@@ -71,34 +69,28 @@ bool TBiztonsagosIras::Megnyitas() {
   Elvetes();
   hiba_ = false;
   std::error_code ec;
-  fs::path cel(cel_);
+  fs::path cel = Utvonal(cel_);
   // Saving through a symbolic link replaces the file it points to, not the link.
   if (fs::is_symlink(cel, ec)) {
     fs::path valodi = fs::weakly_canonical(cel, ec);
     if (!ec) cel = valodi;
   }
   if (fs::is_directory(cel, ec) || cel.filename().empty()) return false;
-  struct stat st {};
-  if (::stat(cel.c_str(), &st) == 0) {
-    // Only a regular file is replaced; a read-only one stays (the mode bits
-    // count also for a user whom access() would let through).
-    if (!S_ISREG(st.st_mode)) return false;
-    if (::access(cel.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-  }
-  cel_ = cel.string();
+  cel_ = UtvonalSzoveg(cel);
+  if (MentesCel(cel_) == TMentesCel::Tilos) return false;
   fs::path mappa = cel.parent_path();
   std::random_device rd;
   for (int proba = 0; proba < 16 && !f_; ++proba) {
     char utotag[32];
     std::snprintf(utotag, sizeof utotag, ".%08x.tmp", static_cast<unsigned>(rd()));
     std::string nev = ".";
-    nev += cel.filename().string();
+    nev += UtvonalSzoveg(cel.filename());
     nev += utotag;
-    fs::path ideiglenes = mappa / nev;
-    // "x": never take over an existing file.
-    f_ = std::fopen(ideiglenes.c_str(), "wbx");
-    if (f_) ideiglenes_ = ideiglenes.string();
-    else if (!fs::exists(ideiglenes, ec)) break;  // not a name clash: the folder is unusable
+    const std::string ideiglenes = UtvonalSzoveg(mappa / Utvonal(nev));
+    bool letezik = false;
+    f_ = KizarolagosLetrehozas(ideiglenes, letezik);
+    if (f_) ideiglenes_ = ideiglenes;
+    else if (!letezik) break;  // not a name clash: the folder is unusable
   }
   if (!f_) return false;
   puffer_.reserve(kPufferMeret);
@@ -126,52 +118,27 @@ void TBiztonsagosIras::SorIras(std::string_view bajtok) {
 bool TBiztonsagosIras::Befejezes() {
   if (!f_) return false;
   bool jo = Kiurites();
-  if (std::fflush(f_) != 0 || std::ferror(f_)) jo = false;
-  const int fd = fileno(f_);
-  if (jo) {
-    struct stat st {};
-    if (::stat(cel_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-      // The old file's owner (where allowed) and permissions.
-      // A user who may not give a file away keeps it as their own.
-      const int atadas = ::fchown(fd, st.st_uid, st.st_gid);
-      (void)atadas;
-      if (::fchmod(fd, st.st_mode & 07777) != 0) jo = false;
-    }
-  }
-  if (jo && ::fsync(fd) != 0) jo = false;
-  if (std::fclose(f_) != 0) jo = false;
+  if (!MentesLezarasa(f_, cel_)) jo = false;
   f_ = nullptr;
+  if (jo && !MentesCsere(ideiglenes_, cel_)) jo = false;
   std::error_code ec;
-  if (jo) {
-    fs::rename(ideiglenes_, cel_, ec);
-    if (ec) jo = false;
-  }
-  if (!jo) fs::remove(ideiglenes_, ec);
-  if (jo) {
-    // The rename itself reaches the disk with the folder.
-    std::string mappa = fs::path(cel_).parent_path().string();
-    int dfd = ::open(mappa.empty() ? "." : mappa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-      ::fsync(dfd);
-      ::close(dfd);
-    }
-    RegiIdeiglenesekTorlese();
-  }
+  if (!jo) fs::remove(Utvonal(ideiglenes_), ec);
+  if (jo) RegiIdeiglenesekTorlese();
   ideiglenes_.clear();
   puffer_.clear();
   return jo;
 }
 
 void TBiztonsagosIras::RegiIdeiglenesekTorlese() const {
-  fs::path cel(cel_);
+  const fs::path cel = Utvonal(cel_);
   std::string elotag(1, '.');
-  elotag += cel.filename().string();
+  elotag += UtvonalSzoveg(cel.filename());
   elotag += '.';
   std::error_code ec;
   fs::path mappa = cel.parent_path();
   for (fs::directory_iterator it(mappa.empty() ? fs::path(".") : mappa, ec), vege; !ec && it != vege;
        it.increment(ec)) {
-    const std::string nev = it->path().filename().string();
+    const std::string nev = UtvonalSzoveg(it->path().filename());
     // Exactly our pattern: prefix, 8 hex digits, ".tmp".
     if (nev.size() != elotag.size() + 12 || nev.compare(0, elotag.size(), elotag) != 0 ||
         nev.compare(nev.size() - 4, 4, ".tmp") != 0)
@@ -191,7 +158,7 @@ void TBiztonsagosIras::Elvetes() {
   }
   if (!ideiglenes_.empty()) {
     std::error_code ec;
-    fs::remove(ideiglenes_, ec);
+    fs::remove(Utvonal(ideiglenes_), ec);
     ideiglenes_.clear();
   }
   puffer_.clear();

@@ -5,13 +5,14 @@
 
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
+#include "felulet/Utvonal.h"
 
 bool MappanBelul(const std::string& ut, const std::string& mappa) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const fs::path gyoker = fs::canonical(fs::path(mappa), ec);
+  const fs::path gyoker = fs::canonical(Utvonal(mappa), ec);
   if (ec) return false;
-  fs::path teljes = fs::path(ut);
+  fs::path teljes = Utvonal(ut);
   if (teljes.is_relative()) teljes = gyoker / teljes;
   // Existing parts are resolved (links included), the rest lexically.
   const fs::path cel = fs::weakly_canonical(teljes, ec);

@@ -168,21 +168,21 @@ std::string KarakterTipp(char32_t c) {
     case 0x2265: return "a nagyobb vagy egyenlő jele a programban két karakter: >=.";
     case 0x2260: return "a nem egyenlő jele a programban <>.";
     case 0x2190: return "az értékadás jele a programban két karakter: <-.";
-    case 0x2026: return "ez a hárompont egyetlen karakter: írj helyette három pontot, vagy töröld.";
+    case 0x2026: return "ez a hárompont egyetlen karakter: írjon helyette három pontot, vagy törölje.";
     default: return {};
   }
 }
 
 std::string KodolasiTipp(const std::vector<std::string>& sorok, TKodolas k) {
   if (!sorok.empty() && (sorok[0].substr(0, 2) == "\xFF\xFE" || sorok[0].substr(0, 2) == "\xFE\xFF"))
-    return B("Tipp: a fájl UTF-16 kódolásúnak látszik. Mentsd el UTF-8 vagy 1250-es (közép-európai Windows) "
+    return B("Tipp: a fájl UTF-16 kódolásúnak látszik. Mentse el UTF-8 vagy 1250-es (közép-európai Windows) "
              "kódlappal!");
   size_t sor = 0, bajt = 0;
   if (!ElsoHibasBajt(sorok, sor, bajt)) return {};
   const int ertek = static_cast<unsigned char>(sorok[sor][bajt]);
   if (k == TKodolas::Utf8Bom)
     return Fmt(B("Tipp: a fájl UTF-8 jelöléssel (BOM) kezdődik, de a(z) %d. sorának %d. bájtja (%d) nem UTF-8: "
-                 "a fájl egy része más kódolású, valószínűleg 1250-es kódlapú. Mentsd el egyetlen kódolással!"),
+                 "a fájl egy része más kódolású, valószínűleg 1250-es kódlapú. Mentse el egyetlen kódolással!"),
                static_cast<int>(sor) + 1, static_cast<int>(bajt) + 1, ertek);
   // Code page 1250 was chosen for one bad byte in an otherwise UTF-8 file.
   bool tobbBajtos = false;
@@ -193,7 +193,7 @@ std::string KodolasiTipp(const std::vector<std::string>& sorok, TKodolas k) {
     }
   if (!tobbBajtos) return {};
   return Fmt(B("Tipp: a fájl UTF-8 kódolásúnak látszik, de a(z) %d. sorának %d. bájtja (%d) nem érvényes UTF-8, "
-               "ezért 1250-es kódlapúként lett beolvasva. Javítsd ki azt a helyet, vagy mentsd el a fájlt "
+               "ezért 1250-es kódlapúként lett beolvasva. Javítsa ki azt a helyet, vagy mentse el a fájlt "
                "újra UTF-8 kódolással!"),
              static_cast<int>(sor) + 1, static_cast<int>(bajt) + 1, ertek);
 }
@@ -201,9 +201,9 @@ std::string KodolasiTipp(const std::vector<std::string>& sorok, TKodolas k) {
 std::string AdatfajlKodolasiTipp(bool utf8, bool tobbBajtos, bool bom, int kod) {
   if (utf8 && kod == 0xFFFD && bom)
     return B("Tipp: az adatfájl UTF-8 jelöléssel (BOM) kezdődik, de van benne nem UTF-8 bájt: egy része más "
-             "kódolású, valószínűleg 1250-es kódlapú. Mentsd el egyetlen kódolással!");
+             "kódolású, valószínűleg 1250-es kódlapú. Mentse el egyetlen kódolással!");
   if (!utf8 && tobbBajtos)
     return B("Tipp: az adatfájl UTF-8 kódolásúnak látszik, de van benne érvénytelen bájt, ezért 1250-es "
-             "kódlapúként lett beolvasva. Mentsd el újra UTF-8 kódolással!");
+             "kódlapúként lett beolvasva. Mentse el újra UTF-8 kódolással!");
   return {};
 }

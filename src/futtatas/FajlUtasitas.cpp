@@ -9,6 +9,7 @@
 #include "felulet/Formazas.h"
 #include "felulet/Kodolas.h"
 #include "felulet/MappaKorlat.h"
+#include "felulet/Utvonal.h"
 #include "felulet/Uzenetek.h"
 #include "futtatas/Futtato.h"
 #include "futtatas/KiirasForma.h"
@@ -103,7 +104,7 @@ std::string NyitVegrehajtas(TFuttato& f, TNyitUtasitas& u) {
   // current folder is left alone.
   if (!f.P.Program.AktDir.empty()) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(f.P.Program.AktDir, ec)) return B("Az aktuális mappát nem sikerült beállítani!");
+    if (!std::filesystem::is_directory(Utvonal(f.P.Program.AktDir), ec)) return B("Az aktuális mappát nem sikerült beállítani!");
   }
   // The system would take the name only up to a CHR(0): another file.
   if (fajlNev.find('\0') != std::string::npos) return Fmt(B("A fájlnév (%s) CHR(0) karaktert tartalmaz!"), fajlNev);

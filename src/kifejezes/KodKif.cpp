@@ -297,6 +297,7 @@ bool Futtatas(const TKodKif& k, size_t n, TErtek* verem, size_t& spKi, THely& ut
       &&MezoTarol, &&MezoTarol,
       &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu, &&Egyoperandusu,
       &&RekordMasol, &&InKonst, &&HalmazEpit, &&SzamSzovegL, &&SzamSzovegL, &&FajlVege,
+      &&ToltesL, &&ToltesL, &&ToltesL, &&ToltesL,
       &&LokKonstUgrik, &&ValtKonstUgrik, &&MuvLokUgrik, &&MuvValtUgrik, &&MuvKonstUgrik, &&RelUgrik, &&vege};
   static_assert(sizeof kCimek / sizeof *kCimek == kKOpDb, "a handler for every step");
   if (cimTabla) {  // the handlers' addresses are asked for (KodKifCimek)
@@ -381,6 +382,10 @@ SzKar: {
   i.I = static_cast<unsigned char>(s[static_cast<size_t>(i.I) - 1]);
   KOVETKEZO();
 }
+ToltesL:  // JOBBTOLT, BALTOLT, JOBBTOLTCH, BALTOLTCH
+  sp -= l->Op == TKOp::JobbToltCh || l->Op == TKOp::BalToltCh ? 2 : 1;
+  if (!Toltes(l->Op, &verem[sp - 1])) return false;
+  KOVETKEZO();
 SzamSzovegL:  // STR, VAL
   if (!SzamSzoveg(l->Op, verem[sp - 1])) return false;
   KOVETKEZO();

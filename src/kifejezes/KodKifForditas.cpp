@@ -431,6 +431,10 @@ class TFordito {
     if (nev == "LENGTH") return Fuggveny(TKOp::Length);
     if (nev == "STR") return Fuggveny(TKOp::Str);
     if (nev == "FAJLVEGE") return FajlVegeFgv();
+    if (nev == "JOBBTOLT") return Fuggveny(TKOp::JobbTolt, 2);
+    if (nev == "BALTOLT") return Fuggveny(TKOp::BalTolt, 2);
+    if (nev == "JOBBTOLTCH") return Fuggveny(TKOp::JobbToltCh, 3);
+    if (nev == "BALTOLTCH") return Fuggveny(TKOp::BalToltCh, 3);
     if (nev == "VAL") return Fuggveny(TKOp::Val);
     if (nev == "COPY") return Fuggveny(TKOp::Copy, 3);
     if (nev == "POS") return Fuggveny(TKOp::Pos, 2);

@@ -174,6 +174,28 @@ bool Ketoperandusu(TKOp op, const TErtek& a, const TErtek& b, TErtek& ki) {
   return EgeszSzamitas(m, a.I, b.I, ki.I) == TEgeszHiba::Nincs && ki.I != kLegkisebb;
 }
 
+// As the analyser pads: the string (or character), the padding character (a
+// blank without one), the length 0..255 (another is its message: declined).
+bool Toltes(TKOp op, TErtek* args) {
+  const bool ch = op == TKOp::JobbToltCh || op == TKOp::BalToltCh;
+  TErtek& e = args[0];
+  const TErtek& n = args[ch ? 2 : 1];
+  if (!KarSzov(e) || (ch && args[1].Tip != tsKarakter) || n.Tip != tsEgesz || n.I < 0 ||
+      n.I > static_cast<int64_t>(kSztringMax))
+    return false;
+  const char c = ch ? static_cast<char>(args[1].I) : ' ';
+  char b = 0;
+  const std::string_view s = Szoveg(e, b);
+  if (s.size() < static_cast<size_t>(n.I)) {
+    const bool jobbra = op == TKOp::JobbTolt || op == TKOp::JobbToltCh;
+    e.S = jobbra ? JobbraTolt(s, c, static_cast<int>(n.I)) : BalraTolt(s, c, static_cast<int>(n.I));
+  } else if (e.Tip == tsKarakter) {
+    e.S.assign(s);
+  }
+  e.Tip = tsSztring;
+  return true;
+}
+
 // STR and VAL, apart from the other string functions so that their switch
 // stays as it was.
 bool SzamSzoveg(TKOp op, TErtek& e) {

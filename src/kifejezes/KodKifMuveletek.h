@@ -40,6 +40,8 @@ bool NemEgeszMuvelet(TKOp op, TErtek& a, const TErtek& b);
 bool SztringFuggveny(TKOp op, TErtek* args);
 // STR and VAL on e.
 bool SzamSzoveg(TKOp op, TErtek& e);
+// The padding functions on args[0..1] (..2 with the padding character).
+bool Toltes(TKOp op, TErtek* args);
 // NOT, the sign, ABS, SQR, SQRT, INT, ROUND, EXP, LOG, SIN and COS in place.
 bool Egyoperandusu(TKOp op, TErtek& e);
 

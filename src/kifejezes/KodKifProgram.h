@@ -68,6 +68,8 @@ enum class TKOp : uint8_t {
   HalmazEpit,                              // pop ArgDb members (integers or characters): their set
   Str, Val,                                // string functions of one operand
   FajlVege,                                // FAJLVEGE of the file variable V (a TFajlValtozo)
+  JobbTolt, BalTolt,                       // the padding functions of 2 operands
+  JobbToltCh, BalToltCh,                   // and of 3
   // A comparison and the HamisUgrik it feeds (KodTorzs.h), the relation in Op2:
   LokKonstUgrik, ValtKonstUgrik,           // LokKonst, ValtKonst
   MuvLokUgrik, MuvValtUgrik, MuvKonstUgrik,  // MuvLok, MuvValt, MuvKonst

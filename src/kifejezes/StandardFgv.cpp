@@ -13,6 +13,7 @@
 #include "felulet/Kodolas.h"
 #include "felulet/MappaKorlat.h"
 #include "felulet/Uzenetek.h"
+#include "felulet/Utvonal.h"
 #include "kifejezes/FajlFgv.h"
 #include "kifejezes/FuttatoSzolgaltatas.h"
 #include "adat/Literal.h"
@@ -369,8 +370,8 @@ std::string Kiszamitas(const TFgvKornyezet& k, const TFgvLeiras& f, const std::v
         // A relative name is taken in the project's folder, as NYIT takes it.
         std::string ut = BelsoToUtf8(s);
         if (k.p.MappaKorlat && !MappanBelul(ut, k.p.AktDir)) return MappanKivul(s);
-        if (ut.front() != '/') ut = k.p.AktDir + ut;
-        const fs::file_status st = fs::status(fs::path(ut), ec);
+        ut = UtvonalHozza(k.p.AktDir, ut);
+        const fs::file_status st = fs::status(Utvonal(ut), ec);
         van = !ec && fs::exists(st) && !fs::is_directory(st);
       }
       ert = LogikaiToStr(van);

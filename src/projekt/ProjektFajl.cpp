@@ -9,6 +9,7 @@
 #include "felulet/Kodolas.h"
 #include "felulet/SzovegKodolas.h"
 #include "felulet/Uzenetek.h"
+#include "felulet/Utvonal.h"
 #include "nyelv/Azonosito.h"
 #include "nyelv/TLista.h"
 #include "nyelv/USeged.h"
@@ -63,7 +64,7 @@ bool TxtKiterjesztes(const std::string& utvonal) {
 
 // The file name without its folder, cut before its first ".".
 std::string ProjektNev(const std::string& utvonal) {
-  size_t p = utvonal.rfind('/');
+  size_t p = UtolsoElvalaszto(utvonal);
   std::string nev = p == std::string::npos ? utvonal : utvonal.substr(p + 1);
   return nev.substr(0, nev.find('.'));
 }
@@ -176,7 +177,7 @@ std::string ProjektSorokba(const TForras& f, const TSzovegLista& szubrutinok, st
 }
 
 bool Mentes(TProjekt& p, const std::string& fajlnev, bool mutat) {
-  std::string nev = fajlnev.find('/') == std::string::npos ? p.Program.AktDir + fajlnev : fajlnev;
+  std::string nev = UtolsoElvalaszto(fajlnev) == std::string::npos ? p.Program.AktDir + fajlnev : fajlnev;
   std::string ok;
   // Everything goes to a temporary file first: a failed save never costs the
   // user the previous version of the file.
@@ -206,12 +207,12 @@ bool MentesMaskent(TProjekt& p, const std::string& utvonal) {
     UzenetMutat(p.Felulet, uzHiba, B("A kiterjesztés nem 'txt'!"));
     return false;
   }
-  size_t per = utvonal.rfind('/');
+  size_t per = UtolsoElvalaszto(utvonal);
   std::string mappa = per == std::string::npos ? p.Program.AktDir : utvonal.substr(0, per + 1);
   std::string teljes = per == std::string::npos ? p.Program.AktDir + utvonal : utvonal;
   std::error_code ec;
-  if (!fs::is_directory(mappa.empty() ? std::string(".") : mappa, ec)) {
-    std::string kiirt = mappa.size() > 1 && mappa.back() == '/' ? mappa.substr(0, mappa.size() - 1) : mappa;
+  if (!fs::is_directory(Utvonal(mappa.empty() ? std::string(".") : mappa), ec)) {
+    std::string kiirt = mappa.size() > 1 && ElvalasztoraVegzodik(mappa) ? mappa.substr(0, mappa.size() - 1) : mappa;
     UzenetMutat(p.Felulet, uzHiba, Fmt(B("Nemlétező mappa (%s)!"), Utf8ToBelso(kiirt)));
     return false;
   }
@@ -294,11 +295,11 @@ bool Megnyitas(TProjekt& p, const std::string& utvonal) {
     return false;
   }
   std::error_code ec;
-  if (fs::is_directory(utvonal, ec)) {
+  if (fs::is_directory(Utvonal(utvonal), ec)) {
     UzenetMutat(p.Felulet, uzHiba, Fmt(B("A(z) %s mappa, nem fájl!"), Utf8ToBelso(utvonal)));
     return false;
   }
-  if (!fs::exists(utvonal, ec)) {
+  if (!fs::exists(Utvonal(utvonal), ec)) {
     UzenetMutat(p.Felulet, uzHiba, Fmt(B("Nincs ilyen fájl (%s)!"), Utf8ToBelso(utvonal)));
     return false;
   }
@@ -313,9 +314,9 @@ bool Megnyitas(TProjekt& p, const std::string& utvonal) {
     return false;
   }
 
-  fs::path mappa = fs::absolute(fs::path(utvonal), ec).parent_path();
-  p.Program.AktDir = ec ? std::string() : mappa.string();
-  if (!p.Program.AktDir.empty() && p.Program.AktDir.back() != '/') p.Program.AktDir += '/';
+  fs::path mappa = fs::absolute(Utvonal(utvonal), ec).parent_path();
+  p.Program.AktDir = ec ? std::string() : UtvonalSzoveg(mappa);
+  if (!p.Program.AktDir.empty() && !ElvalasztoraVegzodik(p.Program.AktDir)) p.Program.AktDir += '/';
   p.ProjektKezdes();
   p.Forras.AktProjekt = NagyKezdobetus(ProjektNev(utvonal));
   int szubDb = 0;

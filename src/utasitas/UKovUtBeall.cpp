@@ -105,7 +105,9 @@ void TKovUtBeall::TagolasEll() {
   for (int i = 1; i < n; ++i) {
     const TUtasitas* p = U(i - 1);
     if (M[i] > M[i - 1] + 1) HibaBeir(kTulNagy, i);
-    if (M[i] == M[i - 1] + 1 && EgyszeruUtasitas(p)) HibaBeir(kNemBeljebb, i);
+    // An until closes its loop and opens nothing: a deeper statement after it
+    // has no block to stand in (the links would find none).
+    if (M[i] == M[i - 1] + 1 && (EgyszeruUtasitas(p) || Ez<TUntilUtasitas>(p))) HibaBeir(kNemBeljebb, i);
     if (M[i] != M[i - 1] + 1) {
       if (CiklusFej(p)) HibaBeir(kCiklusmag, i);
       else if (SzelekcioUtasitas(p)) HibaBeir(kAg, i);

@@ -114,7 +114,9 @@ TEST_F(BeallitasTest, FailuresGiveTheirDetails) {
 
 TEST_F(BeallitasTest, AnOldTemporaryLinkIsNotFollowed) {
   Ir(Ut("cel"), "erintetlen");
-  fs::create_symlink(Ut("cel"), Ut("a.dta.tmp"));
+  std::error_code ec;
+  fs::create_symlink(Ut("cel"), Ut("a.dta.tmp"), ec);
+  if (ec) GTEST_SKIP() << "no symbolic links here";
   ASSERT_TRUE(BeallitasIras(Ut("a.dta"), &Felulet, TBeallRec{}));
   std::ifstream f(Ut("cel"), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()), "erintetlen");
@@ -127,7 +129,11 @@ TEST_F(BeallitasTest, OnlyARegularFileIsRead) {
   // node's file system has no FIFO to refuse: mkfifo makes an ordinary file there.
   GTEST_SKIP();
 #endif
+#ifdef _WIN32
+  GTEST_SKIP() << "no FIFO in a Windows folder";
+#else
   ASSERT_EQ(::mkfifo(Ut("cso.dta").c_str(), 0600), 0);
+#endif
   TBeallRec r;
   std::string reszlet;
   // Would block for ever if the FIFO were opened for reading as a file.

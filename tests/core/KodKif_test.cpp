@@ -157,6 +157,9 @@ TEST_F(KodKifTest, DeclinesWhatTheAnalyserMustAnswer) {
       {"STR(I-3)", false},     {"STR(-(I-3))", false},
       {"STR(S)", false},       {"VAL(\"12\")+I", true}, {"INT(VAL(STR(I)))", true}, {"VAL(S)", false},
       {"VAL(\"1.5\")", false}, {"VAL(\"036\")*2", true}, {"VAL(C)", false},      {"VAL(\"-7\")", true},
+      {"JOBBTOLT(S,6)", true},  {"BALTOLT(S,2)+S", true}, {"JOBBTOLTCH(S,#42,5)", true}, {"BALTOLTCH(C,#48,3)", true},
+      {"BALTOLT(C,0)", true},   {"JOBBTOLT(S,-1)", false}, {"JOBBTOLT(S,300)", false},  {"BALTOLT(X,3)", false},
+      {"JOBBTOLTCH(S,S,5)", false},
   };
   Esetek(esetek);
 }

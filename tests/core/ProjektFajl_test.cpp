@@ -10,6 +10,7 @@
 
 #include "FakeFelulet.h"
 #include "felulet/Kodolas.h"
+#include "felulet/Utvonal.h"
 #include "felulet/SzovegKodolas.h"
 #include "projekt/Projekt.h"
 #include "projekt/ProjektFajl.h"
@@ -29,15 +30,22 @@ class ProjektFajlTest : public ::testing::Test, public TFakeKornyezet {
     fs::create_directories(Mappa);
     P.Program.AktDir = Mappa.string() + "/";
   }
-  void TearDown() override { fs::remove_all(Mappa); }
+  void TearDown() override {
+    // A read-only file would stay on Windows.
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(Mappa, ec))
+      fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::add | fs::perm_options::nofollow, ec);
+    fs::remove_all(Mappa);
+  }
 
-  std::string Ut(const std::string& nev) const { return (Mappa / nev).string(); }
+  // Path texts as the program takes them (UTF-8 on Windows).
+  std::string Ut(const std::string& nev) const { return UtvonalSzoveg(Mappa / Utvonal(nev)); }
 
   static void Ir(const std::string& ut, const std::string& bajtok) {
-    std::ofstream(ut, std::ios::binary) << bajtok;
+    std::ofstream(Utvonal(ut), std::ios::binary) << bajtok;
   }
   static std::string Olvas(const std::string& ut) {
-    std::ifstream f(ut, std::ios::binary);
+    std::ifstream f(Utvonal(ut), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
   }
   // The lines joined with CR LF, each converted to code page 1250.
@@ -186,6 +194,9 @@ TEST_F(ProjektFajlTest, AFileThatCannotBeCreated) {
 }
 
 TEST_F(ProjektFajlTest, ReplacingAFileKeepsItsPermissions) {
+#ifdef _WIN32
+  GTEST_SKIP() << "POSIX permissions; on Windows ReplaceFileW keeps the file's attributes and rights";
+#endif
   Ir(Ut("p.txt"), "regi\r\n");
   fs::permissions(Ut("p.txt"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_TRUE(Mentes(P, Ut("p.txt"), false));
@@ -225,7 +236,9 @@ TEST_F(ProjektFajlTest, ThePlannedTemporaryNameIsNeverTakenOver) {
   // Whatever name the writer picks, it creates the file itself: a link
   // planted under a temporary-looking name is left alone.
   Ir(Ut("cel"), "erintetlen");
-  fs::create_symlink(Ut("cel"), Ut(".p.txt.tmp"));
+  std::error_code ec;
+  fs::create_symlink(Ut("cel"), Ut(".p.txt.tmp"), ec);
+  if (ec) GTEST_SKIP() << "no symbolic links here";
   ASSERT_TRUE(Mentes(P, Ut("p.txt"), false));
   EXPECT_EQ(Olvas(Ut("cel")), "erintetlen");
   EXPECT_TRUE(fs::is_symlink(Ut(".p.txt.tmp")));

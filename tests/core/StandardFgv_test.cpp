@@ -188,6 +188,12 @@ TEST_F(StandardFgvTest, RandomDrawsFromTheInterpretersGenerator) {
     TVeletlen Gen;
   } futas;
   p.Program.Futtato = &futas;
+  // Unset before futas goes, however the test ends: a failed assertion must
+  // not leave the environment pointing at a service that is gone.
+  struct TVisszaallitas {
+    TFuttatoSzolgaltatas*& Mut;
+    ~TVisszaallitas() { Mut = nullptr; }
+  } visszaallitas{p.Program.Futtato};
   futas.Gen.Mag(42);
   TVeletlen minta;
   minta.Mag(42);
@@ -197,7 +203,6 @@ TEST_F(StandardFgvTest, RandomDrawsFromTheInterpretersGenerator) {
     ASSERT_EQ(Hivas("RANDOM(1000)", mFutas, ert, tip), "");
     EXPECT_EQ(ert, std::to_string(minta.Huzas(1000)));
   }
-  p.Program.Futtato = nullptr;
 }
 
 TEST_F(StandardFgvTest, CallInsideALongerTextUsesItsOwnBrackets) {

@@ -268,6 +268,7 @@ TEST_F(SzintEllTest, TheDebugLogGetsTheStageLines) {
   std::ifstream be(fajl, std::ios::binary);
   std::stringstream ss;
   ss << be.rdbuf();
+  be.close();  // Windows keeps an open file
   fs::remove(fajl);
   EXPECT_EQ(ss.str(),
             "SzintEll - Begin\r\n"

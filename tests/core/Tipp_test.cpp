@@ -146,7 +146,7 @@ TEST(Tipp, AnIndexErrorWithoutValues) {
   EXPECT_EQ(t.rfind("Tipp: az index kívül esett a határokon", 0), 0u) << t;
   TTippErtekek e{B("T"), false, {2, 9}, {3, 4}, {}};
   EXPECT_EQ(BelsoToUtf8(Tipp(p, {B("Index túlcsordulás (oszlopindex)!"), TTippHely::Kod, 0, 0, &e})),
-            "Tipp: a(z) T tömb oszlopindexe 9, de csak 1 és 4 között lehet. Nézd meg a ciklus határait vagy az "
+            "Tipp: a(z) T tömb oszlopindexe 9, de csak 1 és 4 között lehet. Nézze meg a ciklus határait vagy az "
             "index kiszámítását.");
 }
 

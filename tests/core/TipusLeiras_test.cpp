@@ -127,6 +127,8 @@ TEST_F(TipusLeirasTest, InvalidDescriptionsGiveTheirMessage) {
       {kKet + "Egész" + kTomb + "[N, M]", "A méretet nem egy konstans adja meg!"},
       {"PONT Rekord;X Egész;X Valós", "Ismétlődő mezőazonosító!", 2},
       {"PONT Rekord;X Egész;Y Valós;Z Egész;Y Egész", "Ismétlődő mezőazonosító!", 4},
+      // The first name that repeats decides, not the first repeat.
+      {"PONT Rekord;A Egész;B Egész;B Egész;A Egész", "Ismétlődő mezőazonosító!", 4},
       {"PONT Rekord", "Hiányzó rekordmező(k) vagy rossz tagolás!", -1},
       {"PONT Rekord;X=Egész", "A mező azonosítója után típusleírásnak kell állnia!", 1},
       {"PONT Rekord;X Egész;Y", "Hiányzó mezőazonosító és/vagy típusleírás!", 2},

@@ -216,10 +216,14 @@ TEST_F(KifKiertTest, KeyboardFunctions) {
   TKifEredmenyRek er;
   EXPECT_EQ(Futtat("JELBE(KH)", Fut, er), "A billentyűzet itt nem érhető el (JELBE(KH))!");
   p.Program.Futtato = &bill;
+  // Unset before bill goes, however the test ends.
+  struct TVisszaallitas {
+    TFuttatoSzolgaltatas*& Mut;
+    ~TVisszaallitas() { Mut = nullptr; }
+  } visszaallitas{p.Program.Futtato};
   EXPECT_EQ(Futtat("ASC(JELBE(KH))+1", Fut, er), "");
   EXPECT_EQ(bill.Hivas, "JELBE(KH)");
   EXPECT_EQ(er.erErt, "67");
-  p.Program.Futtato = nullptr;
 }
 
 TEST_F(KifKiertTest, ListSplitting) {

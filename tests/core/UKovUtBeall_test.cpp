@@ -146,6 +146,9 @@ TEST_F(KovUtBeallTest, RuleViolations) {
   const HibaEset esetek[] = {
       {{"  Ki:1"}, {{0, "Az első utasítás nem lehet beljebb!"}}},
       {{"Ki:1", "  Ki:2"}, {{1, "Az előző utasításhoz képest nem lehet beljebb!"}}},
+      // Not an internal inconsistency: nothing contains a statement deeper than an until.
+      {{"repeat", "  while A", "    Ki:1", "  Ki:2", "until A", "  Ki:3", "Ki:4"},
+       {{5, "Az előző utasításhoz képest nem lehet beljebb!"}}},
       {{"while A"}, {{0, "Hiányzik a ciklusmag vagy hibás tagolás!"}}},
       {{"while A", "Ki:1"}, {{1, "Hiányzik a ciklusmag vagy hibás tagolás!"}}},
       {{"repeat", "until A"}, {{1, "Hiányzik a ciklusmag vagy hibás tagolás!"}}},
@@ -278,11 +281,11 @@ TEST_F(KovUtBeallTest, AgreesWithTheStatementByStatementRules) {
       ASSERT_EQ(Hamis(i), hamis[static_cast<size_t>(i)]) << i;
     }
     hibatlan += vanhiba ? 0 : 1;
+    ASSERT_TRUE(Felulet.BelsoHibak().empty()) << Felulet.BelsoHibak().front();
   }
   // Both kinds of module are met often.
   EXPECT_GT(hibatlan, 700);
   EXPECT_LT(hibatlan, 2900);
-  EXPECT_TRUE(Felulet.BelsoHibak().empty());
 }
 
 }  // namespace

@@ -241,7 +241,8 @@ TEST(ValosFelvetel, IntegerQuotients) {
       if (b != 0) esetek.emplace_back(a, b);
   for (int i = 0; i < 20000; ++i) {
     const auto a = static_cast<int32_t>(static_cast<uint32_t>(r()));
-    auto b = static_cast<int32_t>(static_cast<uint32_t>(r()) >> (r() % 32));
+    const auto bitek = static_cast<uint32_t>(r());
+    auto b = static_cast<int32_t>(bitek >> (r() % 32));
     if (b == 0) b = 1;
     esetek.emplace_back(a, b);
   }
