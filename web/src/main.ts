@@ -973,6 +973,7 @@ function kerdes(szoveg: string): void {
 function fulValtas(id: string): void {
   document.querySelectorAll("#also .fulek button").forEach((b) => b.classList.toggle("aktiv", (b as HTMLElement).dataset.ful === id));
   document.querySelectorAll("#also .ful").forEach((f) => f.classList.toggle("aktiv", f.id === id));
+  $("fo").classList.toggle("kepernyos", id === "kepernyoDoboz");
 }
 document.querySelectorAll<HTMLElement>("#also .fulek button").forEach((b) => (b.onclick = () => fulValtas(b.dataset.ful!)));
 
