@@ -724,6 +724,11 @@ async function kijeloltLepesek(): Promise<void> {
     allapotSzoveg("Jelöljön ki egy kifejezést a kódban!");
     return;
   }
+  // Between the slices of a continuous run it would see values in passing.
+  if (fut() && !allapot?.lepesenkent) {
+    allapotSzoveg("A kifejezés lépései csak megállított futás közben láthatók!");
+    return;
+  }
   if (!ellenorzott && !(await ellenorzes(false))) return;
   kifLepesekRajz(await keres<KifLepesek>({ t: "kif_kijelolt", modul: aktLap, kif }));
 }
