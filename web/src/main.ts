@@ -951,11 +951,16 @@ function uzenet(fajta: number, szoveg: string): void {
   d.querySelector("strong")!.textContent = cim + ":";
   d.querySelector("span")!.textContent = szoveg;
   d.querySelector("button")!.onclick = () => d.remove();
-  // A few at a time: older notes give way, the panes stay visible.
+  // A few at a time: older notes give way, the panes stay visible; a new
+  // piece of information replaces the last one, it also stands in the status bar.
   const doboz = $("uzenetek");
+  if (fajta === 2) {
+    doboz.querySelectorAll(".uzenet.inf").forEach((e) => e.remove());
+    allapotSzoveg(szoveg);
+  }
   while (doboz.children.length >= 3) doboz.firstElementChild!.remove();
   doboz.appendChild(d);
-  setTimeout(() => d.remove(), fajta === 1 ? 15000 : 6000);
+  setTimeout(() => d.remove(), fajta === 1 ? 15000 : fajta === 2 ? 4000 : 6000);
 }
 
 function kerdes(szoveg: string): void {
