@@ -81,6 +81,12 @@ for (const cs of [...tananyag, { cim: "Egyéb", peldak: fajlok.map((f) => f.repl
   if (elemek.length) lista.push({ csoport: cs.cim, peldak: elemek });
 }
 writeFileSync(join(peldak, "index.json"), JSON.stringify(lista, null, 1));
+// The data files the examples read (kozmondasok.dat), put beside an opened example.
+const adatfajlok = readdirSync(peldaMappa, { withFileTypes: true })
+  .filter((e) => e.isFile() && !e.name.endsWith(".txt") && !e.name.endsWith(".json") && !e.name.startsWith("."))
+  .map((e) => e.name);
+for (const f of adatfajlok) copyFileSync(join(peldaMappa, f), join(peldak, f));
+writeFileSync(join(peldak, "adatfajlok.json"), JSON.stringify(adatfajlok));
 
 cpSync(join(gyoker, "docs", "sugo"), join(site, "sugo"), { recursive: true });
 

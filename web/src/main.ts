@@ -989,8 +989,8 @@ document.querySelectorAll<HTMLElement>("#also .fulek button").forEach((b) => (b.
 
 // ---- files ------------------------------------------------------------------------------------------
 
-async function megnyitas(nev: string, bajtok: Uint8Array): Promise<void> {
-  const f = await keres<Forras | null>({ t: "megnyit", nev, bajtok });
+async function megnyitas(nev: string, bajtok: Uint8Array, adatok: { nev: string; bajtok: Uint8Array }[] = []): Promise<void> {
+  const f = await keres<Forras | null>({ t: "megnyit", nev, bajtok, adatok });
   if (!f) return;
   forras = f;
   fajlNev = nev;
@@ -1035,6 +1035,7 @@ function letoltes(nev: string, bajtok: Uint8Array): void {
 
 $("btnUj").onclick = () => {
   if (!confirm("Új projektet kezdünk? A mostani projekt a böngészőből törlődik (előbb mentse, ha kell).")) return;
+  void keres({ t: "fajlok_torlese" });
   forras = ujForras();
   fajlNev = forras.nev + ".txt";
   localStorage.removeItem(TAROLO + ".fajl");
@@ -1126,7 +1127,12 @@ $("btnPeldak").onclick = async () => {
       b.onclick = async () => {
         $<HTMLDialogElement>("peldakAblak").close();
         const bajtok = new Uint8Array(await (await fetch("peldak/" + p.fajl)).arrayBuffer());
-        await megnyitas(p.fajl, bajtok);
+        // The examples' data files come along, as they lie beside them on the desktop.
+        const nevek: string[] = await (await fetch("peldak/adatfajlok.json")).json().catch(() => []);
+        const adatok = await Promise.all(
+          nevek.map(async (n) => ({ nev: n, bajtok: new Uint8Array(await (await fetch("peldak/" + n)).arrayBuffer()) })),
+        );
+        await megnyitas(p.fajl, bajtok, adatok);
       };
       const l = document.createElement("span");
       l.textContent = p.leiras;

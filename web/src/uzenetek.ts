@@ -60,7 +60,8 @@ export interface Beallitasok {
 
 // Page -> worker. Every request has an id; the worker answers with "valasz".
 export type Keres =
-  | { t: "megnyit"; id: number; nev: string; bajtok: Uint8Array }
+  | { t: "megnyit"; id: number; nev: string; bajtok: Uint8Array; adatok?: { nev: string; bajtok: Uint8Array }[] }
+  | { t: "fajlok_torlese"; id: number }
   | { t: "forras"; id: number; szoveg: string }
   | { t: "ellenoriz"; id: number }
   | { t: "futtat"; id: number; lepesenkent: boolean }

@@ -167,6 +167,10 @@ function fajlLista(): { nev: string; meret: number }[] {
     .map((n) => ({ nev: n, meret: M.FS.readFile(MAPPA + n).length }));
 }
 
+function mappaUrites(): void {
+  for (const f of fajlLista()) M.FS.unlink(MAPPA + f.nev);
+}
+
 // A name inside the folder, nothing else.
 function biztosNev(nev: string): string {
   const n = nev.replace(/^.*[\\/]/, "");
@@ -177,8 +181,11 @@ function biztosNev(nev: string): string {
 async function kereses(k: Keres): Promise<unknown> {
   switch (k.t) {
     case "megnyit": {
+      // Each project has its own data files: the folder starts anew with it.
+      mappaUrites();
       const ut = MAPPA + biztosNev(k.nev);
       M.FS.writeFile(ut, k.bajtok);
+      for (const a of k.adatok ?? []) M.FS.writeFile(MAPPA + biztosNev(a.nev), a.bajtok);
       const ok = await aszinkron("bw_megnyitas", "number", ["string"], [ut]);
       return ok ? JSON.parse(hivas("bw_forras", "string")) : null;
     }
@@ -208,6 +215,9 @@ async function kereses(k: Keres): Promise<unknown> {
     case "fajl_be":
       M.FS.writeFile(MAPPA + biztosNev(k.nev), k.bajtok);
       return fajlLista();
+    case "fajlok_torlese":
+      mappaUrites();
+      return true;
     case "fajl_ki":
       return M.FS.readFile(MAPPA + biztosNev(k.nev));
     case "beallitasok":

@@ -144,6 +144,17 @@ await eset("an example opens, checks and runs with console input", async () => {
   await kep("web_futas.png");
 });
 
+await eset("an example reads its data file from the project's folder", async () => {
+  await pelda("szovegstat.txt");
+  await kattint("#btnFuttatas");
+  await futasVege();
+  const k = await szoveg("#konzol");
+  elvar(k.includes("Szavak: 24"), "console: " + k);
+  await kattint("#btnFajlok");
+  await lap.waitForFunction(() => document.querySelector("#fajlLista").textContent.includes("kozmondasok.dat"));
+  await lap.evaluate(() => document.querySelector("#fajlokAblak").close());
+});
+
 await eset("the structogram and the flowchart are drawn after the check", async () => {
   await lap.waitForSelector("#abra svg", { timeout: 5000 });
   elvar((await szoveg("#abra svg title")).startsWith("Struktogram"), "no structogram");
