@@ -58,7 +58,12 @@ TAllapot& A() {
 
 TFuttato& Futtato() {
   TAllapot& a = A();
-  if (!a.F) a.F = std::make_unique<TFuttato>(*a.P);
+  if (!a.F) {
+    a.F = std::make_unique<TFuttato>(*a.P);
+    // As in brevio-cli: nothing waits on the worker's slice, so a native call
+    // is not given up for its length (a stop still ends it).
+    a.F->NativTurelem = std::chrono::hours(24 * 365);
+  }
   return *a.F;
 }
 
