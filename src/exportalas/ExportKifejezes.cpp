@@ -230,20 +230,71 @@ class TOlvaso {
     }
   }
 
+  // The "]" closing the "[" before position i (nested brackets counted), or npos.
+  size_t ZaroSzogletes(size_t i) const {
+    int mely = 1;
+    bool idezet = false;
+    for (; i < s_.size(); ++i) {
+      if (s_[i] == kIdezo) idezet = !idezet;
+      if (idezet) continue;
+      if (s_[i] == '[') ++mely;
+      if (s_[i] == ']' && --mely == 0) return i;
+    }
+    return std::string::npos;
+  }
+
+  // A set whose members are computed: [A], [C, 'x'..D].
+  PKif Halmazkifejezes() {
+    auto k = Csomo(TExpFajta::HalmazKif);
+    if (Jel("]")) {
+      k->Tipus.Ssz = tsUreshalmaz;
+      return k;
+    }
+    for (;;) {
+      PKif e = Additiv();
+      if (!e) return nullptr;
+      if (Jel("..")) {
+        PKif f = Additiv();
+        if (!f) return nullptr;
+        auto t = Csomo(TExpFajta::Tartomany);
+        t->Tipus = e->Tipus;
+        t->Gyerekek.push_back(std::move(e));
+        t->Gyerekek.push_back(std::move(f));
+        e = std::move(t);
+      }
+      if (k->Tipus.Ssz == 0) k->Tipus.Ssz = e->Tipus.Ssz == tsKarakter ? tsKarakterhalmaz : tsEgeszhalmaz;
+      k->Gyerekek.push_back(std::move(e));
+      if (Jel(",")) continue;
+      if (!Jel("]")) Hiba("hiányzó ]");
+      return k;
+    }
+  }
+
   PKif Halmazkonstans() {
-    // "[" already read: elements and intervals of literals.
-    const size_t veg = s_.find(']', i_);
+    // "[" already read: elements and intervals of literals, or else of expressions.
+    const size_t veg = ZaroSzogletes(i_);
     if (veg == std::string::npos) {
       Hiba("hiányzó ]");
       return nullptr;
     }
-    const std::string szoveg = "[" + s_.substr(i_, veg - i_) + "]";
-    i_ = veg + 1;
-    THalmazKonstans h;
-    if (!JoHalmazKonstans(szoveg, h)) {
-      Hiba("nem konstans halmaz: " + szoveg);
-      return nullptr;
+    std::string szoveg = "[";
+    // Named constants among the members stand for their values.
+    for (size_t j = i_; j < veg;) {
+      if (!Nagybetu(s_[j])) {
+        szoveg += s_[j++];
+        continue;
+      }
+      size_t v = j;
+      while (v < veg && AzonKar(s_[v])) ++v;
+      const std::string azon = s_.substr(j, v - j);
+      const std::string ertek = n_.KonstansErtek ? n_.KonstansErtek(azon) : std::string();
+      szoveg += ertek.empty() ? azon : ertek;
+      j = v;
     }
+    szoveg += "]";
+    THalmazKonstans h;
+    if (!JoHalmazKonstans(szoveg, h)) return Halmazkifejezes();
+    i_ = veg + 1;
     auto k = Csomo(TExpFajta::Halmaz);
     k->Tipus.Ssz = h.Tipus;
     const THalmaz& t = h.Tipus == tsKarakterhalmaz ? h.KarHalmaz : h.EgeszHalmaz;

@@ -31,6 +31,8 @@ enum class TExpFajta {
   Logikai,    // Kod: 1 igaz
   Sztring,    // Szoveg: the contents (internal codes)
   Halmaz,     // Elemek: the members; Tartomanyok: pairs lo..hi (Gyerekek unused)
+  HalmazKif,  // a set of computed members: Gyerekek the members and Tartomany nodes
+  Tartomany,  // lo..hi in a HalmazKif: Gyerekek[0] and [1]
   Konstans,   // Szoveg: a named constant
   Valtozo,    // Szoveg: a variable; then selectors in Gyerekek via Index/Mezo
   Index,      // Gyerekek[0] the indexed, then one or two indexes
@@ -58,6 +60,8 @@ struct TExpNevek {
   std::function<std::optional<TExpTipus>(const std::string&)> Valtozo;
   // A named constant: its type.
   std::function<std::optional<TExpTipus>(const std::string&)> Konstans;
+  // The value text of a simple named constant (for the members of set literals).
+  std::function<std::string(const std::string&)> KonstansErtek;
   // The element type of an array constant.
   std::function<TExpTipus(const std::string&)> KonstansElem;
   // An own function: its result type.

@@ -11,6 +11,7 @@
 #include "exportalas/ExportKifejezes.h"
 #include "exportalas/KodSegedek.h"
 #include "felulet/Kodolas.h"
+#include "felulet/SzovegKodolas.h"
 #include "nyelv/USeged.h"
 #include "projekt/Projekt.h"
 #include "utasitas/Utasitas.h"
@@ -39,12 +40,20 @@ const std::set<std::string> kFoglaltNevek = {
     "void", "volatile", "std", "string", "array", "length", "halmaz", "eleme", "jobbtolt", "baltolt", "sqr",
     "normal_alak", "fixpontos", "exp", "log", "sin", "cos", "sqrt", "trunc", "errno", "assert", "true", "false",
     "not_eq", "xor", "bitand", "bitor", "compl", "or_eq", "and_eq", "xor_eq", "catch", "friend", "mutable",
-    "namespace", "typename", "explicit", "export", "concept", "requires"};
+    "namespace", "typename", "explicit", "export", "concept", "requires",
+    // the helpers and the names the export itself declares
+    "szoveg", "ir", "kiiras", "kar", "utf8", "belso", "unicode", "megjelenes", "karszin", "billbe", "jelbe",
+    "varakozas", "keptorles", "normalir", "inverzir", "szam", "veg", "lepes", "be_sor", "vagott", "kiirhato",
+    "leutesek", "utf8_e", "utf8_hozzafuz", "str_", "copy_", "random_", "reszhalmaz", "tizedesjegyek", "randomseed",
+    "veletlen_generator"};
 
 std::string Kisbetus(const std::string& azon) {
   std::string s;
   for (char c : azon) s += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (kFoglaltNevek.count(s)) s += "_";
+  // hivas1, hivas2...: the C++ lines of lifted calls.
+  const bool hivas = s.size() > 5 && s.compare(0, 5, "hivas") == 0 &&
+                     s.find_first_not_of("0123456789", 5) == std::string::npos;
+  if (kFoglaltNevek.count(s) || hivas) s += "_";
   return s;
 }
 std::string TipusNevbol(const std::string& azon) {
@@ -54,8 +63,10 @@ std::string TipusNevbol(const std::string& azon) {
 }
 
 // Precedences of the target operators (higher binds tighter).
-enum : int { pVagy = 1, pEs = 2, pNem = 3, pHas = 4, pBitVagy = 5, pBitEs = 6, pAdd = 10, pMul = 11, pElojel = 12,
-             pElemi = 20 };
+// The comparisons and the bitwise operators (set union and intersection) are
+// the two languages' difference: Python binds | and & tighter than a
+// comparison, C++ looser.
+enum : int { pVagy = 1, pEs = 2, pNem = 3, pAdd = 10, pMul = 11, pElojel = 12, pElemi = 20 };
 
 struct TResz {
   std::string Sz;
@@ -64,7 +75,8 @@ struct TResz {
 
 class TIro {
  public:
-  TIro(const TProjekt& p, TExportNyelv ny) : p_(p), py_(ny == TExportNyelv::Python) {
+  TIro(const TProjekt& p, TExportNyelv ny)
+      : p_(p), py_(ny == TExportNyelv::Python), pHas_(py_ ? 4 : 6), pBitVagy_(py_ ? 5 : 3), pBitEs_(py_ ? 6 : 4) {
     nevek_.Dekl = &p.Program;
   }
 
@@ -93,6 +105,12 @@ class TIro {
       if (!k) return std::nullopt;
       if (p_.Program.Konstansok.IndexOf(a) < kKulcsKonstansDb) kulcsok_.insert(a);
       return TExpTipus{k->TipSsz(), {}};
+    };
+    nevek_.KonstansErtek = [this](const std::string& a) -> std::string {
+      const TKonstans* k = p_.Program.Konstansok.Keres(a);
+      if (!k || k->TipSsz() == tsTomb) return {};
+      if (p_.Program.Konstansok.IndexOf(a) < kKulcsKonstansDb) kulcsok_.insert(a);
+      return k->KifErt;
     };
     nevek_.KonstansElem = [this](const std::string& a) -> TExpTipus {
       const TKonstans* k = p_.Program.Konstansok.Keres(a);
@@ -136,7 +154,9 @@ class TIro {
         return "std::array<" + elem + ", " + std::to_string(m1 + 1) + ">";
       }
       case tsRekord: return RekordNev(t.Leiras);
-      default: throw TNemForditható{"a fájlok exportálása még nem készült el"};
+      case tsSzovFajl: kell_.insert("szovegfajl"); kell_.insert("ki"); kell_.insert("kiirhato"); kell_.insert("valos");
+        return "Szovegfajl";
+      default: throw TNemForditható{"a típusos fájlok exportálása még nem készült el"};
     }
   }
   std::string RekordNev(const std::string& leiras) {
@@ -167,7 +187,8 @@ class TIro {
   // The zero value of a type: Python's initial value, C++'s initializer.
   std::string Kezdoertek(const TExpTipus& t, bool mezo) {
     if (!py_) {
-      if (t.Ssz == tsTomb || t.Ssz == tsRekord || t.Ssz == tsSztring || t.Ssz == tsRovidSztring || t.Ssz == tsEgeszhalmaz ||
+      if (t.Ssz == tsSzovFajl) TipusNev(t);
+      if (t.Ssz == tsSzovFajl || t.Ssz == tsTomb || t.Ssz == tsRekord || t.Ssz == tsSztring || t.Ssz == tsRovidSztring || t.Ssz == tsEgeszhalmaz ||
           t.Ssz == tsKarakterhalmaz)
         return "{}";
       if (t.Ssz == tsValos) return " = 0.0";
@@ -202,12 +223,17 @@ class TIro {
                           : "[" + elem + " for _ in range(" + std::to_string(m1 + 1) + ")]";
         return mezo ? "field(default_factory=lambda: " + s + ")" : s;
       }
-      default: throw TNemForditható{"a fájlok exportálása még nem készült el"};
+      case tsSzovFajl: return TipusNev(t) + "()";
+      default: throw TNemForditható{"a típusos fájlok exportálása még nem készült el"};
     }
   }
 
   // ---- expressions ------------------------------------------------------------------
   std::string Sztringliteral(const std::string& belso) {
+    bool ekezetes = false;
+    for (unsigned char c : belso) ekezetes = ekezetes || c >= 0x80;
+    // C++ keeps a character in one byte: a literal with accents is converted from its UTF-8.
+    const std::string utotag = !py_ && ekezetes ? (kell_.insert("kodolas"), "_sz") : "";
     std::string s = "\"";
     for (unsigned char c : belso) {
       if (c == '"' || c == '\\') s += '\\', s += static_cast<char>(c);
@@ -217,10 +243,13 @@ class TIro {
         s += b;
       } else s += BelsoToUtf8(std::string(1, static_cast<char>(c)));
     }
-    return s + "\"";
+    return s + "\"" + utotag;
   }
   std::string Karakterliteral(int kod) {
-    if (!py_ && kod >= 128) throw TNemForditható{"ékezetes karakterkonstans C++-ban"};
+    if (!py_ && kod >= 128) {
+      kell_.insert("kodolas");
+      return "kar(U'" + BelsoToUtf8(std::string(1, static_cast<char>(kod))) + "')";
+    }
     if (kod == '\'' || kod == '\\') return std::string("'\\") + static_cast<char>(kod) + "'";
     if (kod < 0x20 || kod == 0x7F) {
       char b[16];
@@ -245,11 +274,10 @@ class TIro {
     return E(k);
   }
 
-  TResz Sztringkent(const TExpKif& k) {
-    TResz r = K(k);
+  TResz Sztringkent(const TExpKif& k, TResz r) {
     if (py_) return r;
     if (k.Tipus.Ssz == tsKarakter) return {"std::string(1, " + r.Sz + ")", pElemi};
-    if (k.Fajta == TExpFajta::Sztring) return {r.Sz + "s", pElemi};
+    if (k.Fajta == TExpFajta::Sztring && r.Sz.back() == '"') return {r.Sz + "s", pElemi};
     return r;
   }
 
@@ -261,6 +289,8 @@ class TIro {
       case TExpFajta::Logikai: return {py_ ? (k.Kod ? "True" : "False") : (k.Kod ? "true" : "false"), pElemi};
       case TExpFajta::Sztring: return {Sztringliteral(k.Szoveg), pElemi};
       case TExpFajta::Halmaz: return {Halmazliteral(k), pElemi};
+      case TExpFajta::HalmazKif: return Halmazkifejezes(k);
+      case TExpFajta::Tartomany: return {E(*k.Gyerekek[0]) + ".." + E(*k.Gyerekek[1]), pElemi};
       case TExpFajta::Konstans: return {k.Szoveg, pElemi};
       case TExpFajta::Valtozo: return {Kisbetus(k.Szoveg), pElemi};
       case TExpFajta::Mezo: return {Zar(K(*k.Gyerekek[0]), pElemi) + "." + Kisbetus(k.Szoveg), pElemi};
@@ -270,7 +300,15 @@ class TIro {
         for (size_t i = 1; i < k.Gyerekek.size(); ++i) s += "[" + E(*k.Gyerekek[i]) + "]";
         return {s, pElemi};
       }
-      case TExpFajta::SajatFgv: return {Hivas(k.Szoveg, k.Gyerekek), pElemi};
+      case TExpFajta::SajatFgv: {
+        std::string h = Hivas(k.Szoveg, k.Gyerekek);
+        if (!kiemel_) return {h, pElemi};
+        // C++ leaves the order of operands unspecified: each call gets its own
+        // line, in the order the pseudocode makes them.
+        const std::string nev = "hivas" + std::to_string(++kiemeltDb_);
+        kiemelt_.push_back("const " + TipusNev(k.Tipus) + " " + nev + " = " + h + ";");
+        return {nev, pElemi};
+      }
       case TExpFajta::Fuggveny: return Standard(k);
       case TExpFajta::Elojel: return {k.Szoveg + Zar(K(*k.Gyerekek[0]), pElojel), pElojel};
       case TExpFajta::Nem: return py_ ? TResz{"not " + Zar(K(*k.Gyerekek[0]), pNem), pNem}
@@ -290,6 +328,7 @@ class TIro {
       std::string s;
       auto elem = [&](int x) { return k.Tipus.Ssz == tsKarakterhalmaz ? Karakterliteral(x) : std::to_string(x); };
       std::vector<std::string> r;
+      // Intervals as ranges, the single members after them.
       for (auto [a, b] : k.Tartomanyok)
         r.push_back(k.Tipus.Ssz == tsKarakterhalmaz
                         ? "set(map(chr, range(" + std::to_string(a) + ", " + std::to_string(b + 1) + ")))"
@@ -297,7 +336,7 @@ class TIro {
       if (!k.Elemek.empty()) {
         s = "{";
         for (size_t i = 0; i < k.Elemek.size(); ++i) s += (i ? ", " : "") + elem(k.Elemek[i]);
-        r.insert(r.begin(), s + "}");
+        r.push_back(s + "}");
       }
       s.clear();
       for (size_t i = 0; i < r.size(); ++i) s += (i ? " | " : "") + r[i];
@@ -306,16 +345,60 @@ class TIro {
     kell_.insert("halmaz");
     std::string s = "halmaz({";
     for (size_t i = 0; i < k.Elemek.size(); ++i)
-      s += (i ? ", " : "") + (k.Tipus.Ssz == tsKarakterhalmaz ? Karakterliteral(k.Elemek[i]) : std::to_string(k.Elemek[i]));
+      s += (i ? ", " : "") + HalmazElem(k, k.Elemek[i]);
     s += "}";
     if (!k.Tartomanyok.empty()) {
       s += ", {";
       for (size_t i = 0; i < k.Tartomanyok.size(); ++i)
-        s += (i ? ", " : "") + std::string("{") + std::to_string(k.Tartomanyok[i].first) + ", " +
-             std::to_string(k.Tartomanyok[i].second) + "}";
+        s += (i ? ", " : "") + std::string("{") + HalmazElem(k, k.Tartomanyok[i].first) + ", " +
+             HalmazElem(k, k.Tartomanyok[i].second) + "}";
       s += "}";
     }
     return s + ")";
+  }
+
+  // A set of computed members.
+  TResz Halmazkifejezes(const TExpKif& k) {
+    const bool kar = k.Tipus.Ssz == tsKarakterhalmaz;
+    std::vector<std::string> egyes;
+    std::vector<std::pair<std::string, std::string>> tart;
+    for (const auto& g : k.Gyerekek) {
+      if (g->Fajta == TExpFajta::Tartomany) tart.emplace_back(E(*g->Gyerekek[0]), E(*g->Gyerekek[1]));
+      else egyes.push_back(E(*g));
+    }
+    if (py_) {
+      std::vector<std::string> r;
+      for (auto& [a, b] : tart)
+        r.push_back(kar ? "set(map(chr, range(ord(" + a + "), ord(" + b + ") + 1)))" : "set(range(" + a + ", " + b + " + 1))");
+      if (!egyes.empty()) {
+        std::string x = "{";
+        for (size_t i = 0; i < egyes.size(); ++i) x += (i ? ", " : "") + egyes[i];
+        r.push_back(x + "}");
+      }
+      if (r.empty()) return {"set()", pElemi};
+      std::string x;
+      for (size_t i = 0; i < r.size(); ++i) x += (i ? " | " : "") + r[i];
+      return {x, r.size() > 1 ? pBitVagy_ : pElemi};
+    }
+    kell_.insert("halmaz");
+    // A character is a member by its code 0..255.
+    auto kod = [&](const std::string& e) { return kar ? "static_cast<unsigned char>(" + e + ")" : e; };
+    std::string x = "halmaz({";
+    for (size_t i = 0; i < egyes.size(); ++i) x += (i ? ", " : "") + kod(egyes[i]);
+    x += "}";
+    if (!tart.empty()) {
+      x += ", {";
+      for (size_t i = 0; i < tart.size(); ++i)
+        x += (i ? ", " : "") + std::string("{") + kod(tart[i].first) + ", " + kod(tart[i].second) + "}";
+      x += "}";
+    }
+    return {x + ")", pElemi};
+  }
+
+  // A member of a set literal: a character as a character literal where it can be one.
+  std::string HalmazElem(const TExpKif& k, int x) {
+    if (k.Tipus.Ssz == tsKarakterhalmaz && (py_ || x < 128)) return Karakterliteral(x);
+    return std::to_string(x);
   }
 
   TResz Muvelet(const TExpKif& k) {
@@ -326,97 +409,110 @@ class TIro {
     const bool halmaz = ta == tsEgeszhalmaz || ta == tsKarakterhalmaz || ta == tsUreshalmaz;
     const bool szoveg = ta == tsSztring || ta == tsRovidSztring || tb == tsSztring || tb == tsRovidSztring ||
                         (ta == tsKarakter && tb == tsKarakter && op == "+");
+    // The operands are written in order (a call lifted out of them keeps its place).
+    const TResz ka = K(a);
+    const TResz kb = K(b);
     auto ket = [&](const std::string& jel, int p, TResz l, TResz r, bool hasonlitas = false) {
-      const int bal = hasonlitas ? p + 1 : p;
-      return TResz{Zar(l, bal) + " " + jel + " " + Zar(r, p + 1), p};
+      int bal = hasonlitas ? p + 1 : p, jobb = p + 1;
+      // C++ warns of a comparison or a mixed operand beside | and & without brackets.
+      if (!py_ && (jel == "&" || jel == "|")) bal = jobb = pAdd;
+      return TResz{Zar(l, bal) + " " + jel + " " + Zar(r, jobb), p};
     };
     if (op == "IN") {
-      if (py_) return ket("in", pHas, K(a), K(b), true);
+      if (py_) return ket("in", pHas_, ka, kb, true);
       kell_.insert("halmaz");
-      return {"eleme(" + E(a) + ", " + E(b) + ")", pElemi};
+      return {"eleme(" + ka.Sz + ", " + kb.Sz + ")", pElemi};
     }
-    if (op == "AND") return ket(py_ ? "and" : "&&", py_ ? pEs : pEs, K(a), K(b));
-    if (op == "OR") return ket(py_ ? "or" : "||", pVagy, K(a), K(b));
+    if ((op == "AND" || op == "OR") && HivasTartalmaz(b)) {
+      // The pseudocode calls the functions of both sides whatever the first gives.
+      megj_.insert("mindkét oldal kiértékelődik, ahogy a pszeudokódban");
+      return op == "AND" ? ket("&", pBitEs_, ka, kb) : ket("|", pBitVagy_, ka, kb);
+    }
+    if (op == "AND") return ket(py_ ? "and" : "&&", pEs, ka, kb);
+    if (op == "OR") return ket(py_ ? "or" : "||", pVagy, ka, kb);
     if (halmaz) {
-      if (op == "+") return ket("|", pBitVagy, K(a), K(b));
-      if (op == "*") return ket("&", pBitEs, K(a), K(b));
+      if (op == "+") return ket("|", pBitVagy_, ka, kb);
+      if (op == "*") return ket("&", pBitEs_, ka, kb);
       if (op == "-") {
-        if (py_) return ket("-", pAdd, K(a), K(b));
-        return {Zar(K(a), pBitEs) + " & ~" + Zar(K(b), pElojel), pBitEs};
+        if (py_) return ket("-", pAdd, ka, kb);
+        return {Zar(ka, pBitEs_) + " & ~" + Zar(kb, pElojel), pBitEs_};
       }
-      if (op == "=" || op == "<>") return ket(op == "=" ? "==" : "!=", pHas, K(a), K(b), true);
-      if (py_) return ket(op, pHas, K(a), K(b), true);
+      if (op == "=" || op == "<>") return ket(op == "=" ? "==" : "!=", pHas_, ka, kb, true);
+      if (py_) return ket(op, pHas_, ka, kb, true);
       kell_.insert("halmaz");
-      if (op == "<=") return {"reszhalmaz(" + E(a) + ", " + E(b) + ")", pElemi};
-      return {"reszhalmaz(" + E(b) + ", " + E(a) + ")", pElemi};
+      if (op == "<=") return {"reszhalmaz(" + ka.Sz + ", " + kb.Sz + ")", pElemi};
+      return {"reszhalmaz(" + kb.Sz + ", " + ka.Sz + ")", pElemi};
     }
     if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
       const std::string jel = op == "=" ? "==" : op == "<>" ? "!=" : op;
       if (szoveg && !py_) {
         // A character compared with a string is a one-character string.
-        TResz l = ta == tsKarakter || a.Fajta == TExpFajta::Sztring ? Sztringkent(a) : K(a);
-        TResz r = tb == tsKarakter ? Sztringkent(b) : K(b);
-        return ket(jel, pHas, l, r, true);
+        TResz l = ta == tsKarakter || a.Fajta == TExpFajta::Sztring ? Sztringkent(a, ka) : ka;
+        TResz r = tb == tsKarakter ? Sztringkent(b, kb) : kb;
+        return ket(jel, pHas_, l, r, true);
       }
-      return ket(jel, pHas, K(a), K(b), true);
+      return ket(jel, pHas_, ka, kb, true);
     }
     if (op == "+" && szoveg) {
       megj_.insert(py_ ? "a pszeudokódban a sztring legfeljebb 255 karakteres, az összefűzés ott csonkít"
                        : "a pszeudokódban a sztring legfeljebb 255 karakteres, az összefűzés ott csonkít");
-      return ket("+", pAdd, Sztringkent(a), K(b));
+      return ket("+", pAdd, Sztringkent(a, ka), kb);
     }
     if (op == "+" || op == "-" || op == "*") {
       if (ta == tsEgesz && tb == tsEgesz && op == "*")
         megj_.insert(py_ ? "a pszeudokódban a 32 bites egész túlcsordulása futási hiba, a Pythonban nincs korlát"
                          : "a pszeudokódban a 32 bites egész túlcsordulása futási hiba, itt nem");
-      return ket(op, op == "*" ? pMul : pAdd, K(a), K(b));
+      return ket(op, op == "*" ? pMul : pAdd, ka, kb);
     }
     if (op == "/") {
       if (!py_ && ta == tsEgesz && tb == tsEgesz)
-        return {"static_cast<double>(" + E(a) + ") / " + Zar(K(b), pMul + 1), pMul};
-      return ket("/", pMul, K(a), K(b));
+        return {(a.Fajta == TExpFajta::Egesz ? a.Szoveg + ".0" : "static_cast<double>(" + ka.Sz + ")") + " / " +
+                    Zar(kb, pMul + 1),
+                pMul};
+      return ket("/", pMul, ka, kb);
     }
     if (op == "DIV" || op == "//") {
       if (py_) {
         kell_.insert("div");
-        return {"div(" + E(a) + ", " + E(b) + ")", pElemi};
+        return {"div(" + ka.Sz + ", " + kb.Sz + ")", pElemi};
       }
-      return ket("/", pMul, K(a), K(b));
+      return ket("/", pMul, ka, kb);
     }
     if (op == "MOD" || op == "%") {
       if (py_) {
         kell_.insert("div");
-        return {"mod(" + E(a) + ", " + E(b) + ")", pElemi};
+        return {"mod(" + ka.Sz + ", " + kb.Sz + ")", pElemi};
       }
-      return ket("%", pMul, K(a), K(b));
+      return ket("%", pMul, ka, kb);
     }
     throw TNemForditható{"ismeretlen művelet: " + op};
   }
 
   TResz Standard(const TExpKif& k) {
     const std::string& f = k.Szoveg;
-    auto arg = [&](size_t i) { return E(*k.Gyerekek.at(i)); };
+    // The arguments are written in order (a call lifted out of them keeps its place).
+    std::vector<TResz> ar;
+    for (auto& g : k.Gyerekek) ar.push_back(K(*g));
+    auto arg = [&](size_t i) { return ar.at(i).Sz; };
+    auto szoveg0 = [&](size_t i) { return Szoveg0(*k.Gyerekek.at(i), ar.at(i).Sz); };
     auto egy = [&](const std::string& nev) { return TResz{nev + "(" + arg(0) + ")", pElemi}; };
     const std::string m = py_ ? "math." : "std::";
     if (f == "ABS") return egy(py_ ? "abs" : "std::abs");
     if (f == "SQR") {
-      if (py_) return {Zar(K(*k.Gyerekek[0]), pElemi) + " ** 2", pMul};
+      if (py_) return {Zar(ar[0], pElemi) + " ** 2", pMul};
       const TExpKif& x = *k.Gyerekek[0];
-      if (x.Fajta == TExpFajta::Valtozo) return {E(x) + " * " + E(x), pMul};
-      return {"std::pow(" + arg(0) + ", 2)", pElemi};
+      if (x.Fajta == TExpFajta::Valtozo) return {ar[0].Sz + " * " + ar[0].Sz, pMul};
+      kell_.insert("sqr");
+      return {"sqr(" + arg(0) + ")", pElemi};
     }
     if (f == "EXP" || f == "LOG" || f == "SIN" || f == "COS" || f == "SQRT") {
       std::string n = f;
       for (auto& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       import_.insert("math");
-      return {m + n + "(" + Atalakitva(*k.Gyerekek[0], tsValos) + ")", pElemi};
+      return {m + n + "(" + (k.Gyerekek[0]->Fajta == TExpFajta::Egesz ? ar[0].Sz + ".0" : ar[0].Sz) + ")", pElemi};
     }
     if (f == "RANDOM") {
       veletlen_ = true;
-      if (py_) {
-        import_.insert("random");
-        return egy("random.randrange");
-      }
       kell_.insert("random");
       return egy("random_");
     }
@@ -429,23 +525,23 @@ class TIro {
     }
     if (f == "COPY") {
       kell_.insert("copy");
-      return {std::string(py_ ? "copy_(" : "copy(") + Szoveg0(*k.Gyerekek[0]) + ", " + arg(1) + ", " + arg(2) + ")", pElemi};
+      return {std::string(py_ ? "copy_(" : "copy(") + szoveg0(0) + ", " + arg(1) + ", " + arg(2) + ")", pElemi};
     }
     if (f == "POS") {
       kell_.insert("pos");
-      return {"pos(" + Szoveg0(*k.Gyerekek[0]) + ", " + Szoveg0(*k.Gyerekek[1]) + ")", pElemi};
+      return {"pos(" + szoveg0(0) + ", " + szoveg0(1) + ")", pElemi};
     }
     if (f == "JOBBTOLT" || f == "BALTOLT") {
-      if (py_) return {Zar(K(*k.Gyerekek[0]), pElemi) + (f == "JOBBTOLT" ? ".ljust(" : ".rjust(") + arg(1) + ")", pElemi};
+      if (py_) return {Zar(ar[0], pElemi) + (f == "JOBBTOLT" ? ".ljust(" : ".rjust(") + arg(1) + ")", pElemi};
       kell_.insert("tolt");
-      return {std::string(f == "JOBBTOLT" ? "jobbtolt(" : "baltolt(") + Szoveg0(*k.Gyerekek[0]) + ", " + arg(1) + ")", pElemi};
+      return {std::string(f == "JOBBTOLT" ? "jobbtolt(" : "baltolt(") + szoveg0(0) + ", " + arg(1) + ")", pElemi};
     }
     if (f == "JOBBTOLTCH" || f == "BALTOLTCH") {
       if (py_)
-        return {Zar(K(*k.Gyerekek[0]), pElemi) + (f == "JOBBTOLTCH" ? ".ljust(" : ".rjust(") + arg(2) + ", " + arg(1) + ")",
+        return {Zar(ar[0], pElemi) + (f == "JOBBTOLTCH" ? ".ljust(" : ".rjust(") + arg(2) + ", " + arg(1) + ")",
                 pElemi};
       kell_.insert("tolt");
-      return {std::string(f == "JOBBTOLTCH" ? "jobbtolt(" : "baltolt(") + Szoveg0(*k.Gyerekek[0]) + ", " + arg(2) + ", " +
+      return {std::string(f == "JOBBTOLTCH" ? "jobbtolt(" : "baltolt(") + szoveg0(0) + ", " + arg(2) + ", " +
                   arg(1) + ")",
               pElemi};
     }
@@ -472,19 +568,35 @@ class TIro {
       }
       return {"std::stod(" + arg(0) + ")", pElemi};
     }
+    if (f == "JELBE") {
+      Billentyu();
+      return {"jelbe(" + arg(0) + ")", pElemi};
+    }
+    if (f == "BILLBE") {
+      Billentyu();
+      // Python returns the flag beside the character: only a whole assignment can take both.
+      if (py_) throw TNemForditható{"a BILLBE Pythonban csak egy értékadás teljes jobb oldala lehet"};
+      return {"billbe(" + arg(0) + ", " + arg(1) + ", " + arg(2) + ")", pElemi};
+    }
+    if (f == "FAJLVEGE") {
+      // The argument is the file variable's name.
+      return {FajlNev(k.Gyerekek.at(0)->Szoveg) + ".vege()", pElemi};
+    }
+    if (f == "FAJLMERET" || f == "POZICIO") throw TNemForditható{"a típusos fájlok exportálása még nem készült el"};
     if (f == "FAJLVAN") {
       if (py_) {
         import_.insert("os");
         return egy("os.path.exists");
       }
-      return egy("std::filesystem::exists");
+      kell_.insert("kodolas");
+      return {"std::filesystem::exists(utf8(" + arg(0) + "))", pElemi};
     }
     throw TNemForditható{"a(z) " + f + " függvény exportálása még nem készült el"};
   }
   // A string argument (a character argument is a one-character string).
-  std::string Szoveg0(const TExpKif& k) {
-    if (!py_ && k.Tipus.Ssz == tsKarakter) return "std::string(1, " + E(k) + ")";
-    return E(k);
+  std::string Szoveg0(const TExpKif& k, const std::string& szoveg) {
+    if (!py_ && k.Tipus.Ssz == tsKarakter) return "std::string(1, " + szoveg + ")";
+    return szoveg;
   }
 
   std::string Hivas(const std::string& nev, const std::vector<PKif>& arg) {
@@ -503,7 +615,38 @@ class TIro {
 
   // ---- statements -------------------------------------------------------------------
   std::string Behuz(int d) const { return std::string(static_cast<size_t>(4 * d), ' '); }
+  // Whether the order of the own-function calls of these expressions is left
+  // open by C++: two of them are operands (or arguments) side by side.
+  static bool HivasTartalmaz(const TExpKif& k) {
+    bool van = false;
+    KifBejaras(k, [&](const TExpKif& x) { van = van || x.Fajta == TExpFajta::SajatFgv; });
+    return van;
+  }
+  static bool RendezetlenHivasok(const std::vector<const TExpKif*>& kifek) {
+    int db = 0;
+    for (const TExpKif* k : kifek) db += HivasTartalmaz(*k);
+    if (db >= 2) return true;
+    bool van = false;
+    for (const TExpKif* k : kifek)
+      KifBejaras(*k, [&](const TExpKif& x) {
+        int g = 0;
+        for (auto& c : x.Gyerekek) g += HivasTartalmaz(*c);
+        van = van || g >= 2;
+      });
+    return van;
+  }
+  // Starts a statement whose calls may have to be lifted out (C++ only).
+  void KiemelesKezdes(const std::vector<const TExpKif*>& kifek) {
+    kiemel_ = !py_ && RendezetlenHivasok(kifek);
+  }
+
   void Sor(int d, const std::string& s) {
+    if (!kiemelt_.empty()) {
+      std::vector<std::string> k = std::move(kiemelt_);
+      kiemelt_.clear();
+      for (const std::string& x : k) ki_ += Behuz(d) + x + "\n";
+    }
+    kiemel_ = false;
     std::string megj;
     for (const std::string& x : megj_) megj += (megj.empty() ? "" : "; ") + x;
     megj_.clear();
@@ -568,6 +711,14 @@ class TIro {
       return;
     }
     PKif e = Kif(u.KifRek.Kifejezes);
+    if (py_ && e->Fajta == TExpFajta::Fuggveny && e->Szoveg == "BILLBE" && u.ValtHiv.size() == 1) {
+      PKif c = Kif(u.ValtHiv[0].Kifejezes);
+      Globalis(*c);
+      Globalis(*e->Gyerekek[2]);
+      Billentyu();
+      Sor(d, E(*c) + ", " + E(*e->Gyerekek[2]) + " = billbe(" + E(*e->Gyerekek[0]) + ", " + E(*e->Gyerekek[1]) + ")");
+      return;
+    }
     std::vector<PKif> celok;
     for (const TKifRek& c : u.ValtHiv) {
       celok.push_back(Kif(c.Kifejezes));
@@ -575,8 +726,8 @@ class TIro {
     }
     // The targets from the last to the first, each from the value (the
     // pseudocode gives every target the same value, leftmost first).
-    if (celok.size() > 1 && e->Fajta == TExpFajta::SajatFgv)
-      throw TNemForditható{"többszörös értékadás függvényhívásból"};
+    if (celok.size() > 1 && HivasTartalmaz(*e)) throw TNemForditható{"többszörös értékadás függvényhívásból"};
+    KiemelesKezdes({e.get()});
     for (const PKif& c : celok) {
       const int t = c->Tipus.Ssz;
       std::string ertek = Atalakitva(*e, t);
@@ -589,8 +740,10 @@ class TIro {
       if (c->Fajta == TExpFajta::Index && c->Tipus.Ssz == tsSztringElem && py_) {
         // Python strings are immutable: the character is replaced by slicing.
         const std::string s = E(*c->Gyerekek[0]);
-        const std::string i = Zar(K(*c->Gyerekek[1]), pAdd + 1);
-        Sor(d, s + " = " + s + "[:" + i + " - 1] + " + Zar(K(*e), pAdd + 1) + " + " + s + "[" + i + ":]");
+        const TExpKif& ind = *c->Gyerekek[1];
+        const std::string i = Zar(K(ind), pAdd + 1);
+        const std::string elotte = ind.Fajta == TExpFajta::Egesz ? Index0(ind) : i + " - 1";
+        Sor(d, s + " = " + s + "[:" + elotte + "] + " + Zar(K(*e), pAdd + 1) + " + " + s + "[" + i + ":]");
         continue;
       }
       Sor(d, E(*c) + " = " + ertek + (py_ ? "" : ";"));
@@ -617,6 +770,7 @@ class TIro {
         }
       }
       kell_.insert("be");
+      kell_.insert("kiirhato");
       std::string arg;
       const bool elso = j == 0, utolso = j + 1 == n;
       if (py_) {
@@ -634,14 +788,70 @@ class TIro {
     }
   }
 
+  // The expressions of a statement, read; their calls are lifted out where C++ needs it.
+  std::vector<PKif> Kifejezesek(const TDinamikusKifRekTomb& rekordok) {
+    std::vector<PKif> kifek;
+    std::vector<const TExpKif*> mind;
+    for (const TKifRek& r : rekordok) {
+      kifek.push_back(Kif(r.Kifejezes));
+      mind.push_back(kifek.back().get());
+    }
+    KiemelesKezdes(mind);
+    return kifek;
+  }
+  std::string Vesszovel(const std::vector<PKif>& kifek) {
+    std::string s;
+    for (const PKif& k : kifek) s += (s.empty() ? "" : ", ") + E(*k);
+    return s;
+  }
+
+  // A file variable's name; it must be a text file.
+  std::string FajlNev(const std::string& azon) {
+    const TValtozo* v = Valtozo(m_, azon);
+    if (!v || !v->Tipus || v->Tipus->AlapTipSsz != tsSzovFajl)
+      throw TNemForditható{"a típusos fájlok exportálása még nem készült el"};
+    TipusNev(TExpTipus{tsSzovFajl, {}});
+    return Kisbetus(azon);
+  }
+  std::string Szoveg0(const TExpKif& k) { return Szoveg0(k, E(k)); }
+
+  void FajlBeolvasas(const TSzovFajlBeolvasoUtasitas& u, int d) {
+    const std::string f = FajlNev(u.fvAzonSzintEll);
+    const size_t n = u.ValtHiv.size();
+    for (size_t j = 0; j < n; ++j) {
+      PKif c = Kif(u.ValtHiv[j].Kifejezes);
+      Globalis(*c);
+      const int t = c->Tipus.Ssz;
+      // The last one of a list without a trailing comma reads its line to the end.
+      const bool sorvege = u.SorEmeles && j + 1 == n;
+      std::string fv = t == tsEgesz ? "be_egesz" : t == tsValos ? "be_valos"
+                       : t == tsKarakter || t == tsSztringElem ? "be_karakter" : "be_sztring";
+      std::string arg = sorvege ? "" : (py_ ? "sorvege=False" : "false");
+      if (t == tsRovidSztring) {
+        int h = 255;
+        SztringTipusElemzes(p_.Program, c->Tipus.Leiras, h);
+        arg = py_ ? (sorvege ? "" : "sorvege=False, ") + std::string("max_hossz=") + std::to_string(h)
+                  : std::string(sorvege ? "true" : "false") + ", " + std::to_string(h);
+      }
+      if (t == tsSztringElem && py_) throw TNemForditható{"sztring karakterének beolvasása Pythonban"};
+      Sor(d, E(*c) + " = " + f + "." + fv + "(" + arg + ")" + (py_ ? "" : ";"));
+    }
+  }
+
+  void FajlKiiras(const TSzovFajlKiiroUtasitas& u, int d) {
+    const std::string f = FajlNev(u.fvAzonSzintEll);
+    const std::string s = Vesszovel(Kifejezesek(u.KifRekTomb));
+    if (py_) Sor(d, f + ".ki(" + s + (u.SorEmeles ? "" : std::string(s.empty() ? "" : ", ") + "sorvege=False") + ")");
+    else Sor(d, f + (u.SorEmeles ? ".ki(" : ".ki_folytatva(") + s + ");");
+  }
+
   void Kiiras(const TKiiroUtasitas& u, int d) {
     kell_.insert("ki");
-    std::string s;
-    for (const TKifRek& r : u.KifRekTomb) {
-      PKif k = Kif(r.Kifejezes);
+    kell_.insert("kiirhato");
+    const std::vector<PKif> kifek = Kifejezesek(u.KifRekTomb);
+    for (const PKif& k : kifek)
       if (k->Tipus.Ssz == tsValos) kell_.insert("valos");
-      s += (s.empty() ? "" : ", ") + E(*k);
-    }
+    const std::string s = Vesszovel(kifek);
     if (py_) Sor(d, "ki(" + s + (u.SorEmeles ? "" : ", sorvege=False") + ")");
     else {
       // valos() is needed by the writer of reals in any case.
@@ -668,7 +878,7 @@ class TIro {
     const int melyseg = u.Melyseg;
     const size_t fej = i++;
     if (!py_) {
-      std::string fel = konstLepes ? (lepes > 0 ? v + " <= " : v + " >= ") + Zar(K(*ve), pHas + 1) : "";
+      std::string fel = konstLepes ? (lepes > 0 ? v + " <= " : v + " >= ") + Zar(K(*ve), pHas_ + 1) : "";
       std::string lep = konstLepes ? (lepes == 1 ? "++" + v : lepes == -1 ? "--" + v
                                                                 : v + (lepes > 0 ? " += " : " -= ") +
                                                                       std::to_string(lepes > 0 ? lepes : -lepes))
@@ -717,7 +927,8 @@ class TIro {
                                  : "(" + v + " <= " + veg + " if " + lep + " >= 0 else " + v + " >= " + veg + ")";
     Sor(d, "while " + fel + ":");
     Blokk(i, melyseg + 1, d + 1);
-    Sor(d + 1, v + " += " + lep);
+    if (konstLepes && lepes < 0) Sor(d + 1, v + " -= " + std::to_string(-lepes));
+    else Sor(d + 1, v + " += " + lep);
   }
   // The end value cannot change while the loop of statement fej runs: a
   // literal, a constant, or a variable that no statement of the body assigns
@@ -787,11 +998,17 @@ class TIro {
   }
 
   void EljarasHivas(const TEljarasHivasUtasitas& u, int d) {
-    if (u.Fajta != TUtFajta::EljarasHivas) throw TNemForditható{"a fájlok exportálása még nem készült el"};
+    if (u.Fajta == TUtFajta::Nyit || u.Fajta == TUtFajta::Zar) {
+      const std::string f = FajlNev(u.AktPar[0].Kifejezes);
+      if (u.Fajta == TUtFajta::Zar) Sor(d, f + ".zar()" + (py_ ? "" : ";"));
+      else Sor(d, f + ".nyit(" + Szoveg0(*Kif(u.AktPar[1].Kifejezes)) + ", " + Szoveg0(*Kif(u.AktPar[2].Kifejezes)) + ")" +
+                    (py_ ? "" : ";"));
+      return;
+    }
+    if (u.Fajta != TUtFajta::EljarasHivas) throw TNemForditható{"a típusos fájlok exportálása még nem készült el"};
     const int k = p_.Program.Szubrutinok.IndexOf(u.szAzon);
     const TSzubrutinFejUtasitas* f = p_.Program.SzubrutinFejUtasitas(k + 1);
-    std::vector<PKif> arg;
-    for (const TKifRek& r : u.AktPar) arg.push_back(Kif(r.Kifejezes));
+    const std::vector<PKif> arg = Kifejezesek(u.AktPar);
     std::string hivas = Hivas(u.szAzon, arg);
     if (!py_) {
       Sor(d, hivas + ";");
@@ -799,7 +1016,7 @@ class TIro {
     }
     std::vector<std::string> kimenok;
     for (size_t j = 0; f && j < f->FormParOut.size() && j < arg.size(); ++j)
-      if (f->FormParOut[j]) {
+      if (f->FormParOut[j] && arg[j]->Tipus.Ssz != tsSzovFajl) {
         Globalis(*arg[j]);
         kimenok.push_back(E(*arg[j]));
       }
@@ -815,10 +1032,36 @@ class TIro {
     if (auto a = Mint<TErtekadoUtasitas>(u)) {
       Ertekadas(*a, d);
       ++i;
-    } else if (Ez<TSzovFajlBeolvasoUtasitas>(u) || Ez<TTipFajlBeolvasoUtasitas>(u) || Ez<TTipFajlKiiroUtasitas>(u) ||
-               Ez<TSzovFajlKiiroUtasitas>(u) || Ez<TIrUtasitas>(u) || Ez<TKiirasUtasitas>(u)) {
-      throw TNemForditható{Ez<TIrUtasitas>(u) || Ez<TKiirasUtasitas>(u) ? "a képernyő utasításai"
-                                                                         : "a fájlok exportálása még nem készült el"};
+    } else if (auto fb = Mint<TSzovFajlBeolvasoUtasitas>(u)) {
+      FajlBeolvasas(*fb, d);
+      ++i;
+    } else if (auto fk = Mint<TSzovFajlKiiroUtasitas>(u)) {
+      FajlKiiras(*fk, d);
+      ++i;
+    } else if (Ez<TTipFajlBeolvasoUtasitas>(u) || Ez<TTipFajlKiiroUtasitas>(u)) {
+      throw TNemForditható{"a típusos fájlok exportálása még nem készült el"};
+    } else if (Ez<TIrUtasitas>(u) || Ez<TKiirasUtasitas>(u)) {
+      const auto* k = static_cast<const TKiiroUtasitas*>(u);
+      const std::string s = Vesszovel(Kifejezesek(k->KifRekTomb));
+      Kepernyo();
+      Sor(d, std::string(Ez<TIrUtasitas>(u) ? "ir(" : "kiiras(") + s + ")" + (py_ ? "" : ";"));
+      ++i;
+    } else if (auto sz = Mint<TSzinIndexAllitoUtasitas>(u)) {
+      Kepernyo();
+      Sor(d, "karszin(" + E(*Kif(sz->KifRek.Kifejezes)) + ")" + (py_ ? "" : ";"));
+      ++i;
+    } else if (auto n = Mint<TSzinAllitoUtasitas>(u)) {
+      Kepernyo();
+      Sor(d, std::string(n->Normal ? "normalir()" : "inverzir()") + (py_ ? "" : ";"));
+      ++i;
+    } else if (Ez<TKepernyoTorlesUtasitas>(u)) {
+      Kepernyo();
+      Sor(d, py_ ? "keptorles()" : "keptorles();");
+      ++i;
+    } else if (Ez<TVarakozasUtasitas>(u)) {
+      Billentyu();
+      Sor(d, py_ ? "varakozas()" : "varakozas();");
+      ++i;
     } else if (auto b = Mint<TBeolvasoUtasitas>(u)) {
       Beolvasas(*b, d);
       ++i;
@@ -871,24 +1114,31 @@ class TIro {
       ++i;
     } else if (auto r = Mint<TReturnUtasitas>(u)) {
       PKif k = Kif(r->KifRek.Kifejezes);
+      KiemelesKezdes({k.get()});
       Sor(d, "return " + Atalakitva(*k, eredmenyTip_) + (py_ ? "" : ";"));
       ++i;
     } else if (auto q = Mint<TRandomSeedUtasitas>(u)) {
       veletlen_ = true;
       PKif k = Kif(q->KifRek.Kifejezes);
-      if (py_) {
-        import_.insert("random");
-        Sor(d, "random.seed(" + E(*k) + ")");
-      } else {
-        kell_.insert("random");
-        Sor(d, "veletlen_generator.seed(" + E(*k) + ");");
-      }
+      kell_.insert("random");
+      Sor(d, py_ ? "randomseed(" + E(*k) + ")" : "veletlen_generator.seed(static_cast<unsigned>(" + E(*k) + "));");
       ++i;
     } else if (Ez<TSzubrutinFejUtasitas>(u)) {
       ++i;
     } else {
-      throw TNemForditható{"a képernyő utasításai"};
+      throw TNemForditható{"ismeretlen utasítás"};
     }
+  }
+  // The terminal stand-in of the 40x80 screen, and the keyboard functions.
+  void Kepernyo() {
+    kell_.insert("kepernyo");
+    kell_.insert("kiirhato");
+  }
+  void Billentyu() {
+    kell_.insert("billentyu");
+    kell_.insert("be");
+    kell_.insert("halmaz");
+    import_.insert("os");
   }
   std::string Feltetel(const std::string& s) { return E(*Kif(s)); }
 
@@ -909,6 +1159,29 @@ class TIro {
       if (AzonosKulcs(s.Azon, azon)) return s.Funkcio;
     return {};
   }
+  static const char* PythonTipusNev(int t) {
+    switch (t) {
+      case tsEgesz: return "egész";
+      case tsValos: return "valós";
+      case tsKarakter: return "karakter";
+      case tsLogikai: return "logikai";
+      case tsEgeszhalmaz: return "egészhalmaz";
+      case tsKarakterhalmaz: return "karakterhalmaz";
+      case tsRovidSztring: return "rövid sztring";
+      default: return "sztring";
+    }
+  }
+  // Whether azon is (the root of) an actual parameter of an output parameter in module m.
+  bool KimenoParameterben(int m, const std::string& azon) const {
+    for (const TUtasitas* x : Utasitasok(m)) {
+      const auto* e = Mint<TEljarasHivasUtasitas>(x);
+      if (!e || e->Fajta != TUtFajta::EljarasHivas) continue;
+      const TSzubrutinFejUtasitas* f = p_.Program.SzubrutinFejUtasitas(p_.Program.Szubrutinok.IndexOf(e->szAzon) + 1);
+      for (size_t j = 0; f && j < e->AktPar.size() && j < f->FormParOut.size(); ++j)
+        if (f->FormParOut[j] && AzonosKulcs(e->AktPar[j].Kifejezes, azon)) return true;
+    }
+    return false;
+  }
   bool Hasznalt(int m, const std::string& azon) const {
     for (const TUtasitas* x : Utasitasok(m))
       for (const std::string& s : Szovegek(*x))
@@ -922,7 +1195,15 @@ class TIro {
     const TExpTipus t{v.Tipus->AlapTipSsz, v.Tipus->TipusLeiras};
     const std::string f = Funkcio(m, v.Azon);
     const std::string megj = f.empty() ? "" : std::string(py_ ? "  # " : "  // ") + f;
-    if (py_) return Behuz(d) + Kisbetus(v.Azon) + " = " + Kezdoertek(t, false) + megj + "\n";
+    if (py_) {
+      // Python needs no declaration of a simple variable: its role stays as a comment.
+      // One handed to an output parameter is passed in too, so it gets its zero value.
+      if (t.Ssz != tsTomb && t.Ssz != tsRekord && t.Ssz != tsSzovFajl && !KimenoParameterben(m, v.Azon)) {
+        if (f.empty()) return {};
+        return Behuz(d) + "# " + Kisbetus(v.Azon) + ": " + f + " (" + PythonTipusNev(t.Ssz) + ")\n";
+      }
+      return Behuz(d) + Kisbetus(v.Azon) + " = " + Kezdoertek(t, false) + megj + "\n";
+    }
     return Behuz(d) + TipusNev(t) + " " + Kisbetus(v.Azon) + Kezdoertek(t, false) + ";" + megj + "\n";
   }
 
@@ -973,14 +1254,15 @@ class TIro {
       const std::string n = Kisbetus(v->Azon);
       if (py_) {
         fej += (j ? ", " : "") + n;
-        if (ki) kimenok.push_back(n);
+        if (ki && t.Ssz != tsSzovFajl) kimenok.push_back(n);
         else if (osszetett && valtoztatott.count(v->Azon)) {
           import_.insert("copy");
           masolatok += Behuz(1) + n + " = copy.deepcopy(" + n + ")  # érték szerinti paraméter\n";
         }
       } else {
         std::string tn = TipusNev(t);
-        if (ki) fej += (j ? ", " : "") + tn + "& " + n;
+        // A file is the caller's own: always a reference.
+        if (ki || t.Ssz == tsSzovFajl) fej += (j ? ", " : "") + tn + "& " + n;
         else if ((osszetett || t.Ssz == tsSztring || t.Ssz == tsRovidSztring) && !valtoztatott.count(v->Azon))
           fej += (j ? ", " : "") + std::string("const ") + tn + "& " + n;
         else fej += (j ? ", " : "") + tn + " " + n;
@@ -1132,6 +1414,7 @@ class TIro {
 
   const TProjekt& p_;
   bool py_;
+  const int pHas_, pBitVagy_, pBitEs_;
   TExpNevek nevek_;
   int m_ = 0;
   std::vector<const TUtasitas*> ut_;
@@ -1142,6 +1425,9 @@ class TIro {
   std::map<std::string, std::string> rekordok_;
   std::string rekordDef_, prototipusok_;
   bool veletlen_ = false;
+  bool kiemel_ = false;            // own-function calls go to lines of their own
+  int kiemeltDb_ = 0;
+  std::vector<std::string> kiemelt_;  // those lines, before the statement's
 };
 
 std::string TIro::Iras() {
@@ -1166,6 +1452,9 @@ std::string TIro::Iras() {
     if (kell_.count("valos")) ki += "from decimal import Context, Decimal, ROUND_HALF_UP\n";
     for (auto& i : imp) ki += "import " + i + "\n";
     ki += "\n\n";
+    if (kell_.count("szovegfajl"))
+      ki += std::string("FAJL_KODOLAS = \"") + (Utf8Kodolas(p_.Forras.Kodolas) ? "utf-8" : "cp1250") +
+            "\"  # az írt szövegfájlok kódolása\n";
     ki += PythonSegedek(kell_, p_.Program.Beall.TizJegyek, p_.Program.Beall.Jelolo(jnNormalalak));
     if (!konst.empty()) ki += konst + "\n";
     ki += rekordDef_;
@@ -1176,8 +1465,18 @@ std::string TIro::Iras() {
   ki = "// " + cim + ": a Brevio exportálta a pszeudokódból.\n";
   ki += "#include <array>\n#include <bitset>\n#include <cerrno>\n#include <climits>\n#include <cmath>\n#include <cstdio>\n"
         "#include <cstdlib>\n#include <cstring>\n#include <cctype>\n#include <filesystem>\n#include <iostream>\n"
-        "#include <random>\n#include <string>\n#include <utility>\n\n"
+        "#include <random>\n#include <string>\n#include <utility>\n";
+  if (kell_.count("szovegfajl")) ki += "#include <fstream>\n#include <iterator>\n";
+  if (kell_.count("kepernyo") || kell_.count("billentyu")) ki += "#include <algorithm>\n#include <map>\n#include <vector>\n";
+  // The keyboard of a terminal is reached through POSIX.
+  if (kell_.count("billentyu")) ki += "#include <termios.h>\n#include <unistd.h>\n";
+  ki += "\n"
         "using namespace std::string_literals;\n\n";
+  for (const char* k : {"ki", "be", "szovegfajl", "kepernyo", "billentyu"})
+    if (kell_.count(k)) kell_.insert("kodolas");
+  if (kell_.count("szovegfajl"))
+    ki += std::string("constexpr bool FAJL_KODOLAS_UTF8 = ") + (Utf8Kodolas(p_.Forras.Kodolas) ? "true" : "false") +
+          ";  // az írt szövegfájlok kódolása (különben 1250-es kódlap)\n";
   ki += CppSegedek(kell_, p_.Program.Beall.TizJegyek, p_.Program.Beall.Jelolo(jnNormalalak));
   if (!konst.empty()) ki += konst + "\n";
   ki += rekordDef_;

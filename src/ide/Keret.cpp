@@ -1,6 +1,7 @@
 #include "ide/Keret.h"
 
 #include <QAction>
+#include <tuple>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -44,6 +45,7 @@
 #include "ide/HibaLista.h"
 #include "ide/HibaTipp.h"
 #include "ide/HivasiVerem.h"
+#include "ide/KodExport.h"
 #include "ide/StruktogramPanel.h"
 #include "ide/KifLepesekPanel.h"
 #include "ide/NyomkovetesPanel.h"
@@ -458,7 +460,30 @@ void TKeretForm::DokkPanelekLetrehozasa() {
         mutatok << s;
       }
       m->insertActions(Parancs("mpTorespont"), mutatok);
+      m->insertMenu(Parancs("mpTorespont"), ExportMenu());
     }
+}
+
+QMenu* TKeretForm::ExportMenu() {
+  auto* menu = new QMenu(QStringLiteral("Exportálás"), this);
+  menu->setObjectName("mpExportalas");
+  for (auto [nev, felirat, nyelv] : {std::tuple{"mpExportPython", "Python 3...", TExportNyelv::Python},
+                                     std::tuple{"mpExportCpp", "C++...", TExportNyelv::Cpp}}) {
+    QAction* a = menu->addAction(QString::fromUtf8(felirat));
+    a->setObjectName(nev);
+    connect(a, &QAction::triggered, this, [this, nev, nyelv] {
+      Naplo(nev);
+      if (futtato_->Fut) return;
+      // As a run does: an unchecked project is checked first, and its outcome shown.
+      if (!projekt_->Program.VoltSzintEll) Parancs("mpSzintaktikaiEllenorzes")->trigger();
+      if (!projekt_->Program.VoltSzintEll || projekt_->Program.VoltSzintHiba) {
+        UzenetAblak(QStringLiteral("A projekt csak hibátlan szintaktikai ellenőrzés után exportálható."), uzFigy, this);
+        return;
+      }
+      KodExportMentes(this, *projekt_, nyelv);
+    });
+  }
+  return menu;
 }
 
 void TKeretForm::TanitoPanelekLetrehozasa() {

@@ -200,6 +200,8 @@ class TKeretForm : public QMainWindow {
   void ValtFaFrissitesMost();
   // The structogram pane follows the module shown and the run's current statement.
   void StruktogramFrissites();
+  // "Exportálás": the project as a Python 3 or C++ program.
+  QMenu* ExportMenu();
   TSzovegPanel AktivSzovegPanel() const;
   int KodModul(const QObject* sz) const;
 

@@ -4,7 +4,9 @@ every example that checks correctly, runs to a normal end and uses no screen
 or keyboard function is exported to Python and to C++; the Python runs under
 python3, the C++ is compiled with g++ -std=c++20 -Wall -Werror (in parallel)
 and runs; each must print exactly what brevio-cli run prints for the same
-standard input and data files.
+standard input and data files. A project that uses the screen or the keyboard
+writes terminal codes instead of the 40x80 pane, so for those the two programs
+must only compile and run to a normal end on the same input.
 
 usage: export_diff.py BREVIO_CLI TESTS_PROGRAMS_DIR EXAMPLES_DIR
 """
@@ -21,16 +23,7 @@ import tempfile
 # A name alone is left out for both languages; "NAME:C++" for one of them.
 NEM_PONTOS = {
     "tipusos_fajl": "typed files are not exported yet",
-    "szovegstat": "text files are not exported yet",
-    "run_fajlok": "text files are not exported yet",
-    "fajliras": "text files are not exported yet",
-    "halmaz": "a set built from a computed element is not exported yet",
-    "veletlen": "RANDOM's generator is not reproduced yet",
     "hivasok_egy_sorban": "the analyser's order of own-function calls within one line is not reproduced",
-    "rekurzio_kolcsonos:C++": "C++ leaves the order of two calls in one expression unspecified",
-    "run_be_ki:C++": "C++ strings hold UTF-8 bytes: a short string or a character counts bytes",
-    "bemenet_bom:C++": "C++ strings hold UTF-8 bytes: a short string or a character counts bytes",
-    "bemenet_cp1250:C++": "C++ reads UTF-8 input only",
 }
 
 KEPERNYO = re.compile(r"\b(IR|KIIRAS|KARSZIN|NORMALIR|INVERZIR|KEPTORLES|VARAKOZAS|BILLBE|JELBE)\b")
@@ -53,7 +46,7 @@ def kodresz(szoveg):
 
 
 def esetek(programok, peldak):
-    """(name, project, input file, data files, settings) of every candidate."""
+    """(name, project, input file, data files, settings, expected written files) of every candidate."""
     ki = []
     for ut in sorted(glob.glob(os.path.join(programok, "*.txt"))):
         nev = os.path.basename(ut)[:-4]
@@ -67,13 +60,17 @@ def esetek(programok, peldak):
         bemenet = os.path.join(programok, nev + ".in")
         adatok = {f[len(os.path.join(programok, nev + ".fajl.")):]: f
                   for f in glob.glob(os.path.join(programok, nev + ".fajl.*"))}
-        ki.append((nev, ut, bemenet if os.path.exists(bemenet) else None, adatok, beall))
+        # Files the program writes (not those brevio-cli writes, named on its command line).
+        kesz = {f[len(os.path.join(programok, nev + ".kesz.")):]: f
+                for f in glob.glob(os.path.join(programok, nev + ".kesz.*"))}
+        kesz = {cel: f for cel, f in kesz.items() if cel not in args}
+        ki.append((nev, ut, bemenet if os.path.exists(bemenet) else None, adatok, beall, kesz))
     varhato = os.path.join(programok, "peldak")
     for ut in sorted(glob.glob(os.path.join(peldak, "*.txt"))):
         nev = os.path.basename(ut)[:-4]
         bemenet = os.path.join(varhato, nev + ".in")
         adatok = {os.path.basename(f): f for f in glob.glob(os.path.join(peldak, "*")) if not f.endswith(".txt")}
-        ki.append(("példa " + nev, ut, bemenet if os.path.exists(bemenet) else None, adatok, None))
+        ki.append(("példa " + nev, ut, bemenet if os.path.exists(bemenet) else None, adatok, None, {}))
     return ki
 
 
@@ -87,7 +84,7 @@ def futtat(parancs, mappa, bemenet):
 
 
 def elokeszit(tmp, i, eset):
-    nev, ut, bemenet, adatok, beall = eset
+    nev, ut, bemenet, adatok, beall, _ = eset
     mappa = os.path.join(tmp, str(i))
     os.makedirs(mappa)
     shutil.copy(ut, os.path.join(mappa, "projekt.txt"))
@@ -105,10 +102,9 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         jeloltek = []
         for i, eset in enumerate(esetek(programok, peldak)):
-            nev, ut, bemenet, adatok, beall = eset
+            nev, ut, bemenet, adatok, beall, _ = eset
             rovid = nev.replace("példa ", "")
-            if KEPERNYO.search(kodresz(projekt_szoveg(ut))):
-                continue
+            kepernyos = bool(KEPERNYO.search(kodresz(projekt_szoveg(ut))))
             opciok = ["--settings", beall] if beall else []
             mappa = elokeszit(tmp, i, eset)
             kod, _, _ = futtat([cli, "check", "projekt.txt"] + opciok, mappa, None)
@@ -125,7 +121,7 @@ def main():
             for nyelv in ("C++", "Python"):
                 if f"{rovid}:{nyelv}" in NEM_PONTOS:
                     print(f"SKIP {nev} ({nyelv}): {NEM_PONTOS[rovid + ':' + nyelv]}")
-            jeloltek.append((nev, mappa, bemenet, varhato, opciok, eset, i))
+            jeloltek.append((nev, mappa, bemenet, None if kepernyos else varhato, opciok, eset, i))
 
         def export(j):
             nev, mappa, bemenet, varhato, opciok, eset, i = j
@@ -147,6 +143,18 @@ def main():
                 futo = elokeszit(tmp, f"{i}{nyelv}", eset)
                 shutil.copy(os.path.join(mappa, parancs[-1].lstrip("./")), futo)
                 kod, kimenet, err = futtat(parancs, futo, bemenet)
+                if varhato is None:
+                    if kod != 0:
+                        hibaszoveg.append(f"{nyelv}: a képernyős program kilépési kódja {kod}\n"
+                                          f"{err.decode(errors='replace')[:800]}")
+                    continue
+                # The files the program writes must come out as brevio-cli writes them.
+                for cel, vart in eset[5].items():
+                    with open(vart, "rb") as f1:
+                        jo = f1.read()
+                    ut = os.path.join(futo, cel)
+                    if not os.path.exists(ut) or open(ut, "rb").read() != jo:
+                        hibaszoveg.append(f"{nyelv}: a(z) {cel} fájl tartalma eltér")
                 if kimenet != varhato:
                     hibaszoveg.append(f"{nyelv}: a kimenet eltér (kilépési kód {kod})\n--- brevio-cli\n"
                                       f"{varhato.decode(errors='replace')[:800]}\n--- {nyelv}\n"
