@@ -36,6 +36,14 @@ macro(brevio_web_celok)
   target_link_options(brevio-web PRIVATE
     -sENVIRONMENT=worker -sMODULARIZE=1 -sEXPORT_NAME=BrevioModul
     -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536
+    # Asyncify instruments every function that may be on the stack when a
+    # request waits; through indirect calls that is nearly all. The native
+    # stretches and the compiled expressions (the hot loop of a run) never
+    # are: they do only computation and decline everything else to the
+    # interpreter, and the heartbeat that could call out of them
+    # (TFuttato::NativEletjel) is not set here. Left out, a run of the page
+    # is as fast as the node front end's.
+    "-sASYNCIFY_REMOVE=['*Nativ*','*KodKif*','*KodTorzs*']"
     -sFORCE_FILESYSTEM=1
     "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','FS','UTF8ToString']"
     "-sEXPORTED_FUNCTIONS=['_malloc','_free']")

@@ -81,6 +81,25 @@ for (const cs of [...tananyag, { cim: "Egyéb", peldak: fajlok.map((f) => f.repl
   if (elemek.length) lista.push({ csoport: cs.cim, peldak: elemek });
 }
 writeFileSync(join(peldak, "index.json"), JSON.stringify(lista, null, 1));
+// The data files the examples read (kozmondasok.dat), put beside an opened example.
+const adatfajlok = readdirSync(peldaMappa, { withFileTypes: true })
+  .filter((e) => e.isFile() && !e.name.endsWith(".txt") && !e.name.endsWith(".json") && !e.name.startsWith("."))
+  .map((e) => e.name);
+for (const f of adatfajlok) copyFileSync(join(peldaMappa, f), join(peldak, f));
+writeFileSync(join(peldak, "adatfajlok.json"), JSON.stringify(adatfajlok));
 
 cpSync(join(gyoker, "docs", "sugo"), join(site, "sugo"), { recursive: true });
+
+// The messages' entries of the help (the third-level headings of the
+// uzenetek pages), for the error list's "Súgó": [fajl, anchor, title] with
+// "…" in the title where a name or a number stands.
+const sima = (h) => h.replace(/<[^>]*>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"')
+  .replace(/&#39;/g, "'").replace(/&amp;/g, "&").trim();
+const bejegyzesek = [];
+for (const f of readdirSync(join(gyoker, "docs", "sugo")).filter((n) => /^uzenetek.*\.html$/.test(n)).sort()) {
+  const html = readFileSync(join(gyoker, "docs", "sugo", f), "utf8");
+  for (const m of html.matchAll(/<h3>((?:<a name="[^"]+"><\/a>)+)(.*?)<\/h3>/gs))
+    bejegyzesek.push([f, /<a name="([^"]+)">/.exec(m[1])[1], sima(m[2])]);
+}
+writeFileSync(join(site, "sugo", "uzenetek.json"), JSON.stringify(bejegyzesek));
 console.log(site);

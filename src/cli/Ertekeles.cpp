@@ -17,6 +17,7 @@
 #include "cli/Jelzesek.h"
 #include "cli/TesztFuttatas.h"
 #include "felulet/RendszerMentes.h"
+#include "felulet/Utvonal.h"
 
 namespace fs = std::filesystem;
 using Ora = std::chrono::steady_clock;
@@ -90,7 +91,7 @@ class TUtemezo {
     l.IdoKorlat = e_.IdoKorlat;
     l.Beallitasok = o_.Beallitasok;
     std::error_code ec;
-    fs::create_directories(l.Mappa, ec);
+    fs::create_directories(Utvonal(l.Mappa), ec);
     std::fflush(nullptr);
     TFutoMunka f;
     f.M = m;
@@ -131,7 +132,7 @@ class TUtemezo {
   void Eredmeny(const TFutoMunka& f, TMunkaEredmeny r) {
     TProjektErtekeles& p = e_.Projektek[f.M.Projekt];
     std::error_code ec;
-    fs::remove_all(f.Mappa, ec);
+    fs::remove_all(Utvonal(f.Mappa), ec);
     if (f.M.Teszt < 0) {
       const std::string nev = p.Ellenorzes.Projekt;
       if (!r.Kesz) {
@@ -194,7 +195,7 @@ std::string JelentesUtkozes(const TCliOpciok& o, const TFeladat& f) {
     std::error_code ec;
     if (!j->empty())
       for (const std::string& b : bemenetek)
-        if (fs::equivalent(*j, b, ec)) return "A jelentés fájlja (" + *j + ") a feladat egyik fájlja (" + b + ")!";
+        if (fs::equivalent(Utvonal(*j), Utvonal(b), ec)) return "A jelentés fájlja (" + *j + ") a feladat egyik fájlja (" + b + ")!";
   }
   return {};
 }
@@ -250,7 +251,7 @@ int CliErtekeles(const TCliOpciok& o, std::FILE* ki, std::FILE* hiba) {
     TUtemezo u(e, o, gyoker);
     vegig = u.Futtatas(parh);
   }
-  fs::remove_all(gyoker, ec);
+  fs::remove_all(Utvonal(gyoker), ec);
   if (!vegig) {
     std::fprintf(hiba, "Hiba: Az értékelés megszakítva!\n");
     return kKilepesFutasiHiba;

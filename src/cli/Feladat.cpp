@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "felulet/RendesFajl.h"
+#include "felulet/Utvonal.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -87,21 +88,21 @@ double TFeladat::MaxPont() const {
 std::string FeladatBeolvasas(const std::string& mappa, TFeladat& f) {
   f = TFeladat();
   std::error_code ec;
-  if (!fs::is_directory(mappa, ec)) return "A feladat mappája (" + mappa + ") nem létezik.";
-  f.Mappa = mappa.back() == '/' ? mappa : mappa + '/';
-  f.Cim = fs::path(f.Mappa).parent_path().filename().string();
+  if (!fs::is_directory(Utvonal(mappa), ec)) return "A feladat mappája (" + mappa + ") nem létezik.";
+  f.Mappa = ElvalasztoraVegzodik(mappa) ? mappa : mappa + '/';
+  f.Cim = UtvonalSzoveg(Utvonal(f.Mappa).parent_path().filename());
 
   TFeladatTeszt alap;
   json tesztek = json::object();
-  if (fs::exists(f.Mappa + kLeiro, ec))
+  if (fs::exists(Utvonal(f.Mappa + kLeiro), ec))
     if (std::string hiba = Leiro(f.Mappa + kLeiro, f, alap, tesztek); !hiba.empty()) return hiba;
 
   // Test names in numeric order: 2 before 10.
   std::map<std::pair<size_t, std::string>, std::string> nevek;
-  for (const auto& e : fs::directory_iterator(f.Mappa, ec)) {
+  for (const auto& e : fs::directory_iterator(Utvonal(f.Mappa), ec)) {
     const fs::path& p = e.path();
-    if (p.extension() != ".be" || !SzamNev(p.stem().string())) continue;
-    const std::string nev = p.stem().string();
+    if (p.extension() != ".be" || !SzamNev(UtvonalSzoveg(p.stem()))) continue;
+    const std::string nev = UtvonalSzoveg(p.stem());
     std::string szamjegyek = nev.substr(std::min(nev.find_first_not_of('0'), nev.size() - 1));
     nevek[{szamjegyek.size(), szamjegyek + "/" + nev}] = nev;
   }
@@ -113,7 +114,7 @@ std::string FeladatBeolvasas(const std::string& mappa, TFeladat& f) {
     t.Bemenet = f.Mappa + nev + ".be";
     if (std::string hiba = Olvasas(f.Mappa + nev + ".ki", t.Elvart); !hiba.empty())
       return "A(z) " + nev + ". teszt elvárt kimenete (" + nev + ".ki) hiányzik vagy nem olvasható.";
-    if (fs::is_directory(f.Mappa + nev, ec)) t.AdatMappa = f.Mappa + nev + "/";
+    if (fs::is_directory(Utvonal(f.Mappa + nev), ec)) t.AdatMappa = f.Mappa + nev + "/";
     if (tesztek.contains(nev)) {
       const json& tj = tesztek[nev];
       if (!tj.is_object()) return std::string(kLeiro) + ": a(z) \"" + nev + "\" teszt leírása nem objektum.";

@@ -38,9 +38,9 @@ std::string Masolas(const fs::path& honnan, const fs::path& hova, const std::vec
   uintmax_t bajt = 0;
   int db = 0;
   fs::recursive_directory_iterator it(honnan, fs::directory_options::skip_permission_denied, ec), vege;
-  if (ec) return "A projekt mappája (" + honnan.string() + ") nem olvasható.";
+  if (ec) return "A projekt mappája (" + UtvonalSzoveg(honnan) + ") nem olvasható.";
   for (; it != vege; it.increment(ec)) {
-    if (ec) return "A projekt mappája (" + honnan.string() + ") nem olvasható.";
+    if (ec) return "A projekt mappája (" + UtvonalSzoveg(honnan) + ") nem olvasható.";
     const fs::directory_entry& e = *it;
     const fs::file_status st = e.symlink_status(ec);
     if (ec) continue;
@@ -58,7 +58,7 @@ std::string Masolas(const fs::path& honnan, const fs::path& hova, const std::vec
       bajt += e.file_size(ec);
       if (bajt > kMasolatKorlat) return "A projekt mappája túl nagy az értékeléshez (több mint 256 MB).";
       fs::copy_file(e.path(), cel, fs::copy_options::overwrite_existing, ec);
-      if (ec) return "A fájl (" + e.path().string() + ") nem másolható.";
+      if (ec) return "A fájl (" + UtvonalSzoveg(e.path()) + ") nem másolható.";
     }
   }
   return {};
@@ -76,10 +76,11 @@ void EredmenyIras(const std::string& mappa, const TCliEredmeny& e) {
   for (const TCliHiba& h : e.HibaLista) j["hibalista"].push_back({h.Fajta, h.Modul, h.Sor, h.Uzenet});
   // Written whole, then renamed: a job killed while writing leaves no half result.
   const std::string ut = mappa + "eredmeny.json";
-  if (std::FILE* f = std::fopen((ut + ".tmp").c_str(), "wb")) {
+  if (std::FILE* f = RendesFajlMegnyitas(ut + ".tmp", "wb")) {
     const std::string s = j.dump(-1, ' ', false, json::error_handler_t::replace);
     const bool jo = std::fwrite(s.data(), 1, s.size(), f) == s.size();
-    if (std::fclose(f) == 0 && jo) std::rename((ut + ".tmp").c_str(), ut.c_str());
+    std::error_code ec;
+    if (std::fclose(f) == 0 && jo) fs::rename(Utvonal(ut + ".tmp"), Utvonal(ut), ec);
   }
 }
 
@@ -90,8 +91,8 @@ std::string Beolvasas(const std::string& ut, long long max) {
 }
 
 int Munka(const TMunkaLeiras& m, TCliEredmeny& e) {
-  TFajl ki(std::fopen((m.Mappa + "kimenet").c_str(), "wb"), std::fclose);
-  TFajl hiba(std::fopen((m.Mappa + "hiba").c_str(), "wb"), std::fclose);
+  TFajl ki(RendesFajlMegnyitas(m.Mappa + "kimenet", "wb"), std::fclose);
+  TFajl hiba(RendesFajlMegnyitas(m.Mappa + "hiba", "wb"), std::fclose);
   if (!ki || !hiba) return kKilepesMegnyitas;
   TCliOpciok o;
   o.Beallitasok = m.Beallitasok;
@@ -102,13 +103,15 @@ int Munka(const TMunkaLeiras& m, TCliEredmeny& e) {
     TFajl be(std::fopen(NullEszkoz(), "rb"), std::fclose);
     e.Kod = CliProjekt(o, ki.get(), hiba.get(), be.get(), &e);
   } else {
-    const fs::path projekt = fs::absolute(m.Projekt);
-    const fs::path masolat = fs::path(m.Mappa) / "mappa";
+    const fs::path projekt = fs::absolute(Utvonal(m.Projekt));
+    const fs::path masolat = Utvonal(m.Mappa) / "mappa";
     std::error_code ec;
     fs::create_directories(masolat, ec);
-    std::string baj = Masolas(projekt.parent_path(), masolat, {m.Kihagyando.begin(), m.Kihagyando.end()});
+    std::vector<fs::path> kihagy;
+    for (const std::string& k : m.Kihagyando) kihagy.push_back(Utvonal(k));
+    std::string baj = Masolas(projekt.parent_path(), masolat, kihagy);
     // The test's data files come over the submission's own.
-    if (baj.empty() && !m.Teszt->AdatMappa.empty()) baj = Masolas(m.Teszt->AdatMappa, masolat, {});
+    if (baj.empty() && !m.Teszt->AdatMappa.empty()) baj = Masolas(Utvonal(m.Teszt->AdatMappa), masolat, {});
     if (!baj.empty()) {
       e.Megnyitva = true;
       e.Uzenet = baj;
@@ -116,7 +119,7 @@ int Munka(const TMunkaLeiras& m, TCliEredmeny& e) {
       return kKilepesFutasiHiba;
     }
     o.Parancs = TCliParancs::Run;
-    o.Projekt = (masolat / projekt.filename()).string();
+    o.Projekt = UtvonalSzoveg(masolat / projekt.filename());
     o.Projektek = {o.Projekt};
     o.IdoKorlat = m.IdoKorlat;
     o.Ertekeles = true;
@@ -179,7 +182,7 @@ TMunkaEredmeny MunkaEredmenyOlvasas(const std::string& mappa, long long maxKimen
     }
   }
   std::error_code ec;
-  r.E.KimenetBajt = static_cast<long long>(fs::file_size(mappa + "kimenet", ec));
+  r.E.KimenetBajt = static_cast<long long>(fs::file_size(Utvonal(mappa + "kimenet"), ec));
   r.E.Kimenet = Beolvasas(mappa + "kimenet", maxKimenet);
   return r;
 }

@@ -61,6 +61,21 @@ int TorespontSor(TKeretForm& k) {
   return u.Count() ? std::stoi(u.Kulcs(0)) : 0;
 }
 
+// Opens the project, checks it, sets a breakpoint on the main program's
+// third statement, runs to it and takes one step.
+void TorespontigFuttatas(TKeretForm& k, const QString& projekt) {
+  ProjektMegnyitas(k, projekt);
+  Parancs(k, "mpSzintaktikaiEllenorzes");
+  const int sor = TorespontSor(k);
+  k.AktivVezerloBeallit(k.Kod(0));
+  k.Kod(0)->setTextCursor(QTextCursor(k.Kod(0)->document()->findBlockByNumber(sor)));
+  k.MenuBeallit();
+  Parancs(k, "mpTorespont");
+  Parancs(k, "mpFuttatas");
+  Vegig(k);
+  Parancs(k, "mpLepFuttatas");
+}
+
 // The recursive factorial: Ki:F(4), F(N) calling F(N - 1).
 void Faktorialis(TKeretForm& k) {
   TProjekt& p = k.P();
@@ -185,16 +200,7 @@ int AlapmeretKepek(const QString& mappa, const QString& projekt, const QString& 
     hibak += !ment("12_alapmeret_hibas");
     Parancs(k, "mpHibakTorlese");
   }
-  ProjektMegnyitas(k, projekt);
-  Parancs(k, "mpSzintaktikaiEllenorzes");
-  const int sor = TorespontSor(k);
-  k.AktivVezerloBeallit(k.Kod(0));
-  k.Kod(0)->setTextCursor(QTextCursor(k.Kod(0)->document()->findBlockByNumber(sor)));
-  k.MenuBeallit();
-  Parancs(k, "mpTorespont");
-  Parancs(k, "mpFuttatas");
-  Vegig(k);
-  Parancs(k, "mpLepFuttatas");
+  TorespontigFuttatas(k, projekt);
   hibak += !ment("13_alapmeret_lepesenkent");
   Parancs(k, "mpFutasLeallitasa");
   Parancs(k, "mpHibakTorlese");
@@ -278,16 +284,7 @@ int KepernyokepekKeszitese(const QString& mappa, const QString& projekt, const Q
   }
 
   // 3. Step mode, stopped on a breakpoint.
-  ProjektMegnyitas(k, projekt);
-  Parancs(k, "mpSzintaktikaiEllenorzes");
-  const int sor = TorespontSor(k);
-  k.AktivVezerloBeallit(k.Kod(0));
-  k.Kod(0)->setTextCursor(QTextCursor(k.Kod(0)->document()->findBlockByNumber(sor)));
-  k.MenuBeallit();
-  Parancs(k, "mpTorespont");
-  Parancs(k, "mpFuttatas");
-  Vegig(k);
-  Parancs(k, "mpLepFuttatas");
+  TorespontigFuttatas(k, projekt);
   k.Adatszerkezet->setCurrentIndex(2);
   hibak += !Mentes(&k, mappa, "03_lepesenkent.png");
   Parancs(k, "mpFutasLeallitasa");

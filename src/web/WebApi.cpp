@@ -16,10 +16,17 @@
 #include <vector>
 
 #include "ellenorzes/HibaAttekintes.h"
+#include "ellenorzes/NevUtkozes.h"
 #include "ellenorzes/SzintaktikaiEllenorzes.h"
+#include "felulet/Beallitas.h"
+#include "felulet/Kodolas.h"
 #include "felulet/Uzenetek.h"
+#include "kifejezes/KifLepesek.h"
 #include "futtatas/FigyeloFa.h"
 #include "futtatas/Futtato.h"
+#include "futtatas/HivasiVeremKep.h"
+#include "futtatas/LepesElonezet.h"
+#include "futtatas/Verem.h"
 #include "futtatas/UCrt.h"
 #include "projekt/Projekt.h"
 #include "projekt/ProjektFajl.h"
@@ -51,7 +58,12 @@ TAllapot& A() {
 
 TFuttato& Futtato() {
   TAllapot& a = A();
-  if (!a.F) a.F = std::make_unique<TFuttato>(*a.P);
+  if (!a.F) {
+    a.F = std::make_unique<TFuttato>(*a.P);
+    // As in brevio-cli: nothing waits on the worker's slice, so a native call
+    // is not given up for its length (a stop still ends it).
+    a.F->NativTurelem = std::chrono::hours(24 * 365);
+  }
   return *a.F;
 }
 
@@ -343,6 +355,119 @@ EMSCRIPTEN_KEEPALIVE const char* bw_abra(int m, int abra) {
   if (a.F && a.F->Fut && a.F->LepesenkentFut && a.F->AktUtKodIndex == m)
     if (const TUtasitas* u = a.F->AktUtasitas()) sor = u->Sor;
   return Valasz(StruktogramSvg(e, a.P->ModulNev(m), m, sor));
+}
+
+// "Hívási verem" of a paused step-mode run: [{modul, nev, sor, parameterek}]
+// from the innermost call outward (sor 0-based, -1 unknown); [] otherwise.
+EMSCRIPTEN_KEEPALIVE const char* bw_hivasi_verem() {
+  TAllapot& a = A();
+  std::string ki = "[";
+  if (a.F && a.F->Fut && a.F->LepesenkentFut) {
+    bool elso = true;
+    for (const THivasAdat& h : HivasiVeremAdatai(*a.F)) {
+      if (!elso) ki += ',';
+      elso = false;
+      ki += "{\"modul\":" + std::to_string(h.Modul) + ",\"sor\":" + std::to_string(h.Sor) + ",\"nev\":";
+      Json(ki, h.ModulNev);
+      ki += ",\"parameterek\":";
+      Json(ki, h.Parameterek);
+      ki += '}';
+    }
+  }
+  ki += ']';
+  return Valasz(std::move(ki));
+}
+
+}  // extern "C"
+
+namespace {
+
+// [{kif, lepesek: [[fajta, szoveg]...]}] with fajta 0 a rewrite, 1 an
+// own-function call, 2 the message that ended the evaluation.
+void KifLepesekJson(std::string& ki, const std::vector<TKifLepesSor>& sorok) {
+  ki += '[';
+  bool elso = true;
+  for (const TKifLepesSor& k : sorok) {
+    if (k.Lepesek.Sorok().empty()) continue;
+    if (!elso) ki += ',';
+    elso = false;
+    ki += "{\"kif\":";
+    Json(ki, k.Kifejezes);
+    ki += ",\"lepesek\":[";
+    const auto& l = k.Lepesek.Sorok();
+    for (size_t i = 0; i < l.size(); ++i) {
+      if (i) ki += ',';
+      ki += '[' + std::to_string(static_cast<int>(l[i].Fajta)) + ',';
+      Json(ki, l[i].Szoveg);
+      ki += ']';
+    }
+    ki += "]}";
+  }
+  ki += ']';
+}
+
+}  // namespace
+
+extern "C" {
+
+// "Kifejezés lépései" of a paused step-mode run: {cim, kifejezesek} with the
+// title "MODUL, n. sor: statement" and how the next step evaluates each
+// expression of the current statement; {cim: "", kifejezesek: []} otherwise.
+EMSCRIPTEN_KEEPALIVE const char* bw_kif_lepesek() {
+  TAllapot& a = A();
+  const TUtasitas* u = a.F && a.F->Fut && a.F->LepesenkentFut ? a.F->AktUtasitas() : nullptr;
+  if (!u) return Valasz("{\"cim\":\"\",\"kifejezesek\":[]}");
+  TFuttato& f = *a.F;
+  std::string cim = a.P->ModulNev(f.AktUtKodIndex) + ", " + std::to_string(u->Sor + 1) + ". sor";
+  const auto& kod = a.P->Forras.Modulok[f.AktUtKodIndex].Kod;
+  if (u->Sor >= 0 && u->Sor < static_cast<int>(kod.size())) {
+    const std::string& s = kod[u->Sor];
+    const size_t e = s.find_first_not_of(" \t"), v = s.find_last_not_of(" \t\r");
+    if (e != std::string::npos) cim += ": " + s.substr(e, v - e + 1);
+  }
+  const auto sorok = AktUtasitasKifLepesei(f);
+  if (sorok.empty()) cim += "\n(nincs kiértékelendő kifejezés)";
+  std::string ki = "{\"cim\":";
+  Json(ki, cim);
+  ki += ",\"kifejezesek\":";
+  KifLepesekJson(ki, sorok);
+  ki += '}';
+  return Valasz(std::move(ki));
+}
+
+// The steps of an expression selected in module m's code, with the current
+// values: {cim, kifejezesek} as above.
+EMSCRIPTEN_KEEPALIVE const char* bw_kif_kijelolt(int m, const char* kif) {
+  TAllapot& a = A();
+  if (m < 0 || m >= a.P->ModulDb()) return Valasz("{\"cim\":\"\",\"kifejezesek\":[]}");
+  std::string ki = "{\"cim\":";
+  Json(ki, "Kijelölt kifejezés (" + a.P->ModulNev(m) + ")");
+  ki += ",\"kifejezesek\":";
+  KifLepesekJson(ki, {KijeloltKifLepesei(Futtato(), m, kif)});
+  ki += '}';
+  return Valasz(std::move(ki));
+}
+
+// The checks of a new subroutine's identifier (UTF-8), as the desktop's
+// identifier dialog makes them against the project the worker holds: "" when
+// it may be taken, otherwise the message.
+EMSCRIPTEN_KEEPALIVE const char* bw_szubrutin_azonosito(const char* azon) {
+  std::string hiba;
+  if (DeklaraltAzonositoEll(A().P->Program, Utf8ToBelso(azon), true, 4, 0, hiba)) hiba.clear();
+  else if (hiba.empty()) hiba = "Hibás azonosító!";
+  else hiba = MegjelenitoSzoveg(hiba);
+  return Valasz(std::move(hiba));
+}
+
+// The settings the browser version honours, as the desktop's "Beállítások"
+// stores them: "Behúzás" (1-4), "Tizedesjegyek száma" (1-16), the normal
+// form of reals, "Veremmélység" (1-25). Values out of range are left as they were.
+EMSCRIPTEN_KEEPALIVE void bw_beallitasok(int behuzas, int tizJegyek, int normalalak, int veremMelyseg) {
+  TBeallRec& b = A().P->Program.Beall;
+  if (behuzas >= 1 && behuzas <= 4) b.Behuzas = behuzas;
+  if (tizJegyek >= 1 && tizJegyek <= 16) b.TizJegyek = tizJegyek;
+  b.JeloloNegyzetek[jnNormalalak - 1] = normalalak != 0;
+  if (veremMelyseg >= 1 && veremMelyseg <= TVerem::kMaxMelyseg) b.VeremMelyseg = veremMelyseg;
 }
 
 // The 40 rows of the character screen, each 80 characters and "\n".

@@ -54,6 +54,10 @@ class KodoltFuttatasTest : public ::testing::Test, public TFakeKornyezet {
              ("brevio_kodolt_" + std::to_string(::getpid()) + "_" + std::to_string(++sorszam));
     std::filesystem::create_directories(mappa_);
     P.Program.AktDir = mappa_.string() + "/";
+    // A native call is never given up for its length here: on a loaded
+    // machine or under the sanitizers it may take longer than the default,
+    // and what is compared must not depend on the clock.
+    F.NativTurelem = std::chrono::hours(24);
   }
   ~KodoltFuttatasTest() override {
     std::error_code ec;

@@ -9,7 +9,11 @@ the same, the HTML must be well-formed, and the class folder must be
 unchanged. A second assignment gives each test its data files and shows that
 in grading no file name may lead out of the project's copy (while a plain run
 of the same project still writes where it is told).
-Usage: ertekeles_teszt.py BREVIO_CLI
+An assignment, a class folder, a project and the temporary folder with
+accented names are graded as plain ones.
+Usage: ertekeles_teszt.py BREVIO_CLI [--windows]
+--windows: the CLI is a Windows build (under wine), where file names are
+Unicode: no name that is not UTF-8, and no POSIX signals.
 """
 import hashlib
 import json
@@ -21,6 +25,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 CLI = os.path.abspath(sys.argv[1])
+WINDOWS = '--windows' in sys.argv[2:]
 hibak = []
 
 
@@ -65,8 +70,8 @@ def pillanatkep(mappa):
     return kep
 
 
-def cli(*args, cwd, timeout=120):
-    return subprocess.run([CLI, *args], cwd=cwd, capture_output=True, timeout=timeout)
+def cli(*args, cwd, timeout=120, env=None):
+    return subprocess.run([CLI, *args], cwd=cwd, capture_output=True, timeout=timeout, env=env)
 
 
 def szigoru_json(bajtok, mit):
@@ -148,7 +153,8 @@ def osztaly_ertekelese(tmp):
             hiba(f'grade JSON results: {kapott}')
         p = {x['projekt']: x for x in d['projektek']}
         bela = p.get('b\ufffdla.txt', {})
-        if bela.get('projekt_nyers') != 'b\\xE9la.txt':
+        # Windows names are Unicode: a raw name exists only on POSIX.
+        if not WINDOWS and bela.get('projekt_nyers') != 'b\\xE9la.txt':
             hiba(f'grade JSON: the raw name is {bela.get("projekt_nyers")!r}')
         rossz = p['rossz.txt']['tesztek'][0]
         if rossz['kimenet'] != '-1\n' or rossz['elteres'] != {'sor': 1, 'elvart': '5', 'kapott': '-1'}:
@@ -193,7 +199,8 @@ def koteg_json(osz):
     d = szigoru_json(r.stdout, 'check --format json')
     if d:
         p = d['projektek']
-        if d.get('schema') != 2 or p[3].get('projekt_nyers') != 'b\\xE9la.txt' or p[3]['projekt'] != 'b\ufffdla.txt':
+        nyers = None if WINDOWS else 'b\\xE9la.txt'  # no raw names on Windows
+        if d.get('schema') != 2 or p[3].get('projekt_nyers') != nyers or p[3]['projekt'] != 'b\ufffdla.txt':
             hiba(f'check JSON: schema or the raw name: {p[3] if len(p) > 3 else d}')
         if p[2]['uzenet'] != 'A megnyitás sikertelen!\nHiányzó Adatszerkezeti táblázat!':
             hiba(f'check JSON: the opening reason {p[2]["uzenet"]!r}')
@@ -316,6 +323,8 @@ def leallitas_es_korlatok(tmp):
     if t.get('eredmeny') not in ('idokorlat', 'futasi_hiba') or t.get('kimenet_bajt', 0) > 64 * 1024 * 1024 \
             or len(t.get('kimenet', '')) > 64 * 1024:
         hiba(f'an endless printer: {t.get("eredmeny")}, {t.get("kimenet_bajt")} bytes')
+    if WINDOWS:
+        return  # no SIGTERM there (Ctrl+C is a console event wine cannot send from here)
     # Its own temporary folder, so that nothing else's counts.
     sajat_tmp = os.path.join(tmp, 'atmeneti')
     os.makedirs(sajat_tmp)
@@ -336,6 +345,30 @@ def leallitas_es_korlatok(tmp):
         hiba(f'temporary folders left behind: {maradt}')
 
 
+def ekezetes_utvonalak(tmp):
+    """Accented names everywhere a path goes: on Windows these must reach the
+    file system as Unicode, not through the ANSI code page."""
+    fel = os.path.join(tmp, 'Összeadás')
+    osz = os.path.join(tmp, 'Béla munkái')
+    atmeneti = os.path.join(tmp, 'átmeneti')
+    os.makedirs(atmeneti)
+    iras(os.path.join(osz, 'megoldás.txt'), egyszeru(['Be:A', 'Be:B', 'Ki:A+B']))
+    iras(os.path.join(fel, '01.be'), '2\n3\n')
+    iras(os.path.join(fel, '01.ki'), '5\n')
+    iras(os.path.join(fel, 'adatok.txt'), '')  # not a test: only NN.be files are
+    csv = os.path.join(tmp, 'ékezetes.csv')
+    # wine keeps its own files in TMPDIR: the Windows program reads TMP and TEMP.
+    env = dict(os.environ, TMP=atmeneti, TEMP=atmeneti) if WINDOWS else dict(os.environ, TMPDIR=atmeneti)
+    r = cli('grade', fel, 'megoldás.txt', '--csv', csv, cwd=osz, env=env)
+    kapott = open(csv, 'rb').read() if os.path.exists(csv) else b''
+    if r.returncode != 0 or kapott != 'projekt,ellenorzes,01,pont\r\nmegoldás.txt,helyes,1,1\r\n'.encode():
+        hiba(f'accented paths: exit {r.returncode}, {kapott!r}, {r.stderr.decode(errors="replace")}')
+    if 'Feladat: Összeadás' not in r.stdout.decode(errors='replace'):
+        hiba(f'accented paths: the title {r.stdout.decode(errors="replace")!r}')
+    if os.listdir(atmeneti):
+        hiba(f'accented paths: left in the temporary folder: {os.listdir(atmeneti)}')
+
+
 def main():
     with tempfile.TemporaryDirectory() as tmp:
         osz = osztaly_ertekelese(tmp)
@@ -344,6 +377,7 @@ def main():
         visszhang(tmp)
         rossz_feladatok(tmp)
         leallitas_es_korlatok(tmp)
+        ekezetes_utvonalak(tmp)
     if hibak:
         sys.exit(f'{len(hibak)} failures')
     print('grading: all cases passed')

@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
+#include "DiagramTeszt.h"
 #include "KeretTeszt.h"
 #include "felulet/Kodolas.h"
 #include "ide/StruktogramPanel.h"
@@ -13,18 +14,9 @@
 
 namespace {
 
+QAction* Mutatas(TKeretForm& k) { return DiagramMutatas(k, "FolyamatabraMutatas"); }
 
-QAction* Mutatas(TKeretForm& k) {
-  QAction* a = k.findChild<QAction*>(QStringLiteral("FolyamatabraMutatas"));
-  if (!a) qFatal("no FolyamatabraMutatas");
-  return a;
-}
-
-QColor Kepont(TStruktogramPanel* s, double x, double y) {
-  const QImage kep = s->Rajz->grab().toImage();
-  const double n = s->Nagyitasi() * kep.devicePixelRatio();
-  return kep.pixelColor(static_cast<int>(x * n), static_cast<int>(y * n));
-}
+QColor Kepont(TStruktogramPanel* s, double x, double y) { return DiagramKepont(s, x, y); }
 
 const TAlakzat* Alak(const TElrendezes& e, TAlakFajta f, int sor) {
   for (const TAlakzat& a : e.Alakzatok)

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "DiagramTeszt.h"
 #include "KeretTeszt.h"
 #include "felulet/Kodolas.h"
 #include "ide/StruktogramPanel.h"
@@ -15,20 +16,9 @@
 
 namespace {
 
+QAction* Mutatas(TKeretForm& k) { return DiagramMutatas(k, "StruktogramMutatas"); }
 
-// The item of "Végrehajtás" that shows the pane.
-QAction* Mutatas(TKeretForm& k) {
-  QAction* a = k.findChild<QAction*>(QStringLiteral("StruktogramMutatas"));
-  if (!a) qFatal("no StruktogramMutatas");
-  return a;
-}
-
-// The pixel of the pane's drawing at a layout point, at the current zoom.
-QColor Kepont(TStruktogramPanel* s, double x, double y) {
-  const QImage kep = s->Rajz->grab().toImage();
-  const double n = s->Nagyitasi() * kep.devicePixelRatio();
-  return kep.pixelColor(static_cast<int>(x * n), static_cast<int>(y * n));
-}
+QColor Kepont(TStruktogramPanel* s, double x, double y) { return DiagramKepont(s, x, y); }
 
 }  // namespace
 

@@ -17,7 +17,7 @@ import {
 import { tags } from "@lezer/highlight";
 
 import { pszeudokod } from "./nyelv";
-import type { Allapot, Ellenorzes, Esemeny, Forras, Hiba } from "./uzenetek";
+import type { Allapot, Beallitasok, Ellenorzes, Esemeny, Forras, Hiba, Hivas, KifLepesek } from "./uzenetek";
 
 const TAROLO = "brevio.projekt";
 const $ = <T extends HTMLElement = HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -77,6 +77,28 @@ function forrasSzoveg(f: Forras): string {
   return s;
 }
 
+// ---- settings ------------------------------------------------------------------------------
+
+const BEALL_TAROLO = "brevio.beallitasok";
+const ALAP_BEALL: Beallitasok = { behuzas: 2, tizJegyek: 2, normalalak: false, veremMelyseg: 25 };
+
+function beallBetoltes(): Beallitasok {
+  try {
+    const b = { ...ALAP_BEALL, ...JSON.parse(localStorage.getItem(BEALL_TAROLO) || "{}") };
+    const kozte = (v: unknown, a: number, f: number, alap: number) => (Number.isInteger(v) && (v as number) >= a && (v as number) <= f ? (v as number) : alap);
+    return {
+      behuzas: kozte(b.behuzas, 1, 4, 2),
+      tizJegyek: kozte(b.tizJegyek, 1, 16, 2),
+      normalalak: b.normalalak === true,
+      veremMelyseg: kozte(b.veremMelyseg, 1, 25, 25),
+    };
+  } catch {
+    return { ...ALAP_BEALL };
+  }
+}
+
+let beall = beallBetoltes();
+
 // ---- the worker -------------------------------------------------------------------------------
 
 const worker = new Worker("worker.js");
@@ -115,8 +137,12 @@ worker.onmessage = (e: MessageEvent) => {
     case "adatkeres": adatKeres(u.felirat, u.hossz); break;
     case "kerdes": kerdes(u.szoveg); break;
     case "billkeres": billKeres(u.felirat); break;
-    case "allapot": futasAllapot(u.allapot, u.valtozok, false); break;
-    case "futas_vege": futasAllapot(u.allapot, u.valtozok, true); break;
+    case "allapot":
+    case "futas_vege":
+      futasAllapot(u.allapot, u.valtozok, u.t === "futas_vege");
+      veremRajz(u.verem);
+      kifLepesekRajz(u.kifLepesek);
+      break;
   }
 };
 
@@ -209,7 +235,7 @@ const behuzas = Prec.high(indentService.of((ctx, pos) => {
     sor = ctx.state.doc.line(n - 1).text;
   }
   const alap = sor.length - sor.trimStart().length;
-  return BLOKKNYITO.test(sor) ? alap + 2 : alap;
+  return BLOKKNYITO.test(sor) ? alap + beall.behuzas : alap;
 }));
 
 const stilus = HighlightStyle.define([
@@ -235,7 +261,7 @@ function allapotLap(lap: number): EditorState {
         lineNumbers(),
         jelGutter,
         history(),
-        indentUnit.of("  "),
+        indentUnit.of(" ".repeat(beall.behuzas)),
         behuzas,
         keymap.of([indentWithTab, ...defaultKeymap, ...historyKeymap]),
         pszeudokod,
@@ -295,7 +321,7 @@ function lapokRajz(): void {
     b.onclick = () => lapValtas(l);
     if (l > 0) {
       b.title = "Dupla kattintás: átnevezés";
-      b.ondblclick = () => szubrutinAtnevezes(l);
+      b.ondblclick = () => void szubrutinAtnevezes(l);
     }
     n.appendChild(b);
   }
@@ -303,45 +329,69 @@ function lapokRajz(): void {
   uj.textContent = "+";
   uj.title = "Új szubrutin";
   uj.setAttribute("aria-label", "Új szubrutin");
-  uj.onclick = ujSzubrutin;
+  uj.onclick = () => void ujSzubrutin();
   n.appendChild(uj);
   if (aktLap > 0) {
-    const t = document.createElement("button");
-    t.textContent = "Szubrutin törlése";
-    t.onclick = () => szubrutinTorles(aktLap);
-    n.appendChild(t);
+    const gomb = (felirat: string, cim: string, f: () => void, tiltva = false) => {
+      const t = document.createElement("button");
+      t.textContent = felirat;
+      t.title = cim;
+      t.setAttribute("aria-label", cim);
+      t.disabled = tiltva;
+      t.onclick = f;
+      n.appendChild(t);
+    };
+    const l = aktLap;
+    gomb("◀", "A szubrutin előrébb", () => szubrutinAthelyezes(l, -1), l === 1);
+    gomb("▶", "A szubrutin hátrébb", () => szubrutinAthelyezes(l, 1), l === forras.modulok.length - 1);
+    gomb("Átnevezés", "A szubrutin átnevezése", () => void szubrutinAtnevezes(l));
+    gomb("Szubrutin törlése", "A szubrutin törlése", () => szubrutinTorles(l));
   }
 }
 
-const AZON = /^[A-Z][A-Z0-9_]*$/;
-
-function ujSzubrutin(): void {
-  const nev = prompt("Az új szubrutin azonosítója:")?.trim().toUpperCase();
-  if (!nev) return;
-  if (!AZON.test(nev) || forras.modulok.some((m) => m.nev === nev)) {
-    uzenet(1, "Hibás vagy már létező azonosító!");
-    return;
+// The identifier of a new or renamed subroutine, checked by the core as the
+// desktop's identifier dialog checks it; null when refused (the message is shown).
+async function szubrutinAzonosito(kerdes: string, regi = ""): Promise<string | null> {
+  if (fut()) return null;  // the run holds the project
+  const nev = prompt(kerdes, regi)?.trim().toUpperCase();
+  if (!nev || nev === regi) return null;
+  await forrasKuldes();
+  const hiba = await keres<string>({ t: "azonosito", azon: nev });
+  if (hiba) {
+    uzenet(1, hiba);
+    return null;
   }
+  return nev;
+}
+
+async function ujSzubrutin(): Promise<void> {
+  const nev = await szubrutinAzonosito("Új szubrutin – azonosító:");
+  if (!nev) return;
   forras.modulok.push({ nev, tablazat: [], kod: [nev + "()"] });
   valtozott();
   lapValtas(forras.modulok.length - 1);
 }
 
-function szubrutinAtnevezes(l: number): void {
+// The header line follows the new name, as the call lines must (they are the student's to change).
+async function szubrutinAtnevezes(l: number): Promise<void> {
   const regi = forras.modulok[l].nev;
-  const nev = prompt("A szubrutin új azonosítója:", regi)?.trim().toUpperCase();
-  if (!nev || nev === regi) return;
-  if (!AZON.test(nev) || forras.modulok.some((m) => m.nev === nev)) {
-    uzenet(1, "Hibás vagy már létező azonosító!");
-    return;
+  const nev = await szubrutinAzonosito("A szubrutin új azonosítója:", regi);
+  if (!nev) return;
+  const m = forras.modulok[l];
+  m.nev = nev;
+  const i = m.kod.findIndex((s) => s.trim() && !/^\s*\/\*/.test(s));
+  if (i >= 0 && new RegExp("^\\s*" + regi + "(?![A-Z0-9_])").test(m.kod[i])) {
+    m.kod[i] = m.kod[i].replace(regi, nev);
+    allapotok.delete(l);
+    if (aktLap === l) szerkeszto.setState(allapotLap(l));
   }
-  forras.modulok[l].nev = nev;
   valtozott();
   lapokRajz();
 }
 
 function szubrutinTorles(l: number): void {
-  if (!confirm(`Töröljük a(z) ${forras.modulok[l].nev} szubrutint?`)) return;
+  if (fut()) return;  // the run holds the project
+  if (!confirm(`Töröljük a szubrutint (${forras.modulok[l].nev})?`)) return;
   forras.modulok.splice(l, 1);
   allapotok.clear();
   valtozott();
@@ -349,6 +399,25 @@ function szubrutinTorles(l: number): void {
   szerkeszto.setState(allapotLap(0));
   lapokRajz();
   tablazatRajz();
+}
+
+// "Szubrutinok sorrendje": the subroutine shown moves one place (irany -1 or 1).
+function szubrutinAthelyezes(l: number, irany: number): void {
+  if (fut()) return;  // the run holds the project
+  const c = l + irany;
+  if (l < 1 || c < 1 || c >= forras.modulok.length) return;
+  allapotok.set(aktLap, szerkeszto.state);
+  const m = forras.modulok;
+  [m[l], m[c]] = [m[c], m[l]];
+  const sl = allapotok.get(l), sc = allapotok.get(c);
+  allapotok.delete(l);
+  allapotok.delete(c);
+  if (sl) allapotok.set(c, sl);
+  if (sc) allapotok.set(l, sc);
+  valtozott();
+  aktLap = c;
+  lapokRajz();
+  jelolesFrissites();
 }
 
 // The data structure table of the module shown: rows of four cells and an
@@ -373,7 +442,7 @@ function tablazatRajz(): void {
       inp.oninput = () => {
         const m = forras.modulok[aktLap];
         while (m.tablazat.length <= i) m.tablazat.push(["", "", "", ""]);
-        m.tablazat[i][o] = o === 1 || o === 3 ? inp.value.toUpperCase() : inp.value;
+        m.tablazat[i][o] = o === 1 ? inp.value.toUpperCase() : o === 3 ? jellegBetuk(inp.value) : inp.value;
         if (o === 1 || o === 3) inp.value = m.tablazat[i][o];
         // Empty rows at the end go.
         while (m.tablazat.length && m.tablazat[m.tablazat.length - 1].every((c) => !c.trim())) m.tablazat.pop();
@@ -390,11 +459,61 @@ function tablazatRajz(): void {
           }
         }
       };
+      if (o === 3) {
+        // The kind is written as the project file keeps it: I, M, O in this order.
+        inp.onchange = () => {
+          const m = forras.modulok[aktLap];
+          const n = jellegNormalizalas(inp.value);
+          if (i < m.tablazat.length && n !== m.tablazat[i][3]) {
+            m.tablazat[i][3] = inp.value = n;
+            valtozott();
+          }
+        };
+      }
       td.appendChild(inp);
       tr.appendChild(td);
     }
+    const td = document.createElement("td");
+    if (i < t.length) {
+      const b = document.createElement("button");
+      b.className = "sorTorles";
+      b.textContent = "×";
+      b.title = "A változó törlése (Ctrl+Delete)";
+      b.setAttribute("aria-label", `A(z) ${i + 1}. változó törlése`);
+      b.onclick = () => valtozoTorles(i);
+      td.appendChild(b);
+      tr.onkeydown = (e) => {
+        if (e.key === "Delete" && e.ctrlKey) {
+          e.preventDefault();
+          valtozoTorles(i);
+        }
+      };
+    }
+    tr.appendChild(td);
     tb.appendChild(tr);
   });
+}
+
+// Only the kind letters and their separators can be typed in "Jelleg".
+function jellegBetuk(s: string): string {
+  return s.toUpperCase().replace(/[^IMO,]/g, "");
+}
+
+// "O,I" is "I,O": the valid kinds in their order; anything else is left for the check to report.
+function jellegNormalizalas(s: string): string {
+  const v = jellegBetuk(s);
+  const betuk = v.split(",");
+  const jo = /^[IMO](,[IMO]){0,2}$/.test(v) && new Set(betuk).size === betuk.length;
+  return jo ? ["I", "M", "O"].filter((b) => betuk.includes(b)).join(",") : v;
+}
+
+// The row goes after the desktop's question; the empty last row stays.
+function valtozoTorles(i: number): void {
+  if (fut() || !confirm("Töröljük a változót?")) return;
+  forras.modulok[aktLap].tablazat.splice(i, 1);
+  valtozott();
+  tablazatRajz();
+  gombok();
 }
 
 // ---- commands ------------------------------------------------------------------------------------
@@ -429,7 +548,22 @@ async function ellenorzes(mutat = true): Promise<boolean> {
     if (h.figy) li.classList.add("figy");
     li.tabIndex = 0;
     li.onclick = () => hibaHelyre(h);
+    const sugo = document.createElement("a");
+    sugo.textContent = "Súgó";
+    sugo.className = "sugoLink";
+    sugo.title = "Súgó az üzenethez (F1)";
+    sugo.href = "sugo/index.html";
+    sugo.target = "_blank";
+    sugo.rel = "noopener";
+    sugo.onclick = (ev) => ev.stopPropagation();
+    void uzenetSugo(h.szoveg).then((u) => (sugo.href = u));
+    li.append(" ", sugo);
     li.onkeydown = (ev) => {
+      if (ev.key === "F1") {
+        ev.preventDefault();
+        ev.stopPropagation();
+        sugo.click();
+      }
       if (ev.key === "Enter") hibaHelyre(h);
     };
     lista.appendChild(li);
@@ -441,6 +575,21 @@ async function ellenorzes(mutat = true): Promise<boolean> {
   allapotSzoveg(e.eredmeny);
   void abraFrissites();
   return e.helyes;
+}
+
+// The help's entry of a message as the check or the run reported it: the
+// entry whose title matches, "…" standing for a name or a number (as the
+// desktop's help finds it); the help's start page when there is none.
+let sugoBejegyzesek: Promise<[string, string, RegExp][]> | null = null;
+async function uzenetSugo(szoveg: string): Promise<string> {
+  sugoBejegyzesek ??= fetch("sugo/uzenetek.json")
+    .then((v) => v.json() as Promise<[string, string, string][]>)
+    .then((l) => l.map(([f, h, c]) => [f, h, new RegExp("^" + c.split("…").map((r) => r.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")).join(".*") + "$", "s")] as [string, string, RegExp]))
+    .catch(() => []);
+  let t = szoveg.replace(/\s+/g, " ").trim();
+  if (t.startsWith("Futási hiba! ") && t.length > 13) t = t.slice(13);
+  const b = t ? (await sugoBejegyzesek).find(([, , m]) => m.test(t)) : undefined;
+  return b ? `sugo/${b[0]}#${b[1]}` : "sugo/index.html";
 }
 
 function hibaHelyre(h: Hiba): void {
@@ -519,6 +668,69 @@ function futasAllapot(a: Allapot, fa: [number, string][], vege: boolean): void {
 
 function valtozokRajz(fa: [number, string][]): void {
   $("valtozok").textContent = fa.map(([szint, sz]) => "  ".repeat(szint) + sz).join("\n");
+}
+
+// "Hívási verem": the active calls, innermost first; a click shows the line.
+function veremRajz(v: Hivas[]): void {
+  const tb = $("verem").querySelector("tbody")!;
+  tb.textContent = "";
+  for (const h of v) {
+    const tr = document.createElement("tr");
+    for (const c of [h.nev, h.sor >= 0 ? String(h.sor + 1) : "", h.parameterek]) {
+      const td = document.createElement("td");
+      td.textContent = c;
+      tr.appendChild(td);
+    }
+    tr.title = h.parameterek;
+    tr.tabIndex = 0;
+    const ugras = () => {
+      if (h.sor < 0) return;
+      if (h.modul !== aktLap) lapValtas(h.modul);
+      sorMutatas(h.sor);
+    };
+    tr.onclick = ugras;
+    tr.onkeydown = (e) => e.key === "Enter" && ugras();
+    tb.appendChild(tr);
+  }
+}
+
+// "Kifejezés lépései": each expression as written, then its rewrites.
+function kifLepesekRajz(k: KifLepesek): void {
+  $("kifCim").textContent = k.cim;
+  const ul = $("kifLepesek");
+  ul.textContent = "";
+  for (const kif of k.kifejezesek) {
+    const li = document.createElement("li");
+    const fej = document.createElement("strong");
+    fej.textContent = kif.lepesek[0]?.[1] ?? kif.kif;
+    li.appendChild(fej);
+    const al = document.createElement("ul");
+    for (const [fajta, sz] of kif.lepesek.slice(1)) {
+      const e = document.createElement("li");
+      e.className = ["atiras", "hivas", "hiba"][fajta] ?? "";
+      e.textContent = (["→ ", "↳ ", "Hiba: "][fajta] ?? "") + sz;
+      al.appendChild(e);
+    }
+    li.appendChild(al);
+    ul.appendChild(li);
+  }
+}
+
+// The steps of the expression selected in the code editor.
+async function kijeloltLepesek(): Promise<void> {
+  const sel = szerkeszto.state.selection.main;
+  const kif = szerkeszto.state.sliceDoc(sel.from, sel.to).trim();
+  if (aktLap < 0 || !kif) {
+    allapotSzoveg("Jelöljön ki egy kifejezést a kódban!");
+    return;
+  }
+  // Between the slices of a continuous run it would see values in passing.
+  if (fut() && !allapot?.lepesenkent) {
+    allapotSzoveg("A kifejezés lépései csak megállított futás közben láthatók!");
+    return;
+  }
+  if (!ellenorzott && !(await ellenorzes(false))) return;
+  kifLepesekRajz(await keres<KifLepesek>({ t: "kif_kijelolt", modul: aktLap, kif }));
 }
 
 async function abraFrissites(): Promise<void> {
@@ -739,8 +951,16 @@ function uzenet(fajta: number, szoveg: string): void {
   d.querySelector("strong")!.textContent = cim + ":";
   d.querySelector("span")!.textContent = szoveg;
   d.querySelector("button")!.onclick = () => d.remove();
-  $("uzenetek").appendChild(d);
-  setTimeout(() => d.remove(), fajta === 1 ? 15000 : 6000);
+  // A few at a time: older notes give way, the panes stay visible; a new
+  // piece of information replaces the last one, it also stands in the status bar.
+  const doboz = $("uzenetek");
+  if (fajta === 2) {
+    doboz.querySelectorAll(".uzenet.inf").forEach((e) => e.remove());
+    allapotSzoveg(szoveg);
+  }
+  while (doboz.children.length >= 3) doboz.firstElementChild!.remove();
+  doboz.appendChild(d);
+  setTimeout(() => d.remove(), fajta === 1 ? 15000 : fajta === 2 ? 4000 : 6000);
 }
 
 function kerdes(szoveg: string): void {
@@ -763,13 +983,14 @@ function kerdes(szoveg: string): void {
 function fulValtas(id: string): void {
   document.querySelectorAll("#also .fulek button").forEach((b) => b.classList.toggle("aktiv", (b as HTMLElement).dataset.ful === id));
   document.querySelectorAll("#also .ful").forEach((f) => f.classList.toggle("aktiv", f.id === id));
+  $("fo").classList.toggle("kepernyos", id === "kepernyoDoboz");
 }
 document.querySelectorAll<HTMLElement>("#also .fulek button").forEach((b) => (b.onclick = () => fulValtas(b.dataset.ful!)));
 
 // ---- files ------------------------------------------------------------------------------------------
 
-async function megnyitas(nev: string, bajtok: Uint8Array): Promise<void> {
-  const f = await keres<Forras | null>({ t: "megnyit", nev, bajtok });
+async function megnyitas(nev: string, bajtok: Uint8Array, adatok: { nev: string; bajtok: Uint8Array }[] = []): Promise<void> {
+  const f = await keres<Forras | null>({ t: "megnyit", nev, bajtok, adatok });
   if (!f) return;
   forras = f;
   fajlNev = nev;
@@ -814,6 +1035,7 @@ function letoltes(nev: string, bajtok: Uint8Array): void {
 
 $("btnUj").onclick = () => {
   if (!confirm("Új projektet kezdünk? A mostani projekt a böngészőből törlődik (előbb mentse, ha kell).")) return;
+  void keres({ t: "fajlok_torlese" });
   forras = ujForras();
   fajlNev = forras.nev + ".txt";
   localStorage.removeItem(TAROLO + ".fajl");
@@ -839,6 +1061,51 @@ $("btnEllenorzes").onclick = () => void ellenorzes();
 $("btnFuttatas").onclick = () => void futtatas(false);
 $("btnLepes").onclick = () => void futtatas(true);
 $("btnLeallitas").onclick = leallitas;
+$("btnKijelolt").onclick = () => void kijeloltLepesek();
+
+// "Beállítások": the ones the browser version honours, kept in the browser.
+function beallitasokKuldes(): Promise<unknown> {
+  return keres({ t: "beallitasok", b: beall });
+}
+function beallMezo(id: string): HTMLSelectElement | HTMLInputElement {
+  return $(id) as HTMLSelectElement | HTMLInputElement;
+}
+$("btnBeallitasok").onclick = () => {
+  const valaszto = (id: string, db: number, ertek: number) => {
+    const s = $<HTMLSelectElement>(id);
+    if (!s.options.length) for (let i = 1; i <= db; ++i) s.add(new Option(String(i), String(i)));
+    s.value = String(ertek);
+  };
+  valaszto("beallBehuzas", 4, beall.behuzas);
+  valaszto("beallTizedes", 16, beall.tizJegyek);
+  valaszto("beallVerem", 25, beall.veremMelyseg);
+  const n = $<HTMLInputElement>("beallNormalalak");
+  n.checked = beall.normalalak;
+  // As on the desktop: the decimals count only without the normal form.
+  $<HTMLSelectElement>("beallTizedes").disabled = n.checked;
+  n.onchange = () => ($<HTMLSelectElement>("beallTizedes").disabled = n.checked);
+  $<HTMLDialogElement>("beallitasokAblak").showModal();
+};
+$("beallitasokOk").onclick = async () => {
+  const uj: Beallitasok = {
+    behuzas: Number(beallMezo("beallBehuzas").value),
+    tizJegyek: Number(beallMezo("beallTizedes").value),
+    normalalak: $<HTMLInputElement>("beallNormalalak").checked,
+    veremMelyseg: Number(beallMezo("beallVerem").value),
+  };
+  $<HTMLDialogElement>("beallitasokAblak").close();
+  const behuzasValtozott = uj.behuzas !== beall.behuzas;
+  beall = uj;
+  localStorage.setItem(BEALL_TAROLO, JSON.stringify(beall));
+  await beallitasokKuldes();
+  if (behuzasValtozott) {
+    // The editors take the new unit (their texts are in the project already).
+    allapotok.clear();
+    szerkeszto.setState(allapotLap(aktLap));
+    jelolesFrissites();
+  }
+};
+$("beallitasokMegse").onclick = () => $<HTMLDialogElement>("beallitasokAblak").close();
 document.querySelectorAll<HTMLInputElement>('input[name="abra"]').forEach((r) => (r.onchange = () => void abraFrissites()));
 
 // The examples gallery (peldak/index.json, made when the site is built).
@@ -860,7 +1127,12 @@ $("btnPeldak").onclick = async () => {
       b.onclick = async () => {
         $<HTMLDialogElement>("peldakAblak").close();
         const bajtok = new Uint8Array(await (await fetch("peldak/" + p.fajl)).arrayBuffer());
-        await megnyitas(p.fajl, bajtok);
+        // The examples' data files come along, as they lie beside them on the desktop.
+        const nevek: string[] = await (await fetch("peldak/adatfajlok.json")).json().catch(() => []);
+        const adatok = await Promise.all(
+          nevek.map(async (n) => ({ nev: n, bajtok: new Uint8Array(await (await fetch("peldak/" + n)).arrayBuffer()) })),
+        );
+        await megnyitas(p.fajl, bajtok, adatok);
       };
       const l = document.createElement("span");
       l.textContent = p.leiras;
@@ -905,7 +1177,8 @@ lapokRajz();
 tablazatRajz();
 kepernyoRajz();
 gombok();
-kesz.then(() => {
+kesz.then(async () => {
+  await beallitasokKuldes();
   allapotSzoveg("Kész.");
   document.body.dataset.kesz = "1";
 });

@@ -35,9 +35,33 @@ export interface Allapot {
   lepesek: number;
 }
 
+// One active call of the "Hívási verem", innermost first.
+export interface Hivas {
+  modul: number;
+  nev: string;
+  sor: number; // 0-based, -1 unknown
+  parameterek: string;
+}
+
+// "Kifejezés lépései": each expression with its rows, fajta 0 a rewrite,
+// 1 an own-function call, 2 the message that ended the evaluation.
+export interface KifLepesek {
+  cim: string;
+  kifejezesek: { kif: string; lepesek: [number, string][] }[];
+}
+
+// The settings the browser version honours.
+export interface Beallitasok {
+  behuzas: number; // 1-4
+  tizJegyek: number; // 1-16
+  normalalak: boolean;
+  veremMelyseg: number; // 1-25
+}
+
 // Page -> worker. Every request has an id; the worker answers with "valasz".
 export type Keres =
-  | { t: "megnyit"; id: number; nev: string; bajtok: Uint8Array }
+  | { t: "megnyit"; id: number; nev: string; bajtok: Uint8Array; adatok?: { nev: string; bajtok: Uint8Array }[] }
+  | { t: "fajlok_torlese"; id: number }
   | { t: "forras"; id: number; szoveg: string }
   | { t: "ellenoriz"; id: number }
   | { t: "futtat"; id: number; lepesenkent: boolean }
@@ -47,6 +71,9 @@ export type Keres =
   | { t: "fajlok"; id: number }
   | { t: "fajl_be"; id: number; nev: string; bajtok: Uint8Array }
   | { t: "fajl_ki"; id: number; nev: string }
+  | { t: "beallitasok"; id: number; b: Beallitasok }
+  | { t: "azonosito"; id: number; azon: string }
+  | { t: "kif_kijelolt"; id: number; modul: number; kif: string }
   | { t: "hibak_torlese"; id: number };
 
 // Page -> worker without an answer.
@@ -66,5 +93,4 @@ export type Esemeny =
   | { t: "adatkeres"; tip: number; felirat: string; hossz: number }
   | { t: "kerdes"; szoveg: string }
   | { t: "billkeres"; fajta: number; felirat: string }
-  | { t: "allapot"; allapot: Allapot; valtozok: [number, string][] }
-  | { t: "futas_vege"; allapot: Allapot; valtozok: [number, string][] };
+  | { t: "allapot" | "futas_vege"; allapot: Allapot; valtozok: [number, string][]; verem: Hivas[]; kifLepesek: KifLepesek };

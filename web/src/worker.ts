@@ -123,7 +123,16 @@ function valtozok(): [number, string][] {
 function allapotKuldes(vege: boolean): void {
   urites();
   utolsoFa = Date.now();
-  kuld({ t: vege ? "futas_vege" : "allapot", allapot: allapot(), valtozok: valtozok() });
+  const a = allapot();
+  // The call stack and the expression steps belong to a paused step-mode run.
+  const lepes = a.fut && a.lepesenkent;
+  kuld({
+    t: vege ? "futas_vege" : "allapot",
+    allapot: a,
+    valtozok: valtozok(),
+    verem: lepes ? JSON.parse(hivas("bw_hivasi_verem", "string")) : [],
+    kifLepesek: lepes ? JSON.parse(hivas("bw_kif_lepesek", "string")) : { cim: "", kifejezesek: [] },
+  });
 }
 
 async function futasHurok(): Promise<void> {
@@ -136,14 +145,30 @@ async function futasHurok(): Promise<void> {
     urites();
     // The watch tree follows a continuous run a few times a second.
     if (Date.now() - utolsoFa > 300) await sorban(() => allapotKuldes(false));
-    await new Promise((r) => setTimeout(r, 0));
+    await atadas();
   }
+}
+
+// Gives the worker's event loop its turn (a stop, an answer) and comes back
+// at once: a message to itself, since nested timeouts wait 4 ms each.
+const csatorna = new MessageChannel();
+const varakozok: (() => void)[] = [];
+csatorna.port1.onmessage = () => varakozok.shift()?.();
+function atadas(): Promise<void> {
+  return new Promise((r) => {
+    varakozok.push(r);
+    csatorna.port2.postMessage(0);
+  });
 }
 
 function fajlLista(): { nev: string; meret: number }[] {
   return M.FS.readdir(MAPPA)
     .filter((n) => n !== "." && n !== ".." && M.FS.isFile(M.FS.stat(MAPPA + n).mode))
     .map((n) => ({ nev: n, meret: M.FS.readFile(MAPPA + n).length }));
+}
+
+function mappaUrites(): void {
+  for (const f of fajlLista()) M.FS.unlink(MAPPA + f.nev);
 }
 
 // A name inside the folder, nothing else.
@@ -156,8 +181,11 @@ function biztosNev(nev: string): string {
 async function kereses(k: Keres): Promise<unknown> {
   switch (k.t) {
     case "megnyit": {
+      // Each project has its own data files: the folder starts anew with it.
+      mappaUrites();
       const ut = MAPPA + biztosNev(k.nev);
       M.FS.writeFile(ut, k.bajtok);
+      for (const a of k.adatok ?? []) M.FS.writeFile(MAPPA + biztosNev(a.nev), a.bajtok);
       const ok = await aszinkron("bw_megnyitas", "number", ["string"], [ut]);
       return ok ? JSON.parse(hivas("bw_forras", "string")) : null;
     }
@@ -187,8 +215,19 @@ async function kereses(k: Keres): Promise<unknown> {
     case "fajl_be":
       M.FS.writeFile(MAPPA + biztosNev(k.nev), k.bajtok);
       return fajlLista();
+    case "fajlok_torlese":
+      mappaUrites();
+      return true;
     case "fajl_ki":
       return M.FS.readFile(MAPPA + biztosNev(k.nev));
+    case "beallitasok":
+      hivas("bw_beallitasok", null, ["number", "number", "number", "number"],
+        [k.b.behuzas, k.b.tizJegyek, k.b.normalalak ? 1 : 0, k.b.veremMelyseg]);
+      return true;
+    case "azonosito":
+      return hivas("bw_szubrutin_azonosito", "string", ["string"], [k.azon]);
+    case "kif_kijelolt":
+      return JSON.parse(hivas("bw_kif_kijelolt", "string", ["number", "string"], [k.modul, k.kif]));
     case "hibak_torlese":
       hivas("bw_hibak_torlese", null);
       return true;

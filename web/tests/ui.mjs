@@ -54,7 +54,9 @@ const bongeszo = await puppeteer.launch({ executablePath: chromium(), headless: 
 const lap = await bongeszo.newPage();
 const hibak = [];
 lap.on("pageerror", (e) => hibak.push(e.message));
-lap.on("dialog", (d) => d.accept());
+// Questions are answered yes; a prompt gets the text the test set.
+let promptValasz = "";
+lap.on("dialog", (d) => d.accept(d.type() === "prompt" ? promptValasz : undefined));
 await lap.setViewport({ width: 1280, height: 800 });
 
 let sikertelen = 0;
@@ -142,6 +144,17 @@ await eset("an example opens, checks and runs with console input", async () => {
   await kep("web_futas.png");
 });
 
+await eset("an example reads its data file from the project's folder", async () => {
+  await pelda("szovegstat.txt");
+  await kattint("#btnFuttatas");
+  await futasVege();
+  const k = await szoveg("#konzol");
+  elvar(k.includes("Szavak: 24"), "console: " + k);
+  await kattint("#btnFajlok");
+  await lap.waitForFunction(() => document.querySelector("#fajlLista").textContent.includes("kozmondasok.dat"));
+  await lap.evaluate(() => document.querySelector("#fajlokAblak").close());
+});
+
 await eset("the structogram and the flowchart are drawn after the check", async () => {
   await lap.waitForSelector("#abra svg", { timeout: 5000 });
   elvar((await szoveg("#abra svg title")).startsWith("Struktogram"), "no structogram");
@@ -169,6 +182,159 @@ await eset("a breakpoint stops the run and a step changes the watched variable",
   await kep("web_lepesenkent.png");
   await kattint("#btnLeallitas");
   await futasVege();
+});
+
+await eset("step mode shows the call stack and the expression steps", async () => {
+  await pelda("faktorialis.txt");
+  await kattint("#btnEllenorzes");
+  await varSzoveg("#eredmeny", "Szintaktikailag helyes a projekt!");
+  await kattint("#lapok button:nth-child(4)");  // FAKT
+  await sorKattintas(6);  // F <- N * FAKT(N - 1), first reached with N = 1
+  await lap.waitForSelector(".torespontJel");
+  await kattint("#btnFuttatas");
+  await lap.waitForFunction(() => window.brevio.allapot()?.lepesenkent, { timeout: 10000 });
+  const verem = () => lap.$$eval("#verem tbody tr", (s) => s.map((r) => [...r.cells].map((c) => c.textContent).join("|")));
+  await lap.waitForFunction(() => document.querySelectorAll("#verem tbody tr").length === 2, { timeout: 5000 });
+  let v = await verem();
+  elvar(v[0] === "FAKT|6|N: 1" && v[1] === "Főprogram|3|", "the call stack: " + v.join("; "));
+  const cim = await szoveg("#kifCim");
+  elvar(cim.startsWith("FAKT, 6. sor: F <- N * FAKT(N - 1)"), "the title of the steps: " + cim);
+  const lepesek = await lap.$$eval("#kifLepesek > li", (l) => l.map((x) => x.innerText));
+  // The evaluation stops at the own function's call and goes on with its result.
+  elvar(lepesek.length === 1 && lepesek[0].startsWith("N*FAKT(N-1)") && lepesek[0].includes("↳ FAKT(N-1) hívása következik"),
+    "the expression steps: " + lepesek.join(" / "));
+  await kep("web_verem.png");
+  // A selected expression's steps with the current values (N = 1).
+  // Dragged with the mouse over "N = 0" of line 3.
+  const [x0, x1, y] = await lap.evaluate(() => {
+    const sor = [...document.querySelectorAll(".cm-line")].find((l) => l.textContent === "if N = 0");
+    const betu = sor.textContent.length;
+    // The text's box (the line's is as wide as the editor); the font is monospaced.
+    const r = document.createRange();
+    r.selectNodeContents(sor);
+    const t = r.getBoundingClientRect();
+    const szel = (t.right - t.left) / betu;
+    return [t.left + szel * 3.1, t.left + szel * betu + 1, (t.top + t.bottom) / 2];
+  });
+  await lap.mouse.move(x0, y);
+  await lap.mouse.down();
+  await lap.mouse.move(x1, y, { steps: 5 });
+  await lap.mouse.up();
+  await kattint("#btnKijelolt");
+  await varSzoveg("#kifCim", "Kijelölt kifejezés (FAKT)", 5000);
+  const kijelolt = await szoveg("#kifLepesek");
+  elvar(kijelolt.includes("1=0") || kijelolt.includes("1 = 0"), "the selected expression's steps: " + kijelolt);
+  elvar(kijelolt.includes("hamis"), "no result: " + kijelolt);
+  // Into the recursive call: three frames, the innermost with N = 0.
+  await lap.keyboard.press("F8");
+  await lap.waitForFunction(() => document.querySelectorAll("#verem tbody tr").length === 3, { timeout: 5000 });
+  v = await verem();
+  elvar(v[0].startsWith("FAKT|") && v[0].endsWith("|N: 0") && v[1] === "FAKT|6|N: 1", "the call stack: " + v.join("; "));
+  // A click on the caller's row shows its line.
+  await kattint("#verem tbody tr:nth-child(3)");
+  await lap.waitForFunction(() => document.querySelector("#lapok button.aktiv")?.textContent === "Főprogram");
+  await kattint("#btnLeallitas");
+  await futasVege();
+  elvar(!(await verem()).length && !(await szoveg("#kifLepesek")), "the panes are not emptied after the run");
+});
+
+await eset("the 40x80 screen takes the keys of a game", async () => {
+  await pelda("kincskereso.txt");
+  await kattint("#btnFuttatas");
+  const kulcs = async (k) => {
+    await lap.waitForSelector("#billKeres:not([hidden])", { timeout: 10000 });
+    await lap.keyboard.press(k);
+  };
+  // The player starts at (1, 1); the first treasure lies at (5, 3).
+  for (const k of ["ArrowRight", "d", "ArrowRight", "ArrowRight", "ArrowDown", "s"]) await kulcs(k);
+  await lap.waitForFunction(() => document.querySelector("#kepernyo").textContent.includes("Kincsek: 1"), { timeout: 5000 });
+  const sorok = (await szoveg("#kepernyo")).split("\n");
+  elvar(sorok.length >= 40 && sorok[0].startsWith("#".repeat(22) + " ") && sorok[0].length === 80, "the frame: " + sorok[0]);
+  elvar(sorok[3][5] === "@" && sorok[8][15] === "$", "the player or a treasure: " + sorok.slice(1, 11).join("\n"));
+  const szinek = await lap.$$eval("#kepernyo span", (s) => [
+    s.find((x) => x.textContent.includes("$"))?.style.color, s.find((x) => x.textContent.includes("#"))?.style.color]);
+  elvar(szinek[0] && szinek[0] !== szinek[1], "the treasures are not in their colour: " + szinek);
+  await kep("web_kepernyo.png");
+  await kulcs("q");
+  await futasVege();
+  // Both panes are drawn after the run's last event.
+  await varSzoveg("#kepernyo", "Viszlát!", 5000);
+  await varSzoveg("#konzol", "Megtalált kincsek: 1", 5000);
+});
+
+await eset("the table keeps the grid's rules and the subroutine tabs move", async () => {
+  await kattint("#btnUj");
+  const cella = (sor, o) => `#tablazat tbody tr:nth-child(${sor}) td:nth-child(${o}) input`;
+  await lap.type(cella(1, 1), "Egy szám");
+  await lap.type(cella(1, 2), "a");
+  await lap.type(cella(1, 3), "Egész");
+  await lap.type(cella(1, 4), "o,xm");
+  await lap.keyboard.press("Tab");
+  const sor = await lap.evaluate(() => window.brevio.forras().modulok[0].tablazat);
+  elvar(JSON.stringify(sor) === JSON.stringify([["Egy szám", "A", "Egész", "M,O"]]), "the row: " + JSON.stringify(sor));
+  elvar((await lap.$$("#tablazat tbody tr")).length === 2, "no empty last row");
+  await lap.type(cella(2, 1), "Más");
+  await lap.focus(cella(1, 1));
+  await lap.keyboard.down("Control");
+  await lap.keyboard.press("Delete");
+  await lap.keyboard.up("Control");
+  const maradt = await lap.evaluate(() => window.brevio.forras().modulok[0].tablazat.map((r) => r[0]));
+  elvar(JSON.stringify(maradt) === '["Más"]', "after the deletion: " + maradt);
+  const lapok = () => lap.$$eval("#lapok button[role=tab]", (b) => b.map((x) => x.textContent).join(","));
+  for (const n of ["alfa", "beta"]) {
+    promptValasz = n;
+    await kattint('#lapok button[aria-label="Új szubrutin"]');
+    await lap.waitForFunction((n) => document.querySelector("#lapok button.aktiv")?.textContent === n, { timeout: 5000 }, n.toUpperCase());
+  }
+  // A name taken is refused with the core's message.
+  promptValasz = "ALFA";
+  const uzenetDb = (await lap.$$(".uzenet.hiba")).length;
+  await kattint('#lapok button[aria-label="Új szubrutin"]');
+  await lap.waitForFunction((n) => document.querySelectorAll(".uzenet.hiba").length > n, { timeout: 5000 }, Math.min(uzenetDb, 2));
+  elvar((await lapok()) === "Konstansok,Típusok,Főprogram,ALFA,BETA", "the tabs: " + (await lapok()));
+  await kattint('#lapok button[aria-label="A szubrutin előrébb"]');
+  elvar((await lapok()) === "Konstansok,Típusok,Főprogram,BETA,ALFA", "after the move: " + (await lapok()));
+  promptValasz = "GAMMA";
+  await kattint('#lapok button[aria-label="A szubrutin átnevezése"]');
+  await lap.waitForFunction(() => document.querySelector("#lapok button.aktiv")?.textContent === "GAMMA", { timeout: 5000 });
+  elvar((await szoveg(".cm-content")).startsWith("GAMMA()"), "the header line: " + (await szoveg(".cm-content")));
+  await kattint('#lapok button[aria-label="A szubrutin törlése"]');
+  elvar((await lapok()) === "Konstansok,Típusok,Főprogram,ALFA", "after the deletion: " + (await lapok()));
+  await kep("web_tablazat.png");
+});
+
+await eset("the error list links each message to its entry in the help", async () => {
+  await kattint("#btnUj");
+  await kodBeiras('Ki:"x');
+  await kattint("#btnEllenorzes");
+  await lap.waitForSelector("#hibak li");
+  const [uzenet, cel] = await lap.$eval("#hibak li", (li) => [li.textContent, li.querySelector("a.sugoLink")?.getAttribute("href")]);
+  elvar(uzenet.includes("Hiányzó macskaköröm!"), "the error list: " + uzenet);
+  await lap.waitForFunction(() => /#m-/.test(document.querySelector("#hibak li a.sugoLink").getAttribute("href")), { timeout: 5000 })
+    .catch(() => elvar(false, "no entry of the message: " + cel));
+  const [oldal, horgony] = (await lap.$eval("#hibak li a.sugoLink", (a) => a.getAttribute("href"))).split("#");
+  const html = readFileSync(join(site, oldal), "utf8");
+  elvar(new RegExp(`<a name="${horgony}"></a><span class="uzenet">Hiányzó macskaköröm!<`).test(html), "a wrong entry: " + oldal + "#" + horgony);
+});
+
+await eset("the settings give the decimals and the indentation unit", async () => {
+  await kattint("#btnUj");
+  const beallitas = async (behuzas, tizedes) => {
+    await kattint("#btnBeallitasok");
+    await lap.waitForSelector("#beallitasokAblak[open]");
+    await lap.select("#beallBehuzas", behuzas);
+    await lap.select("#beallTizedes", tizedes);
+    await kattint("#beallitasokOk");
+    await lap.waitForFunction((b) => JSON.parse(localStorage.getItem("brevio.beallitasok") || "{}").behuzas === b, {}, Number(behuzas));
+  };
+  await beallitas("4", "5");
+  await kodBeiras("if 1 = 1\nKi:2/3");
+  const kod = await lap.evaluate(() => window.brevio.forras().modulok[0].kod);
+  elvar(kod[1] === "    Ki:2/3", "the indentation: " + JSON.stringify(kod));
+  await kattint("#btnFuttatas");
+  await futasVege();
+  await varSzoveg("#konzol", "0.66667", 5000);
+  await beallitas("2", "2");
 });
 
 await eset("an endless loop stops within a second", async () => {
