@@ -139,6 +139,8 @@ await eset("an example opens, checks and runs with console input", async () => {
   await kattint("#btnFuttatas");
   for (const v of ["0", "4", "2", "3", "5", "6"]) await bevitel(v);
   await futasVege();
+  // The console is drawn once a frame: its last lines come with the next one.
+  await varSzoveg("#konzol", "Az átlag: 4.00", 5000).catch(() => {});
   const k = await szoveg("#konzol");
   elvar(k.includes("Legalább 1, legfeljebb 100 legyen!") && k.includes("Az átlag: 4.00"), "console: " + k);
   await kep("web_futas.png");
@@ -148,6 +150,7 @@ await eset("an example reads its data file from the project's folder", async () 
   await pelda("szovegstat.txt");
   await kattint("#btnFuttatas");
   await futasVege();
+  await varSzoveg("#konzol", "Szavak: 24", 5000).catch(() => {});
   const k = await szoveg("#konzol");
   elvar(k.includes("Szavak: 24"), "console: " + k);
   await kattint("#btnFajlok");
